@@ -138,6 +138,8 @@ TEST_F(BuildContentTest, TheTextCheckNamesEachFaultyTranslationByFileIdAndLangua
           "ID,EN,DE\n1,{0} of {1:00},{0} von {0}\n2,[ffffff]Go[-] [u]now[/u],[ffffff]Los [u]jetzt[/u]\n"
           "3,One\\nTwo,Eins Zwei\n4,\"Edge \",Rand\n5,Fine,Gut\n9,Gone,Weg");
     Write("texts/FR/t.csv", "ID,EN,FR\n5,Fine,Bien\n3,One\\nTwo,Un\\nDeux");
+    // A language without spaces between its words may leave out the English's edge space, but adds none.
+    Write("texts/JP/t.csv", "ID,EN,JP\n4,\"Edge \",縁\n5,Fine,\" 良\"");
     Write("templates/A.xml", R"(<Label text="Tap"/>)");
     Write("templates/UI/Scenes/QA/B.xml", R"(<Label text="Cheat"/>)");
     const auto problems = [this](const std::vector<std::string>& offered) {
@@ -150,13 +152,14 @@ TEST_F(BuildContentTest, TheTextCheckNamesEachFaultyTranslationByFileIdAndLangua
     const auto faulty = [](int line, int id) {
         return testing::StartsWith(fmt::format("texts/DE/t.csv:{}: text {} in DE: ", line, id));
     };
-    EXPECT_THAT(problems({}), UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4),
+    const auto spaced = testing::StartsWith("texts/JP/t.csv:3: text 5 in JP: ");
+    EXPECT_THAT(problems({}), UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), spaced,
                                                    "texts/DE/t.csv:7: text 9 in DE: there is no English text of "
                                                    "this id"));
     const std::string tap = fmt::format("templates/A.xml:1: text {} in ", engine::WordingId("Tap"));
     EXPECT_THAT(problems({"DE", "FR"}),
-                UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), HasSubstr("text 9"),
-                                     "texts/t.csv:2: text 1 in FR: there is no translation",
+                UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), spaced,
+                                     HasSubstr("text 9"), "texts/t.csv:2: text 1 in FR: there is no translation",
                                      "texts/t.csv:3: text 2 in FR: there is no translation",
                                      "texts/t.csv:5: text 4 in FR: there is no translation",
                                      tap + "DE: there is no translation", tap + "FR: there is no translation"));

@@ -7,6 +7,7 @@
 #include "client/fleet/troops/UITroopInfoIconTroop.h"
 #include "client/shop/SpeedUpParts.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -63,7 +64,7 @@ void UI_UseStateHeroExp::Refresh() {
         m_HeroIcon->GetNode()->SetActive(true);
     }
     if (m_HeroName) m_HeroName->SetText(_type_data ? SysPlugin::Sys_GetTextData(_type_data->m_NameID) : std::string());
-    if (m_HeroLV) m_HeroLV->SetText(engine::Concat("Lv.", m_CurLv));
+    if (m_HeroLV) m_HeroLV->SetText(Format::Text(LevelMarks::kLevel, m_CurLv));
     m_InitData = true;
 }
 

@@ -1,3 +1,4 @@
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
@@ -44,6 +45,20 @@ TEST_F(UnitCard, ShowsStacksAndCaptainsInEveryStatus) {
     cards[5]->SetUnDraging();
     driver.Absent("Card6/Status");
     EXPECT_EQ(cards[5]->GetState(), CommonUnit::kInBattle);
+}
+
+TEST_F(UnitCard, WritesItsLevelInThePlayersLanguage) {
+    driver.Show("tests/client/fleet/Cards.xml");
+    const Ref<CommonUnit> card = driver.Expect("Cards")->FindAllInChildren<CommonUnit>().at(0);
+    card->Init();
+    SysPlugin::Sys_SetLanguage("RUS");
+    card->SetLevel(7);
+    driver.ExpectText("Card1/Level", "Ур.7");
+    card->SetLevel(20);
+    driver.ExpectText("Card1/Level", "Ур.МАКС");
+    SysPlugin::Sys_SetLanguage("EN");
+    card->SetLevel(7);
+    driver.ExpectText("Card1/Level", "LV.7");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildConsultant.h"
 #include "client/guild/GuildManager.h"
@@ -332,6 +333,11 @@ TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(60), "1 min ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(23 * 3600 + 59 * 60), "23 h ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(86400), "1 d ago");
+    // A language that writes no spaces between words joins the two.
+    SysPlugin::Sys_SetLanguage("CN");
+    const std::string written = GuildManager::ConvertToLogoutTime(35 * 60);
+    SysPlugin::Sys_SetLanguage("EN");
+    EXPECT_EQ(written, "35分钟前");
 }
 
 TEST_F(GuildMembers, TheTimeSinceLeavingIsInTheLargestWholeUnitWrittenBeforeIt) {

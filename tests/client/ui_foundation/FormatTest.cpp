@@ -108,6 +108,15 @@ TEST_F(TableTexts, ASpeedUpsLengthOnItsIconIsWrittenInThePlayersLanguage) {
     SysPlugin::Sys_SetLanguage("EN");
 }
 
+TEST_F(TableTexts, AnElapsedTimeIsSpacedFromAgoOnlyWhereTheLanguageWritesSpaces) {
+    for (const auto& [language, written] :
+         {std::pair{"EN", "35 min ago"}, {"JP", "35分前"}, {"THA", "35 นาทีที่แล้ว"}, {"RUS", "35 мин назад"}}) {
+        SysPlugin::Sys_SetLanguage(language);
+        EXPECT_EQ(Format::SecondsPassFormat_WithString(35 * 60), written) << language;
+    }
+    SysPlugin::Sys_SetLanguage("EN");
+}
+
 TEST_F(TableTexts, AnItemIsNamedAfterItsBuff) {
     EXPECT_THAT(TableValueFormat::_TableValueFormat_ItemData_Name(1101), testing::ContainsRegex("[0-9]"));
     EXPECT_THAT(TableValueFormat::_TableValueFormat_ItemData_Name(1101), testing::Not(testing::HasSubstr("{")));

@@ -19,6 +19,7 @@ namespace builder {
 namespace {
 
 constexpr std::string_view kInlineMark = "text";
+constexpr std::string_view kWithoutWordSpaces[] = {"CH", "CN", "JP", "THA"};
 
 /// What a translation must keep of its English: the placeholders, the colour and underline tags and the line breaks,
 /// each as often, and whether it starts or ends with a space.
@@ -27,6 +28,15 @@ struct Shape {
     bool leadingSpace = false;
     bool trailingSpace = false;
     bool operator==(const Shape&) const = default;
+
+    /// A language that writes no spaces between its words may leave out a space at the edge of the English, where it
+    /// only parts the word from the one before or after: "35分" and "前" read "35分前".
+    bool KeptBy(const Shape& translation, std::string_view language) const {
+        if (translation == *this) return true;
+        if (std::ranges::find(kWithoutWordSpaces, language) == std::end(kWithoutWordSpaces)) return false;
+        return translation.tokens == tokens && translation.leadingSpace <= leadingSpace &&
+               translation.trailingSpace <= trailingSpace;
+    }
 
     static Shape Of(const std::string& text) {
         static const std::regex kToken(R"(\{\d+(?::[^}]*)?\}|\[(?:[0-9a-fA-F]{6}|-|/?[a-z])\]|\\n|\n)");
@@ -169,7 +179,7 @@ std::vector<std::string> TextCatalog::Problems(const std::vector<std::string>& o
         const std::string& english = text.row.Get("EN");
         const Shape shape = Shape::Of(english);
         for (const Cell& cell : text.row.cells) {
-            if (cell.column == "ID" || cell.column == "EN" || Shape::Of(cell.text) == shape) continue;
+            if (cell.column == "ID" || cell.column == "EN" || shape.KeptBy(Shape::Of(cell.text), cell.column)) continue;
             report(text.places.at(cell.column), id, cell.column,
                    fmt::format("\"{}\" does not keep the placeholders, tags, line breaks or edge spaces of \"{}\"",
                                cell.text, english));

@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/layout/AtlasManager.h"
@@ -101,7 +102,7 @@ void Hero_Module::SetCaptainRankImg(std::string_view sprite) {
 }
 
 void Hero_Module::SetLevel(int level) {
-    Level->SetText(engine::Compose("LV.{0}", level));
+    Level->SetText(Format::Text(LevelMarks::kLevelMark, level));
 }
 
 void Hero_Module::SetMedalIcon(const CaptainTypeData& type) {

@@ -16,6 +16,7 @@
 #include "client/research/UI_Developing_Tip.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/figures/SpineTimeLineCtrl.h"
@@ -223,7 +224,7 @@ void UI_Hero_Page::SetExpAndLV() {
     int level = 0, from = 0, to = 0, shown = 0;
     SysPluginCaptain::GetGaptainExpRange(CaptainInsID, level, from, to, shown);
     const int span = to - from;
-    Hero_Level->SetText(engine::Compose("LV.{0}", level));
+    Hero_Level->SetText(Format::Text(LevelMarks::kLevelMark, level));
     EXP->SetText("[FFAE00]" + Format::ValueFormat(shown) + "[-]/" + Format::ValueFormat(span) + "XP");
     exp_progress->SetValue(span > 0 ? static_cast<float>(shown) / static_cast<float>(span) : 1.0f);
 }

@@ -6,6 +6,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui/widgets/lists/SimpleScrollView.h"
@@ -38,7 +39,7 @@ constexpr int kFrameHeight = 540;
 constexpr float kColumnGap = 8.7f;
 
 std::string LevelText(std::string_view level) {
-    return engine::Compose("LV.{0}", level);
+    return Format::Text(LevelMarks::kLevelMark, level);
 }
 
 }  // namespace

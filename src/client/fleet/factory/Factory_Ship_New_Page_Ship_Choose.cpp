@@ -34,6 +34,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
@@ -74,7 +75,8 @@ void SwitchTo(Page page) {
 }
 
 std::string LevelText(int level) {
-    return level % 10 < 1 ? std::string("LV.Max") : engine::Concat("LV.", level);
+    return level % 10 < 1 ? Format::GetTextData(LevelMarks::kTopLevelTitle)
+                          : Format::Text(LevelMarks::kLevelMark, level);
 }
 
 }  // namespace

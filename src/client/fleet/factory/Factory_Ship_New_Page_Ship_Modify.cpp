@@ -28,6 +28,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "client/ui/widgets/lists/ScrollView_SetScroll.h"
 #include "core_api/enums/DrawingType.h"
@@ -66,7 +67,8 @@ constexpr float kHiddenAlpha = 0.01f;
 constexpr std::string_view kEdit = "Panel_PageEdit/";
 
 std::string LevelText(int level) {
-    return level % 10 < 1 ? std::string("LV.Max") : engine::Concat("LV.", level);
+    return level % 10 < 1 ? Format::GetTextData(LevelMarks::kTopLevelTitle)
+                          : Format::Text(LevelMarks::kLevelMark, level);
 }
 
 std::string Path(std::string_view rest) {

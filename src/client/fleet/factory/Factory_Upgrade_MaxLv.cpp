@@ -8,6 +8,7 @@
 #include "client/fleet/factory/Factory_Upgrade_Page1.h"
 #include "client/fleet/units/Panel_InfoPage_New.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "core_api/enums/DrawingType.h"
 #include "core_api/records/ShipRecords.h"
@@ -73,8 +74,8 @@ void Factory_Upgrade_MaxLv::_SetData_Show(int drawing_id) {
         quality = page->_DrawingTechList_Quailty.at(page->_SelectedId).m_quality;
     _Class->Child<ui::Sprite>("Base")->SetSprite(Quality::GetQuality_IconBaseColor(quality));
     _Class->Child<ui::Sprite>("Base/Label")->SetSprite(engine::Concat("rank0", quality));
-    _Label_LV->SetText(drawing.m_LV % kLevelsPerRank == 0 ? std::string("LV.MAX")
-                                                          : engine::Concat("LV.", drawing.m_LV));
+    _Label_LV->SetText(drawing.m_LV % kLevelsPerRank == 0 ? Format::GetTextData(LevelMarks::kTopLevelMark)
+                                                          : Format::Text(LevelMarks::kLevelMark, drawing.m_LV));
     if (id < 1) return Msg::Show(Format::Fill("id : {0} is null", id));
     ui::Listen(_Btn_Info).click = {this, [this, id] { _Show_Info_Window(Factory_Upgrade_Main::_Type, id); }};
     SetActive(true);

@@ -25,6 +25,7 @@
 #include "client/ui/foundation/pages/UI_RightPageController.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "client/ui/widgets/lists/ScrollView_SetScroll.h"
@@ -68,7 +69,8 @@ std::string UnitName(int id) {
 
 /// "LV.MAX" for a blueprint at its top level, else its level.
 std::string LevelText(int state, int level) {
-    return state == DrawingState::LV_MAX ? std::string("LV.MAX") : engine::Concat("LV.", level);
+    return state == DrawingState::LV_MAX ? Format::GetTextData(LevelMarks::kTopLevelMark)
+                                         : Format::Text(LevelMarks::kLevelMark, level);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
@@ -186,8 +187,8 @@ void Factory_Upgrade_Page2::InitPage() {
         }
         classPage ? _Set_By_Class() : _Set_By_Lv();
         for (const Ref<ui::Label>& buff : _Buff) buff->SetActive(false);
-        _LV->SetText(drawing->m_LV % kLevelsPerRank == 0 ? std::string("LV.Max")
-                                                         : engine::Concat("LV.", drawing->m_LV));
+        _LV->SetText(drawing->m_LV % kLevelsPerRank == 0 ? Format::GetTextData(LevelMarks::kTopLevelTitle)
+                                                         : Format::Text(LevelMarks::kLevelMark, drawing->m_LV));
         CheckAll();
         ui::Listen(_Btn_Info).click = {
             this, [this, type = drawing->m_Type, id = drawing->m_SearchID] { _Show_Info_Window(type, id); }};

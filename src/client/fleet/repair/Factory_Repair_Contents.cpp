@@ -10,6 +10,7 @@
 #include "client/fleet/formation/ships/UIFormatInfoShipItem.h"
 #include "client/fleet/repair/Factory_Repair_DestroyShip.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/counts/Digit_UIInput.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "core_api/records/ShipRecords.h"
@@ -43,7 +44,8 @@ std::string_view TypeIcon(int shipType) {
 }  // namespace
 
 std::string ShipLevelText(int level) {
-    return level % kLevelsPerRank == 0 ? std::string("Lv.Max") : engine::Concat("Lv.", level);
+    return level % kLevelsPerRank == 0 ? Format::GetTextData(LevelMarks::kTopLevel)
+                                       : Format::Text(LevelMarks::kLevel, level);
 }
 
 void ShowShipClass(const Ref<Node>& root, std::string_view basePath, int designId) {

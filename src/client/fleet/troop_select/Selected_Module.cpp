@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -151,5 +152,5 @@ void Format_Select_Captain_Module::SetByCaptainInstance(const CaptainInstance& c
         name->SetText(Format::GetTextData(TextId{type->m_NameID}));
         image->SetSprite(LoadIcon::GetCmdSpriteNameByDataId(captainRecord.m_DataID));
     }
-    if (row) level->SetText("Lv." + std::to_string(row->m_Lv));
+    if (row) level->SetText(Format::Text(LevelMarks::kLevel, row->m_Lv));
 }

@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/Taps.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ShipRecords.h"
@@ -133,7 +134,8 @@ void CommonUnit::SetUnShowAmount() {
 }
 
 void CommonUnit::SetLevel(int lv) {
-    Level->SetText(lv % kLevelsPerRank == 0 ? "LV.MAX" : Format::Fill("LV.{0}", lv));
+    Level->SetText(lv % kLevelsPerRank == 0 ? Format::GetTextData(LevelMarks::kTopLevelMark)
+                                            : Format::Text(LevelMarks::kLevelMark, lv));
 }
 
 void CommonUnit::SetDominance(int tonnage) {

@@ -10,6 +10,7 @@
 #include "client/fleet/units/InfoPageRows.h"
 #include "client/fleet/units/Panel_InfoPage_New.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
@@ -64,7 +65,8 @@ constexpr Bonus kBonuses[kBonusRows] = {
 };
 
 std::string LevelText(int level) {
-    return level % kLevelsPerRank == 0 ? "LV.MAX" : engine::Concat("LV.", level);
+    return level % kLevelsPerRank == 0 ? Format::GetTextData(LevelMarks::kTopLevelMark)
+                                       : Format::Text(LevelMarks::kLevelMark, level);
 }
 
 /// A module's output per second: the damage of one attack over its interval.

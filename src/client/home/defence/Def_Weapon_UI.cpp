@@ -26,6 +26,7 @@
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/foundation/text/NumberToString.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
@@ -287,7 +288,7 @@ void Def_Weapon_UI::SetGridUnitInfo(const Ref<Node>& cell, const SortRow& row) {
     const Maybe<NewModuleData> module = SysPluginData::GetNewModuleData(row.ID);
     if (!module) return engine::Log::Debug("null Data");
     const std::string name = Format::GetTextData(module->m_NameID);
-    const std::string level = Format::Fill("Lv.{0}", module->m_LV);
+    const std::string level = Format::Text(LevelMarks::kLevel, module->m_LV);
     for (const char* path : {"Btn/Name/Label_Name", "Btn/Name/Selected/ScrollView/Label_Name"})
         SetTextAt(cell, path, name);
     for (const char* path : {"Btn/Name/Label_LV", "Btn/Name/Selected/ScrollView/Label_LV"})

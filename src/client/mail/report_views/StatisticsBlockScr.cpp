@@ -15,6 +15,7 @@
 #include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/assets/Resources.h"
@@ -162,7 +163,7 @@ void StatisticsBlockScr::AddRow(int vip, int level, std::string_view name, int m
     PlaceUnder(row, nullptr);
     row->SetActive(true);
     SetTextAt(row, "VipSprite/VipLabel", std::to_string(vip));
-    SetTextAt(row, "LVLabel", "LV." + std::to_string(level));
+    SetTextAt(row, "LVLabel", Format::Text(LevelMarks::kLevelMark, level));
     SetTextAt(row, "NameLabel", name);
     SetTextAt(row, "GpsLabel", Place(map, x, y));
     if (const Ref<Node> gps = row->Find("GpsLabel")) {

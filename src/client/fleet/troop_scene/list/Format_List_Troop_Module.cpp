@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -47,7 +48,7 @@ void Format_List_Troop_Module::SetUIByInstanceID(int ship_ins_id, int cap_ins_id
     if (const Maybe<ShipData> row = SysPluginData::GetShipData(ship.m_DataID)) {
         Ship_name->SetText(Format::GetTextData(TextId{row->m_NameID}));
         Weight->SetText(std::to_string(row->m_Tonnage));
-        level->SetText("Lv." + std::to_string(row->m_LV));
+        level->SetText(Format::Text(LevelMarks::kLevel, row->m_LV));
         LoadIcon::LoadSprite(Ship_Img->GetNode(), row->m_UIStaticDisplay.view());
     }
     const Maybe<CaptainInstance> captain =

@@ -26,6 +26,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
@@ -469,7 +470,7 @@ void UITroopInfoDescription::SetSize3NameLabel(std::string_view name) {
 }
 
 void UITroopInfoDescription::SetSize3LevelLabel(int level) {
-    SetTextIfPresent(m_Size3LevelLabel, engine::Concat("Lv.", level));
+    SetTextIfPresent(m_Size3LevelLabel, Format::Text(LevelMarks::kLevel, level));
 }
 
 void UITroopInfoDescription::SetUniversalButtonText(const Ref<Node>& anchor, const Ref<UniversalButton>& button,

@@ -52,7 +52,8 @@ std::string AllFourUnits(TimeSpan span) {
 }
 
 std::string Ago(const Wording& wording, int count) {
-    return SysPlugin::instance ? wording.With(count) + " " + Format::GetTextData(kAgo) : wording.With(count);
+    // The text of "ago" holds the space before it where the language writes one.
+    return SysPlugin::instance ? wording.With(count) + Format::GetTextData(kAgo) : wording.With(count);
 }
 
 /// Replaces "{0}", "{1}" and so on literally.
