@@ -231,7 +231,7 @@ void MyHome::AreaBuilding_RemoveResp(int result) {
 }
 
 void MyHome::ComingSoon() {
-    Msg::Show("Coming soon");
+    Msg::Show(TextId{100000035});
     ClearSelSlot();
 }
 

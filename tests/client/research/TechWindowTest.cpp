@@ -1,9 +1,13 @@
 #include <string>
 
+#include "client/core_bridge/SysPlugin.h"
+
 #include "client/research/BuffDetailInfoWindow.h"
 #include "client/research/ResearchWindow.h"
 #include "client/research/TechnologyManager.h"
 #include "client/research/UI_Tech_Mgr.h"
+#include "client/research/tree/TechMenu_Module.h"
+#include "client/research/tree/TechMenu_mgr.h"
 #include "client/research/tree/Tech_Module.h"
 #include "client/research/tree/UI_Tech_Window.h"
 #include "client/research/window/ResearchButtonModule.h"
@@ -45,6 +49,24 @@ protected:
     Ref<UI_Tech_Mgr> window;
     TechData first;
 };
+
+TEST_F(TechWindow, TheLockedTreeSaysItComesSoonInThePlayersLanguage) {
+    const Ref<TechMenu_mgr> menu = window->Child<TechMenu_mgr>("Tech_Menu_Page");
+    const auto tips = [&] {
+        std::vector<std::string> shown;
+        for (const Ref<TechMenu_Module>& entry : menu->GetNode()->FindAllInChildren<TechMenu_Module>()) {
+            const Ref<ui::Label> label = entry->Child<ui::Label>("Locking/Tips");
+            if (entry->Child("Locking")->IsActive()) shown.emplace_back(label->Text());
+        }
+        return shown;
+    };
+    EXPECT_THAT(tips(), testing::ElementsAre("Coming soon"));
+    SysPlugin::Sys_SetLanguage("DE");
+    menu->ReCountProgress();
+    const std::vector<std::string> german = tips();
+    SysPlugin::Sys_SetLanguage("EN");
+    EXPECT_THAT(german, testing::ElementsAre("Demnächst"));
+}
 
 TEST_F(TechWindow, ACellsStateComesFromWhatIsHeldAndWhatTheNextLevelNeeds) {
     driver.Play("core SetAmount 1 0");

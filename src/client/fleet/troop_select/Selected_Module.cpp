@@ -22,10 +22,10 @@ REGISTER_COMPONENT(Format_Select_Captain_Module);
 namespace {
 
 constexpr TextId kEmptySlot{900029}, kAddCaptain{900030};
-constexpr std::string_view kComingSoon = "Coming Soon";
+constexpr TextId kComingSoon{100000038};
 
 void ShowComingSoon(Ref<Node>) {
-    Msg::Show(std::string(kComingSoon));
+    Msg::Show(kComingSoon);
 }
 
 void PlaceHint(const Ref<ui::Label>& hint, float x) {

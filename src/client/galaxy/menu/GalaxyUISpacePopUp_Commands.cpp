@@ -32,7 +32,7 @@ constexpr TextId kInvited{208112010};
 constexpr TextId kConfirmTitle{100005002};
 constexpr TextId kYes{100004001};
 constexpr TextId kStageLocked{900165};
-constexpr std::string_view kComingSoon = "Coming soon";
+constexpr TextId kComingSoon{100000035};
 
 /// The battlefield page shows the sides of the last star that the core was asked about.
 void OnStarSidesAnswer() {
@@ -134,7 +134,7 @@ void GalaxyUISpacePopUp::OnClickDismiss() {
 }
 
 void GalaxyUISpacePopUp::OnClickComingSoon() {
-    Msg::Show(std::string(kComingSoon));
+    Msg::Show(kComingSoon);
     CloseMenu();
 }
 

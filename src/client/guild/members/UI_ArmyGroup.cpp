@@ -89,7 +89,7 @@ void UI_ArmyGroup::OnExpand_(bool) {
 }
 
 void UI_ArmyGroup::OnClickEdit_() {
-    Msg::Show(std::string("Coming soon."));
+    Msg::Show(TextId{100000036});
 }
 
 void UI_LeaderGroup::SetUp() {

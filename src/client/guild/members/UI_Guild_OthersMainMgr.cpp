@@ -121,7 +121,7 @@ void UI_Guild_OthersMainPage::UpdateButtonState_() {
 }
 
 void UI_Guild_OthersMainPage::OnClickTranslationBtn_() {
-    Msg::Show(std::string("Coming soon."));
+    Msg::Show(TextId{100000036});
 }
 
 void UI_Guild_OthersMainPage::OnClickMsgBtn_() {

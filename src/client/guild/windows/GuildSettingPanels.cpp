@@ -25,7 +25,7 @@ constexpr TextId kUnchanged{528}, kNeedsApplication{446}, kAnyoneJoins{447};
 constexpr TextId kMembersTitle{993000004};
 constexpr int kIconParts = 6;
 constexpr float kRecruitmentPause = 0.1f;
-constexpr std::string_view kComingSoon = "Coming soon.";
+constexpr TextId kComingSoon{100000036};
 
 /// Writes the button's text and gives it its tap.
 void Bind(engine::Component& panel, std::string_view path, TextId text, Action<> tap) {
@@ -106,12 +106,12 @@ void LeaderSetting::SetUp(int depth) {
     Bind(*this, "Buttons/GuildFlagBtn", 854, {this, &LeaderSetting::OnClickFlag_});
     Bind(*this, "Buttons/GuildGalaxyBtn", 412, Action<>::Ownerless([] {
         Taps::PlayConfirm();
-        Msg::Show(std::string(kComingSoon));
+        Msg::Show(kComingSoon);
     }));
     Bind(*this, "Buttons/GuildLanguageBtn", 802, {this, &LeaderSetting::OnClickLanguage_});
     Bind(*this, "Buttons/TransferLeaderBtn", 887, Action<>::Ownerless([] {
         Taps::PlayConfirm();
-        Msg::Show(std::string(kComingSoon));
+        Msg::Show(kComingSoon);
     }));
     Bind(*this, "Buttons/DisbandBtn", 208110007, {this, &LeaderSetting::OnClickDisband_});
 }

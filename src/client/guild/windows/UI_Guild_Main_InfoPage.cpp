@@ -27,7 +27,7 @@ namespace {
 constexpr TextId kDeclarationTitle{208000013}, kNotForMembers{199000005};
 constexpr TextId kMessageBoard{849}, kPendingList{208110004};
 constexpr int kTechDepth = 600, kChatDepth = 800;
-constexpr std::string_view kComingSoon = "Coming soon.";
+constexpr TextId kComingSoon{100000036};
 
 struct PageButton {
     std::string_view path;
@@ -47,7 +47,7 @@ constexpr PageButton kButtons[] = {
 
 /// Made once for the process: a declaration is translated by no service yet.
 const Action<>& TranslationAction() {
-    static const Action<> action = Action<>::Ownerless([] { Msg::Show(std::string(kComingSoon)); });
+    static const Action<> action = Action<>::Ownerless([] { Msg::Show(kComingSoon); });
     return action;
 }
 

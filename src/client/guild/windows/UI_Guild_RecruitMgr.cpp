@@ -163,7 +163,7 @@ void GuildApplyInfoItem::OnClickPlayerName_() {
 }
 
 void GuildApplyInfoItem::ClickTranslationBtn_() {
-    Msg::Show(std::string("Coming soon."));
+    Msg::Show(TextId{100000036});
 }
 
 void GuildApplyInfoItem::ClickCancel_() {

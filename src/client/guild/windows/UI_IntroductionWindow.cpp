@@ -18,7 +18,7 @@ namespace {
 
 constexpr TextId kTitle{208000033}, kInputTitle{878}, kJoin{201020009}, kDefaultIntroduction{879};
 constexpr std::string_view kSelectedByDefault = "中文";
-constexpr std::string_view kComingSoon = "Coming soon.";
+constexpr TextId kComingSoon{100000036};
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void UI_LangData::SetText(std::string text) {
 }
 
 void UI_LangData::ClickItem_() {
-    if (!isActive) return Msg::Show(std::string(kComingSoon));
+    if (!isActive) return Msg::Show(kComingSoon);
     Msg::Show(langText_);
     if (OnSelect_) OnSelect_(normal_->Text());
 }

@@ -6,6 +6,7 @@
 #include "client/research/TechnologyManager.h"
 #include "client/research/UI_Tech_Mgr.h"
 #include "client/research/tree/TechMenu_Module.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kFirstTreePage = 101;
 constexpr int kLockedEntry = 5;
+constexpr TextId kComingSoon{100000035};
 
 }  // namespace
 
@@ -95,7 +97,7 @@ void TechMenu_mgr::ReCountProgress() {
         const Ref<TechMenu_Module> entry = menu_list.at(index)->GetComponent<TechMenu_Module>();
         entry->SetProgress(ProgressOfPage(index + 1));
         entry->SetUnlocking();
-        if (index == kLockedEntry) entry->SetLocking("Coming soon");
+        if (index == kLockedEntry) entry->SetLocking(Format::GetTextData(kComingSoon));
     }
 }
 

@@ -51,7 +51,7 @@ constexpr std::array<std::string_view, 3> kShipTypeIcons{"icon_S_small", "icon_S
 constexpr int kForces = 5, kShipTypes = 3;
 constexpr int kNewCaptainPoint = 24, kNewShipPoint = 25;
 constexpr std::string_view kNoShipInfo = "comming soon";
-constexpr std::string_view kComingSoon = "Coming soon!";
+constexpr TextId kComingSoon{100000037};
 constexpr int kShipBuildQueues[] = {2, 3, 4, 5};
 
 void Motion(const Ref<Node>& tab, bool selected) {
@@ -570,7 +570,7 @@ void UI_Format_Edit_Page::ShipClick(int id) {
 
 void UI_Format_Edit_Page::CheckWindowYesButtonClick() {
     Taps::PlayConfirm();
-    Msg::Show(std::string(kComingSoon));
+    Msg::Show(kComingSoon);
 }
 
 int UI_Format_Edit_Page::CheckHeroStatusByCaptainInstance(const CaptainInstance& captain) {
