@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "client/chat/ChatTags.h"
+#include "client/core_bridge/facades/guild/ChatTags.h"
 #include "client/ui/foundation/text/Format.h"
 #include "fuzz/Reader.h"
 #include "platform/base/Format.h"

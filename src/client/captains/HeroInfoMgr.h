@@ -7,8 +7,8 @@
 
 #include "client/captains/HeroInfoEnums.h"
 #include "client/captains/HeroInfoHeroData.h"
-#include "client/captains/HeroInfoHeroSkillHintData.h"
 #include "client/fleet/formation/FormatInfoHeroItemInfo.h"
+#include "client/ui/foundation/hints/HeroInfoHeroSkillHintData.h"
 #include "core_api/records/BuffRecords.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/ItemRecords.h"

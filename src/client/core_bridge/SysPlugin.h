@@ -9,6 +9,7 @@
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/GameStateType.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Component.h"
 
 class LoadLocalData;
@@ -68,6 +69,9 @@ public:
 
     /// Lifts the network-wait veil and gives the standard reaction to a result code: for most failures, a toast.
     static void ShowResultCode(int result, const std::string& msg = {});
+    /// Codes that are news about joining a guild go, in place of a toast, to the guild, which fills this as the
+    /// library loads.
+    static Upcall<void(int)>& GuildJoinNews();
     void ShowServerError(const std::string& text);
 
     // Texts and language

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core_bridge/SysPlugin.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Component.h"
 
 /// A facade over one domain of the game core, and a component of the hub's node. See `REGISTER_FACADE`.
@@ -12,6 +13,15 @@ public:
     virtual void InitGamePlayer() {}
     /// Runs when the hub shuts down.
     virtual void Release() {}
+
+    /// The managers above the facades that start with one of them: each adds itself from its own folder as the
+    /// library loads (`SysPluginBase::SetUps<SysPluginGuild>().Add(1, ...)`), and the facade's `InitGamePlayer` runs
+    /// them where it set them up itself before, lowest rank first.
+    template <class Facade>
+    static RankedUpcalls<>& SetUps() {
+        static RankedUpcalls<> setUps;
+        return setUps;
+    }
 };
 
 /// The hub's facade or, while there is none, one that belongs to no node.

@@ -5,7 +5,6 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/TimeoutManager.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/Session.h"
@@ -83,6 +82,11 @@ void SysPluginNet::OnConnectionLost() {
     }
 }
 
+SysPluginNet::FeatureHooks& SysPluginNet::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 bool SysPluginNet::AnswersAreLost() {
     return SysPlugin::instance && SysPlugin::instance->Net && SysPlugin::instance->Net->IsReconnecting();
 }
@@ -94,7 +98,7 @@ void SysPluginNet::SetReConnect() {
 
 void SysPluginNet::SetReConnectInGame() {
     m_Reconnecting = true;
-    TutorialFlowMgr::Instance().OnReconnecting();
+    Hooks().reconnecting();
     // The answers that these wait for are lost with the connection.
     StopWaitCmd();
     TimeoutManager::Instance().CancelTimeout(true);

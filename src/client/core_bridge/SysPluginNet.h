@@ -35,6 +35,13 @@ public:
     /// window that waits for one must not hold itself open.
     static bool AnswersAreLost();
 
+    /// What the features above do when the connection is lost. The tutorial fills it as the library loads.
+    struct FeatureHooks {
+        /// First thing when the game signs in again: the tutorial drops what waited for an answer.
+        Upcall<void()> reconnecting;
+    };
+    static FeatureHooks& Hooks();
+
 private:
     static void OnError(int code, int reason);
     static void OnConnectionLost();

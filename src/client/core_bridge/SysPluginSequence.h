@@ -44,7 +44,22 @@ public:
     static void OnRecvSeqChangeNotify(int type, int id);
     static void OnRecvSeqCompleteNotify(std::span<const int> triples);
     static void OnRecvShipFixCompleteNotify(int id, int total);
-    /// Moves the tutorial on when it was waiting for this building.
+
+    /// What the windows and managers above do when a job is done, before the listeners hear of it. Each feature
+    /// fills its part from its own folder as the library loads.
+    struct FeatureHooks {
+        /// A building's id, once its message is shown: the home redraws the building's panel.
+        Upcall<void(int)> buildingFinished;
+        /// A finished building's position: the opening tutorial goes on when it waited for it.
+        Upcall<void(int)> buildingPositionFinished;
+        /// Before the message: the research keeps the new levels.
+        Upcall<void()> researchFinished;
+        /// A ship's kind (0 for frigates up), its id and count: the factory says that they are built.
+        Upcall<void(int, int, int)> shipsBuilt;
+        /// After the message that ships are repaired: the repair window closes.
+        Upcall<void()> shipsRepaired;
+    };
+    static FeatureHooks& Hooks();
 
 private:
     Event<int, int> m_Changed;

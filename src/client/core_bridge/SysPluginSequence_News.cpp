@@ -1,7 +1,6 @@
 // What the client does by itself when a queue changes or a job is done, before the listeners hear of it.
 
 #include "client/core_bridge/Msg.h"
-#include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
@@ -9,12 +8,6 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
-#include "client/fleet/factory/Factory_Mgr.h"
-#include "client/fleet/repair/Factory_Repair.h"
-#include "client/home/panels/UI_Home_BuildingInfo.h"
-#include "client/research/TechnologyManager.h"
-#include "client/startup/flow/Scenes.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 
@@ -39,12 +32,12 @@ void OnBuildingDone(int jobId) {
     if (!building) return;
     Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kBuildingDone), SysPlugin::Sys_GetTextData(building->m_NameID),
                            building->m_BuildLV));
-    if (UI_Home_BuildingInfo::instance) UI_Home_BuildingInfo::instance->RefreshBuildingInfo(building->m_ID);
+    SysPluginSequence::Hooks().buildingFinished(building->m_ID);
     SysPluginSequence::CheckTutorial(*building);
 }
 
 void OnResearchDone(int techId, TextId message) {
-    TechnologyManager::Instance().RefreshMyTech();
+    SysPluginSequence::Hooks().researchFinished();
     if (const Maybe<TechData> tech = SysPluginTech::GetTechDataByID(techId)) {
         Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(message), SysPlugin::Sys_GetTextData(tech->m_NameID)));
     }
@@ -58,7 +51,9 @@ void OnJobDone(int type, int id, int count, std::span<const int> allJobs) {
         case SequenceType::SHIP_BODY_BUILD_FRIGATE:
         case SequenceType::SHIP_BODY_BUILD_CRUISER:
         case SequenceType::SHIP_BODY_BUILD_ANNIHILATOR:
-        case SequenceType::SHIP_BODY_BUILD_BATTLESHIP: Factory_Mgr::ShowCompleteMsg(type - 1, id, count); break;
+        case SequenceType::SHIP_BODY_BUILD_BATTLESHIP:
+            SysPluginSequence::Hooks().shipsBuilt(type - 1, id, count);
+            break;
         case SequenceType::TECH: OnResearchDone(id, kResearchDone); break;
         case SequenceType::STATION_TECH: OnResearchDone(id, kStationResearchDone); break;
         case SequenceType::CAPTAIN_RANKUP:
@@ -97,10 +92,14 @@ void SysPluginSequence::OnRecvSeqCompleteNotify(std::span<const int> triples) {
 void SysPluginSequence::OnRecvShipFixCompleteNotify(int id, int total) {
     if (id != 0 || total < 1) return;
     Msg::Show(Format::Fill(SysPlugin::Sys_GetTextData(kShipsRepaired), total));
-    if (PlayerData::GetCurrUIIdx() == Scene::FactoryRepair && Factory_Repair::Instance)
-        Factory_Repair::Instance->CloseUI();
+    Hooks().shipsRepaired();
 }
 
 void SysPluginSequence::CheckTutorial(const BuildData& finished) {
-    TutorialFlowMgr::Instance().OnBuildingFinished(finished.m_BuildPosition);
+    Hooks().buildingPositionFinished(finished.m_BuildPosition);
+}
+
+SysPluginSequence::FeatureHooks& SysPluginSequence::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
 }

@@ -2,7 +2,6 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/guild/GuildManager.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Log.h"
 
@@ -22,14 +21,19 @@ bool IsSilent(int code) {
 /// True when the code is news about joining a guild, which the guild's windows show.
 bool TellGuild(int code) {
     switch (code) {
-        case GameResult::CHECK_SUCCESS: GuildManager::Instance().TriggerJoinGuildIsFull(); return true;
-        case GameResult::GUILD_INVITE_CANCELLED: GuildManager::Instance().TriggerJoinGuildIsCancelInvite(); return true;
-        case GameResult::GUILD_DISMISSED: GuildManager::Instance().TriggerJoinGuildIsDismiss(); return true;
+        case GameResult::CHECK_SUCCESS:
+        case GameResult::GUILD_INVITE_CANCELLED:
+        case GameResult::GUILD_DISMISSED: SysPlugin::GuildJoinNews()(code); return true;
         default: return false;
     }
 }
 
 }  // namespace
+
+Upcall<void(int)>& SysPlugin::GuildJoinNews() {
+    static Upcall<void(int)> news;
+    return news;
+}
 
 void SysPlugin::ShowResultCode(int result, const std::string& msg) {
     TimeoutManager::Instance().CancelTimeout(true);

@@ -10,7 +10,7 @@
 #include "client/content/pooling/OverridableSceneBehaviour.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/core_bridge/records/MapSettingData.h"
-#include "client/galaxy/StellarBuilding.h"
+#include "client/core_bridge/records/StellarBuilding.h"
 #include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"

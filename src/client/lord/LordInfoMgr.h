@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/lord/LordInfoChangeItem.h"
 #include "client/lord/MyLordDetailInfo.h"
+#include "client/ui/foundation/LordInfoChangeItem.h"
 #include "core_api/records/LordRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/lord/LordInfoChangeItem.h"
+#include "client/ui/foundation/LordInfoChangeItem.h"
 #include "platform/base/Delegate.h"
 
 /// Renaming the lord takes a rename card, one kind for the name and one for the nickname. This offers to use the card

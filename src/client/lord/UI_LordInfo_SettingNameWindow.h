@@ -3,7 +3,7 @@
 #include <string>
 
 #include "client/core_bridge/TextId.h"
-#include "client/lord/LordInfoChangeItem.h"
+#include "client/ui/foundation/LordInfoChangeItem.h"
 #include "client/ui/foundation/TweenWindow.h"
 
 namespace ui {

@@ -14,13 +14,17 @@
 #include "client/publisher_sdk/wrappers/VYXLogin.h"
 #include "client/publisher_sdk/wrappers/VYXSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSDKUtils.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "platform/base/RecordJson.h"
 
 Ref<VYXGameSDK> VYXGameSDK::Create() {
     PersistentInstance(instance, "VYXGameSDK")->GetOrAddComponent<VYXSDKResponse>();
     return instance;
+}
+
+VYXGameSDK::FeatureHooks& VYXGameSDK::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
 }
 
 void VYXGameSDK::OnDestroyed() {
@@ -91,7 +95,7 @@ void VYXGameSDK::OnAgreementStatus(VYXException, VYXSigningFile file) {
 
 bool VYXGameSDK::CheckAgreement(bool force) {
     if (m_AgreementConfirmed || m_SigningFile.getAgreementsToSign().empty()) return false;
-    if (!(force || m_SigningFile.shouldRenew()) || !TutorialFlowMgr::Instance().IsClearTutorialStep1()) return false;
+    if (!(force || m_SigningFile.shouldRenew()) || !Hooks().openingPlayed()) return false;
     PopWindowManager::instance->SetPrivacyWindow(m_SigningFile.getLocalizedTitle(), m_SigningFile.getLocalizedCaption(),
                                                  m_SigningFile.getLocalizedActionSign(),
                                                  {this, &VYXGameSDK::AgreementConfirm}, !force);
@@ -110,7 +114,7 @@ void VYXGameSDK::OnAgreementSigned(VYXException error, VYXSigningFile file) {
             SysPlugin::SaveReadContractVersion(agreement.getId(), agreement.getVersion());
         }
     }
-    TutorialFlowMgr::Instance().ShowSvActivityWindow();
+    Hooks().agreementsSigned();
 }
 
 std::string VYXGameSDK::GetPriavcyValue(PriavcyValueKind kind, int index, bool allAgreements) const {

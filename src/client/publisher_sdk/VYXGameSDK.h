@@ -11,6 +11,7 @@
 #include "client/publisher_sdk/services/VYXTranslator.h"
 #include "client/publisher_sdk/wrappers/VYXAgreementSigning.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Component.h"
 
 enum class PopWindowType;
@@ -88,6 +89,18 @@ public:
     void ShowSdkPopWindowMsg(PopWindowType aKind, std::string aTitle, std::string aContent, Action<> onYes,
                              Action<> onNo, bool bCloseEqualYes);
     static void ShowTutorialEndEffect();
+
+    /// What the SDK asks of the game above it. The tutorial and the HUD fill these as the library loads, each in its
+    /// own folder, so they are set before the first sign-in.
+    struct FeatureHooks {
+        /// Whether the opening tutorial is played, before which no agreement is asked.
+        Upcall<bool()> openingPlayed;
+        /// After the agreements are signed: the next step of the tutorial's ending.
+        Upcall<void()> agreementsSigned;
+        /// Where the effect of a finished mission is shown, or null without a HUD.
+        Upcall<Ref<engine::Node>()> missionDoneAnchor;
+    };
+    static FeatureHooks& Hooks();
 
 private:
     /// Forgets the store's prices with the instance, which lives as long as the game: a game that starts again in

@@ -5,7 +5,6 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
@@ -178,7 +177,7 @@ void VYXGameSDK::OnTranslated(const std::vector<Ref<ui::Label>>& labels, const V
 }
 
 void VYXGameSDK::ShowTutorialEndEffect() {
-    const Ref<Node> anchor = MainUIMgr::instance ? MainUIMgr::instance->MissionDoneAnchor() : nullptr;
+    const Ref<Node> anchor = Hooks().missionDoneAnchor();
     const Ref<Node> effect = ResourcesLoader::Instance()->GetAssetObject<Node>("UI/Effect/Prefab/UIFxMissionHint");
     if (anchor && effect) effect->Clone(anchor);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/settings/LangInfo.h"
+#include "client/ui/foundation/LangInfo.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/settings/LangInfo.h"
+#include "client/ui/foundation/LangInfo.h"
 #include "client/ui/foundation/TweenWindow.h"
 
 namespace ui {

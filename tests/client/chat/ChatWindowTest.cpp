@@ -2,12 +2,12 @@
 
 #include "client/chat/UI_ChatContent.h"
 #include "client/chat/UI_ChatMgr.h"
-#include "client/chat/UI_ChatTip.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/guild/GuildConsultant.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/publisher_sdk/PublisherSettings.h"
+#include "client/ui/widgets/tabs/UI_ChatTip.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "harness/Frames.h"
 #include "platform/base/Files.h"

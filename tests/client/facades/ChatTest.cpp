@@ -1,4 +1,4 @@
-#include "client/chat/ChatTags.h"
+#include "client/core_bridge/facades/guild/ChatTags.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
 #include "platform/ui/text/Markup.h"

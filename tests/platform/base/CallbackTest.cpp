@@ -4,6 +4,7 @@
 #include "platform/base/Event.h"
 #include "platform/base/Fields.h"
 #include "platform/base/Maybe.h"
+#include "platform/base/Upcall.h"
 
 namespace {
 
@@ -79,6 +80,32 @@ TEST(Event, AListenerThatThrowsDoesNotStopTheOthers) {
     event += {&counter, &Counter::Bump};
     event();
     EXPECT_EQ(counter.total, 1);
+}
+
+std::string g_Order;
+
+TEST(Upcall, RankedHooksRunByRankThenByArrivalAndPassOnWhatTheyThrow) {
+    g_Order.clear();
+    RankedUpcalls<char> hooks;
+    hooks.Add(2, [](char c) { g_Order += fmt::format("2{} ", c); });
+    hooks.Add(1, [](char c) { g_Order += fmt::format("1a{} ", c); });
+    hooks.Add(1, [](char c) { g_Order += fmt::format("1b{} ", c); });
+    hooks('x');
+    EXPECT_EQ(g_Order, "1ax 1bx 2x ");
+
+    hooks.Add(0, [](char) { throw std::runtime_error("broken"); });
+    EXPECT_THROW(hooks('y'), std::runtime_error) << "as a direct call would";
+    EXPECT_EQ(g_Order, "1ax 1bx 2x ") << "and the rest are not called";
+}
+
+TEST(Upcall, GivesTheDefaultWhileUnsetAndPassesOnWhatItThrows) {
+    Upcall<int(int)> twice;
+    EXPECT_FALSE(twice);
+    EXPECT_EQ(twice(4), 0);
+    twice = [](int n) { return 2 * n; };
+    EXPECT_EQ(twice(4), 8);
+    Upcall<void()> broken = [] { throw std::runtime_error("broken"); };
+    EXPECT_THROW(broken(), std::runtime_error);
 }
 
 struct Row {

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "client/battle/SortClass.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "platform/scene/Component.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "client/captains/HeroInfoHeroSkillHintData.h"
+#include "client/ui/foundation/hints/HeroInfoHeroSkillHintData.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Pivot.h"

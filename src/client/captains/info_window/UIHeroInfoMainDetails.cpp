@@ -9,6 +9,7 @@
 #include "client/captains/info_window/UIHeroInfoHeroExcelItem.h"
 #include "client/captains/info_window/UIHeroInfoMain.h"
 #include "client/captains/info_window/UIHeroInfoStarList.h"
+#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"

@@ -2,6 +2,7 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/captains/info_window/UIHeroInfoMain.h"
+#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"

@@ -7,6 +7,7 @@
 #include "client/captains/info_window/HeroInfoHints.h"
 #include "client/captains/info_window/HeroInfoTextures.h"
 #include "client/captains/info_window/UIHeroInfoMain.h"
+#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"

@@ -1,5 +1,6 @@
 #include "client/captains/info_window/UIHeroPowUpItem.h"
 
+#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
 #include "client/core_bridge/TextId.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"

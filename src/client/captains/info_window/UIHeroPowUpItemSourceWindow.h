@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "client/ui/foundation/PopWindowManager.h"
 #include "platform/scene/Component.h"
 
 namespace ui {
@@ -17,7 +18,7 @@ class UI_UseStateGoToUI;
 /// action of an opening runs once, at the next close.
 class UIHeroPowUpItemSourceWindow : public engine::Component {
 public:
-    enum class SourceType { STAR_UPGRADE, SKILL_UPGRADE };
+    using SourceType = HeroPowUpSource;
     static constexpr std::string_view kRowPath = "UI/HeroPowUp/HeroPowUpItem";
 
     void SetUp();

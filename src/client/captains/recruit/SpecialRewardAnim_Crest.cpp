@@ -1,5 +1,6 @@
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
 
+#include "client/captains/IconHeroCreator.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -7,7 +8,6 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
-#include "client/ui/widgets/icons/IconHeroCreator.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
 

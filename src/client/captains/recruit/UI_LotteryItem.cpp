@@ -1,10 +1,10 @@
 #include "client/captains/recruit/UI_LotteryItem.h"
 
+#include "client/captains/IconHeroCreator.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/troops/UITroopInfoIconHero.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
 #include "client/ui/widgets/Parts.h"
-#include "client/ui/widgets/icons/IconHeroCreator.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Log.h"

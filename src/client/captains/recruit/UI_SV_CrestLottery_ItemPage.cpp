@@ -1,5 +1,6 @@
 #include "client/captains/recruit/UI_SV_CrestLottery_ItemPage.h"
 
+#include "client/captains/IconHeroCreator.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -11,7 +12,6 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
-#include "client/ui/widgets/icons/IconHeroCreator.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "client/battle/SortClass.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Task.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "client/battle/SortClass.h"
 #include "client/content/pooling/OverridableSceneBehaviour.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Task.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "client/battle/SortClass.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "platform/base/Task.h"
 #include "platform/scene/Component.h"
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "client/battle/SortClass.h"
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -10,6 +9,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "client/fleet/repair/Factory_Repair_Contents.h"
 #include "client/fleet/repair/HintWindowVer2.h"
 #include "client/home/MyHome.h"

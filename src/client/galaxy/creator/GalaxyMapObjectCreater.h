@@ -9,7 +9,7 @@
 #include "client/content/pooling/OverridableSceneBehaviour.h"
 #include "client/content/tables/rows/MapRows.h"
 #include "client/core_bridge/records/MapObjectData.h"
-#include "client/galaxy/StellarBuilding.h"
+#include "client/core_bridge/records/StellarBuilding.h"
 #include "client/galaxy/creator/ShownRecords.h"
 #include "core_api/records/MapRecords.h"
 #include "core_api/records/MarchRecords.h"

@@ -1,9 +1,9 @@
 #include "client/home/overlays/BuildingProgress.h"
 
-#include "client/battle/SortClass.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/overlays/BuildingProgress.h"
 #include "client/home/slots/BuildingData.h"

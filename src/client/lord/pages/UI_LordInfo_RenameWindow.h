@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/lord/LordInfoChangeItem.h"
+#include "client/ui/foundation/LordInfoChangeItem.h"
 #include "client/ui/foundation/TweenWindow.h"
 
 namespace ui {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/captains/HeroInfoMgr.h"
+#include "client/captains/IconHeroCreator.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
@@ -25,7 +26,6 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
-#include "client/ui/widgets/icons/IconHeroCreator.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"

@@ -1,6 +1,7 @@
 #include "client/mail/report_views/BlockDetectTroop.h"
 
 #include "client/captains/HeroInfoMgr.h"
+#include "client/captains/IconHeroCreator.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/fleet/troops/UITroopInfoIconHero.h"
@@ -10,7 +11,6 @@
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
-#include "client/ui/widgets/icons/IconHeroCreator.h"
 #include "client/ui/widgets/icons/IconShipCreater.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"

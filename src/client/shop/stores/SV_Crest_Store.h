@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "client/lord/LordInfoChangeItem.h"
 #include "client/shop/stores/HeldStep.h"
+#include "client/ui/foundation/LordInfoChangeItem.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/scene/Component.h"
 

@@ -1,33 +1,9 @@
 #include "client/ui/foundation/PopWindowManager.h"
 
-#include "client/captains/info_window/UIHeroMedalExchangeWindow.h"
-#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
+#include <algorithm>
+
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/events/ActivityMgr.h"
-#include "client/events/SvActivityWindow.h"
-#include "client/events/UI_ActivityIntegralScoreWindow.h"
-#include "client/events/UI_DailyRewardDescription.h"
-#include "client/galaxy/stellar/GalaxyUIStellarList.h"
-#include "client/guild/AllianceInfoWindow.h"
-#include "client/guild/GuildArmyManageWindow.h"
-#include "client/guild/GuildAuthorityWindow.h"
-#include "client/guild/GuildChangeArmyWindow.h"
-#include "client/guild/GuildMemberManageWindow.h"
-#include "client/lord/UI_LordInfo_SettingNameWindow.h"
-#include "client/research/BuffDetailInfoWindow.h"
-#include "client/research/ResearchWindow.h"
-#include "client/settings/AccountBindWindow.h"
-#include "client/settings/PrivacyWindow.h"
-#include "client/settings/UI_IconWindow.h"
-#include "client/settings/UI_LanguageWindow.h"
-#include "client/shop/GiftBoxWindow.h"
-#include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
-#include "client/shop/cash_shop/UIShopMonthCardWindow.h"
-#include "client/shop/offers/UITriggeredBoxWindow.h"
-#include "client/shop/older_mall/GiftPackageWindow.h"
-#include "client/shop/older_mall/MonthCardWindow.h"
-#include "client/shop/vip/VipInfoWindow.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
 #include "client/ui/foundation/dialogs/PopDetailInfoWindow.h"
@@ -41,20 +17,6 @@
 #include "platform/scene/ComponentType.h"
 
 namespace {
-
-constexpr Vec3 kRewardDescriptionPosition{0, 120, 0};
-
-template <class Window>
-bool IsHosted(const Ref<Window>& window) {
-    if (!window)
-        engine::Log::Error("[PopWindowManager] The pop-up scene holds no {}", engine::TypeName(typeid(Window)));
-    return static_cast<bool>(window);
-}
-
-void ShowOnTop(Ref<engine::Component> window) {
-    FlowMgr::RefreshDepth(window->GetNode());
-    window->SetActive(true);
-}
 
 LangInfo LanguageAt(int index, LanguageWindowType type) {
     const bool guild = type == LanguageWindowType::GUILD;
@@ -71,183 +33,134 @@ LangInfo LanguageAt(int index, LanguageWindowType type) {
 
 REGISTER_COMPONENT(PopWindowManager);
 
-template <class Window>
-void PopWindowManager::Host(Ref<Window>& window, std::string_view child, auto close, auto setUp) {
-    const Ref<Node> node = Find(child);
-    if (!node) return;
-    window = node->GetOrAddComponent<Window>();
-    Action<>(window, setUp)();
-    if constexpr (!std::is_null_pointer_v<decltype(close)>) m_Closers.emplace_back(window, close);
+namespace {
+
+// The windows of this folder, at their places among those that the features add (docs/architecture.md, "Hooks").
+using M = PopWindowManager;
+[[maybe_unused]] const bool kHosted =
+    M::HostAt<&M::doubleCheckWindow, &DoubleCheckWindow::OnClose, &DoubleCheckWindow::SetUp>(0, "DoubleCheckWindow") &&
+    M::HostAt<&M::echoWindow, &DoubleCheckWindow::OnClose, &DoubleCheckWindow::SetUp>(1, "EchoWindow") &&
+    M::HostAt<&M::ui_GetReward, &UI_GetReward::OnClose, &UI_GetReward::SetUp>(2, "GetReward") &&
+    M::HostAt<&M::timeoutWindow, nullptr, &TimeoutWindow::SetUp>(8, "Timeout") &&
+    M::HostAt<&M::infoWindow, &PopInfoWindw::OnClose, &PopInfoWindw::SetUp>(9, "Info_Window") &&
+    M::HostAt<&M::timerWindow, &TimerWindow::Close, &TimerWindow::SetUp>(15, "TimerWindow") &&
+    M::HostAt<&M::detailInfoWindow, &PopDetailInfoWindow::Close, &PopDetailInfoWindow::SetUp>(19,
+                                                                                              "PopDetailInfoWindow") &&
+    M::HostAt<&M::hintWindow, &HintWindow::Close, &HintWindow::SetUp>(21, "HintWindow");
+
+}  // namespace
+
+std::vector<PopWindowManager::Hosting>& PopWindowManager::Hostings() {
+    static std::vector<Hosting> hostings;
+    return hostings;
+}
+
+bool PopWindowManager::AddHosting(Hosting hosting) {
+    std::vector<Hosting>& hostings = Hostings();
+    const auto after = std::ranges::upper_bound(hostings, hosting.place, {}, &Hosting::place);
+    hostings.insert(after, hosting);
+    return true;
+}
+
+PopWindowManager::FeatureHooks& PopWindowManager::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
+void PopWindowManager::ReportMissing(std::string_view window) {
+    engine::Log::Error("[PopWindowManager] The pop-up scene holds no {}", window);
+}
+
+void PopWindowManager::ShowOnTop(Ref<engine::Component> window) {
+    FlowMgr::RefreshDepth(window->GetNode());
+    window->SetActive(true);
 }
 
 void PopWindowManager::SetUp() {
     if (doubleCheckWindow) return;
-    Host(doubleCheckWindow, "DoubleCheckWindow", &DoubleCheckWindow::OnClose, &DoubleCheckWindow::SetUp);
-    Host(echoWindow, "EchoWindow", &DoubleCheckWindow::OnClose, &DoubleCheckWindow::SetUp);
-    Host(ui_GetReward, "GetReward", &UI_GetReward::OnClose, &UI_GetReward::SetUp);
-    Host(researchWindow, "ResearchWindow", &ResearchWindow::OnClose, &ResearchWindow::SetUp);
-    Host(guildMemberManageWindow, "GuildMemberManageWindow", &GuildMemberManageWindow::OnClose,
-         &GuildMemberManageWindow::SetUp);
-    Host(guildArmyManageWindow, "GuildArmyManageWindow", &GuildArmyManageWindow::OnClose,
-         &GuildArmyManageWindow::SetUp);
-    Host(guildChangeArmyWindow, "GuildChangeArmyWindow", &GuildChangeArmyWindow::OnClose,
-         &GuildChangeArmyWindow::SetUp);
-    Host(guildAuthorityWindow, "GuildAuthorityWindow", &GuildAuthorityWindow::OnClose, &GuildAuthorityWindow::SetUp);
-    Host(timeoutWindow, "Timeout", nullptr, &TimeoutWindow::SetUp);
-    Host(infoWindow, "Info_Window", &PopInfoWindw::OnClose, &PopInfoWindw::SetUp);
-    Host(giftPackageWindow, "Gift_Package_Window", &GiftPackageWindow::OnClose, &GiftPackageWindow::SetUp);
-    Host(monthCardWindow, "MonthCard_Window", &MonthCardWindow::OnClose, &MonthCardWindow::SetUp);
-    Host(giftBoxWindow, "Gift_Box_Window", &GiftBoxWindow::OnClose, &GiftBoxWindow::SetUp);
-    Host(languageWindow, "LanguageWindow", &UI_LanguageWindow::OnClose, &UI_LanguageWindow::SetUp);
-    Host(guildIconWindow, "GuildIconWindow", &UI_IconWindow::Close, &UI_IconWindow::SetUp);
-    Host(timerWindow, "TimerWindow", &TimerWindow::Close, &TimerWindow::SetUp);
-    Host(buffDetailInfoWindow, "BuffDetailInfoWindow", &BuffDetailInfoWindow::OnClose, &BuffDetailInfoWindow::SetUp);
-    Host(settingNameWindow, "SettingNameWindow", &UI_LordInfo_SettingNameWindow::Close,
-         &UI_LordInfo_SettingNameWindow::InitObj);
-    Host(activityIntegralScoreWindow, "ActivityIntegralScoreWindow", &UI_ActivityIntegralScoreWindow::OnClose,
-         &UI_ActivityIntegralScoreWindow::InitObj);
-    Host(detailInfoWindow, "PopDetailInfoWindow", &PopDetailInfoWindow::Close, &PopDetailInfoWindow::SetUp);
-    Host(vipInfoWindow, "VipInfoWindow", &VipInfoWindow::Close, &VipInfoWindow::SetUp);
-    Host(hintWindow, "HintWindow", &HintWindow::Close, &HintWindow::SetUp);
-    Host(heroMedalExchangeWindow, "HeroMedalExchangeWindow", &UIHeroMedalExchangeWindow::OnClose,
-         &UIHeroMedalExchangeWindow::SetUp);
-    Host(heroPowUpItemSourceWindow, "HeroPowUpItemSourceWindow", &UIHeroPowUpItemSourceWindow::Close,
-         &UIHeroPowUpItemSourceWindow::SetUp);
-    Host(privacyWindow, "PrivacyWindow", &PrivacyWindow::OnClose, &PrivacyWindow::SetUp);
-    Host(shopMonthCardWindow, "ShopMonthCardWindow", &UIShopMonthCardWindow::OnClose, &UIShopMonthCardWindow::SetUp);
-    Host(triggeredBoxWindow, "TriggeredBoxWindow", &UITriggeredBoxWindow::Close, &UITriggeredBoxWindow::SetUp);
-    Host(StellarListWindow, "StellarListWindow", &GalaxyUIStellarList::OnClose, &GalaxyUIStellarList::SetUp);
-    Host(shopInfoItemDetailsWindow, "ItemDetailsWindow", &UIShopInfoItemDetailsWindow::Close,
-         &UIShopInfoItemDetailsWindow::SetUp);
-    Host(accountBindWindow, "AccountBindWindow", &AccountBindWindow::OnClose, &AccountBindWindow::SetUp);
-    Host(allianceInfoWindow, "AllianceInfoWindow", &AllianceInfoWindow::OnClose, &AllianceInfoWindow::SetUp);
-    Host(svActivityWindow, "NoviceRewards", nullptr, &SvActivityWindow::SetUp);
+    for (const Hosting& hosting : Hostings()) hosting.host(*this, hosting.child);
 }
 
 void PopWindowManager::CloseAllPop() {
     for (const Action<>& close : m_Closers) close();
-    if (m_RewardDescription) m_RewardDescription->Close();
+    Hooks().closeRewardDescription(m_RewardDescription);
 }
 
 void PopWindowManager::SetLanguageWindow(int _currLangIndex, LangInfo& _orignalLangInfo, Action<> _closeCallback,
                                          Action<const LangInfo&> _confirmCallback, LanguageWindowType _languageWinType,
                                          bool _bShowWindowAfterConfirm) {
-    if (!IsHosted(languageWindow)) return;
+    if (!languageWindow) return ReportMissing("UI_LanguageWindow");
     _orignalLangInfo = LanguageAt(_currLangIndex, _languageWinType);
-    languageWindow->RegisterOnClose(std::move(_closeCallback));
-    languageWindow->RegisterOnConfirm(std::move(_confirmCallback));
-    languageWindow->bShowWindowAfterConfirm = _bShowWindowAfterConfirm;
-    languageWindow->PopUp(_orignalLangInfo, _languageWinType);
+    Hooks().languageWindow(*this, _orignalLangInfo, std::move(_closeCallback), std::move(_confirmCallback),
+                           _languageWinType, _bShowWindowAfterConfirm);
 }
 
 void PopWindowManager::ShowStellarListWindow() {
-    if (IsHosted(StellarListWindow)) StellarListWindow->Pop();
+    Hooks().stellarListWindow(*this);
 }
 
 void PopWindowManager::SetSettingNameWindow(LordInfoChangeItem _item) {
-    if (!IsHosted(settingNameWindow)) return;
-    settingNameWindow->SetUp(_item);
-    ShowOnTop(settingNameWindow);
+    Hooks().settingNameWindow(*this, _item);
 }
 
 void PopWindowManager::SetActivityIntegralScoreWindow(int activityID) {
-    if (!IsHosted(activityIntegralScoreWindow)) return;
-    activityIntegralScoreWindow->SetUp();
-    activityIntegralScoreWindow->SetActivityID(activityID);
-    ShowOnTop(activityIntegralScoreWindow);
+    Hooks().activityIntegralScoreWindow(*this, activityID);
 }
 
 void PopWindowManager::SetHeroMedalExchangeWindow(int heroID, Action<int> callback) {
-    if (!IsHosted(heroMedalExchangeWindow)) return;
-    heroMedalExchangeWindow->SetUp();
-    heroMedalExchangeWindow->SetUpHeroMedalExchangeWindow();
-    heroMedalExchangeWindow->DetectSelectHeroByID(heroID);
-    heroMedalExchangeWindow->RegisterOnRefreshSkillUpgradeDetailsCallback(std::move(callback));
-    heroMedalExchangeWindow->Show();
+    Hooks().heroMedalExchangeWindow(*this, heroID, std::move(callback));
 }
 
-void PopWindowManager::SetHeroPowUpItemSourceWindow(UIHeroPowUpItemSourceWindow::SourceType aSourceType, int aCaptionID,
-                                                    int aTopIconItemID, Action<> aSetBackCallback) {
-    if (!IsHosted(heroPowUpItemSourceWindow)) return;
-    heroPowUpItemSourceWindow->SetUp();
-    heroPowUpItemSourceWindow->SetupGoToObjs(aSourceType, aCaptionID, aTopIconItemID, std::move(aSetBackCallback));
-    ShowOnTop(heroPowUpItemSourceWindow);
+void PopWindowManager::SetHeroPowUpItemSourceWindow(HeroPowUpSource aSourceType, int aCaptionID, int aTopIconItemID,
+                                                    Action<> aSetBackCallback) {
+    Hooks().heroPowUpItemSourceWindow(*this, aSourceType, aCaptionID, aTopIconItemID, std::move(aSetBackCallback));
 }
 
 void PopWindowManager::SetPrivacyWindow(const std::string& TitleStr, const std::string& ContentStr,
                                         const std::string& AgreeBtnStr, Action<> ConfirmAct, bool bDelayPlus) {
-    if (!IsHosted(privacyWindow)) return;
-    privacyWindow->SetUp();
-    privacyWindow->OpenUI(TitleStr, ContentStr, AgreeBtnStr, std::move(ConfirmAct), bDelayPlus);
-    ShowOnTop(privacyWindow);
+    Hooks().privacyWindow(*this, TitleStr, ContentStr, AgreeBtnStr, std::move(ConfirmAct), bDelayPlus);
 }
 
 bool PopWindowManager::IsPrivacyWindowShown() const {
-    return privacyWindow && privacyWindow->IsActive();
+    return Hooks().privacyWindowShown(*this);
 }
 
 void PopWindowManager::ClosePrivacyWindow() {
-    if (privacyWindow) privacyWindow->OnClose();
+    Hooks().closePrivacyWindow(*this);
 }
 
 void PopWindowManager::CloseResearchWindow() {
-    if (researchWindow) researchWindow->OnClose();
+    Hooks().closeResearchWindow(*this);
 }
 
 void PopWindowManager::SetAccountBindWindow() {
-    if (!IsHosted(accountBindWindow)) return;
-    accountBindWindow->SetUp();
-    accountBindWindow->OpenUI();
+    Hooks().accountBindWindow(*this);
 }
 
 void PopWindowManager::SetAllianceInfoWindow(int aGuildID) {
-    if (!IsHosted(allianceInfoWindow)) return;
-    allianceInfoWindow->SetUp();
-    allianceInfoWindow->OpenUI(aGuildID);
+    Hooks().allianceInfoWindow(*this, aGuildID);
 }
 
 void PopWindowManager::SetShopMonthCardWindow() {
-    if (!IsHosted(shopMonthCardWindow)) return;
-    shopMonthCardWindow->SetUp();
-    shopMonthCardWindow->SetUpShopMonthCardWindow();
-    shopMonthCardWindow->PopWindow();
+    Hooks().shopMonthCardWindow(*this);
 }
 
 void PopWindowManager::SetTriggeredBoxWindow(Shared<TriggeredBoxInfo> triggeredBoxInfo) {
-    if (!IsHosted(triggeredBoxWindow)) return;
-    triggeredBoxWindow->SetUp();
-    triggeredBoxWindow->JumpTriggeredBox(triggeredBoxInfo);
-    ShowOnTop(triggeredBoxWindow);
+    Hooks().triggeredBoxWindow(*this, std::move(triggeredBoxInfo));
 }
 
 void PopWindowManager::SetShopInfoItemDetailsWindow(const MallCashPackData& mallCashPackData) {
-    if (!IsHosted(shopInfoItemDetailsWindow)) return;
-    shopInfoItemDetailsWindow->SetUp();
-    shopInfoItemDetailsWindow->SetMallCashPackData(mallCashPackData);
-    shopInfoItemDetailsWindow->Show();
+    Hooks().shopInfoItemDetailsWindow(*this, mallCashPackData);
 }
 
 bool PopWindowManager::ShowSvActivityWindow(int activityIdx, bool showAll) {
-    if (ActivityMgr::Instance().svActivityCount < 1 || !IsHosted(svActivityWindow)) return false;
-    ShowOnTop(svActivityWindow);
-    svActivityWindow->SetUp();
-    showAll ? svActivityWindow->SetPageInfo() : svActivityWindow->SetPageInfo(activityIdx);
-    return true;
+    return Hooks().svActivityWindow(*this, activityIdx, showAll);
 }
 
 void PopWindowManager::ShowRewardDescription() {
-    if (!m_RewardDescription) {
-        const auto source = ResourcesLoader::Instance()->GetAssetObject<Node>("prefabs/Common/UiRewardDescription");
-        if (!source) return;
-        const Ref<Node> node = ui::AddChild(GetNode(), source);
-        node->SetLocalPosition(kRewardDescriptionPosition);
-        m_RewardDescription = node->GetOrAddComponent<UI_DailyRewardDescription>();
-        m_RewardDescription->SetData();
-    }
-    ShowOnTop(m_RewardDescription);
-    m_RewardDescription->UpdateData();
+    Hooks().showRewardDescription(*this, m_RewardDescription);
 }
 
 void PopWindowManager::HideRewardDescription() {
-    if (m_RewardDescription) m_RewardDescription->SetActive(false);
+    Hooks().hideRewardDescription(m_RewardDescription);
 }

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
-#include "client/lord/LordInfoChangeItem.h"
-#include "client/settings/LangInfo.h"
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "client/ui/foundation/LangInfo.h"
+#include "client/ui/foundation/LordInfoChangeItem.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
+#include "client/ui/foundation/hints/HeroInfoHeroSkillHintData.h"
+#include "platform/base/Fault.h"
 #include "platform/base/Shared.h"
+#include "platform/base/Upcall.h"
+#include "platform/scene/Node.h"
 
 class AccountBindWindow;
 class AllianceInfoWindow;
@@ -36,14 +43,73 @@ class UI_IconWindow;
 class UI_LanguageWindow;
 class UI_LordInfo_SettingNameWindow;
 class VipInfoWindow;
+class UIHeroPowUpItemSourceWindow;
+struct ItemData;
 struct MallCashPackData;
 struct TriggeredBoxInfo;
 
+/// Where the items that improve a captain come from.
+enum class HeroPowUpSource { STAR_UPGRADE, SKILL_UPGRADE };
+
 /// The persistent host of the pop-ups that many screens share. Each is a child of its node in the pop-up scene; asking
 /// for one that the scene lacks opens nothing.
+///
+/// The windows of the features are hosted and opened by the features: each adds, from its own folder as the library
+/// loads, how its window is hosted (`HostAt`) and what the openers below do with it (`Hooks`).
 class PopWindowManager : public engine::Component {
 public:
     using Lines = std::vector<std::string>;
+
+    /// Has `SetUp` host a window on the child of that name, at that place among the others: sets the field, calls the
+    /// set-up method, and has `CloseAllPop` call the close method, if there is one.
+    template <auto Field, auto Close, auto SetUpMethod>
+    static bool HostAt(int place, std::string_view child) {
+        return AddHosting({place, child, [](PopWindowManager& manager, std::string_view name) {
+                               manager.Host(manager.*Field, name, Close, SetUpMethod);
+                           }});
+    }
+
+    /// The openers of the features' windows, each filled by its feature as the library loads. Each gets the manager
+    /// before the arguments of the method that calls it.
+    struct FeatureHooks {
+        Upcall<void(PopWindowManager&, LangInfo&, Action<>, Action<const LangInfo&>, LanguageWindowType, bool)>
+            languageWindow;
+        Upcall<void(PopWindowManager&)> stellarListWindow;
+        Upcall<void(PopWindowManager&, LordInfoChangeItem)> settingNameWindow;
+        Upcall<void(PopWindowManager&, int)> activityIntegralScoreWindow;
+        Upcall<void(PopWindowManager&, int, Action<int>)> heroMedalExchangeWindow;
+        Upcall<void(PopWindowManager&, HeroPowUpSource, int, int, Action<>)> heroPowUpItemSourceWindow;
+        Upcall<void(PopWindowManager&, const std::string&, const std::string&, const std::string&, Action<>, bool)>
+            privacyWindow;
+        Upcall<bool(const PopWindowManager&)> privacyWindowShown;
+        Upcall<void(PopWindowManager&)> closePrivacyWindow;
+        Upcall<void(PopWindowManager&)> closeResearchWindow;
+        Upcall<void(PopWindowManager&)> accountBindWindow;
+        Upcall<void(PopWindowManager&, int)> allianceInfoWindow;
+        Upcall<void(PopWindowManager&)> shopMonthCardWindow;
+        Upcall<void(PopWindowManager&, Shared<TriggeredBoxInfo>)> triggeredBoxWindow;
+        Upcall<void(PopWindowManager&, const MallCashPackData&)> shopInfoItemDetailsWindow;
+        Upcall<bool(PopWindowManager&, int, bool)> svActivityWindow;
+        /// Made on first use, as a child of the manager's node.
+        Upcall<void(PopWindowManager&, Ref<UI_DailyRewardDescription>&)> showRewardDescription;
+        Upcall<void(const Ref<UI_DailyRewardDescription>&)> hideRewardDescription;
+        Upcall<void(const Ref<UI_DailyRewardDescription>&)> closeRewardDescription;
+        /// What a box holds.
+        Upcall<void(PopWindowManager&, const ItemData&)> giftBoxWindow;
+        /// The hint of one of a captain's skills, whose lines the hint window shows.
+        Upcall<Maybe<HeroInfoHeroSkillHintData>(int heroId, int skillIndex)> captainSkillHint;
+    };
+    static FeatureHooks& Hooks();
+
+    /// For the openers: false, and an error, when the pop-up scene lacks the window.
+    template <class Window>
+    static bool IsHosted(const Ref<Window>& window) {
+        if (!window) ReportMissing(engine::TypeName(typeid(Window)));
+        return static_cast<bool>(window);
+    }
+    static void ReportMissing(std::string_view window);
+    /// Shows a window above all that is open.
+    static void ShowOnTop(Ref<engine::Component> window);
 
     static inline Ref<PopWindowManager> instance;
 
@@ -101,8 +167,8 @@ public:
     void SetSettingNameWindow(LordInfoChangeItem _item);
     void SetActivityIntegralScoreWindow(int activityID);
     void SetHeroMedalExchangeWindow(int heroID, Action<int> callback);
-    void SetHeroPowUpItemSourceWindow(UIHeroPowUpItemSourceWindow::SourceType aSourceType, int aCaptionID,
-                                      int aTopIconItemID, Action<> aSetBackCallback);
+    void SetHeroPowUpItemSourceWindow(HeroPowUpSource aSourceType, int aCaptionID, int aTopIconItemID,
+                                      Action<> aSetBackCallback);
     void SetPrivacyWindow(const std::string& TitleStr, const std::string& ContentStr, const std::string& AgreeBtnStr,
                           Action<> ConfirmAct, bool bDelayPlus);
     bool IsPrivacyWindowShown() const;
@@ -154,9 +220,23 @@ public:
 private:
     void OnCreated() override { instance = this; }
 
+    struct Hosting {
+        int place = 0;
+        std::string_view child;
+        void (*host)(PopWindowManager&, std::string_view child) = nullptr;
+    };
+    static bool AddHosting(Hosting hosting);
+    static std::vector<Hosting>& Hostings();
+
     /// Sets up the window on a child, and notes how CloseAllPop closes it.
     template <class Window>
-    void Host(Ref<Window>& window, std::string_view child, auto close, auto setUp);
+    void Host(Ref<Window>& window, std::string_view child, auto close, auto setUp) {
+        const Ref<Node> node = Find(child);
+        if (!node) return;
+        window = node->template GetOrAddComponent<Window>();
+        Action<>(window, setUp)();
+        if constexpr (!std::is_null_pointer_v<decltype(close)>) m_Closers.emplace_back(window, close);
+    }
     static void RaiseOverTutorial();
 
     std::vector<Action<>> m_Closers;

@@ -1,6 +1,6 @@
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/DialogText.h"
 #include "client/ui/foundation/text/Format.h"
@@ -41,11 +41,10 @@ void Ask(DoubleCheckWindow& dialog, const Question& question) {
 }  // namespace
 
 void PopWindowManager::RaiseOverTutorial() {
-    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    const SysPluginTutorialFlow::FeatureHooks& tutorial = SysPluginTutorialFlow::Hooks();
     const Ref<FlowMgr> flow = FlowMgr::instance;
-    if (!flow || !(tutorial.IsInAnyTutorial() || flow->GetScene(Scene::VideoPlayer))) return;
-    tutorial.m_HasRecordCurrMaxDepth = true;
-    tutorial.m_TempCurrMaxDepth = flow->GetCurrMaxDepth();
+    if (!flow || !(tutorial.inAnyTutorial() || flow->GetScene(Scene::VideoPlayer))) return;
+    tutorial.keepMaxDepth(flow->GetCurrMaxDepth());
     flow->SetCurrMaxDepth(kAboveTutorialDepth);
 }
 

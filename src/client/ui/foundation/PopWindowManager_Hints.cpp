@@ -1,4 +1,3 @@
-#include "client/captains/HeroInfoMgr.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -31,19 +30,8 @@ constexpr SkillLine kSkillLines[] = {
     {&Hint::m_LastHint, "[FF8989]", "[-]", false},
 };
 
-constexpr int kSkillSlots = 6;
-constexpr int kAwakeningSlot = 5;
 constexpr float kSkillLineWidth = 1375;
 constexpr Vec3 kSkillHintLift{0, 0.03f, 0};
-
-Maybe<Hint> SkillHintOf(int heroId, int skillIndex) {
-    const Maybe<CaptainTypeData> captain = SysPluginData::GetCaptainTypeData(heroId);
-    if (!captain) return {};
-    std::vector<int> ids(kSkillSlots), levels(kSkillSlots);
-    HeroInfoMgr::Instance().GetAllSkillDataBySelectHero(heroId, ids, levels);
-    return HeroInfoMgr::Instance().DetectHeroSkillHintBySkillIndex(
-        *captain, skillIndex, ids.at(skillIndex), levels.at(skillIndex), levels.at(kAwakeningSlot) > 0);
-}
 
 Ref<Node> MakeLine(Ref<Node> source, const SkillLine& line, const std::string& text) {
     const Ref<HintLabelItem> item = source->Clone()->GetComponent<HintLabelItem>();
@@ -65,7 +53,7 @@ void PopWindowManager::InitHintLabelItem() {
 
 void PopWindowManager::ShowHeroSkillHint(int heroId, int skillIndex, Ref<Node> go, bool simple) {
     if (!m_HintLabelItemPrefabObj) InitHintLabelItem();
-    const Maybe<Hint> hint = SkillHintOf(heroId, skillIndex);
+    const Maybe<Hint> hint = Hooks().captainSkillHint(heroId, skillIndex);
     if (!hint || !m_HintLabelItemPrefabObj) return;
 
     std::vector<Ref<Node>> items;

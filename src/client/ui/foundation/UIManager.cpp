@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/hud/touch/LinkHomeTouch.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/startup/system/SystemDialog.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -119,9 +118,14 @@ bool UIManager::RemoveTopUI() {
     return true;
 }
 
+Upcall<void(bool)>& UIManager::WindowsOpen() {
+    static Upcall<void(bool)> open;
+    return open;
+}
+
 bool UIManager::CheckTouchEnable() {
     const bool anyOpen = Count() > 0;
-    if (LinkHomeTouch::instance) LinkHomeTouch::instance->Pause = anyOpen;
+    WindowsOpen()(anyOpen);
     return anyOpen;
 }
 

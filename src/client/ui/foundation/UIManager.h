@@ -4,6 +4,7 @@
 
 #include "client/core_bridge/TextId.h"
 #include "platform/base/Delegate.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Scene.h"
 
 /// The stack of open pop-ups and pages, which the back key closes from the top. While it holds any, the home base
@@ -17,6 +18,9 @@ public:
     static constexpr TextId kQuitQuestion{102008001};
 
     static UIManager& Instance();
+    /// Told whether any window is open, each time touches are checked: the home base's touches pause meanwhile. The
+    /// HUD fills it as the library loads.
+    static Upcall<void(bool anyOpen)>& WindowsOpen();
 
     /// Takes the back key, for one sign-in.
     void Initialize();

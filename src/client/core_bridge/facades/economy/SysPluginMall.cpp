@@ -2,14 +2,11 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Facades.h"
-#include "client/shop/cash_shop/ShopInfoMgr.h"
-#include "client/shop/offers/TriggeredBoxMgr.h"
 
 REGISTER_FACADE(SysPluginMall, Mall);
 
 void SysPluginMall::InitGamePlayer() {
-    ShopInfoMgr::Instance().SetUp();
-    TriggeredBoxMgr::Instance().SetUp();
+    SetUps<SysPluginMall>()();
 }
 
 void SysPluginMall::GetGoodsData(int nGoodsType, int& out_size, std::vector<int>& OutIdArray,

@@ -3,7 +3,6 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
-#include "client/shop/stores/SV_Crest_VIP_Store.h"
 
 REGISTER_FACADE(SysPluginShop, Shop);
 
@@ -15,10 +14,13 @@ bool SysPluginShop::GetVIPStoreStatus() {
     return core_api::GamePlayer_OperateVipStore(CoreCallback<&OnRecvVIPStoreClose>);
 }
 
+Upcall<void()>& SysPluginShop::VipStoreClosed() {
+    static Upcall<void()> closed;
+    return closed;
+}
+
 void SysPluginShop::OnRecvVIPStoreClose(int status) {
     if (!SysPlugin::instance) return;
     Instance()->StoreStatus_VIP = status;
-    if (!SV_Crest_VIP_Store::instance) return;
-    Msg::Show(kVipStoreClosed);
-    SV_Crest_VIP_Store::instance->CloseUI();
+    VipStoreClosed()();
 }

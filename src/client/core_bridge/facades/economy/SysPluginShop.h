@@ -68,6 +68,9 @@ public:
     /// 0 while it is closed.
     int GetStoreStatus_VIP() const { return StoreStatus_VIP; }
 
+    /// When the crest store closes: its window, if open, closes with a word. The shop fills it as the library loads.
+    static Upcall<void()>& VipStoreClosed();
+
 private:
     static void OnRecvVIPStoreClose(int status);
 

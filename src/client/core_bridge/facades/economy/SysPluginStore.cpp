@@ -1,12 +1,11 @@
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 
 #include "client/core_bridge/CoreCalls.h"
-#include "client/shop/MeritLotteryStoreManager.h"
 
 REGISTER_FACADE(SysPluginStore, Store);
 
 void SysPluginStore::InitGamePlayer() {
-    MeritLotteryStoreManager::Instance().SetUp();
+    SetUps<SysPluginStore>()();
 }
 
 std::vector<int> SysPluginStore::GetMeritLotteryStoreGoodsList(int storeCount) {

@@ -4,14 +4,13 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
-#include "client/shop/vip/VIPManager.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/HomeRecords.h"
 
 REGISTER_FACADE(SysPluginVip, VIP);
 
 void SysPluginVip::InitGamePlayer() {
-    VIPManager::Instance().SetUp();
+    SetUps<SysPluginVip>()();
 }
 
 int SysPluginVip::GetVIPFreeLastWaitingTime(int type, int sequenceID) {

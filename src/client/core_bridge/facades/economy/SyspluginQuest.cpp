@@ -10,11 +10,10 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
-#include "client/hud/MainUIMgr.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
@@ -79,6 +78,11 @@ void SyspluginQuest::OnrespNewChallengeReset(int bOnTime, uint32_t resetTime) {
     if (SysPlugin::instance) Facade().TriggerNewChallengeResetNotify(bOnTime, resetTime);
 }
 
+Upcall<void()>& SyspluginQuest::PassQuestDone() {
+    static Upcall<void()> done;
+    return done;
+}
+
 void SyspluginQuest::OnNotifyHistoryFinish(int questID) {
     if (!SysPlugin::instance) return;
     Facade().TriggerMissionStateChangeNotify();
@@ -88,7 +92,7 @@ void SyspluginQuest::OnNotifyHistoryFinish(int questID) {
 void SyspluginQuest::ShowQuestCompleteMsg(int questID) {
     const Maybe<QuestInfo> quest = GetQuestInfo(questID);
     if (!quest) return;
-    if (IsPassQuest(quest->m_Type) && MainUIMgr::instance) MainUIMgr::instance->RefreshRazeruRera(true);
+    if (IsPassQuest(quest->m_Type)) PassQuestDone()();
     if (quest->m_Type != QuestType::QUEST_MAIN_AND_SUB || quest->GetState() != QuestInfo::STATE_REWARD) return;
 
     const QuestData row = DataTableManager::GetQuestData(questID).ToQuestData();
@@ -181,7 +185,8 @@ void SyspluginQuest::HandOver(const RewardCallback& callback, int id, std::span<
 }
 
 void SyspluginQuest::OnRespQuestReward(int, std::span<const int> gained) {
-    if (TutorialFlowMgr::Instance().IsInStartTutorial() && !TutorialFlowMgr::tutorialFlowMain) return;
+    const SysPluginTutorialFlow::FeatureHooks& tutorial = SysPluginTutorialFlow::Hooks();
+    if (tutorial.inOpeningTutorial() && !tutorial.overlayShown()) return;
     SendAllGetRewardQuestAd();
     if (!gained.empty()) ShowGains(gained, false);
 }

@@ -120,6 +120,10 @@ public:
         return CopyRecord(core_api::GameData_GetObjectDataByZoneAndGroup(zoneID, groupID));
     }
 
+    /// When a quest of the season pass is done: the HUD shows the pass's button afresh. It fills this as the library
+    /// loads.
+    static Upcall<void()>& PassQuestDone();
+
 private:
     static void OnNotifyHistoryFinish(int questID);
     static void OnNotifyChallengeFinish(int questID) { OnNotifyHistoryFinish(questID); }

@@ -1,8 +1,6 @@
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
 
 #include "client/core_bridge/CoreCalls.h"
-#include "client/events/UI_RazeruRera.h"
-#include "client/hud/MainUIMgr.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
 
@@ -32,17 +30,18 @@ std::vector<int> SyspluginRazeruRera::GetRazeruReraUnopenQuests() {
     return quests.Take(count);
 }
 
+SyspluginRazeruRera::FeatureHooks& SyspluginRazeruRera::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 void SyspluginRazeruRera::OnRazeruReraUpdateNotify(int aResult) {
     engine::Log::Info("OnRazeruReraUpdateNotify: Result = {}", aResult);
-    const Ref<UI_RazeruRera> window = UI_RazeruRera::instance;
     // The window thanked the player when the store took the payment; the paid track opens when the core grants it.
-    if (aResult == kPassBought && window) return window->OnPassGranted();
-    if (aResult != kNewSeason || !MainUIMgr::instance || !window) return;
-    window->SetUpWindowTitleCode();
-    MainUIMgr::instance->ShowGP_ChangeSeasonEffect(window->WindowTitleCode);
+    if (aResult == kPassBought) return Hooks().passGranted();
+    if (aResult == kNewSeason) Hooks().newSeason();
 }
 
 void SyspluginRazeruRera::OnRazeruReraRewardNotify(int result, int level, int track, int kind) {
-    if (result != kResultSuccess || !UI_RazeruRera::instance) return;
-    UI_RazeruRera::instance->DoGetReward(level, track == kPaidTrack, kind == kBigPrize);
+    if (result == kResultSuccess) Hooks().rewardGranted(level, track == kPaidTrack, kind == kBigPrize);
 }

@@ -57,6 +57,15 @@ public:
         return core_api::GamePlayer_GetRazeruReraBankRewardCount(nResType);
     }
 
+    /// What the season pass's window and the HUD do with the core's news. The events fill it as the library loads.
+    struct FeatureHooks {
+        Upcall<void()> passGranted;
+        Upcall<void()> newSeason;
+        /// A level's reward, whether of the paid track, and whether the big prize.
+        Upcall<void(int, bool, bool)> rewardGranted;
+    };
+    static FeatureHooks& Hooks();
+
 private:
     static void OnRazeruReraUpdateNotify(int aResult);
     static void OnRazeruReraRewardNotify(int result, int level, int track, int kind);

@@ -1,6 +1,5 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 
-#include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPluginData.h"
 
 REGISTER_FACADE(SysPluginCaptain, Captain);
@@ -12,7 +11,7 @@ enum CaptainGrade { kBlue = 3, kPurple, kOrange };
 }  // namespace
 
 void SysPluginCaptain::InitGamePlayer() {
-    HeroInfoMgr::Instance().SetUp();
+    SetUps<SysPluginCaptain>()();
 }
 
 void SysPluginCaptain::GetIdleCaptains(int& out_size, std::vector<int>& out_id_array) {

@@ -1,6 +1,5 @@
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 
-#include "client/fleet/formation/FormatInfoMgr.h"
 #include "core_api/Galaxy.h"
 
 REGISTER_FACADE(SysPluginFormat, Format);
@@ -8,7 +7,7 @@ REGISTER_FACADE(SysPluginFormat, Format);
 void SysPluginFormat::InitGamePlayer() {
     core_api::GamePlayer_RegistReloadShip(CoreCallback<&ReloadShip>);
     core_api::GamePlayer_RegistShipUpdate(CoreCallback<&ShipUpdateCallBack>);
-    FormatInfoMgr::Instance().SetUp();
+    SetUps<SysPluginFormat>()();
 }
 
 bool SysPluginFormat::MakeTroopFreeGo(int CmdType, uint8_t troopType, std::span<const int> instances,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/battle/SortClass.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPluginBase.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "client/core_bridge/records/TroopInfo.h"
 #include "core_api/Ship.h"
 #include "core_api/enums/FreeGoState.h"

@@ -2,7 +2,6 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/home/warnings/EarlyWarningMgr.h"
 #include "core_api/MapEvents.h"
 
 REGISTER_FACADE(SysPluginEarlyWaring, EarlyWaring);
@@ -11,8 +10,13 @@ void SysPluginEarlyWaring::InitGamePlayer() {
     core_api::GamePlayer_RegistRespNotifyEarLyWarning(CoreCallback<&OnEarlyWarningNotify>);
 }
 
+Upcall<void()>& SysPluginEarlyWaring::WarningsChanged() {
+    static Upcall<void()> changed;
+    return changed;
+}
+
 void SysPluginEarlyWaring::OnEarlyWarningNotify() {
-    EarlyWarningMgr::Instance()->UpdateEarlyWarning();
+    WarningsChanged()();
 }
 
 int SysPluginEarlyWaring::GetEarLyWarningCount() {

@@ -10,6 +10,8 @@ public:
 
     static int GetEarLyWarningCount();
     static Maybe<EarlyWarningInfo> GetEarlyWarningInfoByIndex(int index);
+    /// Told whenever the warnings change. The home's warnings fill it as the library loads.
+    static Upcall<void()>& WarningsChanged();
 
 private:
     static void OnEarlyWarningNotify();

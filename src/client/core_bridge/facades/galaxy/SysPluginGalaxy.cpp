@@ -5,9 +5,8 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/galaxy/GalaxyMain.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/Galaxy.h"
 #include "platform/base/Format.h"
@@ -51,13 +50,18 @@ void SysPluginGalaxy::RegistSummonObjCallBack() {
     core_api::GamePlayer_RegistSummonObjCallBack(CoreCallback<&OnSummoned>);
 }
 
+SysPluginGalaxy::FeatureHooks& SysPluginGalaxy::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 bool SysPluginGalaxy::IsInStartTutorial() {
-    return TutorialFlowMgr::Instance().IsInStartTutorial();
+    return SysPluginTutorialFlow::Hooks().inOpeningTutorial();
 }
 
 void SysPluginGalaxy::OnRespQueryObjInfoEnd(int mapID, int mapX, int mapY) {
     if (IsInStartTutorial()) {
-        if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->CheckCreateTutorialObj();
+        Hooks().tutorialCellsQueried();
         return;
     }
     Debuger::Log(fmt::format("================ OnRespQueryObjInfoEnd {},{}", mapX, mapY));

@@ -9,7 +9,7 @@
 #include "client/core_bridge/facades/galaxy/MapDataAgent.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/core_bridge/records/MapSettingData.h"
-#include "client/galaxy/StellarBuilding.h"
+#include "client/core_bridge/records/StellarBuilding.h"
 #include "core_api/Callbacks.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/records/LordRecords.h"
@@ -260,6 +260,26 @@ public:
     static int GetGuildStellarListCount();
     static Maybe<StellarInfo> GetGuildStellarInfoByIndex(int idx);
     static std::vector<int64_t> GetGuildStellarKeyList(int inputArraySize);
+
+    /// What the galaxy facades ask of the scenes above them. The galaxy and the HUD fill their parts
+    /// from their own folders as the library loads.
+    struct FeatureHooks {
+        /// Whether a galaxy scene is up.
+        Upcall<bool()> galaxyShown;
+        /// Moves the galaxy's view to a cell and gives where it ended up; none when no view is shown.
+        Upcall<Maybe<UserMapInfo>(UserMapInfo)> lookAt;
+        /// Where a cell of a map lies in the shown galaxy; none when none is shown.
+        Upcall<Maybe<Vec3>(int mapId, int x, int y)> cellPosition;
+        /// The made-up marches that the opening tutorial shows.
+        Upcall<Maybe<MarchObjectData>(int64_t id)> tutorialMarch;
+        /// After a bookmark was added.
+        Upcall<void()> bookmarksChanged;
+        /// When the tutorial's cells were asked for: the galaxy puts up the tutorial's objects.
+        Upcall<void()> tutorialCellsQueried;
+        /// Opens the pop-up of the object being dragged to a new place.
+        Upcall<void()> openDragPopup;
+    };
+    static FeatureHooks& Hooks();
 
 private:
     void OnStarted() override;

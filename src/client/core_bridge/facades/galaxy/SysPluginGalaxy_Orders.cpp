@@ -3,7 +3,6 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/galaxy/GalaxyMain.h"
 #include "core_api/Galaxy.h"
 
 namespace {
@@ -182,7 +181,7 @@ Maybe<BookMarkInfo> SysPluginGalaxy::GetBookMark(int mapId, int x, int y) {
 
 void SysPluginGalaxy::OnRespAddBookMark() {
     Msg::Show(kBookmarkAdded);
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->RefreshBookMark();
+    Hooks().bookmarksChanged();
 }
 
 void SysPluginGalaxy::Regist_PlayerTroopInfo(int count, std::span<const int64_t> playerID,

@@ -1,6 +1,5 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/galaxy/GalaxyMain.h"
 #include "core_api/Galaxy.h"
 
 void SysPluginGalaxy::ReqQueryObjInfo(int map_id, int map_x, int map_y, int level) {
@@ -119,8 +118,7 @@ UserMapInfo SysPluginGalaxy::GetStaticMapObjPos(int64_t objId) {
 
 Maybe<MarchObjectData> SysPluginGalaxy::GetMarchObjectData(int64_t ID) {
     if (!IsInStartTutorial()) return CopyRecord(core_api::GamePlayer_GetMarchObjData(ID));
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    return galaxy ? galaxy->GetTutorialMOD(ID) : std::nullopt;
+    return Hooks().tutorialMarch(ID);
 }
 
 std::vector<int64_t> SysPluginGalaxy::GetMarchObjectDataIdList() {

@@ -2,13 +2,12 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/galaxy/events/HunterManager.h"
 #include "core_api/MapEvents.h"
 
 REGISTER_FACADE(SysPluginHunter, Hunter);
 
 void SysPluginHunter::InitGamePlayer() {
-    HunterManager::Instance()->SetUp();
+    SetUps<SysPluginHunter>()();
 }
 
 int16_t SysPluginHunter::GetPlayerHunterMapId() {

@@ -6,9 +6,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/home/MyHome.h"
-#include "client/hud/touch/GalaxyTouch.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "core_api/Map.h"
 
@@ -26,10 +24,7 @@ bool AreEffectsOn() {
 
 /// Moves the galaxy view and gives where it ended up; none when no galaxy is shown.
 Maybe<UserMapInfo> LookAt(UserMapInfo cell) {
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if (!galaxy || !galaxy->currViewPos) return {};
-    galaxy->ChangeView(cell, true);
-    return galaxy->currViewPos;
+    return SysPluginGalaxy::Hooks().lookAt(cell);
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ void SysPluginTeleport::SetTarget(int mapID, int mapX, int mapY) {
 
 void SysPluginTeleport::TeleportRandom() {
     const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
-    if (!MyHome::instance) {
+    if (!SysPluginHome::Hooks().homeShown()) {
         if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
         LookAt(home);
     }
@@ -61,7 +56,7 @@ void SysPluginTeleport::TeleportRandom() {
 }
 
 Task SysPluginTeleport::TeleportStepGo() {
-    if (!GalaxyMain::instance) co_await Wait::Frame();
+    if (!SysPluginGalaxy::Hooks().galaxyShown()) co_await Wait::Frame();
     if (const Maybe<UserMapInfo> view = LookAt(m_OriginalHomePos)) {
         co_await PlayGoParticle(view->map_id, view->map_x, view->map_y);
     }
@@ -70,7 +65,7 @@ Task SysPluginTeleport::TeleportStepGo() {
 }
 
 Task SysPluginTeleport::TeleportStepBack() {
-    if (!GalaxyMain::instance) co_await Wait::Frame();
+    if (!SysPluginGalaxy::Hooks().galaxyShown()) co_await Wait::Frame();
     if (const Maybe<UserMapInfo> view = LookAt({m_TargetMapID, m_TargetMapX, m_TargetMapY})) {
         co_await PlayBackParticle(view->map_id, view->map_x, view->map_y);
     }
@@ -111,7 +106,7 @@ void SysPluginTeleport::DelayOpenTeleportPopupUI() {
 
 Task SysPluginTeleport::OpenTeleportPopupUI() {
     co_await Wait::FixedStep();
-    if (GalaxyTouch::instance) GalaxyTouch::instance->OpenDragableObjPopupUI();
+    SysPluginGalaxy::Hooks().openDragPopup();
 }
 
 void SysPluginTeleport::PlayTeleportParticle(bool bGo, int mapX, int mapY) {
@@ -125,8 +120,8 @@ void SysPluginTeleport::PlayTeleportParticle(bool bGo, Vec3 pos) {
 }
 
 void SysPluginTeleport::PlayGoParticleDirectly(int mapID, int mapX, int mapY) {
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance)
-        PlayGoParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
+    if (const Maybe<Vec3> place = SysPluginGalaxy::Hooks().cellPosition(mapID, mapX, mapY))
+        PlayGoParticleDirectly(*place);
 }
 
 Task SysPluginTeleport::PlayGoParticle(int mapID, int mapX, int mapY) {
@@ -135,8 +130,8 @@ Task SysPluginTeleport::PlayGoParticle(int mapID, int mapX, int mapY) {
 }
 
 void SysPluginTeleport::PlayBackParticleDirectly(int mapID, int mapX, int mapY) {
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance)
-        PlayBackParticleDirectly(galaxy->CoordToPos(mapID, mapX, mapY));
+    if (const Maybe<Vec3> place = SysPluginGalaxy::Hooks().cellPosition(mapID, mapX, mapY))
+        PlayBackParticleDirectly(*place);
 }
 
 Task SysPluginTeleport::PlayBackParticle(int mapID, int mapX, int mapY) {

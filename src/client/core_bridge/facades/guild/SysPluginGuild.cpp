@@ -3,22 +3,11 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/fleet/formation/FormatInfoMgr.h"
-#include "client/fleet/rally/RallyInfoMgr.h"
-#include "client/fleet/reinforce/ReinforceInfoMgr.h"
-#include "client/fleet/troops/TroopDetailsMgr.h"
-#include "client/guild/GuildGiftMgr.h"
-#include "client/guild/GuildManager.h"
 
 REGISTER_FACADE(SysPluginGuild, Guild);
 
 void SysPluginGuild::InitGamePlayer() {
-    GuildManager::Instance().SetUp();
-    GuildGiftMgr::Instance().SetUp();
-    FormatInfoMgr::Instance().SetUp();
-    RallyInfoMgr::Instance().SetUp();
-    ReinforceInfoMgr::Instance().SetUp();
-    TroopDetailsMgr::Instance().SetUp();
+    SetUps<SysPluginGuild>()();
 }
 
 bool SysPluginGuild::IsGuildMaster() {

@@ -1,8 +1,8 @@
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 
-#include "client/chat/ChatTags.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/guild/ChatTags.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/login/StartGame.h"

@@ -5,7 +5,6 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
-#include "client/home/MyHome.h"
 #include "client/startup/system/LinkSystem.h"
 #include "core_api/enums/BuildType.h"
 
@@ -27,7 +26,7 @@ struct Candidate {
 
 Maybe<Candidate> CandidateAt(int position, bool checkResources) {
     int area = 0, slot = 0, queue = 0;
-    MyHome::BuildPosToArea(position, area, slot);
+    SysPluginHome::Hooks().placeOfPosition(position, area, slot);
     if (SysPluginSequence::GetBuildSequenceData(area, slot, queue)) return {};
 
     const Maybe<BuildSlotInfo> standing = SysPluginHome::GetBuildSlotInfo(area, slot);
@@ -42,6 +41,11 @@ Maybe<Candidate> CandidateAt(int position, bool checkResources) {
 }
 
 }  // namespace
+
+SysPluginHome::FeatureHooks& SysPluginHome::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
 
 void SysPluginHome::InitGamePlayer() {
     core_api::GamePlayer_RespPlayerDefenseStateUpdate(CoreCallback<&LinkSystem::SetDefCenterStates>);

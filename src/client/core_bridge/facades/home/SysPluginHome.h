@@ -125,6 +125,15 @@ public:
     static bool FindBuildingUpgradeByMinLevel(bool checkResources, bool checkSameFacility,
                                               Maybe<BuildData>& minLvBuildData);
 
+    /// What the home facades ask of the home base above them. The home fills it as the library loads.
+    struct FeatureHooks {
+        /// Whether the home base's scene is up.
+        Upcall<bool()> homeShown;
+        /// The area and slot of a building position.
+        Upcall<void(int position, int& area, int& slot)> placeOfPosition;
+    };
+    static FeatureHooks& Hooks();
+
 private:
     Action<> SecurityUpdateCB;
     OnRespNotifyCallBack_Int FixDefenseCenterCB = nullptr;

@@ -1,9 +1,7 @@
 #include "client/core_bridge/facades/home/SysPluginStation.h"
 
-#include "client/home/stations/WorkstationManager.h"
-
 REGISTER_FACADE(SysPluginStation, Station);
 
 void SysPluginStation::InitGamePlayer() {
-    WorkstationManager::Instance().SetUp();
+    SetUps<SysPluginStation>()();
 }

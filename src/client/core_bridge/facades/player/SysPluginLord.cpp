@@ -1,7 +1,6 @@
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/lord/LordInfoMgr.h"
 #include "client/ui/widgets/portraits/UI_UserHeadMgr.h"
 
 REGISTER_FACADE(SysPluginLord, Lord);
@@ -10,7 +9,7 @@ void SysPluginLord::InitGamePlayer() {
     core_api::GamePlayer_RegistLordAddExp(CoreCallback<&UpdateLordExp>);
     core_api::GamePlayer_RegistCombatPointChange(CoreCallback<&_CallBack_UpdatePlayerInfo>);
     UI_UserHeadMgr::Instance().SetUp();
-    LordInfoMgr::Instance().SetUp();
+    SetUps<SysPluginLord>()();
 }
 
 void SysPluginLord::UpdateLordExp(int addValue, int status) {

@@ -4,6 +4,11 @@
 
 REGISTER_FACADE(SysPluginTutorialFlow, TutorialFlow);
 
+SysPluginTutorialFlow::FeatureHooks& SysPluginTutorialFlow::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 namespace {
 
 std::vector<int> ReadIds(auto& entry, int length, int& written) {

@@ -11,6 +11,26 @@
 /// The tutorial's rows and the player's progress through it.
 class SysPluginTutorialFlow : public SysPluginBase {
 public:
+    /// What the folders below the tutorial ask of the tutorial as it is played. The tutorial fills it as the library
+    /// loads.
+    struct FeatureHooks {
+        /// Whether the opening tutorial is being played.
+        Upcall<bool()> inOpeningTutorial;
+        /// Whether the tutorial's overlay is up.
+        Upcall<bool()> overlayShown;
+        /// Whether any tutorial is being played.
+        Upcall<bool()> inAnyTutorial;
+        /// From a lost connection until the tutorial has heard that the player's data came again.
+        Upcall<bool()> reconnecting;
+        /// Keeps the flow's greatest depth while the confirm dialog shows above the tutorial.
+        Upcall<void(int depth)> keepMaxDepth;
+        /// The depth kept, and none when none is; either way none is kept after.
+        Upcall<Maybe<int>()> takeKeptMaxDepth;
+        /// When the items of a reward have come in: the tutorial shows its next mask where it waits for them.
+        Upcall<void()> rewardItemsShown;
+    };
+    static FeatureHooks& Hooks();
+
     // Progress
 
     /// The step group that the player has to play next; 0 or below when there is none.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/battle/SortClass.h"
+#include "client/core_bridge/records/SortClass.h"
 #include "platform/scene/Component.h"
 
 /// The hull step of the newest ship design, over the stage: the hulls of the blueprint table in four tabs by class,

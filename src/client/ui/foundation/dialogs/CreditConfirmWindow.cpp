@@ -4,9 +4,6 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
-#include "client/home/MyHome.h"
-#include "client/home/camera/AutoCamera.h"
-#include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
@@ -140,17 +137,23 @@ void CreditConfirmWindow::CloseUI() {
     FlowMgr::instance->UnLoadScene(Scene::CreditConfirm);
 }
 
+Upcall<void()>& CreditConfirmWindow::LeavingForStore() {
+    static Upcall<void()> leaving;
+    return leaving;
+}
+
+Upcall<bool()>& CreditConfirmWindow::PageWaitsForCredits() {
+    static Upcall<bool()> waits;
+    return waits;
+}
+
 void CreditConfirmWindow::GoToGemStroe() {
     const Ref<FlowMgr> flow = FlowMgr::instance;
     if (!flow->CheckScene(Scene::ShopInfo)) return;
     flow->SaveScreen();
     PopWindowManager::instance->CloseAllPop();
     // A page that ran short and waits for the credits stays under the credit store, which goes back to it.
-    if (!UIShopInfoMainPage::WillComeBack()) flow->CloseAllUI(false);
+    if (!PageWaitsForCredits()()) flow->CloseAllUI(false);
     flow->ShowShopInfoScene(kGemStore);
-    if (const Ref<MyHome> home = MyHome::instance) {
-        if (AutoCamera::instance) AutoCamera::instance->RevertTweenNew();
-        home->CloseBuildingMenu();
-        home->ClearSelSlot();
-    }
+    LeavingForStore()();
 }

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/TextId.h"
 #include "client/ui/foundation/TweenWindow.h"
+#include "platform/base/Upcall.h"
 
 namespace ui {
 class Label;
@@ -13,6 +14,13 @@ class UniversalButton;
 /// Asks before gems or stars are spent, and offers the gem store when they do not suffice. It has a scene of its own.
 class CreditConfirmWindow : public TweenWindow {
 public:
+    /// When the player goes from here to the gem store: the home base leaves its camera move, its building menu and
+    /// its selection. The home fills it as the library loads.
+    static Upcall<void()>& LeavingForStore();
+    /// Whether a store page that ran short waits under the credit store for the credits, to be gone back to. The
+    /// shop fills it as the library loads.
+    static Upcall<bool()>& PageWaitsForCredits();
+
     /// The usual texts for a payment. Each takes the amount and the currency's name.
     static constexpr TextId kSpend{102000003};
     static constexpr TextId kShortBy{102000005};

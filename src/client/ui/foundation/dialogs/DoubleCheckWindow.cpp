@@ -2,10 +2,10 @@
 
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/startup/system/LinkSystem.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/DialogText.h"
 #include "client/ui/foundation/text/Format.h"
@@ -226,10 +226,8 @@ void DoubleCheckWindow::OnClose() {
 }
 
 void DoubleCheckWindow::Close() {
-    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (std::exchange(tutorial.m_HasRecordCurrMaxDepth, false) && FlowMgr::instance) {
-        FlowMgr::instance->SetCurrMaxDepth(tutorial.m_TempCurrMaxDepth);
-    }
+    const Maybe<int> kept = SysPluginTutorialFlow::Hooks().takeKeptMaxDepth();
+    if (kept && FlowMgr::instance) FlowMgr::instance->SetCurrMaxDepth(*kept);
     closeTimer_ = 0;
     Block->SetActive(false);
     SetActive(false);

@@ -2,9 +2,7 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/events/UI_RazeruRera.h"
-#include "client/tutorial/TutorialFlowMgr.h"
-#include "client/tutorial/UI_TutorialFlow_Main.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
 #include "platform/base/Checked.h"
@@ -93,6 +91,11 @@ void Main_UI_Reward::_SetData(const std::vector<int>& listItem, const std::vecto
     m_CurItemMotionIdx = 0;
 }
 
+Upcall<std::vector<std::string>()>& Main_UI_Reward::PassPictures() {
+    static Upcall<std::vector<std::string>()> pictures;
+    return pictures;
+}
+
 bool Main_UI_Reward::FillSlot(int index, int itemId, int count) {
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemId);
     if (!item) return false;
@@ -100,10 +103,8 @@ bool Main_UI_Reward::FillSlot(int index, int itemId, int count) {
     icon->SetUp();
     icon->SetItemData(item);
     icon->SetCount(count);
-    if (const Ref<UI_RazeruRera> pass = UI_RazeruRera::instance) {
-        const std::vector<std::string>& pictures = pass->m_GP_GetRewardIconStrList;
-        if (index < engine::Count(pictures)) icon->SetOtherItemIcon(pictures[index]);
-    }
+    const std::vector<std::string> pictures = PassPictures()();
+    if (index < engine::Count(pictures)) icon->SetOtherItemIcon(pictures[index]);
     return true;
 }
 
@@ -114,7 +115,7 @@ void Main_UI_Reward::OnFrame() {
 
 // The countdown loses a fixed step each frame, so the icons come a fixed number of frames apart.
 void Main_UI_Reward::DoItemMotion() {
-    if (TutorialFlowMgr::Instance().m_InReConnet) {
+    if (SysPluginTutorialFlow::Hooks().reconnecting()) {
         m_StartItemMotion = false;
         return _End_All();
     }
@@ -138,10 +139,7 @@ void Main_UI_Reward::RevealNext() {
 }
 
 void Main_UI_Reward::DoItemMotionFinished() {
-    const Ref<UI_TutorialFlow_Main> tutorial = UI_TutorialFlow_Main::instance;
-    if (TutorialFlowMgr::Instance().IsInStartTutorial() && tutorial && tutorial->m_IsInStep27To29) {
-        tutorial->ShowMask27To29_Step2();
-    }
+    SysPluginTutorialFlow::Hooks().rewardItemsShown();
     m_StartItemMotion = false;
     m_Item_ListTA = ui::TweenTo<ui::TweenAlpha>(m_ItemListParent->GetNode(), 0, 1);
     m_Item_ListTA->delay = 1;

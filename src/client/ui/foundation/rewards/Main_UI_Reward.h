@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/base/Upcall.h"
 #include "platform/scene/Component.h"
 
 namespace ui {
@@ -12,6 +16,10 @@ class Widget;
 /// The effect in which a reward's icons appear one after another and then fade, hiding the pop-up above it.
 class Main_UI_Reward : public engine::Component {
 public:
+    /// The pictures that the season pass shows in place of the items' own, slot by slot; none without its window.
+    /// The events fill it as the library loads.
+    static Upcall<std::vector<std::string>()>& PassPictures();
+
     static constexpr int kSlots = 15;
 
     /// Starts, or restarts, the reveal of the first kSlots items. An unknown item is left out.

@@ -10,6 +10,7 @@
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "platform/base/Format.h"
 #include "platform/base/Math.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Node.h"
 
 namespace ui {
@@ -114,6 +115,8 @@ public:
 
     /// The age of a mail with that stamp or, after a day, its date.
     static std::string SecodsFormat_Mail(uint32_t sec);
+    /// The day of a letter older than a day, as the mail writes it. The mail fills it as the library loads.
+    static Upcall<std::string(uint32_t sec)>& MailDate();
     static std::string ToRemainTimeString(int endTime);
     /// `time_limit` is in minutes. Negative once passed.
     static int RemainTime(uint32_t createTime, int time_limit);

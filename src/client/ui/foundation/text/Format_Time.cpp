@@ -1,5 +1,4 @@
 #include "client/core_bridge/SysPlugin.h"
-#include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Strings.h"
@@ -129,10 +128,15 @@ void Format::GetTimeSplit(int sec, int& out_day, int& out_hr, int& out_min, int&
     out_sec = span.Seconds();
 }
 
+Upcall<std::string(uint32_t)>& Format::MailDate() {
+    static Upcall<std::string(uint32_t)> date;
+    return date;
+}
+
 std::string Format::SecodsFormat_Mail(uint32_t sec) {
     const engine::DateTime now = engine::DateTime::FromUnixMilliseconds(Time::UnixMilliseconds()).ToLocal();
     const TimeSpan age = now - (SysPlugin::instance ? SysPlugin::Int2DateTime(static_cast<int>(sec)) : now);
-    if (age.TotalDays() > 1) return ReportUtil::GetDateStr(sec);
+    if (age.TotalDays() > 1) return MailDate()(sec);
     if (age.TotalHours() > 1) return kMailHours.With(engine::ToText(age.TotalHours(), "0"));
     if (age.TotalMinutes() > 1) return kMailMinutes.With(engine::ToText(age.TotalMinutes(), "0"));
     return kMailJustNow.With();

@@ -1,6 +1,5 @@
 #include "client/ui/foundation/text/TableValueFormat.h"
 
-#include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
@@ -38,7 +37,7 @@ std::string ItemText(int itemId, int ItemData::* ownText, int BuffData::* buffTe
     switch (item->m_ResourceType) {
         case kSecondBuffItem: return BuffText(item->m_Value2, buffText);
         case kLordExperienceItem: return withAmount(item->m_Value1);
-        case ResourceType::SPECIAL_CAPTAIN_EXP: return withAmount(HeroInfoMgr::Instance().GetExpNumsByItemID(itemId));
+        case ResourceType::SPECIAL_CAPTAIN_EXP: return withAmount(TableValueFormat::CaptainExpOfItem()(itemId));
         case kFourthValueItem: return withAmount(item->m_Value4);
         default: return Format::GetTextData(text);
     }
@@ -50,6 +49,11 @@ std::string WholeOr(std::string_view fractionPattern, float value) {
 }
 
 }  // namespace
+
+Upcall<int(int)>& TableValueFormat::CaptainExpOfItem() {
+    static Upcall<int(int)> exp;
+    return exp;
+}
 
 std::string TableValueFormat::_TableValueFormat_BuffData(int BuffID, TextId formatTextID) {
     const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(BuffID);

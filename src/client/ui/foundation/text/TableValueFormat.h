@@ -3,10 +3,13 @@
 #include <string>
 
 #include "client/core_bridge/TextId.h"
+#include "platform/base/Upcall.h"
 
 /// Names and descriptions whose numbers come from the buff table. A row that is missing gives the empty text.
 class TableValueFormat {
 public:
+    /// The experience that a captain's experience item gives. The captains fill it as the library loads.
+    static Upcall<int(int itemId)>& CaptainExpOfItem();
     /// Fills a text with the buff's duration, its two values and its chance. Without the buff it stays unfilled.
     static std::string _TableValueFormat_BuffData(int BuffID, TextId formatTextID);
     static std::string _TableValueFormat_ItemData_Name(int itemID);

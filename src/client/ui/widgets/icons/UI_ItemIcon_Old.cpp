@@ -4,7 +4,6 @@
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
-#include "client/shop/GiftBoxWindow.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -61,7 +60,8 @@ void UI_ItemIcon_Old::ShowValue(const ItemData& item) {
 }
 
 void UI_ItemIcon_Old::ShowBoxContent() {
-    if (PopWindowManager::instance && currItemData) PopWindowManager::instance->giftBoxWindow->Show(*currItemData);
+    if (PopWindowManager::instance && currItemData)
+        PopWindowManager::Hooks().giftBoxWindow(*PopWindowManager::instance, *currItemData);
 }
 
 void UI_ItemIcon_Old::PopItemDescription(Ref<Node> go, bool bPress) {

@@ -1,6 +1,5 @@
 #include "client/ui/widgets/portraits/PlayerInfo.h"
 
-#include "client/guild/GuildManager.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
@@ -50,10 +49,15 @@ void PlayerInfo::SetDepth(int spriteDepth, int labelDepth) {
         label->SetDepth(labelDepth);
 }
 
+PlayerInfo::FeatureHooks& PlayerInfo::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 void PlayerInfo::SetGuildJob(eGuildJob job) {
-    isMember_ = GuildManager::IsJobMember(job);
+    isMember_ = Hooks().isMember(job);
     if (isMember_) return;
-    const bool leads = GuildManager::IsJobLeader(job);
+    const bool leads = Hooks().isLeader(job);
     cadreIcon_->SetSprite(leads ? "icon_guildrank01" : "icon_guildrank02");
     cadreIcon_->SetColor(leads ? Color::Bytes(255, 174, 0) : Color::Bytes(242, 246, 172));
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core_api/enums/GuildEnums.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,14 @@
 /// A player in one line: guild rank, guild tag, name, nickname and a friend's mark.
 class PlayerInfo : public engine::Component {
 public:
+    /// Whether a rank is of the plain members, and whether it is the leader's. The guild fills these as the library
+    /// loads.
+    struct FeatureHooks {
+        Upcall<bool(int job)> isMember;
+        Upcall<bool(int job)> isLeader;
+    };
+    static FeatureHooks& Hooks();
+
     void SetUp();
     void SetData(eGuildJob guildJob, std::string_view guildShortName, int64_t playerID, std::string_view playerName,
                  std::string_view playerNickName);

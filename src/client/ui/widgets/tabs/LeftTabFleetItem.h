@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "client/chat/UI_ChatTip.h"
+#include "client/ui/widgets/tabs/UI_ChatTip.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Atlas.h"
 #include "platform/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "client/chat/ChatTags.h"
+#include "client/core_bridge/facades/guild/ChatTags.h"
 #include "client/ui/foundation/text/Format.h"
 
 #include <charconv>

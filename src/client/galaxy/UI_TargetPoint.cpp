@@ -1,4 +1,4 @@
-#include "client/ui/widgets/layout/UI_TargetPoint.h"
+#include "client/galaxy/UI_TargetPoint.h"
 
 #include "client/galaxy/GalaxyMain.h"
 #include "platform/scene/ComponentType.h"

@@ -1,4 +1,4 @@
-#include "client/ui/widgets/icons/IconGuildCreater.h"
+#include "client/guild/emblem/IconGuildCreater.h"
 
 #include <array>
 

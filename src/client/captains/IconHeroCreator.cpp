@@ -1,4 +1,4 @@
-#include "client/ui/widgets/icons/IconHeroCreator.h"
+#include "client/captains/IconHeroCreator.h"
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/SysPluginData.h"

@@ -1,4 +1,4 @@
-#include "client/chat/UI_ChatTip.h"
+#include "client/ui/widgets/tabs/UI_ChatTip.h"
 
 #include "platform/scene/ComponentType.h"
 

@@ -1,0 +1,25 @@
+// What this folder does for the folders below it, set as the library loads (docs/architecture.md, "Hooks").
+
+#include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/lord/LordInfoMgr.h"
+#include "client/lord/UI_LordInfo_SettingNameWindow.h"
+#include "client/ui/foundation/PopWindowManager.h"
+
+namespace {
+
+using M = PopWindowManager;
+
+[[maybe_unused]] const bool kHooked = [] {
+    SysPluginBase::SetUps<SysPluginLord>().Add(0, [] { LordInfoMgr::Instance().SetUp(); });
+    M::HostAt<&M::settingNameWindow, &UI_LordInfo_SettingNameWindow::Close, &UI_LordInfo_SettingNameWindow::InitObj>(
+        17, "SettingNameWindow");
+    M::Hooks().settingNameWindow = [](M& manager, LordInfoChangeItem item) {
+        const Ref<UI_LordInfo_SettingNameWindow> window = manager.settingNameWindow;
+        if (!M::IsHosted(window)) return;
+        window->SetUp(item);
+        M::ShowOnTop(window);
+    };
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,24 @@
+// What this folder does for the folders below it, set as the library loads (docs/architecture.md, "Hooks").
+
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/research/BuffDetailInfoWindow.h"
+#include "client/research/ResearchWindow.h"
+#include "client/research/TechnologyManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
+
+namespace {
+
+using M = PopWindowManager;
+
+[[maybe_unused]] const bool kHooked = [] {
+    SysPluginSequence::Hooks().researchFinished = [] { TechnologyManager::Instance().RefreshMyTech(); };
+    M::HostAt<&M::researchWindow, &ResearchWindow::OnClose, &ResearchWindow::SetUp>(3, "ResearchWindow");
+    M::HostAt<&M::buffDetailInfoWindow, &BuffDetailInfoWindow::OnClose, &BuffDetailInfoWindow::SetUp>(
+        16, "BuffDetailInfoWindow");
+    M::Hooks().closeResearchWindow = [](M& windows) {
+        if (windows.researchWindow) windows.researchWindow->OnClose();
+    };
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,75 @@
+// What this folder does for the folders below it, set as the library loads (docs/architecture.md, "Hooks").
+
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/core_bridge/facades/economy/SysPluginShop.h"
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
+#include "client/core_bridge/facades/economy/SysPluginVip.h"
+#include "client/shop/GiftBoxWindow.h"
+#include "client/shop/MeritLotteryStoreManager.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
+#include "client/shop/cash_shop/UIShopInfoMainPage.h"
+#include "client/shop/cash_shop/UIShopMonthCardWindow.h"
+#include "client/shop/offers/TriggeredBoxMgr.h"
+#include "client/shop/offers/UITriggeredBoxWindow.h"
+#include "client/shop/older_mall/GiftPackageWindow.h"
+#include "client/shop/older_mall/MonthCardWindow.h"
+#include "client/shop/stores/SV_Crest_VIP_Store.h"
+#include "client/shop/vip/VIPManager.h"
+#include "client/shop/vip/VipInfoWindow.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+
+namespace {
+
+using M = PopWindowManager;
+
+[[maybe_unused]] const bool kHooked = [] {
+    SysPluginBase::SetUps<SysPluginStore>().Add(0, [] { MeritLotteryStoreManager::Instance().SetUp(); });
+    SysPluginBase::SetUps<SysPluginVip>().Add(0, [] { VIPManager::Instance().SetUp(); });
+    SysPluginBase::SetUps<SysPluginMall>().Add(0, [] { ShopInfoMgr::Instance().SetUp(); });
+    SysPluginBase::SetUps<SysPluginMall>().Add(0, [] { TriggeredBoxMgr::Instance().SetUp(); });
+    SysPluginShop::VipStoreClosed() = [] {
+        if (!SV_Crest_VIP_Store::instance) return;
+        Msg::Show(SysPluginShop::kVipStoreClosed);
+        SV_Crest_VIP_Store::instance->CloseUI();
+    };
+    M::HostAt<&M::giftPackageWindow, &GiftPackageWindow::OnClose, &GiftPackageWindow::SetUp>(10, "Gift_Package_Window");
+    M::HostAt<&M::monthCardWindow, &MonthCardWindow::OnClose, &MonthCardWindow::SetUp>(11, "MonthCard_Window");
+    M::HostAt<&M::giftBoxWindow, &GiftBoxWindow::OnClose, &GiftBoxWindow::SetUp>(12, "Gift_Box_Window");
+    M::HostAt<&M::vipInfoWindow, &VipInfoWindow::Close, &VipInfoWindow::SetUp>(20, "VipInfoWindow");
+    M::HostAt<&M::shopMonthCardWindow, &UIShopMonthCardWindow::OnClose, &UIShopMonthCardWindow::SetUp>(
+        25, "ShopMonthCardWindow");
+    M::HostAt<&M::triggeredBoxWindow, &UITriggeredBoxWindow::Close, &UITriggeredBoxWindow::SetUp>(26,
+                                                                                                  "TriggeredBoxWindow");
+    M::HostAt<&M::shopInfoItemDetailsWindow, &UIShopInfoItemDetailsWindow::Close, &UIShopInfoItemDetailsWindow::SetUp>(
+        28, "ItemDetailsWindow");
+    M::FeatureHooks& windows = M::Hooks();
+    windows.shopMonthCardWindow = [](M& manager) {
+        const Ref<UIShopMonthCardWindow> window = manager.shopMonthCardWindow;
+        if (!M::IsHosted(window)) return;
+        window->SetUp();
+        window->SetUpShopMonthCardWindow();
+        window->PopWindow();
+    };
+    windows.triggeredBoxWindow = [](M& manager, Shared<TriggeredBoxInfo> box) {
+        const Ref<UITriggeredBoxWindow> window = manager.triggeredBoxWindow;
+        if (!M::IsHosted(window)) return;
+        window->SetUp();
+        window->JumpTriggeredBox(box);
+        M::ShowOnTop(window);
+    };
+    windows.shopInfoItemDetailsWindow = [](M& manager, const MallCashPackData& pack) {
+        const Ref<UIShopInfoItemDetailsWindow> window = manager.shopInfoItemDetailsWindow;
+        if (!M::IsHosted(window)) return;
+        window->SetUp();
+        window->SetMallCashPackData(pack);
+        window->Show();
+    };
+    windows.giftBoxWindow = [](M& manager, const ItemData& box) { manager.giftBoxWindow->Show(box); };
+    CreditConfirmWindow::PageWaitsForCredits() = &UIShopInfoMainPage::WillComeBack;
+    return true;
+}();
+
+}  // namespace

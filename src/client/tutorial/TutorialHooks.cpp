@@ -1,0 +1,44 @@
+// What this folder does for the folders below it, set as the library loads (docs/architecture.md, "Hooks").
+
+#include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
+#include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_TutorialFlow_Main.h"
+
+namespace {
+
+[[maybe_unused]] const bool kHooked = [] {
+    VYXGameSDK::FeatureHooks& sdk = VYXGameSDK::Hooks();
+    sdk.openingPlayed = &TutorialFlowMgr::IsClearTutorialStep1;
+    sdk.agreementsSigned = [] { TutorialFlowMgr::Instance().ShowSvActivityWindow(); };
+    SysPluginTutorialFlow::FeatureHooks& tutorial = SysPluginTutorialFlow::Hooks();
+    tutorial.inOpeningTutorial = [] { return TutorialFlowMgr::Instance().IsInStartTutorial(); };
+    tutorial.overlayShown = [] { return !!TutorialFlowMgr::tutorialFlowMain; };
+    SysPluginSequence::Hooks().buildingPositionFinished = [](int position) {
+        TutorialFlowMgr::Instance().OnBuildingFinished(position);
+    };
+    SysPluginNet::Hooks().reconnecting = [] { TutorialFlowMgr::Instance().OnReconnecting(); };
+    tutorial.inAnyTutorial = [] { return TutorialFlowMgr::Instance().IsInAnyTutorial(); };
+    tutorial.reconnecting = [] { return TutorialFlowMgr::Instance().m_InReConnet; };
+    tutorial.keepMaxDepth = [](int depth) {
+        TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+        flow.m_HasRecordCurrMaxDepth = true;
+        flow.m_TempCurrMaxDepth = depth;
+    };
+    tutorial.takeKeptMaxDepth = []() -> Maybe<int> {
+        TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+        if (!std::exchange(flow.m_HasRecordCurrMaxDepth, false)) return {};
+        return flow.m_TempCurrMaxDepth;
+    };
+    tutorial.rewardItemsShown = [] {
+        const Ref<UI_TutorialFlow_Main> overlay = UI_TutorialFlow_Main::instance;
+        if (TutorialFlowMgr::Instance().IsInStartTutorial() && overlay && overlay->m_IsInStep27To29) {
+            overlay->ShowMask27To29_Step2();
+        }
+    };
+    return true;
+}();
+
+}  // namespace
