@@ -2,10 +2,13 @@
 
 #include <vector>
 #include "client/captains/HeroInfoMgr.h"
+#include "client/captains/info_window/UIHeroInfoMain.h"
 #include "client/captains/info_window/UIHeroMedalExchangeWindow.h"
 #include "client/captains/info_window/UIHeroPowUpItemSourceWindow.h"
+#include "client/captains/legacy_window/UI_Hero_Mgr.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 
@@ -24,7 +27,26 @@ Maybe<HeroInfoHeroSkillHintData> SkillHintOf(int heroId, int skillIndex) {
         *captain, skillIndex, ids.at(skillIndex), levels.at(skillIndex), levels.at(kAwakeningSlot) > 0);
 }
 
+void ShowHeroInfo(FlowMgr& flow) {
+    flow.ShowScene<UIHeroInfoMain>(Scene::HeroInfo, {&flow, [&flow](Ref<UIHeroInfoMain> window) {
+                                                         flow.ShowBlackTexture();
+                                                         FlowMgr::RefreshDepth(window->GetNode()->Root());
+                                                         engine::Scene::SetActive(window->GetNode()->GetScene());
+                                                         window->SetUp();
+                                                     }});
+}
+
+void ShowOlderHeroWindow(FlowMgr& flow, int targetID, Action<> onClose) {
+    const Ref<engine::Scene> scene = flow.GetScene(Scene::Hero);
+    const Ref<UI_Hero_Mgr> window = scene ? scene->FindComponent<UI_Hero_Mgr>() : nullptr;
+    if (!window) return;
+    window->RegisterOnClose(onClose);
+    targetID < 1 ? window->ShowManagePage() : window->ShowInfoOnly(targetID);
+}
+
 [[maybe_unused]] const bool kHooked = [] {
+    FlowMgr::Hooks().heroInfo = &ShowHeroInfo;
+    FlowMgr::Hooks().olderHeroWindow = &ShowOlderHeroWindow;
     SysPluginBase::SetUps<SysPluginCaptain>().Add(0, [] { HeroInfoMgr::Instance().SetUp(); });
     M::HostAt<&M::heroMedalExchangeWindow, &UIHeroMedalExchangeWindow::OnClose, &UIHeroMedalExchangeWindow::SetUp>(
         22, "HeroMedalExchangeWindow");

@@ -6,8 +6,10 @@
 #include "client/events/SvActivityWindow.h"
 #include "client/events/UI_ActivityIntegralScoreWindow.h"
 #include "client/events/UI_DailyRewardDescription.h"
+#include "client/events/UI_RankInfo_Main.h"
 #include "client/events/UI_RazeruRera.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/Main_UI_Reward.h"
 
@@ -17,6 +19,12 @@ using M = PopWindowManager;
 constexpr Vec3 kRewardDescriptionPosition{0, 120, 0};
 
 [[maybe_unused]] const bool kHooked = [] {
+    FlowMgr::FeatureHooks& flow = FlowMgr::Hooks();
+    flow.noviceCheckInRunning = [] { return ActivityMgr::Instance().HasNoviceCheckIn(); };
+    flow.activityStarted = [](int activity) { return ActivityMgr::Instance().IsActivityStarted(activity); };
+    flow.rankInfo = [](FlowMgr& manager) {
+        manager.ShowScene(Scene::RankInfo, FlowMgr::Calling(&UI_RankInfo_Main::InitObj));
+    };
     SyspluginRazeruRera::FeatureHooks& pass = SyspluginRazeruRera::Hooks();
     pass.passGranted = [] {
         if (const Ref<UI_RazeruRera> window = UI_RazeruRera::instance) window->OnPassGranted();

@@ -5,16 +5,86 @@
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/factory/Factory_Mgr.h"
+#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
+#include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
+#include "client/fleet/rally/UIRallyInfoMain.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
+#include "client/fleet/reinforce/UIReinforceInfoMain.h"
 #include "client/fleet/repair/Factory_Repair.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"
+#include "client/fleet/troops/UITroopInfoMain.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/hud/touch/TouchBase.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/login/ReLogin.h"
 
 namespace {
 
+/// For the windows that cover the galaxy map.
+void ClearTheMap() {
+    TouchBase::SwitchZoomAndCamMove(false);
+    if (UITroopInfoMain::instance) UITroopInfoMain::instance->ShowTroopInfoMain(false);
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, false);
+}
+
+void ShowFormation(FlowMgr& flow, Shared<FreeGoInfo> order, Action<Ref<UIFormatInfoMain>> then) {
+    flow.ShowScene<UIFormatInfoMain>(Scene::FormatInfo, {&flow, [=](Ref<UIFormatInfoMain> window) {
+                                                             window->SetFreeGoInfo(order);
+                                                             window->SetUp();
+                                                             then(window);
+                                                         }});
+}
+
+void HookTheFlow() {
+    FlowMgr::FeatureHooks& flow = FlowMgr::Hooks();
+    flow.formation = [](FlowMgr& manager, Shared<FreeGoInfo> order) { ShowFormation(manager, order, nullptr); };
+    flow.formationRallying = [](FlowMgr& manager, Shared<FreeGoInfo> order, int64_t targetID,
+                                RallyTimeType rallyTimeType) {
+        ShowFormation(manager, order,
+                      {&manager, [=](Ref<UIFormatInfoMain> window) { window->SetRallyInfo(targetID, rallyTimeType); }});
+    };
+    flow.formationJoining = [](FlowMgr& manager, Shared<FreeGoInfo> order, const RallyInfo& rally) {
+        ShowFormation(manager, order, {&manager, [=](Ref<UIFormatInfoMain> window) { window->SetRallyInfo(rally); }});
+    };
+    flow.formationReinforcing = [](FlowMgr& manager, Shared<FreeGoInfo> order, Shared<ReinforceInfo> reinforcement) {
+        ShowFormation(manager, order,
+                      {&manager, [=](Ref<UIFormatInfoMain> window) { window->SetReinforceInfo(reinforcement); }});
+    };
+    flow.rallyInfo = [](FlowMgr& manager, Action<> onClose) {
+        manager.ShowScene<UIRallyInfoMain>(Scene::RallyInfo, {&manager, [=](Ref<UIRallyInfoMain> window) {
+                                                                  window->OnClickCloseBtn = onClose;
+                                                                  window->SetUp();
+                                                                  ClearTheMap();
+                                                              }});
+    };
+    flow.reinforcements = [](FlowMgr& manager) {
+        manager.ShowScene<UIReinforceInfoMain>(Scene::ReinforceInfo, [](Ref<UIReinforceInfoMain> window) {
+            window->SetUp();
+            ReinforceInfoMgr::Instance().RegisterOnShowReinforcePage(
+                {window, &UIReinforceInfoMain::SetManageReinforceInfo});
+            ReinforceInfoMgr::Instance().DetectShowManageReinforceScene();
+            ClearTheMap();
+        });
+    };
+    flow.reinforcement = [](FlowMgr& manager, Shared<ReinforceInfo> reinforcement) {
+        manager.ShowScene<UIReinforceInfoMain>(Scene::ReinforceInfo, {&manager, [=](Ref<UIReinforceInfoMain> window) {
+                                                                          window->SetUp();
+                                                                          window->SetNormalReinforceInfo(reinforcement);
+                                                                          ClearTheMap();
+                                                                      }});
+    };
+    // The factory remembers per login what each class chose and ordered last.
+    ReLogin::Hooks().signedOut = [] {
+        Factory_Mgr::Instance().Release();
+        Factory_Ship_New_Panel_Static::Relese();
+    };
+}
+
 [[maybe_unused]] const bool kHooked = [] {
+    HookTheFlow();
     SysPluginBase::SetUps<SysPluginFormat>().Add(0, [] { FormatInfoMgr::Instance().SetUp(); });
     // After the guild's own managers (GuildHooks.cpp).
     RankedUpcalls<>& withGuild = SysPluginBase::SetUps<SysPluginGuild>();

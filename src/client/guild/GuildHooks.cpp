@@ -9,6 +9,10 @@
 #include "client/guild/GuildGiftMgr.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/GuildMemberManageWindow.h"
+#include "client/guild/UIGuildGiftMain.h"
+#include "client/guild/territory/GuildTerritoryUIManager.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/red_points/RedPointManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/portraits/PlayerInfo.h"
 #include "core_api/enums/GameResult.h"
@@ -46,6 +50,17 @@ void TellJoinNews(int code) {
         if (!M::IsHosted(window)) return;
         window->SetUp();
         window->OpenUI(guild);
+    };
+    FlowMgr::Hooks().guildGift = [](FlowMgr& flow) {
+        flow.ShowScene(Scene::GuildGift, FlowMgr::Calling(&UIGuildGiftMain::SetUp));
+    };
+    RedPointManager::FeatureHooks& dots = RedPointManager::Hooks();
+    dots.followTerritory = [](void (*refresh)()) {
+        GuildTerritoryUIManager::Instance().QueryDataCompleteEvent += refresh;
+    };
+    dots.territoryNeedsCare = [] {
+        const GuildTerritoryUIManager& territory = GuildTerritoryUIManager::Instance();
+        return territory.CheckIsResourceFull() || territory.CheckBuildingIsInFire();
     };
     PlayerInfo::Hooks().isMember = &GuildManager::IsJobMember;
     PlayerInfo::Hooks().isLeader = &GuildManager::IsJobLeader;

@@ -7,8 +7,10 @@
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/shop/GiftBoxWindow.h"
 #include "client/shop/MeritLotteryStoreManager.h"
+#include "client/shop/PopSpeedup.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
+#include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/cash_shop/UIShopMonthCardWindow.h"
 #include "client/shop/offers/TriggeredBoxMgr.h"
@@ -18,14 +20,42 @@
 #include "client/shop/stores/SV_Crest_VIP_Store.h"
 #include "client/shop/vip/VIPManager.h"
 #include "client/shop/vip/VipInfoWindow.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "core_api/enums/ResourceType.h"
 
 namespace {
 
 using M = PopWindowManager;
 
+void HookTheFlow() {
+    FlowMgr::FeatureHooks& flow = FlowMgr::Hooks();
+    flow.resourceUse = [](FlowMgr& manager, int index, Action<> onLoaded) {
+        manager.ShowScene<PopSpeedup>(Scene::UseSpeedUP, {&manager, [=](Ref<PopSpeedup> window) {
+                                                              window->ShowAllResourceUsePage(index, false);
+                                                              onLoaded();
+                                                          }});
+    };
+    flow.actionPoints = [](FlowMgr& manager, int need) {
+        manager.ShowScene<PopSpeedup>(Scene::UseSpeedUP, {&manager, [need](Ref<PopSpeedup> popUp) {
+                                                              popUp->ShowResourceUsePage(ResourceType::ACTION_POINT,
+                                                                                         need, true);
+                                                          }});
+    };
+    flow.shopInfo = [](FlowMgr& manager) {
+        manager.ShowScene<UIShopInfoMain>(Scene::ShopInfo, [](Ref<UIShopInfoMain> window) { window->SetUp(); });
+    };
+    flow.shopInfoAt = [](FlowMgr& manager, int assignSellType, Action<> onLoaded) {
+        manager.ShowScene<UIShopInfoMain>(Scene::ShopInfo, {&manager, [=](Ref<UIShopInfoMain> window) {
+                                                                onLoaded();
+                                                                window->SetUp(assignSellType);
+                                                            }});
+    };
+}
+
 [[maybe_unused]] const bool kHooked = [] {
+    HookTheFlow();
     SysPluginBase::SetUps<SysPluginStore>().Add(0, [] { MeritLotteryStoreManager::Instance().SetUp(); });
     SysPluginBase::SetUps<SysPluginVip>().Add(0, [] { VIPManager::Instance().SetUp(); });
     SysPluginBase::SetUps<SysPluginMall>().Add(0, [] { ShopInfoMgr::Instance().SetUp(); });

@@ -4,12 +4,24 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/startup/login/StartGame.h"
+#include "client/startup/system/LinkSystem.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_TutorialFlow_Main.h"
 
 namespace {
 
 [[maybe_unused]] const bool kHooked = [] {
+    StartGame::FeatureHooks& start = StartGame::Hooks();
+    start.tutorialToResume = [] {
+        const TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+        return flow.IsInStartTutorial() || flow.IsAskingServer();
+    };
+    start.askForTutorial = &TutorialFlowMgr::AskServerForTutorial;
+    start.loadTriggeredTutorial = [] {
+        if (TutorialFlowMgr::Instance().HasTriggerTutorial()) TutorialFlowMgr::Instance().LoadTutorialScene(0, false);
+    };
+    LinkSystem::Hooks().backKeyResting = [] { return TutorialFlowMgr::Instance().RestsBackKey(); };
     VYXGameSDK::FeatureHooks& sdk = VYXGameSDK::Hooks();
     sdk.openingPlayed = &TutorialFlowMgr::IsClearTutorialStep1;
     sdk.agreementsSigned = [] { TutorialFlowMgr::Instance().ShowSvActivityWindow(); };

@@ -5,9 +5,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/PlayerData.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/home/MyHome.h"
-#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/HudCalls.h"
 #include "client/startup/flow/LoadingCovers.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -143,7 +141,7 @@ void FlowMgr::BeginMainScene(const SceneNameHolder& next) {
 void FlowMgr::CountPendingLoad(int change) {
     m_PendingLoads += change;
     UIManager::Instance().EnableEscape = m_PendingLoads == 0;
-    if (MainUIMgr::instance) MainUIMgr::instance->BlockMainUITouch(m_PendingLoads > 0);
+    HudCalls::Hooks().blockTouch(m_PendingLoads > 0);
 }
 
 void FlowMgr::FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback loaded) {
@@ -161,16 +159,13 @@ void FlowMgr::FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback
         TriggerRootAnimator(scene, "In");
         for (const Ref<Node>& root : scene->Roots()) RefreshDepth(root);
     }
-    if (entry.bCloseMainUI && MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, false);
+    if (entry.bCloseMainUI) HudCalls::Hooks().show(false, false);
     loaded.CallOnce(scene);
-    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
-        hud->Galaxy_SetSpacePopUp(false);
-        hud->SetPlayerInfo();
-    }
+    HudCalls::Hooks().sceneLoaded();
 }
 
 void FlowMgr::UnLoadScene(int sceneIndex) {
-    if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
+    HudCalls::Hooks().refreshPlayerInfo();
     const SceneNameHolder* entry = GetSceneData(sceneIndex);
     if (!entry) return Debuger::LogError(kUnknownScene);
     if (entry->status == Status::None) return;
@@ -187,7 +182,7 @@ void FlowMgr::UnloadSceneAsync(int sceneIndex) {
     Discard(entry);
     if (!entry.bCloseMainUI || IsHudCovered()) return;
     SetMainUIEnable(true);
-    if (GalaxyMain::instance) GalaxyMain::instance->SetGalaxyUIRootShow(true);
+    Hooks().showGalaxyUI(true);
 }
 
 void FlowMgr::Discard(SceneNameHolder& entry) {
@@ -206,13 +201,9 @@ void FlowMgr::CloseAllUI(bool bShowMainUI) {
     m_CurrMaxDepth = kBaseDepth;
     HideBlackTexture();
     SetMainUIEnable(bShowMainUI);
-    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
-        if (bShowMainUI) hud->SceneMainUISet(GetCurrSceneIdx());
-        hud->SetPlayerInfo();
-        hud->SetMiniMapCameraViewport();
-    }
+    HudCalls::Hooks().allClosed(GetCurrSceneIdx(), bShowMainUI);
     if (PopWindowManager::instance) PopWindowManager::instance->CloseResearchWindow();
-    if (GetCurrSceneIdx() == Scene::Home && MyHome::instance) MyHome::instance->RefreshMyHomeInfo();
+    if (GetCurrSceneIdx() == Scene::Home) Hooks().refreshHome();
     if (RedPointMgr::instance) RedPointMgr::instance->Sync();
 }
 
@@ -223,13 +214,13 @@ void FlowMgr::UnloadLastingScenes() {
 }
 
 void FlowMgr::SetMainUIEnable(bool enable) {
-    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(enable, true);
+    HudCalls::Hooks().show(enable, true);
     // With nothing frozen in its place, the scene goes on drawing.
     if (enable || m_Covers->IsScreenSaved()) SetMainCameraEnable(enable);
 }
 
 void FlowMgr::SetMainCameraEnable(bool enable) {
-    if (GalaxyMain::instance) GalaxyMain::instance->SetGalaxyCameraShow(enable);
+    Hooks().showGalaxyCamera(enable);
 }
 
 void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
@@ -246,7 +237,7 @@ void FlowMgr::BigLoadingEnd() {
     m_Covers->HideBigLoading();
     m_Uncapped.reset();
     m_BigLoadingComplete = true;
-    if (MainUIMgr::instance) MainUIMgr::instance->InitBuffBar();
+    HudCalls::Hooks().initBuffBar();
 }
 
 void FlowMgr::SaveScreen() {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "client/startup/flow/Scenes.h"
+#include "platform/base/Upcall.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
 class LoadingCovers;
-class UIFormatInfoMain;
 struct FreeGoInfo;
 struct ReinforceInfo;
 enum class RallyTimeType;
@@ -173,6 +173,72 @@ public:
     void ShowShopInfoScene(int assignSellType, Action<> onLoaded = nullptr);
     /// True, after opening the action-point window, when attacking the object costs more than the player has.
     bool CheckActionPointObject(const Maybe<ObjectData>& object, Ref<Node> window);
+    /// For `ShowScene`: calls a method of the window that takes no arguments.
+    template <class Window>
+    static Action<Ref<Window>> Calling(void (Window::*method)()) {
+        return Action<Ref<Window>>::Ownerless([method](Ref<Window> window) { ((*window).*method)(); });
+    }
+
+    /// What the flow asks of the scenes and windows above it: the galaxy, the home base, the events, and each
+    /// window's opener. Each feature fills its own from its folder as the library loads; unset, a call does nothing.
+    struct FeatureHooks {
+        // The galaxy map
+
+        /// Whether the galaxy scene is up.
+        Upcall<bool()> galaxyUp;
+        Upcall<void(bool show)> showGalaxyUI;
+        Upcall<void(bool show)> showGalaxyCamera;
+        /// Finishes the jump that `QuestGotoType` names on the map that is up.
+        Upcall<void()> followQuestJump;
+        Upcall<void()> openMonsterEvent;
+        Upcall<void()> clearResourceSearch;
+        /// Shows a summoned object, where the map found room for it.
+        Upcall<void(int x, int y, int64_t targetID)> showFoundTarget;
+
+        // The home base
+
+        /// Whether the home scene is up.
+        Upcall<bool()> homeUp;
+        Upcall<void()> refreshHome;
+        Upcall<void(int buildTableId, EnterParameter enter)> enterBuildingById;
+        Upcall<void(int buildType, EnterParameter enter)> enterBuildingByType;
+        Upcall<void(int buildingPos, EnterParameter enter)> enterBuildingAt;
+        /// Whether the building of that type, or at that position, is being upgraded, and where; one of the two is 0.
+        Upcall<bool(int buildType, int buildingPos, int& area, int& slot)> buildingUnderUpgrade;
+        /// Opens the speed-up of the building being upgraded there.
+        Upcall<void(int area, int slot)> speedUpBuilding;
+
+        // The events
+
+        Upcall<bool()> noviceCheckInRunning;
+        Upcall<bool(int activityId)> activityStarted;
+
+        // The openers of the windows, each given the flow manager and the arguments of its `Show...` above
+
+        Upcall<void(FlowMgr&)> commandCenter;
+        /// Once the merchant is known to be open.
+        Upcall<void(FlowMgr&)> commerce;
+        Upcall<void(FlowMgr&, Shared<FreeGoInfo> order)> formation;
+        Upcall<void(FlowMgr&, Shared<FreeGoInfo> order, int64_t targetID, RallyTimeType rallyTimeType)>
+            formationRallying;
+        Upcall<void(FlowMgr&, Shared<FreeGoInfo> order, const RallyInfo& rally)> formationJoining;
+        Upcall<void(FlowMgr&, Shared<FreeGoInfo> order, Shared<ReinforceInfo> reinforcement)> formationReinforcing;
+        Upcall<void(FlowMgr&)> guildGift;
+        Upcall<void(FlowMgr&)> heroInfo;
+        Upcall<void(FlowMgr&, int targetID, Action<> onClose)> olderHeroWindow;
+        Upcall<void(FlowMgr&)> hunterInfo;
+        Upcall<void(FlowMgr&)> hunterUI;
+        Upcall<void(FlowMgr&, Action<> onClose)> rallyInfo;
+        Upcall<void(FlowMgr&)> rankInfo;
+        Upcall<void(FlowMgr&)> reinforcements;
+        Upcall<void(FlowMgr&, Shared<ReinforceInfo> reinforcement)> reinforcement;
+        Upcall<void(FlowMgr&, int index, Action<> onLoaded)> resourceUse;
+        /// The action-point page of the use-or-buy window, for the points that are missing.
+        Upcall<void(FlowMgr&, int need)> actionPoints;
+        Upcall<void(FlowMgr&)> shopInfo;
+        Upcall<void(FlowMgr&, int assignSellType, Action<> onLoaded)> shopInfoAt;
+    };
+    static FeatureHooks& Hooks();
     /// Whether recruitment uses the 3D hall.
     static inline bool MeritLotteryuseNew = false;
 
@@ -195,7 +261,6 @@ private:
     bool IsHudCovered();
     bool PrepareBuildingJump();
     void GotoBuilding(int buildType, int buildingPos);
-    void ShowFormation(Shared<FreeGoInfo> order, Action<Ref<UIFormatInfoMain>> then);
     void OpenAlone(int sceneIndex, GotoType type, int reference);
     void GotoPage(int page, const Action<>& beforeJump);
     void GotoRunningActivity(int activityId, const Action<>& beforeJump);

@@ -2,13 +2,8 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
-#include "client/events/ActivityMgr.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/galaxy/map_events/UI_USEMonster_Manager.h"
-#include "client/home/BuildingMenu.h"
-#include "client/home/MyHome.h"
-#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/HudCalls.h"
 #include "client/ui/foundation/PopWindowManager.h"
 
 namespace {
@@ -39,48 +34,44 @@ constexpr Page kPages[] = {
 // True when the home scene is there to go on with the jump.
 bool FlowMgr::PrepareBuildingJump() {
     CloseAllUI(true);
-    return GetCurrSceneIdx() == Scene::Home && MyHome::instance;
+    return GetCurrSceneIdx() == Scene::Home && Hooks().homeUp();
 }
 
 void FlowMgr::GotoBuildingInfo(int buildTableId, EnterParameter enter) {
-    if (PrepareBuildingJump()) MyHome::instance->onAutoEnterByID(buildTableId, enter);
+    if (PrepareBuildingJump()) Hooks().enterBuildingById(buildTableId, enter);
 }
 
 void FlowMgr::GotoBuildingInfoByType(int buildType, EnterParameter enter) {
-    if (PrepareBuildingJump()) MyHome::instance->onAutoEnterByType(buildType, enter);
+    if (PrepareBuildingJump()) Hooks().enterBuildingByType(buildType, enter);
 }
 
 void FlowMgr::GotoBuildingInfoByBuildingPos(int buildingPos, EnterParameter enter) {
-    if (PrepareBuildingJump()) MyHome::instance->onAutoEnter_ByBuildingPos(buildingPos, enter);
+    if (PrepareBuildingJump()) Hooks().enterBuildingAt(buildingPos, enter);
 }
 
 void FlowMgr::GoHomeGotoBuilding(int buildType, int buildingPos) {
     if (!CheckScene(Scene::Home)) return;
     SaveScreen();
     SetMainCameraEnable(false);
-    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, false);
+    HudCalls::Hooks().show(false, false);
     HomeJumpBuildType = buildType;
     HomeJumpBuildingPos = buildingPos;
     BigLoadingStart();
     LoadScene(Scene::Home, nullptr, [](Ref<engine::Scene>) {
-        if (!MainUIMgr::instance) return;
-        MainUIMgr::instance->SceneMainUISet(Scene::Home);
-        MainUIMgr::instance->ShowMainUI(true, true);
+        HudCalls::Hooks().setOutFor(Scene::Home);
+        HudCalls::Hooks().show(true, true);
     });
 }
 
 // One of the two is 0.
 void FlowMgr::GotoBuilding(int buildType, int buildingPos) {
-    const Ref<MyHome> home = MyHome::instance;
-    if (GetCurrSceneIdx() != Scene::Home || !home) return GoHomeGotoBuilding(buildType, buildingPos);
+    if (GetCurrSceneIdx() != Scene::Home || !Hooks().homeUp()) return GoHomeGotoBuilding(buildType, buildingPos);
 
     int area = 0;
     int slot = 0;
-    const bool isBusy = buildType != 0 ? home->IsBuildingUnderUpgrade_ByBuildType(buildType, area, slot)
-                                       : home->IsBuildingUnderUpgrade_ByBuildPos(buildingPos, area, slot);
-    if (isBusy) {
+    if (Hooks().buildingUnderUpgrade(buildType, buildingPos, area, slot)) {
         CloseAllUI(true);
-        if (BuildingMenu::instance) BuildingMenu::instance->GoToBuilding_SpeedUpUI(area, slot);
+        Hooks().speedUpBuilding(area, slot);
     } else if (buildType != 0) {
         HomeJumpBuildType = buildType;
         GotoBuildingInfoByType(buildType, EnterInfo);
@@ -128,9 +119,8 @@ void FlowMgr::GotoPage(int page, const Action<>& beforeJump) {
 }
 
 void FlowMgr::GotoRunningActivity(int activityId, const Action<>& beforeJump) {
-    ActivityMgr& activities = ActivityMgr::Instance();
     const bool isCheckIn = activityId == kNoviceCheckIn;
-    if (!(isCheckIn ? activities.HasNoviceCheckIn() : activities.IsActivityStarted(activityId))) {
+    if (!(isCheckIn ? Hooks().noviceCheckInRunning() : Hooks().activityStarted(activityId))) {
         return Msg::Show(kActivityNotRunning);
     }
     beforeJump();
@@ -140,7 +130,7 @@ void FlowMgr::GotoRunningActivity(int activityId, const Action<>& beforeJump) {
     } else {
         QuestGotoType = GotoActivity;
         QuestGotoRef = activityId;
-        MainUIMgr::instance->ShowActivity(nullptr);
+        HudCalls::Hooks().showActivity();
     }
 }
 
@@ -149,28 +139,27 @@ void FlowMgr::JumpIntoGalaxy(GotoType type, int reference) {
     CloseAllUI(true);
     QuestGotoType = type;
     QuestGotoRef = reference;
-    if (GetCurrSceneIdx() == Scene::Galaxy && GalaxyMain::instance) return GalaxyMain::instance->FollowQuestJump();
-    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    if (GetCurrSceneIdx() == Scene::Galaxy && Hooks().galaxyUp()) return Hooks().followQuestJump();
+    HudCalls::Hooks().openGalaxy();
 }
 
 void FlowMgr::DoSomethingInGalaxy(int reference) {
     ClearGoToPara();
-    if (reference == kOpenMonsterEvent) UI_USEMonster_Manager::Instance().OpenUSEUI();
+    if (reference == kOpenMonsterEvent) Hooks().openMonsterEvent();
 }
 
 void FlowMgr::OnRespSummonObj(int size, const int64_t* values) {
     if (!instance || !values || size < kSummonValueCount) return;
-    if (GalaxyMain::instance) return instance->OnRespSummonObjStep02({values, values + size});
+    if (Hooks().galaxyUp()) return instance->OnRespSummonObjStep02({values, values + size});
     instance->m_SummonItemData_Size = size;
     instance->m_SummonItemData_Array.assign(values, values + size);
     instance->JumpIntoGalaxy(GotoGalaxy_SummonItem, 0);
 }
 
 void FlowMgr::OnRespSummonObjStep02(std::vector<int64_t> values) {
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if (!galaxy || values.size() < kSummonValueCount) return;
-    galaxy->ClearResourceSearch();
+    if (!Hooks().galaxyUp() || values.size() < kSummonValueCount) return;
+    Hooks().clearResourceSearch();
     if (values[kSummonX] < 0 || values[kSummonY] < 0) return Msg::Show(kNoRoomToSummon);
-    galaxy->ShowFoundTarget(static_cast<int>(values[kSummonX]), static_cast<int>(values[kSummonY]),
+    Hooks().showFoundTarget(static_cast<int>(values[kSummonX]), static_cast<int>(values[kSummonY]),
                             values[kSummonedId]);
 }

@@ -1,8 +1,6 @@
 #include "client/startup/login/ReLogin.h"
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/fleet/factory/Factory_Mgr.h"
-#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSDK.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -26,6 +24,11 @@ Event<>& ReLogin::Releasing() {
     return releasing;
 }
 
+ReLogin::FeatureHooks& ReLogin::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 void ReLogin::OnStarted() {
     if (IsReLogin) Start(Restart());
 }
@@ -37,9 +40,7 @@ Task ReLogin::Restart() {
     co_await Wait::Frame();
 
     SysPlugin::instance->Shutdown();
-    // The factory remembers per login what each class chose and ordered last.
-    Factory_Mgr::Instance().Release();
-    Factory_Ship_New_Panel_Static::Relese();
+    Hooks().signedOut();
     Releasing()();
     for (const Ref<Node>& root : engine::Scene::Persistent()->Roots()) {
         if (!SurvivesRestart(root)) root->Destroy();

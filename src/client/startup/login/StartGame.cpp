@@ -11,22 +11,17 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/LoadData.h"
-#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TimeManager.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
-#include "client/galaxy/marches/GalaxyFormationDataManager.h"
-#include "client/hud/MainUIMgr.h"
-#include "client/mail/MailManager.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/publisher_sdk/wrappers/VYXSession.h"
 #include "client/startup/login/LoginView.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/startup/system/SystemDialog.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
@@ -78,6 +73,11 @@ void Fail(TextId text, const std::string& detail) {
 Event<>& StartGame::Preloading() {
     static Event<> preloading;
     return preloading;
+}
+
+StartGame::FeatureHooks& StartGame::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
 }
 
 void StartGame::OnCreated() {
@@ -224,21 +224,19 @@ void StartGame::OnGameState(int state) {
     if (state != GameStateType::RESP_DATA_END) return;
     // Asked again now that the player's own switches are in: before the sign-in the core has none to give.
     LinkSystem::instance->m_PlayerPrefsMgr->InitPushList();
-    constexpr int kPreloadBattleReports = 854;
-    MailManager::RRE_LOAD_MAIL = SysPluginData::GetModulusValue(kPreloadBattleReports) == 1;
+    Hooks().playerDataIn();
     // After a reconnect the scenes are still there; only the opening tutorial has to find its place again. A
     // connection lost before the answer to where the player begins came leaves no scene yet, and asks again.
     const bool reconnected = std::exchange(m_HasEnteredGame, true);
     if (!reconnected) CountPlayTime();
-    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (reconnected && !tutorial.IsInStartTutorial() && !tutorial.IsAskingServer()) {
+    if (reconnected && !Hooks().tutorialToResume()) {
         // The scenes stand, and no loading screen comes.
         m_LoginAsked.reset();
         return;
     }
     SysPlugin::instance->LoadLocalXML->Unload();
     DataTableLoader::DestroyLoader();
-    TutorialFlowMgr::Instance().AskServerForTutorial();
+    Hooks().askForTutorial();
 }
 
 void StartGame::CountPlayTime() {
@@ -257,7 +255,7 @@ void StartGame::LoadScene_NoTutorial() {
     VYXAdvertisementSDK::shareInstance()->setCharacterID(name);
     FlowMgr::instance->BigLoadingStart();
     LoadMainUIAndPopWin();
-    if (TutorialFlowMgr::Instance().HasTriggerTutorial()) TutorialFlowMgr::Instance().LoadTutorialScene(0, false);
+    Hooks().loadTriggeredTutorial();
     FlowMgr::instance->LoadScene(Scene::Home, {this, &StartGame::LoadProgass}, {this, &StartGame::FirstSceneFinish});
 }
 
@@ -271,7 +269,7 @@ void StartGame::LoadProgass(float progress) {
 
 void StartGame::UIProgassFinish(Ref<engine::Scene> scene) {
     if (const Ref<ui::Root> root = scene->FindComponent<ui::Root>()) {
-        root->GetOrAddComponent<MainUIMgr>();
+        Hooks().mainUILoaded(root);
         Debuger::Log("Main UI Root" + root->GetNode()->Name());
     }
     LinkSystem::instance->SetUIReady();
@@ -280,7 +278,7 @@ void StartGame::UIProgassFinish(Ref<engine::Scene> scene) {
 void StartGame::FirstSceneFinish(Ref<engine::Scene>) {
     SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::GAMEING);
     VYXGameSDK::instance->CheckAgreement(false);
-    GalaxyFormationDataManager::Instance().SetUp();
+    Hooks().firstSceneIn();
     Preloading()();
     OfferHunterReturn();
 }

@@ -4,9 +4,13 @@
 #include <optional>
 
 #include "client/startup/flow/FlowMgr.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Component.h"
 
 class LoginView;
+namespace ui {
+class Root;
+}
 
 /// Start-up, from the login scene to the first main scene: the core, the publisher's sign-in, the maintenance and
 /// content gates, the tables, and the core's login. It stays until a full re-login.
@@ -27,6 +31,24 @@ public:
 
     /// Fires in FirstSceneFinish, for whatever wants to load ahead of need.
     static Event<>& Preloading();
+
+    /// What the start asks of the features above it. The HUD, the mail, the galaxy and the tutorial fill their parts
+    /// from their own folders as the library loads.
+    struct FeatureHooks {
+        /// Once the player's data is in, before the tutorial is asked for.
+        Upcall<void()> playerDataIn;
+        /// Whether, after a reconnect, the opening tutorial must find its place again.
+        Upcall<bool()> tutorialToResume;
+        /// Asks the core where the player is in the tutorials; its answer loads the first scene.
+        Upcall<void()> askForTutorial;
+        /// Loads the tutorial that a trigger set off, if one did.
+        Upcall<void()> loadTriggeredTutorial;
+        /// The HUD's scene has loaded: the HUD's component goes on its root.
+        Upcall<void(Ref<ui::Root> root)> mainUILoaded;
+        /// The first main scene has loaded and the game is on.
+        Upcall<void()> firstSceneIn;
+    };
+    static FeatureHooks& Hooks();
 
     /// Off in the testers' debug login mode, which a marker file among the application's data switches on.
     bool AutoLogin = true;

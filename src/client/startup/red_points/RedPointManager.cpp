@@ -9,7 +9,6 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
-#include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "core_api/enums/RedpointType.h"
 
 namespace {
@@ -40,8 +39,13 @@ RedPointManager& RedPointManager::Instance() {
     return instance;
 }
 
+RedPointManager::FeatureHooks& RedPointManager::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
+
 void RedPointManager::SetUp() {
-    GuildTerritoryUIManager::Instance().QueryDataCompleteEvent += &RefreshTerritory;
+    Hooks().followTerritory(&RefreshTerritory);
     SysPluginPlayer::RegistCommanderHeadUnlockNotify(CoreCallback<&RefreshCommanderHead>);
 }
 
@@ -74,8 +78,7 @@ void RedPointManager::RefreshGuild() {
 }
 
 void RedPointManager::RefreshTerritory() {
-    const GuildTerritoryUIManager& territory = GuildTerritoryUIManager::Instance();
-    Set(GUILD_MAIN_UI_TERRITORY, territory.CheckIsResourceFull() || territory.CheckBuildingIsInFire());
+    Set(GUILD_MAIN_UI_TERRITORY, Hooks().territoryNeedsCare());
 }
 
 void RedPointManager::RefreshCommanderHead() {

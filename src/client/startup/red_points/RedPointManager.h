@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/base/Upcall.h"
+
 /// The red dots that the client works out by itself.
 enum class RedPointType {
     MAIN_UI_GUILD,
@@ -31,6 +33,15 @@ public:
     /// Once a frame, in a main scene.
     void OnUpdate();
     void UpdateWhenEnterGalaxyOrHome() { RefreshCommanderHead(); }
+
+    /// What the dots ask of the guild, which fills it as the library loads.
+    struct FeatureHooks {
+        /// In `SetUp`: has `refresh` run each time the guild's territory has been asked for.
+        Upcall<void(void (*refresh)())> followTerritory;
+        /// Whether a resource of the guild's territory is full or one of its buildings is on fire.
+        Upcall<bool()> territoryNeedsCare;
+    };
+    static FeatureHooks& Hooks();
 
 private:
     static void RefreshCommanderHead();

@@ -5,7 +5,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
-#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/HudCalls.h"
 #include "client/startup/red_points/UIRedPoint.h"
 #include "core_api/enums/DrawingType.h"
 #include "platform/scene/ComponentType.h"
@@ -14,8 +14,8 @@ REGISTER_COMPONENT(RedPointMgr);
 
 namespace {
 
-void Light(const std::string& menuPath, int count) {
-    const Ref<Node> dot = MainUIMgr::instance->Find("Main/Bottom/Menu/TableHome/Grid/" + menuPath);
+void Light(const Ref<engine::Component>& hud, const std::string& menuPath, int count) {
+    const Ref<Node> dot = hud->Find("Main/Bottom/Menu/TableHome/Grid/" + menuPath);
     if (!dot) return;
     dot->SetActive(count > 0);
     if (const Ref<UIRedPoint> badge = dot->GetComponent<UIRedPoint>(); badge && count > 0)
@@ -42,10 +42,11 @@ void RedPointMgr::Sync() {
     m_Counts = {};
     for (int type : types) ++m_Counts.at(type);
 
-    if (!MainUIMgr::instance) return;
-    Light("Mail/Redpoint", SysPluginRedPoint::GetMailRedpointCount());
-    Light("Inventory/Redpoint", Count(RedpointType::NEWITEM));
-    Light("Expedition/Redpoint", Count(RedpointType::PVE_PRESTIGE));
+    const Ref<engine::Component> hud = HudCalls::Hooks().hud();
+    if (!hud) return;
+    Light(hud, "Mail/Redpoint", SysPluginRedPoint::GetMailRedpointCount());
+    Light(hud, "Inventory/Redpoint", Count(RedpointType::NEWITEM));
+    Light(hud, "Expedition/Redpoint", Count(RedpointType::PVE_PRESTIGE));
 }
 
 void RedPointMgr::Clear(int type, int group, int id) {

@@ -4,7 +4,7 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
-#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/HudCalls.h"
 #include "client/startup/sound/AudioManager.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/scene/ComponentType.h"
@@ -69,7 +69,7 @@ private:
 
 void SoundMgr::SoundPlay(int soundId, Ref<engine::SoundPlayer> player) {
     if (!instance) return;
-    if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
+    HudCalls::Hooks().refreshPlayerInfo();
     if (const Ref<engine::Sound> sound = Load(PathOf(kSounds, soundId)))
         (player ? player : instance->m_Effects)->PlayOnce(sound);
 }

@@ -4,16 +4,12 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/home/MyHome.h"
-#include "client/home/defence/UI_SV_ForceShield.h"
-#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/HudCalls.h"
 #include "client/startup/helpers/Extension.h"
 #include "client/startup/login/ReLogin.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/startup/system/SystemDialog.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
@@ -27,6 +23,11 @@ namespace {
 constexpr int64_t kSecurityWarTypes[] = {0, 8, 9};
 
 }  // namespace
+
+LinkSystem::FeatureHooks& LinkSystem::Hooks() {
+    static FeatureHooks hooks;
+    return hooks;
+}
 
 void LinkSystem::OnCreated() {
     instance = this;
@@ -46,7 +47,7 @@ void LinkSystem::OnFrame() {
 void LinkSystem::OnBackKey() {
     const Ref<PopWindowManager> popUps = PopWindowManager::instance;
     if (SysPlugin::instance->IsShutdown()) return;
-    if (TutorialFlowMgr::Instance().RestsBackKey()) {
+    if (Hooks().backKeyResting()) {
         // The quit question may have been asked while a step that could not show had put the overlay away, and then
         // stays over the step shown again: the key that asked it takes it back.
         return SystemDialog::TakeBackQuitQuestion();
@@ -66,7 +67,7 @@ TaskHandle LinkSystem::LinkSystemCoroutine(Task task) {
 }
 
 void LinkSystem::ReInitLogin() {
-    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, false);
+    HudCalls::Hooks().show(false, false);
     FlowMgr::instance->BigLoadingStart();
     m_SigningInAgain = true;
     SysPlugin::instance->Net->SetReConnect();
@@ -79,10 +80,7 @@ void LinkSystem::ReStartApp() {
 
 void LinkSystem::GameState_Change(int state) {
     if (state != GameStateType::RESP_DATA_END) return;
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) {
-        galaxy->KeepViewAsStartPosition();
-        galaxy->RefreshScene();
-    }
+    Hooks().signedIn();
     if (std::exchange(m_SigningInAgain, false)) {
         FlowMgr::instance->CloseAllUI(true);
         FlowMgr::instance->BigLoadingEnd();
@@ -95,13 +93,8 @@ void LinkSystem::NotifyWar(int64_t, int64_t, int64_t type) {
 }
 
 void LinkSystem::UpdatePlayerFX(int64_t playerId) {
-    if (playerId == PlayerData::id()) {
-        if (FlowMgr::GetCurrUIIdx() == Scene::ForceShield && UI_SV_ForceShield::_Instance) {
-            UI_SV_ForceShield::_Instance->StateUpdate();
-        }
-        if (MyHome::instance) MyHome::instance->ProcDamageFX();
-    }
-    if (GalaxyMain::instance) GalaxyMain::instance->UpdatePlayerObjectFX(playerId);
+    if (playerId == PlayerData::id()) Hooks().ownDefenceChanged();
+    Hooks().playerDefenceChanged(playerId);
 }
 
 void LinkSystem::OnRepPushListCallback(int count, const int* values) {
@@ -117,5 +110,5 @@ void LinkSystem::ShowEarlyWarningEffect(EarlyWarnigCamp camp) {
 
 void LinkSystem::SwitchTutorialWarAlter(bool on) {
     ShowEarlyWarningEffect(on ? EarlyWarnigCamp::Enmity : EarlyWarnigCamp::None);
-    if (on && MainUIMgr::instance) MainUIMgr::instance->PlayWarningRedEff_Tutorial();
+    if (on) HudCalls::Hooks().playTutorialWarning();
 }

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/sound/AudioManager.h"
+#include "platform/base/Upcall.h"
 #include "platform/scene/Component.h"
 
 class PlayerPrefsManager;
@@ -77,6 +78,23 @@ public:
     void SetDebug(bool active);
     /// Whether the testers' tools are offered.
     static bool GetSystemDebug() { return instance && instance->SystemDebugFlag; }
+
+    /// What the system object asks of the features above it. The galaxy, the home base, the tutorial and the tools
+    /// fill their parts from their own folders as the library loads.
+    struct FeatureHooks {
+        /// Whether the tutorial holds the back key.
+        Upcall<bool()> backKeyResting;
+        /// After a sign-in, once the player's data is in: the galaxy that stayed up shows the new state.
+        Upcall<void()> signedIn;
+        /// The player's own shield or defence changed: the shield window and the base show it.
+        Upcall<void()> ownDefenceChanged;
+        /// A player's shield or defence changed: the galaxy shows it on the player's base.
+        Upcall<void(int64_t playerId)> playerDefenceChanged;
+        Upcall<void(bool enable)> liteModeSet;
+        /// The debug displays come or go: the memory figures on the system object.
+        Upcall<void(LinkSystem& system, bool active)> debugSet;
+    };
+    static FeatureHooks& Hooks();
 
     Shared<PlayerPrefsManager> m_PlayerPrefsMgr;
     Ref<Node> WarState;

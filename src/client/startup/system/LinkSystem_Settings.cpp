@@ -1,6 +1,4 @@
-#include "client/galaxy/marches/LiteModeManager.h"
 #include "client/startup/system/LinkSystem.h"
-#include "client/tools/MemoryShower.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Graphics.h"
@@ -68,7 +66,7 @@ bool LinkSystem::GetSysSettingLiteMode() {
 void LinkSystem::SetSysSettingLiteMode(bool enable) {
     Preferences::SetInt(kLiteModeKey, enable);
     Preferences::Save();
-    LiteModeManager::Instance().SynchronizeSysSettingLiteMode(enable);
+    Hooks().liteModeSet(enable);
 }
 
 void LinkSystem::SetFPSRate(FPSRateType rate) {
@@ -79,6 +77,6 @@ void LinkSystem::SetFPSRate(FPSRateType rate) {
 
 void LinkSystem::SetDebug(bool active) {
     DebugUIFlag = active;
-    GetOrAddComponent<MemoryShower>()->SetEnabled(active);
+    Hooks().debugSet(*this, active);
     if (const Ref<Node> reporter = Find("DebugReporter/Reporter")) reporter->SetActive(active);
 }

@@ -1,0 +1,6 @@
+#include "client/startup/flow/HudCalls.h"
+
+HudCalls& HudCalls::Hooks() {
+    static HudCalls hooks;
+    return hooks;
+}
