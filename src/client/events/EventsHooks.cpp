@@ -8,6 +8,7 @@
 #include "client/events/UI_DailyRewardDescription.h"
 #include "client/events/UI_RankInfo_Main.h"
 #include "client/events/UI_RazeruRera.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -18,7 +19,34 @@ namespace {
 using M = PopWindowManager;
 constexpr Vec3 kRewardDescriptionPosition{0, 120, 0};
 
+void HookTheHud() {
+    FeatureCalls& hud = FeatureCalls::Hooks();
+    hud.openEvents = [] { ActivityMgr::Instance().LoadSV_ActivityScene(); };
+    hud.listenToEventRedPoints = [](MainUIMgr& shown) {
+        ActivityMgr& activities = ActivityMgr::Instance();
+        activities.GetActivityAllRedPoint();
+        activities.RegisterOnRefreshActivityRedPointRewardCount({&shown, &MainUIMgr::SetActivityRedPoint});
+    };
+    hud.specialEventCount = [] { return ActivityMgr::Instance().svActivityCount; };
+    hud.specialEvents = [] { return ActivityMgr::Instance().svActivityDataList; };
+    hud.specialEventShown = &SvActivityWindow::ActivityID;
+    hud.specialEventsAfterTutorial = [] { return SvActivityWindow::IsTutorailFirstDone; };
+    hud.specialEventsAfterTutorialTaken = [] { SvActivityWindow::IsTutorailFirstDone = false; };
+    hud.specialEventsPoppedUpToday = [] { return SvActivityWindow::HaveAutoPopUpToday; };
+    hud.specialEventsPoppedUp = [] { SvActivityWindow::HaveAutoPopUpToday = true; };
+    hud.newDayForSpecialEvents = &SvActivityWindow::IsNewDay;
+    hud.showSeasonPass = [](Ref<engine::Scene> scene) {
+        const Ref<UI_RazeruRera> window = scene ? scene->FindComponent<UI_RazeruRera>() : nullptr;
+        if (!window) return false;
+        window->ShowPage();
+        return true;
+    };
+    hud.seasonPassOpen = [] { return !!UI_RazeruRera::instance; };
+    hud.closeSeasonPass = [] { UI_RazeruRera::instance->CloseUI(); };
+}
+
 [[maybe_unused]] const bool kHooked = [] {
+    HookTheHud();
     FlowMgr::FeatureHooks& flow = FlowMgr::Hooks();
     flow.noviceCheckInRunning = [] { return ActivityMgr::Instance().HasNoviceCheckIn(); };
     flow.activityStarted = [](int activity) { return ActivityMgr::Instance().IsActivityStarted(activity); };

@@ -6,15 +6,19 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/factory/Factory_Mgr.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
+#include "client/fleet/factory/Factory_Upgrade_Main.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
+#include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/rally/UIRallyInfoMain.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/reinforce/UIReinforceInfoMain.h"
 #include "client/fleet/repair/Factory_Repair.h"
+#include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -83,8 +87,41 @@ void HookTheFlow() {
     };
 }
 
+void HookTheHud() {
+    using IconTroopType = TroopInfoEnums::IconTroopType;
+    FeatureCalls& hud = FeatureCalls::Hooks();
+    hud.showTroopQueues = [](bool show) {
+        const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
+        if (!panel) return;
+        panel->ShowTroopInfoMain(show);
+        if (show) panel->ShowTroopInfoList(IconTroopType::QUEUE);
+    };
+    hud.setUpTroopPanel = [](Ref<engine::Scene> scene) {
+        const Ref<UITroopInfoMain> panel = scene->FindComponent<UITroopInfoMain>();
+        if (!panel) return false;
+        panel->SetUp();
+        panel->ShowTroopInfoMain(true);
+        panel->ShowTroopInfoList(IconTroopType::QUEUE);
+        return true;
+    };
+    hud.showTroopsFor = [](TroopInfoEnums::TroopListEvent event) {
+        const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
+        if (!panel) return;
+        panel->ShowTroopInfoMain(true);
+        panel->SetTroopListEvent(event);
+        panel->ShowTroopInfoList(IconTroopType::TROOP);
+    };
+    hud.refreshOwnMarches = [] { Format_Manager::Instance().RefreshSelfMarchIdList(); };
+    hud.troopsLoaded = [](Ref<engine::Scene> scene) {
+        if (const Ref<UI_Format_Mgr> troops = scene ? scene->FindComponent<UI_Format_Mgr>() : nullptr) troops->Init();
+    };
+    hud.factoryListType = [](int listType) { Factory_Ship_New_Panel_Static::ListType = listType; };
+    hud.factoryUpgradePage = [](int page) { Factory_Upgrade_Main::_Type = page; };
+}
+
 [[maybe_unused]] const bool kHooked = [] {
     HookTheFlow();
+    HookTheHud();
     SysPluginBase::SetUps<SysPluginFormat>().Add(0, [] { FormatInfoMgr::Instance().SetUp(); });
     // After the guild's own managers (GuildHooks.cpp).
     RankedUpcalls<>& withGuild = SysPluginBase::SetUps<SysPluginGuild>();

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "client/content/pooling/OverridableSceneBehaviour.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/core_bridge/records/MapSettingData.h"
 #include "client/core_bridge/records/StellarBuilding.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/records/MapRecords.h"

@@ -6,11 +6,14 @@
 #include "client/guild/GuildArmyManageWindow.h"
 #include "client/guild/GuildAuthorityWindow.h"
 #include "client/guild/GuildChangeArmyWindow.h"
+#include "client/guild/GuildConsultant.h"
 #include "client/guild/GuildGiftMgr.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/GuildMemberManageWindow.h"
 #include "client/guild/UIGuildGiftMain.h"
+#include "client/guild/UI_Guild_HelpMgr.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -31,6 +34,17 @@ void TellJoinNews(int code) {
 }
 
 [[maybe_unused]] const bool kHooked = [] {
+    FeatureCalls& hud = FeatureCalls::Hooks();
+    hud.openGuild = [] { GuildManager::Instance().OpenGuildScene(); };
+    hud.helpAllMembers = &GuildManager::HelpAll;
+    hud.guildHelpLoaded = [](Ref<Node> root) {
+        if (const Ref<UI_Guild_HelpMgr> help = root->GetComponent<UI_Guild_HelpMgr>()) {
+            help->SetUp();
+            help->PageEnter(UI_Guild_HelpMgr::SPEED_UP, false);
+        }
+    };
+    hud.createGuild = &GuildManager::CreateGuild;
+    hud.guildJobName = &GuildConsultant::GetJobString;
     // The guild's managers start first, then the fleet's (FleetHooks.cpp).
     SysPluginBase::SetUps<SysPluginGuild>().Add(1, [] { GuildManager::Instance().SetUp(); });
     SysPluginBase::SetUps<SysPluginGuild>().Add(2, [] { GuildGiftMgr::Instance().SetUp(); });

@@ -19,18 +19,10 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/home/BuildingMenu.h"
-#include "client/home/buffs/BuffMgr.h"
-#include "client/home/overlays/BuildingNameManager.h"
-#include "client/home/overlays/BuildingProgressManager.h"
-#include "client/home/queues/UI_QueueList_Main.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/UI_MainChat.h"
 #include "client/hud/gains/UI_AddResEffect.h"
 #include "client/hud/gains/UI_AddResEffectCtrl.h"
-#include "client/mail/MailManager.h"
-#include "client/research/TechnologyManager.h"
-#include "client/shop/offers/TriggeredBoxMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
@@ -134,10 +126,7 @@ void MainUIMgr::Bind() {
     BindGalaxyParts();
     BindNotices();
     BindSpecialMenu();
-    if (PopWindowManager::instance) {
-        TriggeredBoxMgr::Instance().RegisterOnShowTriggeredBoxWindowCallback(
-            {PopWindowManager::instance, &PopWindowManager::SetTriggeredBoxWindow});
-    }
+    if (PopWindowManager::instance) FeatureCalls::Hooks().offersOpenInPopUps();
     InitTriggeredBoxSet();
     InitTriggeredBoxUnitList();
     InitTriggeredBoxList();
@@ -145,7 +134,7 @@ void MainUIMgr::Bind() {
     InitBtn();
 
     OnChat(SysPlugin::instance->Chat->currentChannel(), false);
-    TechnologyManager::Instance().RefreshMyTech();
+    FeatureCalls::Hooks().refreshMyTech();
     HideAllBtnNumber();
     SceneMainUISet(kHomeFlow);
     SetPlayerInfo();
@@ -158,7 +147,7 @@ void MainUIMgr::BindPlayerBlock() {
     ResourcesLoader::Instance()->AddDontDestoryKey(IconLordCreater::ICON_LORD_PREFAB_PATH);
     m_PlayerHeadTx = IconLordCreater::Create(PlayerData::id(), Child("Main/Player/All/Avatar/Btn/LordHead"));
     m_BuffHint = Find("Main/Player/All/Fortress");
-    m_BuffMgr = Find<BuffMgr>("Main/Player/All/Buff");
+    m_BuffMgr = FeatureCalls::Hooks().buffRowOf(Find("Main/Player/All/Buff"));
 }
 
 void MainUIMgr::BindResourceBar() {
@@ -213,7 +202,7 @@ void MainUIMgr::OnFrame() {
     RefreshRedPoint();
     CheckSvActivityDailyShow();
     RunRepositionBurst();
-    MailManager::Instance().DoUpdate();
+    FeatureCalls::Hooks().mailFrame();
 }
 
 void MainUIMgr::SetPlayerInfo() {
@@ -239,7 +228,7 @@ void MainUIMgr::InitHeadTexture() {
 }
 
 void MainUIMgr::InitBuffBar() {
-    if (m_BuffMgr) m_BuffMgr->Init();
+    if (m_BuffMgr) FeatureCalls::Hooks().initBuffRow(m_BuffMgr);
 }
 
 void MainUIMgr::SetShieldUpdating(int id) {
@@ -250,7 +239,7 @@ void MainUIMgr::SetShieldUpdating(int id) {
 
 void MainUIMgr::SetWarFever(int) {
     constexpr TextId kShieldedWarFever = 201000016;
-    if (GalaxyMain::instance && GalaxyMain::instance->IsShiled) return Msg::Show(kShieldedWarFever);
+    if (FeatureCalls::Hooks().galaxyShielded()) return Msg::Show(kShieldedWarFever);
     if (!LinkSystem::instance || !LinkSystem::instance->IsInWarState()) Msg::Show(kWarFever);
 }
 
@@ -280,15 +269,15 @@ void MainUIMgr::TurnHelpBtn(bool) {
 }
 
 Ref<BuildingMenu> MainUIMgr::GetBuildingMenu() const {
-    return Find<BuildingMenu>("Main/BuildingMenu");
+    return FeatureCalls::Hooks().buildingMenuOf(Find("Main/BuildingMenu"));
 }
 
 Ref<BuildingProgressManager> MainUIMgr::GetBuildingProgressMgr() const {
-    return Find<BuildingProgressManager>("Main/BuildingProgressManager");
+    return FeatureCalls::Hooks().buildingProgressOf(Find("Main/BuildingProgressManager"));
 }
 
 Ref<BuildingNameManager> MainUIMgr::GetBuildingNameMgr() const {
-    return Find<BuildingNameManager>("Main/BuildingNameManager");
+    return FeatureCalls::Hooks().buildingNamesOf(Find("Main/BuildingNameManager"));
 }
 
 Ref<UI_AddResEffect> MainUIMgr::GetAddResEffect(int resType) const {
@@ -296,6 +285,5 @@ Ref<UI_AddResEffect> MainUIMgr::GetAddResEffect(int resType) const {
 }
 
 bool MainUIMgr::IsLeft_QueueListActive() const {
-    const Ref<UI_QueueList_Main> queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement");
-    return queues && queues->IsVisable();
+    return FeatureCalls::Hooks().queuesVisible(Find("Main/Left/QueueManagement"));
 }

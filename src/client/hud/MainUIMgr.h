@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "client/core_bridge/TextId.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "client/hud/galaxy/KeepOutGeometry.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/records/MapRecords.h"

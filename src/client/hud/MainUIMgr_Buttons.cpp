@@ -1,9 +1,6 @@
 #include <array>
 #include <string>
 
-#include "client/battle/BattleSceneCtrl.h"
-#include "client/battle/hud/BattleUIManager.h"
-#include "client/chat/UI_ChatMgr.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
@@ -12,36 +9,13 @@
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
-#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
-#include "client/fleet/troop_scene/UI_Format_Mgr.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/galaxy/map_events/UI_Universe_Page.h"
-#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
-#include "client/galaxy/starmap/GalaxyUIStarMap.h"
-#include "client/guild/GuildManager.h"
-#include "client/guild/UI_Guild_HelpMgr.h"
-#include "client/home/MyHome.h"
-#include "client/home/buffs/BuffMgr.h"
-#include "client/home/buffs/UI_HomeBuffer.h"
-#include "client/home/services/daily/UI_DailyRewardMgr.h"
-#include "client/home/warnings/EarlyWarningMgr.h"
-#include "client/hud/HudWindows.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/UI_MainChat.h"
-#include "client/lord/LordInfoNewMgr.h"
-#include "client/mail/MailManager.h"
-#include "client/pve/UI_PVEList.h"
-#include "client/pve/UI_PVERace.h"
-#include "client/pve/UI_PVEStage.h"
-#include "client/research/UI_Tech_Mgr.h"
-#include "client/settings/UI_SysSetting_Main.h"
-#include "client/shop/stores/SV_Crest_Store.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
-#include "client/tutorial/TutorialFlowMgr.h"
-#include "client/tutorial/UI_HeroChat.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
 #include "client/ui/foundation/text/Format.h"
@@ -108,11 +82,7 @@ void MainUIMgr::InitBtn() {
     bind(Child("Main/Right/Help/Btn"), &MainUIMgr::ShowHelp);
     bindWithClick(ButtonGroup[EarlyWarning].ButtonObj, &MainUIMgr::OnEarlyWarningClick);
 
-    EarlyWarningMgr& warnings = *EarlyWarningMgr::Instance();
-    warnings.onEarlyWarningChanged -= {this, &MainUIMgr::RefreshEarlyWarning};
-    warnings.onEarlyWarningChanged += {this, &MainUIMgr::RefreshEarlyWarning};
-    warnings.onEarlyWarningStatusChanged -= {this, &MainUIMgr::OnEalyWarningStatusChanged};
-    warnings.onEarlyWarningStatusChanged += {this, &MainUIMgr::OnEalyWarningStatusChanged};
+    FeatureCalls::Hooks().listenToWarnings(*this);
     SetMenuClick();
     bindWithClick(ButtonGroup[Univers].ButtonObj, &MainUIMgr::BtnClick_Universe);
     bindWithClick(ButtonGroup[Buff].ButtonObj, &MainUIMgr::BtnClick_HomeBuff);
@@ -134,7 +104,7 @@ bool MainUIMgr::Open(int scene, Backdrop backdrop, SceneAction loaded, int param
 }
 
 void MainUIMgr::BtnClick_BackPack(Ref<Node>) {
-    LordInfoNewMgr::PlayerID = 0;
+    FeatureCalls::Hooks().lordWindowFor(0);
     Open(Scene::LordInfo, Backdrop::Live);
 }
 
@@ -152,7 +122,7 @@ void MainUIMgr::BtnClick_VIP_Store(Ref<Node>) {
 void MainUIMgr::BtnClick_HomeBuff(Ref<Node>) {
     Taps::PlayClick();
     Open(Scene::Buffs, Backdrop::Frozen, {this, &MainUIMgr::BufferSceneCB});
-    if (m_BuffMgr) m_BuffMgr->CloseUI();
+    if (m_BuffMgr) FeatureCalls::Hooks().closeBuffRow(m_BuffMgr);
 }
 
 void MainUIMgr::BtnClick_Menu(Ref<Node>) {
@@ -167,7 +137,7 @@ void MainUIMgr::BtnClick_Guild(Ref<Node>) {
 
 void MainUIMgr::JoinGuild() {
     if (!FreezeFor(SysPluginGuild::HasGuild() ? Scene::GuildMain : Scene::GuildIntro)) return;
-    GuildManager::Instance().OpenGuildScene();
+    FeatureCalls::Hooks().openGuild();
     SceneMainUISet(Scene::GuildMain);
 }
 
@@ -179,22 +149,20 @@ void MainUIMgr::BtnClick_HeroInfo(Ref<Node>) {
 
 void MainUIMgr::BtnClick_Inventory(Ref<Node>) {
     Taps::PlayConfirm();
-    OpenWindow<SV_Crest_Store>(Scene::ItemStore, true,
-                               [](Ref<SV_Crest_Store> bag) { bag->CurStoreKind(SV_Crest_Store::KIND_ITEMPACKAGE); });
+    FeatureCalls::Hooks().openBag();
 }
 
 void MainUIMgr::BtnClick_Store(Ref<Node>) {
     Taps::PlayConfirm();
-    OpenWindow<SV_Crest_Store>(Scene::ItemStore, true,
-                               [](Ref<SV_Crest_Store> store) { store->CurStoreKind(SV_Crest_Store::KIND_SHOP); });
+    FeatureCalls::Hooks().openItemShop();
 }
 
 void MainUIMgr::BtnClick_Mail(Ref<Node>) {
-    if (FreezeFor(Scene::Mail_Main)) MailManager::Instance().OpenMailScene();
+    if (FreezeFor(Scene::Mail_Main)) FeatureCalls::Hooks().openMail();
 }
 
 void MainUIMgr::BtnClick_SysSetting(Ref<Node>) {
-    if (FreezeFor(Scene::Settings)) UI_SysSetting_Main::LoadSysSettingMainScene(kSettingsDepth);
+    if (FreezeFor(Scene::Settings)) FeatureCalls::Hooks().openSettings(kSettingsDepth);
 }
 
 void MainUIMgr::BtnClick_Expedition(Ref<Node>) {
@@ -205,9 +173,7 @@ void MainUIMgr::BtnClick_Expedition(Ref<Node>) {
 void MainUIMgr::BtnClick_MeritLotteryStore(Ref<Node>) {
     constexpr int kBeforeCaptainClubStep = 56;
     Taps::PlayConfirm();
-    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInStartTutorial() && tutorial.currID == kBeforeCaptainClubStep)
-        tutorial.m_LoadingHeroClubSceneFinish = false;
+    FeatureCalls::Hooks().captainHallLoadedAt(kBeforeCaptainClubStep, false);
     FlowMgr::MeritLotteryuseNew = DataTableManager::GetLevelFlagData(LevelFlagENUM::NewMeritLottery);
     // The captain hall draws its own 3D scene, which a frozen picture of the home would cover.
     Open(FlowMgr::MeritLotteryuseNew ? Scene::HeroClub : Scene::Lottery,
@@ -225,12 +191,12 @@ void MainUIMgr::BtnClick_Factory_Ship_New(Ref<Node>, int listType) {
     const Factory factory = kByListType.at(listType - 1);
     if (!SysPluginHome::GetBuildSlotInfo(kMilitaryArea, factory.slot))
         return Msg::Show(Format::Text(kNotBuiltYet, Format::GetTextData(factory.name)));
-    Factory_Ship_New_Panel_Static::ListType = listType;
+    FeatureCalls::Hooks().factoryListType(listType);
     Open(Scene::Factory, Backdrop::Live, {this, &MainUIMgr::SceneFinish}, listType);
 }
 
 void MainUIMgr::TechSceneCB(Ref<engine::Scene> scene) {
-    if (const Ref<UI_Tech_Mgr> tech = scene ? scene->FindComponent<UI_Tech_Mgr>() : nullptr) tech->Init();
+    FeatureCalls::Hooks().researchLoaded(scene);
 }
 
 void MainUIMgr::BtnClick_Chat() {
@@ -248,8 +214,7 @@ void MainUIMgr::BtnClick_ChangeChannel() {
 }
 
 void MainUIMgr::ShowChatPage(int pageIdx, const std::string& defaultStr) {
-    OpenWindow<UI_ChatMgr>(Scene::Chat, true,
-                           [defaultStr, pageIdx](Ref<UI_ChatMgr> chat) { chat->ShowPage(defaultStr, pageIdx); });
+    FeatureCalls::Hooks().openChat(pageIdx, defaultStr);
 }
 
 void MainUIMgr::ShowChatPage(const std::string& targetName, const UserMapInfo& place, int channel) {
@@ -259,14 +224,14 @@ void MainUIMgr::ShowChatPage(const std::string& targetName, const UserMapInfo& p
 
 void MainUIMgr::ShowShopCreditPage(Ref<Node>) {
     constexpr int kGemStore = 4;
-    if (!TutorialFlowMgr::Instance().IsInAnyTutorial() && FreezeFor(Scene::ShopInfo))
+    if (!SysPluginTutorialFlow::Hooks().inAnyTutorial() && FreezeFor(Scene::ShopInfo))
         FlowMgr::instance->ShowShopInfoScene(kGemStore);
 }
 
 void MainUIMgr::ShowHelp(Ref<Node>) {
     constexpr int kHelpAudio = 1011;
     AudioManager::Instance().PlayAudio(kHelpAudio);
-    GuildManager::HelpAll();
+    FeatureCalls::Hooks().helpAllMembers();
     TurnHelpBtn();
 }
 
@@ -283,12 +248,12 @@ void MainUIMgr::ShowDailyReward(Ref<Node>) {
 
 void MainUIMgr::OnDailyRewardLoaded(Ref<engine::Scene> scene) {
     SceneFinish(scene);
-    if (const Ref<UI_DailyRewardMgr> window = UI_DailyRewardMgr::Instance()) window->ReflashDailyReward();
+    FeatureCalls::Hooks().refreshDailyReward();
 }
 
 void MainUIMgr::BtnClick_Universe(Ref<Node>) {
-    if (GalaxyMain::instance) GalaxyMain::instance->ResSearch(false);
-    OpenWindow<GalaxyUIStarMap>(Scene::StarMap, true, [](Ref<GalaxyUIStarMap> map) { map->ShowPage(); });
+    FeatureCalls::Hooks().galaxyResourceSearch(false);
+    FeatureCalls::Hooks().openStarMap();
 }
 
 void MainUIMgr::BtnClick_HE3(Ref<Node>) {
@@ -320,18 +285,18 @@ void MainUIMgr::BtnClick_MERIT(Ref<Node>) {
 
 void MainUIMgr::BtnClick_PVEList(Ref<Node>) {
     Taps::PlayClick();
-    OpenWindow<UI_PVEList>(Scene::PveList, true, [](Ref<UI_PVEList> list) { list->ShowPage(); });
+    FeatureCalls::Hooks().openPveList();
 }
 
 void MainUIMgr::BtnClick_ResSearch(Ref<Node> btn) {
     if (btn) Taps::PlayClick();
-    if (GalaxyMain::instance) GalaxyMain::instance->ResSearch(true);
+    FeatureCalls::Hooks().galaxyResourceSearch(true);
 }
 
 void MainUIMgr::BtnClick_ForceShield(Ref<Node>) {
-    if (!Obj_GalaxyMenu || !Obj_GalaxyMenu->GetNode()->IsActiveInHierarchy()) Taps::PlayConfirm();
+    if (!Obj_GalaxyMenu || !AsComponent(Obj_GalaxyMenu)->GetNode()->IsActiveInHierarchy()) Taps::PlayConfirm();
     if (!FreezeFor(Scene::ForceShield)) return;
-    if (MyHome::instance) MyHome::instance->ClearSelSlot();
+    FeatureCalls::Hooks().clearHomeSelection();
     FlowMgr::instance->LoadScene(Scene::ForceShield, nullptr, {this, &MainUIMgr::HideMainUI});
 }
 
@@ -340,15 +305,15 @@ void MainUIMgr::BtnClick_PrePare(Ref<Node>) {
 }
 
 void MainUIMgr::BtnClick_StellarWar(Ref<Node>) {
-    MailManager::Instance().LeaveForReplay();
+    FeatureCalls::Hooks().leaveForReplay();
     Open(Scene::StarWar, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }
 
 void MainUIMgr::BtnClick_Battle(Ref<Node>) {
     if (!FlowMgr::instance->CheckScene(Scene::BattleReplay)) return;
-    BattleUIManager::ReturnScene = FlowMgr::GetCurrSceneIdx();
-    MailManager::Instance().LeaveForReplay();
-    BattleSceneCtrl::PlayMusic();
+    FeatureCalls::Hooks().replayReturnsTo(FlowMgr::GetCurrSceneIdx());
+    FeatureCalls::Hooks().leaveForReplay();
+    FeatureCalls::Hooks().playBattleMusic();
     Open(Scene::BattleReplay, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }
 
@@ -357,38 +322,34 @@ void MainUIMgr::BtnClick_Empty(Ref<Node>) {
 }
 
 void MainUIMgr::ShowPVEStagePage(int zone, int group) {
-    OpenWindow<UI_PVEStage>(Scene::PveStage, true, [zone, group](Ref<UI_PVEStage> stage) {
-        stage->ShowPage(zone, group);
-        TimeoutManager::Instance().CancelTimeout(true);
-    });
+    FeatureCalls::Hooks().openPveStage(zone, group);
 }
 
 void MainUIMgr::ShowPVERaceStage(int zone, int group) {
-    OpenWindow<UI_PVERace>(Scene::PveRace, true, [zone, group](Ref<UI_PVERace> race) { race->ShowPage(zone, group); });
+    FeatureCalls::Hooks().openPveRace(zone, group);
 }
 
 void MainUIMgr::ShowHeroChat() {
     if (!FlowMgr::instance || !FlowMgr::instance->CheckScene(Scene::HeroChat)) return;
-    UI_HeroChat::SaveScreen();
-    OpenWindow<UI_HeroChat>(Scene::HeroChat, false, [](Ref<UI_HeroChat>) {});
+    FeatureCalls::Hooks().openCaptainChat();
 }
 
 void MainUIMgr::ShowReinforceInfo(Shared<FreeGoInfo> freeGoInfo, const MapObjectData& mapObjectData) {
-    GalaxyMain::SetInitGalaxyViewMapObjectData(mapObjectData);
+    FeatureCalls::Hooks().galaxyOpensOnObject(mapObjectData);
     EnterGalaxy(freeGoInfo, Scene::ReinforceInfo);
 }
 
 void MainUIMgr::ShowReinforceInfo(Shared<FreeGoInfo> freeGoInfo, const MapPlayerData& mapPlayerData) {
-    GalaxyMain::SetInitGalaxyViewMapPlayerData(mapPlayerData);
+    FeatureCalls::Hooks().galaxyOpensOnPlayer(mapPlayerData);
     EnterGalaxy(freeGoInfo, Scene::ReinforceInfo);
 }
 
 void MainUIMgr::FormatSceneCB(Ref<engine::Scene> scene) {
-    if (const Ref<UI_Format_Mgr> troops = scene ? scene->FindComponent<UI_Format_Mgr>() : nullptr) troops->Init();
+    FeatureCalls::Hooks().troopsLoaded(scene);
 }
 
 void MainUIMgr::BufferSceneCB(Ref<engine::Scene> scene) {
-    if (const Ref<UI_HomeBuffer> buffs = scene ? scene->FindComponent<UI_HomeBuffer>() : nullptr) buffs->Init();
+    FeatureCalls::Hooks().buffsLoaded(scene);
 }
 
 void MainUIMgr::HeroSceneCB(Ref<engine::Scene>) {
@@ -409,10 +370,7 @@ void MainUIMgr::OnLoadHelpSceneFinish_(Ref<engine::Scene> scene) {
     if (!scene) return;
     for (const Ref<Node>& root : scene->Roots()) {
         if (root->Name() != "UI Root") continue;
-        if (const Ref<UI_Guild_HelpMgr> help = root->GetComponent<UI_Guild_HelpMgr>()) {
-            help->SetUp();
-            help->PageEnter(UI_Guild_HelpMgr::SPEED_UP, false);
-        }
+        FeatureCalls::Hooks().guildHelpLoaded(root);
         return;
     }
 }

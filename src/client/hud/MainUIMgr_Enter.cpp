@@ -1,6 +1,6 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/home/MyHome.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -10,13 +10,13 @@
 namespace {
 
 void HideHomeCamera() {
-    if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
+    FeatureCalls::Hooks().showHomeCamera(false);
 }
 
 }  // namespace
 
 void MainUIMgr::EnterGalaxy(int initMapID, int initMapX, int initMapY, bool isShowMainUI) {
-    GalaxyMain::SetInitViewPos(initMapID, initMapX, initMapY);
+    FeatureCalls::Hooks().galaxyOpensAt(initMapID, initMapX, initMapY);
     Open(Scene::Galaxy, Backdrop::Live,
          {this, isShowMainUI ? &MainUIMgr::ShowGalaxy : &MainUIMgr::ShowGalaxyWithoutMainUI});
 }
@@ -30,12 +30,12 @@ void MainUIMgr::EnterGalaxy(int64_t marchID, FreeGoState freeGoState) {
     if (!march && !hasStill) return;
     if (!FreezeFor(Scene::Galaxy)) return;
     HideHomeCamera();
-    GalaxyMain::SetInitViewMarchObject(marchID);
+    FeatureCalls::Hooks().galaxyOpensOnMarch(marchID);
     if (march) {
-        GalaxyMain::SetInitGalaxyViewFreeGoState(static_cast<FreeGoState>(march->free_go_state));
+        FeatureCalls::Hooks().galaxyOpensForState(static_cast<FreeGoState>(march->free_go_state));
         EnterGalaxy(march->map_id, static_cast<int>(march->pos_x), static_cast<int>(march->pos_y), true);
     } else {
-        GalaxyMain::SetInitGalaxyViewFreeGoState(freeGoState);
+        FeatureCalls::Hooks().galaxyOpensForState(freeGoState);
         EnterGalaxy(still.map_id, still.map_x, still.map_y, true);
     }
 }
@@ -43,7 +43,7 @@ void MainUIMgr::EnterGalaxy(int64_t marchID, FreeGoState freeGoState) {
 void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, bool isShowTroopInfo) {
     if (!freeGoInfo || !FreezeFor(Scene::Galaxy)) return;
     HideHomeCamera();
-    GalaxyMain::SetInitViewIsShowTroopInfo(isShowTroopInfo);
+    FeatureCalls::Hooks().galaxyOpensTroopInfo(isShowTroopInfo);
     const UserMapInfo& target = freeGoInfo->m_TargetMapInfo;
     EnterGalaxy(target.map_id, target.map_x, target.map_y, false);
 }
@@ -51,9 +51,9 @@ void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, bool isShowTroopInfo)
 void MainUIMgr::EnterGalaxy(Shared<FreeGoInfo> freeGoInfo, int uiSceneID) {
     if (!freeGoInfo || !FreezeFor(Scene::Galaxy)) return;
     HideHomeCamera();
-    GalaxyMain::SetInitOpenUiSceneID(uiSceneID);
-    GalaxyMain::SetInitGalaxyViewFreeGoInfo(freeGoInfo);
-    GalaxyMain::SetInitViewIsShowTroopInfo(false);
+    FeatureCalls::Hooks().galaxyOpensWindow(uiSceneID);
+    FeatureCalls::Hooks().galaxyOpensForOrder(freeGoInfo);
+    FeatureCalls::Hooks().galaxyOpensTroopInfo(false);
     const UserMapInfo& target = freeGoInfo->m_TargetMapInfo;
     EnterGalaxy(target.map_id, target.map_x, target.map_y, false);
 }

@@ -4,8 +4,7 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/galaxy/UILiteModeController.h"
 #include "client/hud/galaxy/UIMiniMap.h"
@@ -43,8 +42,8 @@ void AddIfVisible(const Ref<UIMiniMap>& map, UIMiniMap::MiniMapType type, Vec2 c
 }  // namespace
 
 void MainUIMgr::BindGalaxyParts() {
-    Obj_GalaxyMenu = Child("Galaxy/Home_Menu02")->GetOrAddComponent<GalaxyUISpacePopUp>();
-    Obj_GalaxyMenu->SetActive(false);
+    Obj_GalaxyMenu = FeatureCalls::Hooks().spaceMenuOn(Child("Galaxy/Home_Menu02"));
+    AsComponent(Obj_GalaxyMenu)->SetActive(false);
     // A copy of the menu for the tutorial, where a layout has one.
     ShowIfPresent(engine::FindOptional(GetNode(), "Galaxy/Home_Menu02_Tutorial"), false);
     Obj_Galaxy_LiteMode = Child<UILiteModeController>("Galaxy/LiteMode");
@@ -68,17 +67,17 @@ void MainUIMgr::BindGalaxyParts() {
 
 void MainUIMgr::BtnClick_HomePos(Ref<Node> btn) {
     if (btn) Taps::PlayClick();
-    if (GalaxyMain::instance) GalaxyMain::instance->ReturnViewToHome();
+    FeatureCalls::Hooks().galaxyViewHome();
 }
 
 void MainUIMgr::BtnClick_PosSearch(Ref<Node> btn) {
     if (btn) Taps::PlayClick();
-    if (GalaxyMain::instance) GalaxyMain::instance->PosSearch();
+    FeatureCalls::Hooks().galaxyPlaceSearch();
 }
 
 void MainUIMgr::BtnClick_PosBkm(Ref<Node> btn) {
     if (btn) Taps::PlayClick();
-    if (GalaxyMain::instance) GalaxyMain::instance->PopBookmark(true, 0);
+    FeatureCalls::Hooks().galaxyBookmarks();
 }
 
 void MainUIMgr::Galaxy_SetHomePosArrow(Vec3 direction, int distance, bool bOpen) {
@@ -127,7 +126,7 @@ std::vector<Ref<Node>> MainUIMgr::GalaxyHudParts() const {
     for (const char* path : {"Main/Resources", "Main/Bottom", "Galaxy/Corner/MiniMap", "Main/Label_UTCTime"}) {
         add(Find(path));
     }
-    if (Obj_GalaxyMenu) add(Obj_GalaxyMenu->GetNode());
+    if (Obj_GalaxyMenu) add(AsComponent(Obj_GalaxyMenu)->GetNode());
     return parts;
 }
 
@@ -136,34 +135,35 @@ void MainUIMgr::Galaxy_SetSearchPos(int mapID, int x, int y, bool /*bDiffGalaxy*
 }
 
 bool MainUIMgr::Galaxy_GetSpacePopUpState() const {
-    return Obj_GalaxyMenu->GetNode()->IsActive();
+    return AsComponent(Obj_GalaxyMenu)->GetNode()->IsActive();
 }
 
 void MainUIMgr::Galaxy_RefreshPopObjData() {
-    Obj_GalaxyMenu->RefreshPopObjData();
+    FeatureCalls::Hooks().refreshSpaceMenu(Obj_GalaxyMenu);
 }
 
 void MainUIMgr::Galaxy_RefreshPopObjPlayerRes(const QueryUserDetailInfo& data) {
-    Obj_GalaxyMenu->RefreshPopObjPlayerRes(data);
+    FeatureCalls::Hooks().spaceMenuPlayerResources(Obj_GalaxyMenu, data);
 }
 
 void MainUIMgr::Galaxy_RefreshPopObjPlayer(int64_t playerID, const std::string& playerName) {
-    Obj_GalaxyMenu->RefreshPopObjPlayer(playerID, playerName);
+    FeatureCalls::Hooks().spaceMenuPlayer(Obj_GalaxyMenu, playerID, playerName);
 }
 
 Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
     if (!bOpen) ui::Events::ForgetHovered();
     if (!Obj_GalaxyMenu) return nullptr;
-    const Ref<Node> menu = Obj_GalaxyMenu->GetNode();
+    const FeatureCalls& calls = FeatureCalls::Hooks();
+    const Ref<Node> menu = AsComponent(Obj_GalaxyMenu)->GetNode();
     if (menu->IsActiveInHierarchy() != bOpen) {
         Debuger::Log(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
         menu->SetActive(bOpen);
     }
-    Obj_GalaxyMenu->CheckIsInFirstTutorial();
+    calls.spaceMenuTutorialCheck(Obj_GalaxyMenu);
 
     if (bOpen) {
         const std::vector<Ref<ui::Tweener>> tweeners = menu->FindAllInChildren<ui::Tweener>();
-        Obj_GalaxyMenu->setUP();
+        calls.setUpSpaceMenu(Obj_GalaxyMenu);
         for (const Ref<ui::Tweener>& tweener : tweeners) tweener->Replay();
         Format::SortPanelsByDepth(menu, 1);
     } else if (const Ref<PopWindowManager> host = PopWindowManager::instance; host && host->hintWindow) {
@@ -178,7 +178,7 @@ void MainUIMgr::Galaxy_StellarQueryInfo(int mapID, int mapX, int mapY) {
 
 void MainUIMgr::OnRespStellarQueryInfo() {
     const Ref<GalaxyUISpacePopUp> menu = instance ? instance->Obj_GalaxyMenu : nullptr;
-    if (menu && menu->GetNode()->IsActiveInHierarchy()) menu->RefreshStellarInfo();
+    if (menu && AsComponent(menu)->IsActiveInHierarchy()) FeatureCalls::Hooks().spaceMenuStellarInfo(menu);
 }
 
 bool MainUIMgr::MiniMapEnable() const {

@@ -1,6 +1,5 @@
 #include <string_view>
 
-#include "client/battle/regional/MainBattle.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
@@ -8,23 +7,15 @@
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
-#include "client/events/SvActivityWindow.h"
-#include "client/fleet/formation/Format_Manager.h"
-#include "client/fleet/troops/UITroopInfoMain.h"
-#include "client/galaxy/map_events/UI_Universe_Page.h"
-#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
-#include "client/home/MyHome.h"
-#include "client/home/queues/UI_QueueList_Main.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/UI_MainChat.h"
-#include "client/mail/MailManager.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/login/StartGame.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/startup/system/LinkSystem.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
@@ -86,7 +77,7 @@ void MainUIMgr::ApplyLayout(int SceneFlow) {
         case kGalaxyFlow:
             ShowGroups({"Main/Player", "Main/Resources", "Main/Label_UTCTime", "Main/Bottom", "Main/Bottom/Home",
                         "Main/Bottom/Menu", "Main/Bottom/Galaxy", "Galaxy", "Galaxy/Function"});
-            if (!TutorialFlowMgr::Instance().IsInStartTutorial()) ShowGroups({"Main/Player/LocationSearch"});
+            if (!SysPluginTutorialFlow::Hooks().inOpeningTutorial()) ShowGroups({"Main/Player/LocationSearch"});
             ShowEntries({Univers, Caption, Guild, Inventory, Mail});
             ShowGroups({"Main/Bottom/Galaxy/Chat", "Main/Left/Search", "Main/Right", "Main/Right/Table"});
             ShowEntries({Activity, ShopInfo});
@@ -128,10 +119,7 @@ void MainUIMgr::ApplyLayout(int SceneFlow) {
     Child("Main/Player/All/BufManager")->SetActive(SceneFlow != kTutorialFlow);
     ShowIfPresent(Find("Main/Player/All/Buff"), DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
     PlaceBuffRow();
-    if (const auto queues = Find<UI_QueueList_Main>("Main/Left/QueueManagement");
-        queues && queues->IsActiveInHierarchy()) {
-        queues->CloseUIImmediately();
-    }
+    FeatureCalls::Hooks().closeQueues(Find("Main/Left/QueueManagement"));
     RepositionBurst(kColumnRounds, true);
     m_RightTable->RepositionLater();
     Child<ui::Grid>("Main/Bottom/Menu/TableHome/Grid")->RepositionLater();
@@ -161,16 +149,17 @@ void MainUIMgr::RefreshRightColumn() {
 }
 
 void MainUIMgr::OpenSpecialEventsOnce() {
+    const FeatureCalls& calls = FeatureCalls::Hooks();
     if (!VYXGameSDK::instance || !VYXGameSDK::instance->IsAleadyAgreementConfirm() ||
-        !SvActivityWindow::IsTutorailFirstDone)
+        !calls.specialEventsAfterTutorial())
         return;
-    SvActivityWindow::IsTutorailFirstDone = false;
+    calls.specialEventsAfterTutorialTaken();
     PopWindowManager::instance->ShowSvActivityWindow(0, true);
-    SvActivityWindow::HaveAutoPopUpToday = true;
+    calls.specialEventsPoppedUp();
 }
 
 void MainUIMgr::HideEveryGroup(bool keepArrow) {
-    Obj_GalaxyMenu->SetActive(false);
+    AsComponent(Obj_GalaxyMenu)->SetActive(false);
     ShowGroups({"Galaxy/Function", "Galaxy", "Main/Player/LocationSearch"}, false);
     if (!keepArrow) Obj_HomePos->SetActive(false);
     HideChildren(Child("Main/Left"));
@@ -233,14 +222,11 @@ void MainUIMgr::MainUIbGradientFinished(bool bShow) {
 
 void MainUIMgr::ShowTroopInfoQueueList(bool isShow) {
     ShowIfPresent(m_TroopInfoUIRootPanel, isShow);
-    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
-    if (!panel) return;
-    panel->ShowTroopInfoMain(isShow);
-    if (isShow) panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
+    FeatureCalls::Hooks().showTroopQueues(isShow);
 }
 
 void MainUIMgr::LoadTroopPanel() {
-    Format_Manager::Instance().RefreshSelfMarchIdList();
+    FeatureCalls::Hooks().refreshOwnMarches();
     if (FlowMgr::instance) FlowMgr::instance->LoadScene(Scene::TroopInfo, nullptr, {this, &MainUIMgr::SetUpTroopPanel});
 }
 
@@ -252,11 +238,7 @@ void MainUIMgr::SetUpTroopPanel(Ref<engine::Scene> scene) {
             break;
         }
     }
-    const Ref<UITroopInfoMain> panel = scene->FindComponent<UITroopInfoMain>();
-    if (!m_TroopInfoUIRootPanel || !panel) return;
-    panel->SetUp();
-    panel->ShowTroopInfoMain(true);
-    panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
+    if (!m_TroopInfoUIRootPanel || !FeatureCalls::Hooks().setUpTroopPanel(scene)) return;
     // The panel is drawn by the HUD's camera; a camera that the scene brings is set up to match and kept off.
     if (const Ref<engine::Camera> camera =
             engine::FindOptional<engine::Camera>(m_TroopInfoUIRootPanel->GetNode(), "Camera")) {
@@ -269,11 +251,7 @@ void MainUIMgr::SetUpTroopPanel(Ref<engine::Scene> scene) {
 void MainUIMgr::ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent) {
     SceneMainUISet(kGalaxyFlow);
     ShowMainUI(true, false);
-    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
-    if (!panel) return;
-    panel->ShowTroopInfoMain(true);
-    panel->SetTroopListEvent(troopListEvent);
-    panel->ShowTroopInfoList(TroopInfoEnums::IconTroopType::TROOP);
+    FeatureCalls::Hooks().showTroopsFor(troopListEvent);
 }
 
 void MainUIMgr::ShowMainChat(bool _isShow) {
@@ -290,26 +268,20 @@ void MainUIMgr::ShowChangeEff() {
 void MainUIMgr::BtnClick_Galaxy(Ref<Node> btn) {
     if (bBlockMainUITouch) return;
     if (btn) AudioManager::Instance().PlayAudio(kWarpAudio);
-    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.CheckTriggerTutorial(TutorialFlowMgr::Section::FOURTH, false)) {
-        tutorial.m_GalaxyAfterNaming = true;
-        return;
-    }
+    if (FeatureCalls::Hooks().galaxyWaitsForNaming()) return;
     LeaveHomeForGalaxy(btn != nullptr);
 }
 
 void MainUIMgr::GoOnAfterNaming() {
-    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (!tutorial.m_GalaxyAfterNaming) return;
-    tutorial.m_GalaxyAfterNaming = false;
+    if (!FeatureCalls::Hooks().takeGalaxyAfterNaming()) return;
     LeaveHomeForGalaxy(true);
 }
 
 void MainUIMgr::LeaveHomeForGalaxy(bool byPlayer) {
     if (!FreezeFor(Scene::Galaxy)) return;
     // The map's own tutorials start only on a visit the player asked for.
-    if (byPlayer) TutorialFlowMgr::Instance().m_CheckTriggerTutorialInGalaxyMain = true;
-    if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
+    if (byPlayer) FeatureCalls::Hooks().galaxyTutorialsOnArrival();
+    FeatureCalls::Hooks().showHomeCamera(false);
     EnterGalaxy(0, 0, 0, true);
 }
 
@@ -327,14 +299,14 @@ void MainUIMgr::BtnClick_PlayerBattle(Ref<Node>) {
 }
 
 void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {
-    SceneMainUISet(TutorialFlowMgr::Instance().IsNoneBattleTutorInStep1() ? kTutorialFlow : kGalaxyFlow);
+    SceneMainUISet(FeatureCalls::Hooks().tutorialBeforeFirstBattle() ? kTutorialFlow : kGalaxyFlow);
     ShowMainUI(true, true);
     ResetMiniMap();
-    MailManager::Instance().ComeBackFromReplay();
+    FeatureCalls::Hooks().backFromReplay();
 }
 
 void MainUIMgr::ShowGalaxyWithoutMainUI(Ref<engine::Scene>) {
-    const bool inFirstSection = TutorialFlowMgr::Instance().currTutorialSection == TutorialFlowMgr::Section::FIRST;
+    const bool inFirstSection = SysPluginTutorialFlow::Hooks().inOpeningTutorial();
     SceneMainUISet(inFirstSection ? kTutorialFlow : kGalaxyFlow);
     SceneMainUISet(Scene::ReinforceInfo);
     ShowMainUI(true, true);
@@ -347,31 +319,31 @@ void MainUIMgr::ShowHome(Ref<engine::Scene> scene) {
     MainUIMgr& hud = instance ? *instance : *this;
     hud.SceneMainUISet(kHomeFlow);
     hud.ShowMainUI(true, true);
-    if (MyHome::instance) MyHome::instance->ShowHomeCamera(true);
+    FeatureCalls::Hooks().showHomeCamera(true);
     ShowIfPresent(hud.m_TroopInfoUIRootPanel, true);
-    MailManager::Instance().ComeBackFromReplay();
+    FeatureCalls::Hooks().backFromReplay();
 }
 
 void MainUIMgr::ShowHome2(Ref<engine::Scene> scene) {
     ShowHome(scene);
-    if (MyHome::instance) MyHome::instance->HomeLightingSetActive(true);
-    TutorialFlowMgr::Instance().OnHomeReached();
+    FeatureCalls::Hooks().lightHome();
+    FeatureCalls::Hooks().homeReached();
 }
 
 void MainUIMgr::ShowHome3(Ref<engine::Scene> scene) {
     constexpr int kFirstFlag = 1;
     ShowHome(scene);
-    if (MyHome::instance) MyHome::instance->HomeLightingSetActive(true);
-    SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&TutorialFlowMgr::OnServerTutorialCB>, kFirstFlag);
+    FeatureCalls::Hooks().lightHome();
+    FeatureCalls::Hooks().askTutorialFlag(kFirstFlag);
 }
 
 void MainUIMgr::ShowMainBattle(Ref<Node>) {
     if (!FlowMgr::instance) return;
     Taps::PlayConfirm();
     if (!FreezeFor(Scene::RegionalBattle)) return;
-    MailManager::Instance().LeaveForReplay();
+    FeatureCalls::Hooks().leaveForReplay();
     FlowMgr::instance->BigLoadingStart();
-    MainBattle::m_lastMainScenesIndex = FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home;
+    FeatureCalls::Hooks().battleReturnsTo(FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home);
     FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, {this, &MainUIMgr::HideMainUI});
 }
 
@@ -379,10 +351,10 @@ void MainUIMgr::ShowMainBattleMonster(Ref<Node>) {
     if (!FlowMgr::instance) return;
     Taps::PlayConfirm();
     if (!FreezeFor(Scene::RegionalBattle)) return;
-    MainBattle::m_lastMainScenesIndex = FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home;
+    FeatureCalls::Hooks().battleReturnsTo(FlowMgr::GetCurrSceneIdx() == Scene::Galaxy ? Scene::Galaxy : Scene::Home);
     FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, SceneAction::Ownerless([](Ref<engine::Scene>) {
                                      if (instance) instance->HideMainUI();
-                                     if (MainBattle::instance) MainBattle::instance->isMonster = true;
+                                     FeatureCalls::Hooks().battleAgainstMonster();
                                  }));
 }
 
@@ -398,8 +370,8 @@ void MainUIMgr::StartMonsterBattle(int returnScene) {
     Taps::PlayConfirm();
     if (!FlowMgr::instance || !FreezeFor(Scene::RegionalBattle)) return;
     FlowMgr::instance->BigLoadingStart();
-    MainBattle::m_lastMainScenesIndex = returnScene;
-    BattleInterface::m_bTutorialMonsterBattle = true;
+    FeatureCalls::Hooks().battleReturnsTo(returnScene);
+    FeatureCalls::Hooks().tutorialMonsterBattle();
     FlowMgr::instance->LoadScene(Scene::RegionalBattle, nullptr, SceneAction::Ownerless([](Ref<engine::Scene>) {
                                      if (instance) instance->HideMainUI();
                                  }));
@@ -408,7 +380,7 @@ void MainUIMgr::StartMonsterBattle(int returnScene) {
 void MainUIMgr::ShowGalaxyMap(Ref<Node>) {
     Taps::PlayConfirm();
     if (!FreezeFor(Scene::Universe)) return;
-    if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
+    FeatureCalls::Hooks().showHomeCamera(false);
     EnterGalaxyMap();
 }
 
@@ -417,15 +389,12 @@ void MainUIMgr::EnterGalaxyMap() {
 }
 
 void MainUIMgr::ShowGalaxyMapLoaded(Ref<engine::Scene> scene) {
-    const Ref<UI_Universe_Page> page = scene ? scene->FindComponent<UI_Universe_Page>() : nullptr;
-    if (!page) return;
-    page->RegisterOpenCam(Action<>::Ownerless([] {}));
-    page->Init(true);
+    FeatureCalls::Hooks().universeLoaded(scene);
 }
 
 void MainUIMgr::ShowTutorialGalaxyWithoutSaveScreen(Ref<Node>) {
     Taps::PlayConfirm();
-    if (MyHome::instance) MyHome::instance->ShowHomeCamera(false);
+    FeatureCalls::Hooks().showHomeCamera(false);
     EnterGalaxyTutorial();
 }
 
@@ -438,15 +407,13 @@ void MainUIMgr::ShowTutorialGalaxy(Ref<engine::Scene>) {
     ShowMainUI(true, true);
     ShowIfPresent(m_TroopInfoUIRootPanel, true);
     // Asked so that the core has the answer at hand later; nothing here waits for it.
-    SysPluginTutorialFlow::CheckTutorialFnish(TutorialFlowMgr::Instance().MONSTER_WAR_STEP);
+    SysPluginTutorialFlow::CheckTutorialFnish(FeatureCalls::Hooks().monsterWarStep());
 }
 
 void MainUIMgr::HideMainUI(Ref<engine::Scene>) {
     constexpr int kCaptainClubStep = 57;
     ShowMainUI(false, true);
-    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInStartTutorial() && tutorial.currID == kCaptainClubStep)
-        tutorial.m_LoadingHeroClubSceneFinish = true;
+    FeatureCalls::Hooks().captainHallLoadedAt(kCaptainClubStep, true);
 }
 
 void MainUIMgr::SceneFinish(Ref<engine::Scene>) {

@@ -3,27 +3,17 @@
 #include <random>
 #include <string>
 
-#include "client/battle/regional/BattleLog.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
-#include "client/fleet/factory/Factory_Upgrade_Main.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/guild/GuildManager.h"
-#include "client/home/MyHome.h"
-#include "client/hud/HudWindows.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/TouchBase.h"
-#include "client/pve/UI_ForceList.h"
-#include "client/pve/UI_QuestMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/system/LinkSystem.h"
-#include "client/tools/UI_QA_Tool.h"
-#include "client/tutorial/TutorDataMgr.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
@@ -114,7 +104,7 @@ std::string MenuPath(std::string_view entry) {
 }
 
 void ClearHomeSelection() {
-    if (MyHome::instance) MyHome::instance->ClearSelSlot();
+    FeatureCalls::Hooks().clearHomeSelection();
 }
 
 bool IsBuilt(int area, int slot) {
@@ -252,19 +242,17 @@ void MainUIMgr::BtnClick_Quest(Ref<Node>) {
 }
 
 void MainUIMgr::OnQuestSceneLoaded(Ref<engine::Scene> scene) {
-    const Ref<UI_QuestMgr> quests = scene ? scene->FindComponent<UI_QuestMgr>() : nullptr;
-    if (!quests) {
+    if (!FeatureCalls::Hooks().showQuests(scene)) {
         TouchBase::SwitchZoomAndCamMove(true);
         if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::Quest);
         return;
     }
-    quests->ShowPage();
     ShowMainUI(false, true);
 }
 
 void MainUIMgr::BtnClick_Force(Ref<Node>) {
     Taps::PlayConfirm();
-    OpenWindow<UI_ForceList>(Scene::ForceList, true, [](Ref<UI_ForceList> list) { list->ShowPage(-1); });
+    FeatureCalls::Hooks().openForces();
 }
 
 void MainUIMgr::BtnClick_Factory_Upgrade(Ref<Node>) {
@@ -274,17 +262,14 @@ void MainUIMgr::BtnClick_Factory_Upgrade(Ref<Node>) {
 
 void MainUIMgr::BtnClick_Factory_Upgrade_New(Ref<Node>, int param) {
     Taps::PlayConfirm();
-    Factory_Upgrade_Main::_Type = param;
+    FeatureCalls::Hooks().factoryUpgradePage(param);
     if (!IsBuilt(kMilitaryArea, kUpgradeSlot)) return SayNotBuilt(kUpgradeBuilding);
     Open(Scene::FactoryUpgrade, Backdrop::Frozen, {this, &MainUIMgr::SceneFinish}, param);
 }
 
 void MainUIMgr::BtnClick_DIY(Ref<Node>) {
     Taps::PlayConfirm();
-    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    using Section = TutorialFlowMgr::Section;
-    if (tutorial.currTutorialSection == Section::FIRST || tutorial.currTutorialSection == Section::SECOND)
-        return Msg::Show(kFormationInTutorial);
+    if (FeatureCalls::Hooks().troopEditLockedByTutorial()) return Msg::Show(kFormationInTutorial);
     Open(Scene::TroopEdit, Backdrop::Frozen, {this, &MainUIMgr::FormatSceneCB});
 }
 
@@ -346,7 +331,7 @@ void MainUIMgr::BtnClick_RankInfo(Ref<Node>) {
 // The testers' entries. Their commands go to the server as chat lines, which it reads.
 
 void MainUIMgr::BtnClick_QA_Test(Ref<Node>) {
-    UI_QA_Tool::Instance().Show();
+    FeatureCalls::Hooks().openTestersTool();
 }
 
 void MainUIMgr::BtnClick_WorkStation_Test(Ref<Node>) {
@@ -379,20 +364,18 @@ void MainUIMgr::BtnClick_AddLordExp_Test(Ref<Node>) {
 
 void MainUIMgr::BtnClick_TutorEnable_Test(Ref<Node>) {
     Taps::PlayConfirm();
-    TutorDataMgr& tutor = TutorDataMgr::Instance();
-    tutor.bMgrDisable = !tutor.bMgrDisable;
-    Msg::Show(std::string(tutor.bMgrDisable ? "測試模式 : 關閉新手引導" : "測試模式 : 開啟新手引導"));
+    const bool disabled = FeatureCalls::Hooks().toggleTutorialPages();
+    Msg::Show(std::string(disabled ? "測試模式 : 關閉新手引導" : "測試模式 : 開啟新手引導"));
 }
 
 void MainUIMgr::BtnClick_TutorDeleteJSON_Test(Ref<Node>) {
     Taps::PlayConfirm();
-    TutorDataMgr::Instance().ClearTutorPages();
-    TutorDataMgr::DeleteTutorJSON();
+    FeatureCalls::Hooks().deleteTutorialPages();
     Msg::Show(std::string("測試模式 : 已初始 已刪除 本帳號新手引導 JSON"));
 }
 
 void MainUIMgr::BtnClick_GetLogPath(Ref<Node>) {
-    const bool wasOn = std::exchange(BattleLog::SAVELOG, !BattleLog::SAVELOG);
+    const bool wasOn = FeatureCalls::Hooks().toggleBattleLog();
     Msg::Show("戰鬥紀錄:" + OnOff(!wasOn));
     Msg::Show("存檔路徑:" + engine::DataFolder().string());
 }
@@ -416,14 +399,11 @@ GuildInfo MainUIMgr::QuickGuild(int64_t userID) {
 }
 
 void MainUIMgr::BtnClick_CreateGuildByPlayerID(Ref<Node>) {
-    GuildManager::CreateGuild(QuickGuild(PlayerData::id()));
+    FeatureCalls::Hooks().createGuild(QuickGuild(PlayerData::id()));
 }
 
 void MainUIMgr::BtnClick_ShowGalaxyBarrier(Ref<Node>) {
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if (!galaxy) return Msg::Show(std::string("不在 Galaxy 大地圖上，無法使用"));
-    const bool shown = galaxy->IsEnableBarrier();
-    galaxy->SetBarrier();
-    galaxy->EnableBarrier(!shown);
-    Msg::Show(std::string(shown ? "關閉" : "顯示") + "地塊顯示範圍");
+    const Maybe<bool> shown = FeatureCalls::Hooks().toggleGalaxyBarrier();
+    if (!shown) return Msg::Show(std::string("不在 Galaxy 大地圖上，無法使用"));
+    Msg::Show(std::string(*shown ? "關閉" : "顯示") + "地塊顯示範圍");
 }

@@ -5,10 +5,7 @@
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/events/ActivityMgr.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/home/warnings/EarlyWarningMgr.h"
-#include "client/home/warnings/UI_EarlyWarning.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/pve/UI_MissionDoneTip.h"
 #include "client/hud/pve/UI_PVEMissionTip.h"
@@ -17,8 +14,6 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/startup/system/LinkSystem.h"
-#include "client/tutorial/TutorialFlowMgr.h"
-#include "client/tutorial/UI_MaskWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/Scene.h"
@@ -119,7 +114,7 @@ void MainUIMgr::RaceMission_RefreshCurrent() {
     if (!Obj_Left_RaceMissionTip) return;
     if (Obj_Left_RaceMissionTip->GetNode()->IsActive()) {
         Obj_Left_RaceMissionTip->RefreshCurrTip();
-    } else if (GalaxyMain::instance && SysPluginPVE::GetActivePveRaceQuest()) {
+    } else if (FlowMgr::Hooks().galaxyUp() && SysPluginPVE::GetActivePveRaceQuest()) {
         RaceMission_Show(true);
     }
 }
@@ -147,17 +142,17 @@ Vec3 MainUIMgr::GetQuestBasePos() {
 // Looking at another map than the base's
 
 bool MainUIMgr::CheckInDiffMap() {
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if (!galaxy || !galaxy->currViewPos) return false;
+    const Maybe<UserMapInfo> view = FeatureCalls::Hooks().galaxyView();
+    if (!view) return false;
     const Maybe<UserMapInfo> base = SysPluginGalaxy::GetUserMapInfo();
-    if (!base || galaxy->currViewPos->map_id == base->map_id) return false;
-    SetDiffPosMsg(galaxy->currViewPos->map_id);
+    if (!base || view->map_id == base->map_id) return false;
+    SetDiffPosMsg(view->map_id);
     return true;
 }
 
 void MainUIMgr::ShowDiffMapMsg(int newPosMapID) {
     const Ref<Node> notice = Find("Main/ViewGalaxy");
-    if (!GalaxyMain::instance || !GalaxyMain::instance->currViewPos || !notice) return;
+    if (!FeatureCalls::Hooks().galaxyView() || !notice) return;
     const bool elsewhere = newPosMapID != BaseMapOr(newPosMapID);
     if (elsewhere) SetDiffPosMsg(newPosMapID);
     notice->SetActive(elsewhere);
@@ -180,7 +175,7 @@ EarlyWarnigCamp MainUIMgr::NextWarningCamp(int friendly, int enemy, EarlyWarnigC
 }
 
 void MainUIMgr::RefreshEarlyWarning() {
-    ShowIfPresent(ButtonGroup[EarlyWarning].RootObj, !EarlyWarningMgr::Instance()->EarlyWarnings().empty());
+    ShowIfPresent(ButtonGroup[EarlyWarning].RootObj, FeatureCalls::Hooks().warningCount() > 0);
     OnEalyWarningStatusChanged();
 }
 
@@ -188,28 +183,27 @@ void MainUIMgr::OnEalyWarningStatusChanged() {
     CancelCall(&MainUIMgr::SwitchWarningEffect);
     CallRepeating(0, kWarningPeriod, &MainUIMgr::SwitchWarningEffect);
     if (const Ref<Node> entry = ButtonGroup[EarlyWarning].RootObj)
-        ShowIfPresent(entry->Find("IconShutDown"), !EarlyWarningMgr::Instance()->IsActive());
+        ShowIfPresent(entry->Find("IconShutDown"), !FeatureCalls::Hooks().warningsOn());
 }
 
 void MainUIMgr::SwitchWarningEffect() {
     const Ref<Node> entry = ButtonGroup[EarlyWarning].RootObj;
     if (entry && !m_EarlyWarningIconEffect) m_EarlyWarningIconEffect = entry->Find<ui::Sprite>("WaringEffectRed");
     if (entry && !m_EarlyWarningIcon) m_EarlyWarningIcon = entry->Find<ui::Sprite>("Icon");
-    const Shared<EarlyWarningMgr> warnings = EarlyWarningMgr::Instance();
-    const size_t count = warnings->EarlyWarnings().size();
+    const FeatureCalls& warnings = FeatureCalls::Hooks();
+    const int count = warnings.warningCount();
     const EarlyWarnigCamp camp =
-        NextWarningCamp(warnings->GetActiveCount(EarlyWarnigCamp::Friendly),
-                        warnings->GetActiveCount(EarlyWarnigCamp::Enmity), m_EarlyWarningEffectShowing);
+        NextWarningCamp(warnings.activeWarnings(EarlyWarnigCamp::Friendly),
+                        warnings.activeWarnings(EarlyWarnigCamp::Enmity), m_EarlyWarningEffectShowing);
     ShowIfPresent(entry, count > 0);
-    if (count > 0 && warnings->IsActive()) {
+    if (count > 0 && warnings.warningsOn()) {
         m_EarlyWarningEffectShowing = camp;
         if (m_EarlyWarningIconEffect) {
             m_EarlyWarningIconEffect->SetActive(true);
-            m_EarlyWarningIconEffect->SetColor(camp == EarlyWarnigCamp::Enmity ? UI_EarlyWarning::EnmityColor
-                                                                               : UI_EarlyWarning::FriendlyColor);
+            m_EarlyWarningIconEffect->SetColor(warnings.warningColour(camp));
         }
-        const Shared<::EarlyWarning> next = warnings->GetSequenceTypeActiveEarlyWarning(camp);
-        if (next && m_EarlyWarningIcon) m_EarlyWarningIcon->SetSprite(next->data.IconName);
+        const Maybe<std::string> next = warnings.nextWarningIcon(camp);
+        if (next && m_EarlyWarningIcon) m_EarlyWarningIcon->SetSprite(*next);
     } else {
         m_EarlyWarningEffectShowing = EarlyWarnigCamp::None;
         CancelCall(&MainUIMgr::SwitchWarningEffect);
@@ -220,20 +214,19 @@ void MainUIMgr::SwitchWarningEffect() {
 
 void MainUIMgr::OnEarlyWarningClick(Ref<Node>) {
     if (!FlowMgr::instance) return;
-    FlowMgr::instance->LoadScene(Scene::EarlyWarning, nullptr,
-                                 {this, [](Ref<engine::Scene> scene) {
-                                      for (const Ref<Node>& root : scene->Roots()) {
-                                          if (!root->GetComponent<ui::Root>()) continue;
-                                          root->GetOrAddComponent<UI_EarlyWarning>()->SetUp();
-                                          return;
-                                      }
-                                  }});
+    FlowMgr::instance->LoadScene(Scene::EarlyWarning, nullptr, {this, [](Ref<engine::Scene> scene) {
+                                                                    for (const Ref<Node>& root : scene->Roots()) {
+                                                                        if (!root->GetComponent<ui::Root>()) continue;
+                                                                        FeatureCalls::Hooks().setUpWarningsOn(root);
+                                                                        return;
+                                                                    }
+                                                                }});
 }
 
 void MainUIMgr::PlayWarningRedEff_Tutorial() {
     if (!m_EarlyWarningIconEffect) return;
     m_EarlyWarningIconEffect->SetActive(true);
-    m_EarlyWarningIconEffect->SetColor(UI_EarlyWarning::EnmityColor);
+    m_EarlyWarningIconEffect->SetColor(FeatureCalls::Hooks().warningColour(EarlyWarnigCamp::Enmity));
 }
 
 // Red points
@@ -257,9 +250,7 @@ void MainUIMgr::RefreshRedPoint() {
 }
 
 void MainUIMgr::ShowActivityRedPoint() {
-    ActivityMgr& activities = ActivityMgr::Instance();
-    activities.GetActivityAllRedPoint();
-    activities.RegisterOnRefreshActivityRedPointRewardCount({this, &MainUIMgr::SetActivityRedPoint});
+    FeatureCalls::Hooks().listenToEventRedPoints(*this);
 }
 
 void MainUIMgr::OnRespRegistActivityRedPoint(int) {
@@ -273,13 +264,13 @@ void MainUIMgr::ShowTriggerTutorial_Monster_Effect() {
 }
 
 void MainUIMgr::CheckTriggerTutorial_Monster() {
-    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (!tutorial.IsInTriggerTutorial() || LastCheckTriggerTutirialEffectTime <= 0) return;
+    const FeatureCalls& tutorial = FeatureCalls::Hooks();
+    if (!tutorial.inTriggeredTutorial() || LastCheckTriggerTutirialEffectTime <= 0) return;
     LastCheckTriggerTutirialEffectTime -= TimeManager::Instance()->FixedDeltaTime;
     if (LastCheckTriggerTutirialEffectTime <= 0) {
         if (TriggerTutorial_Eff) TriggerTutorial_Eff->Destroy();
         TriggerTutorial_Eff = nullptr;
-        if (tutorial.currID == kMonsterBannerStep) UI_MaskWindow::ShowMask151_Step02();
+        if (tutorial.tutorialStep() == kMonsterBannerStep) tutorial.showMonsterEventMask();
     } else if (LastCheckTriggerTutirialEffectTime <= kMonsterBannerShown && !TriggerTutorial_Eff) {
         TriggerTutorial_Eff = AddPart(Child("Main"), "UI/Effect/Prefab/UIFxUSEStart");
         if (const auto label = TriggerTutorial_Eff->FindInChildren<ui::Label>())

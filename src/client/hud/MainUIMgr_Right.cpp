@@ -11,18 +11,13 @@
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
-#include "client/events/ActivityMgr.h"
-#include "client/events/SvActivityWindow.h"
-#include "client/events/UI_RazeruRera.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
+#include "client/core_bridge/records/ActivityData.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/RightColumnFit.h"
-#include "client/shop/offers/TriggeredBoxMgr.h"
-#include "client/shop/offers/UITriggeredBoxList.h"
-#include "client/shop/offers/UITriggeredBoxUnit.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/tutorial/TutorialFlowMgr.h"
-#include "client/tutorial/UI_MaskWindow.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -139,8 +134,7 @@ void MainUIMgr::RefreshHunterInfo() {
 }
 
 void MainUIMgr::ShowActivity(Ref<Node>) {
-    if (FlowMgr::instance && FlowMgr::instance->CheckScene(Scene::SvActivity))
-        ActivityMgr::Instance().LoadSV_ActivityScene();
+    if (FlowMgr::instance && FlowMgr::instance->CheckScene(Scene::SvActivity)) FeatureCalls::Hooks().openEvents();
     RepositionBurst(kListRounds, false);
 }
 
@@ -161,10 +155,8 @@ void MainUIMgr::ShowHunterInfo(Ref<Node>) {
 
 void MainUIMgr::ShowRazeruRera(Ref<Node>) {
     Open(Scene::SeasonPass, Backdrop::Live, {this, [this](Ref<engine::Scene> scene) {
-                                                 const auto window =
-                                                     scene ? scene->FindComponent<UI_RazeruRera>() : nullptr;
-                                                 if (!window) return FlowMgr::instance->UnLoadScene(Scene::SeasonPass);
-                                                 window->ShowPage();
+                                                 if (!FeatureCalls::Hooks().showSeasonPass(scene))
+                                                     return FlowMgr::instance->UnLoadScene(Scene::SeasonPass);
                                                  ShowMainUI(false, true);
                                              }});
 }
@@ -192,7 +184,7 @@ void MainUIMgr::RefreshMonthCardIcon() {
 }
 
 void MainUIMgr::RefreshRazeruRera(bool bForce) {
-    if (UI_RazeruRera::instance) return;
+    if (FeatureCalls::Hooks().seasonPassOpen()) return;
     if (!bForce) {
         if (LastRefreshTimeGPTime < 0) LastRefreshTimeGPTime = kSeasonPassPeriod;
         LastRefreshTimeGPTime -= TimeManager::Instance()->FixedDeltaTime;
@@ -220,8 +212,8 @@ void MainUIMgr::RefreshRazeruRera(bool bForce) {
 }
 
 void MainUIMgr::ShowGP_ChangeSeasonEffect(int aTitleCode) {
-    if (GP_ChgSeasonEff || !UI_RazeruRera::instance) return;
-    UI_RazeruRera::instance->CloseUI();
+    if (GP_ChgSeasonEff || !FeatureCalls::Hooks().seasonPassOpen()) return;
+    FeatureCalls::Hooks().closeSeasonPass();
     GP_ChgSeasonEff = AddPart(Child("Main"), "UI/Effect/Prefab/UIFxRazeruReraStart");
     if (const auto label = GP_ChgSeasonEff->FindInChildren<ui::Label>())
         label->SetText(Format::Text(kNewSeason, Format::GetTextData(aTitleCode)));
@@ -235,8 +227,9 @@ void MainUIMgr::CheckGP_ChgSeasonEffect() {
     if (LastCheckGP_EffectTime > 0) return;
     if (GP_ChgSeasonEff) GP_ChgSeasonEff->Destroy();
     GP_ChgSeasonEff = nullptr;
-    const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInTriggerTutorial() && tutorial.currID == kBannerTutorialStep) UI_MaskWindow::ShowMask151_Step02();
+    const FeatureCalls& tutorial = FeatureCalls::Hooks();
+    if (tutorial.inTriggeredTutorial() && tutorial.tutorialStep() == kBannerTutorialStep)
+        tutorial.showMonsterEventMask();
 }
 
 void MainUIMgr::SetBtnNumber(ButtonNumber group, int number) {
@@ -262,11 +255,11 @@ void MainUIMgr::SetBtnTimer(ButtonNumber group, const Maybe<std::string>& timest
 // Special events
 
 void MainUIMgr::RefreshSvActivityBtns() {
-    const ActivityMgr& activities = ActivityMgr::Instance();
+    const FeatureCalls& calls = FeatureCalls::Hooks();
+    const std::vector<ActivityData> activities = calls.specialEvents();
     // The column has room for five; more are left to their window.
-    const int count =
-        std::clamp<int>(std::min<size_t>(std::max(activities.svActivityCount, 0), activities.svActivityDataList.size()),
-                        0, kSvActivitySlots);
+    const int count = std::clamp<int>(std::min<size_t>(std::max(calls.specialEventCount(), 0), activities.size()), 0,
+                                      kSvActivitySlots);
     const Ref<Node> model = ButtonGroup[SvActivity1].RootObj;
     for (int i = 0; i < count && model; ++i) {
         _ButtonGroup& entry = ButtonGroup.at(SvActivity1 + i);
@@ -276,7 +269,7 @@ void MainUIMgr::RefreshSvActivityBtns() {
         }
         entry.RootObj->SetActive(true);
         entry.RootObj->SetName(std::to_string(i));
-        const ActivityData& activity = activities.svActivityDataList.at(i);
+        const ActivityData& activity = activities.at(i);
         if (!entry.ButtonObj) continue;
         if (const auto icon = entry.ButtonObj->Find<ui::Sprite>("Icon"); icon && !activity.m_ActIcon.empty())
             icon->SetSprite(activity.m_ActIcon);
@@ -296,11 +289,11 @@ bool MainUIMgr::CheckSvActivityShowRedPoint(int activityId) {
 }
 
 void MainUIMgr::UpdateSvActivityRedPoint() {
-    const ActivityMgr& activities = ActivityMgr::Instance();
-    const int shown = SvActivityWindow::ActivityID();
-    const size_t count = std::min<size_t>(activities.svActivityDataList.size(), kSvActivitySlots);
+    const std::vector<ActivityData> activities = FeatureCalls::Hooks().specialEvents();
+    const int shown = FeatureCalls::Hooks().specialEventShown();
+    const size_t count = std::min<size_t>(activities.size(), kSvActivitySlots);
     for (size_t i = 0; i < count; ++i) {
-        const int id = activities.svActivityDataList[i].m_ID;
+        const int id = activities[i].m_ID;
         if (id == shown) ShowIfPresent(ButtonGroup.at(SvActivity1 + i).NumberRoot, CheckSvActivityShowRedPoint(id));
     }
 }
@@ -320,12 +313,13 @@ void MainUIMgr::HideSvActivityBtns(int activityIdx) {
 }
 
 void MainUIMgr::CheckSvActivityDailyShow() {
-    if (SvActivityWindow::HaveAutoPopUpToday || !FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete() ||
-        TutorialFlowMgr::Instance().IsInStartTutorial() || !SvActivityWindow::IsNewDay()) {
+    const FeatureCalls& calls = FeatureCalls::Hooks();
+    if (calls.specialEventsPoppedUpToday() || !FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete() ||
+        SysPluginTutorialFlow::Hooks().inOpeningTutorial() || !calls.newDayForSpecialEvents()) {
         return;
     }
     PopWindowManager::instance->ShowSvActivityWindow(0, true);
-    SvActivityWindow::HaveAutoPopUpToday = true;
+    calls.specialEventsPoppedUp();
 }
 
 // Offers
@@ -333,10 +327,10 @@ void MainUIMgr::CheckSvActivityDailyShow() {
 void MainUIMgr::InitTriggeredBoxSet() {
     if (!m_TriggeredBoxSet && m_RightTable) {
         if (const Ref<Node> model = LoadOptionalPart(kOfferSetTemplate))
-            m_TriggeredBoxSet = model->Clone(m_RightTable->GetNode())->GetComponent<UITriggeredBoxSet>();
+            m_TriggeredBoxSet = FeatureCalls::Hooks().offerSetOn(model->Clone(m_RightTable->GetNode()));
     }
     if (!m_TriggeredBoxSet) return;
-    const Ref<Node> set = m_TriggeredBoxSet->GetNode();
+    const Ref<Node> set = AsComponent(m_TriggeredBoxSet)->GetNode();
     ButtonGroup[TriggeredBoxSet] = _ButtonGroup::Of(set, set->Find("Btn"));
     if (ButtonGroup[TriggeredBoxSet].ButtonObj)
         ui::Listen(ButtonGroup[TriggeredBoxSet].ButtonObj).click = {this, &MainUIMgr::OnClickTriggeredBoxSet};
@@ -347,15 +341,15 @@ void MainUIMgr::InitTriggeredBoxUnitList() {
     if (std::ssize(m_TriggeredBoxUnitList) >= limit || !m_RightTable) return;
     const Ref<Node> model = LoadOptionalPart(kOfferUnitTemplate);
     if (!model) return;
+    const FeatureCalls& calls = FeatureCalls::Hooks();
     for (int i = 0; i < limit; ++i) {
-        const auto unit = model->Clone(m_RightTable->GetNode())->GetComponent<UITriggeredBoxUnit>();
+        const Ref<UITriggeredBoxUnit> unit = calls.offerUnitOn(model->Clone(m_RightTable->GetNode()));
         if (!unit) continue;
-        unit->SetUp();
-        unit->SetActive(false);
-        unit->RegisterOnRefreshTriggeredBoxUnitListCallback({this, &MainUIMgr::RefreshTriggeredBoxUnitList});
+        calls.setUpOfferUnit(unit, *this);
         m_TriggeredBoxUnitList.push_back(unit);
         _ButtonGroup& entry = ButtonGroup.at(TriggeredBox1 - i);
-        entry = _ButtonGroup::Of(unit->GetNode(), unit->GetNode()->Find("Btn"));
+        const Ref<Node> node = AsComponent(unit)->GetNode();
+        entry = _ButtonGroup::Of(node, node->Find("Btn"));
         if (entry.ButtonObj) ui::Listen(entry.ButtonObj).click = {this, &MainUIMgr::OnClickTriggeredBoxUnit};
     }
 }
@@ -363,7 +357,7 @@ void MainUIMgr::InitTriggeredBoxUnitList() {
 void MainUIMgr::InitTriggeredBoxList() {
     if (m_TriggeredBoxList) return;
     if (const Ref<Node> model = LoadOptionalPart(kOfferListTemplate))
-        m_TriggeredBoxList = model->Clone(Child("Main/Right"))->GetComponent<UITriggeredBoxList>();
+        m_TriggeredBoxList = FeatureCalls::Hooks().offerListOn(model->Clone(Child("Main/Right")));
 }
 
 int MainUIMgr::GetTableRightActiveIconCount() const {
@@ -373,35 +367,20 @@ int MainUIMgr::GetTableRightActiveIconCount() const {
 
 void MainUIMgr::RefreshTriggeredBoxUnitList() {
     if (m_TriggeredBoxUnitList.empty()) return;
-    TriggeredBoxMgr& offers = TriggeredBoxMgr::Instance();
+    const FeatureCalls& offers = FeatureCalls::Hooks();
     Debuger::Log("MainUIMgr > RefreshTriggeredBoxUnitList() > start TriggeredBoxMgr.Instance.DetectTriggeredBoxList()");
-    offers.DetectTriggeredBoxList();
+    offers.detectOffers();
     const int active = GetTableRightActiveIconCount();
     const int limit = IconLimit();
     Debuger::Log(engine::Concat("MainUIMgr > RefreshTriggeredBoxUnitList() > limitIconCount = ", limit));
-    const int count = offers.GetTriggeredBoxCount();
+    const int count = offers.offerCount();
     if (count <= 0) {
         for (int number = TriggeredBoxSet; number >= TriggeredBoxSet - limit; --number)
             ShowIfPresent(ButtonGroup.at(number).RootObj, false);
         return;
     }
     const bool fits = limit - active >= count;
-    int shown = 0;
-    if (fits) {
-        for (const auto& [id, info] : offers.GetTriggeredBoxInfoMap()) {
-            const Designer_TriggeredBoxData& row = DataTableManager::GetTriggeredBoxData(id);
-            if (row.ID == 0 || shown >= std::ssize(m_TriggeredBoxUnitList)) continue;
-            const Ref<UITriggeredBoxUnit> unit = m_TriggeredBoxUnitList.at(shown);
-            if (!unit) continue;
-            unit->SetIcon(row.IconName);
-            unit->SetSelectTriggeredBoxInfo(info);
-            unit->SetName(std::to_string(info->m_TriggerID));
-            unit->SetTimer(info->m_ExpiredTime);
-            unit->ShowTriggeredBoxUnit(true);
-            unit->SetActive(true);
-            ++shown;
-        }
-    }
+    const int shown = fits ? offers.showOffersOn(m_TriggeredBoxUnitList) : 0;
     for (int i = shown; i < std::ssize(m_TriggeredBoxUnitList); ++i)
         ShowIfPresent(ButtonGroup.at(TriggeredBox1 - i).RootObj, false);
     ShowIfPresent(ButtonGroup[TriggeredBoxSet].RootObj, !fits);
@@ -414,9 +393,9 @@ void MainUIMgr::ChangeRightTableChildObjOrder() {
     if (m_TriggeredBoxUnitList.empty() || !m_TriggeredBoxSet) return;
     for (int j = 0; j < std::min<int>(limit, std::ssize(m_TriggeredBoxUnitList)); ++j) {
         if (const Ref<UITriggeredBoxUnit> unit = m_TriggeredBoxUnitList[j])
-            unit->GetNode()->SetSiblingIndex(limit - 1 - j);
+            AsComponent(unit)->GetNode()->SetSiblingIndex(limit - 1 - j);
     }
-    m_TriggeredBoxSet->GetNode()->SetSiblingIndex(limit);
+    AsComponent(m_TriggeredBoxSet)->GetNode()->SetSiblingIndex(limit);
     if (!m_RightTable) return;
     m_RightTable->Reposition();
     int place = limit;
@@ -429,29 +408,23 @@ void MainUIMgr::ChangeRightTableChildObjOrder() {
 void MainUIMgr::RefreshTriggeredBoxList() {
     const Ref<Node> set = ButtonGroup[TriggeredBoxSet].RootObj;
     // A folded list has nothing to lay out, and raising it would draw the HUD over the windows opened since.
-    if (!m_TriggeredBoxList || !set || !m_TriggeredBoxList->GetNode()->IsActive()) return;
-    m_TriggeredBoxList->GetNode()->SetPosition(set->Position() - Vec3{0, 0.1f, 0});
-    m_TriggeredBoxList->SetUp();
-    m_TriggeredBoxList->SetTriggerBoxList(TriggeredBoxMgr::Instance().GetTriggeredBoxInfoMap());
-    m_TriggeredBoxList->DetectBg();
+    if (!m_TriggeredBoxList || !set || !AsComponent(m_TriggeredBoxList)->GetNode()->IsActive()) return;
+    const Ref<Node> list = AsComponent(m_TriggeredBoxList)->GetNode();
+    list->SetPosition(set->Position() - Vec3{0, 0.1f, 0});
+    FeatureCalls::Hooks().fillOfferList(m_TriggeredBoxList);
     RepositionBurst(kListRounds, false);
     // The bursts run this a hundred times a second: re-sorting a list that is still on top would only raise the
     // depth that every later window starts from, until pop-ups with a depth of their own fall under the pages.
     const Ref<FlowMgr> flow = FlowMgr::instance;
     if (flow && flow->GetCurrMaxDepth() != m_TriggeredBoxListTop) {
-        FlowMgr::RefreshDepth(m_TriggeredBoxList->GetNode());
+        FlowMgr::RefreshDepth(list);
         m_TriggeredBoxListTop = flow->GetCurrMaxDepth();
     }
 }
 
 void MainUIMgr::OnClickTriggeredBoxUnit(Ref<Node> btn) {
     Taps::PlayClick();
-    const Ref<UITriggeredBoxItem> item = btn ? btn->FindInChildren<UITriggeredBoxItem>() : nullptr;
-    if (!item) return;
-    int id = 0;
-    const std::string name = item->GetNode()->Name();
-    std::from_chars(name.data(), name.data() + name.size(), id);
-    const Shared<TriggeredBoxInfo> offer = TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(id);
+    const Shared<TriggeredBoxInfo> offer = FeatureCalls::Hooks().offerOfButton(btn);
     if (!offer) return;
     PopWindowManager::instance->SetTriggeredBoxWindow(offer);
     RepositionBurst(kListRounds, true);
@@ -460,7 +433,7 @@ void MainUIMgr::OnClickTriggeredBoxUnit(Ref<Node> btn) {
 void MainUIMgr::OnClickTriggeredBoxSet(Ref<Node>) {
     Taps::PlayClick();
     if (!m_TriggeredBoxList) return;
-    const Ref<Node> list = m_TriggeredBoxList->GetNode();
+    const Ref<Node> list = AsComponent(m_TriggeredBoxList)->GetNode();
     list->SetActive(!list->IsActive());
     if (list->IsActive()) RefreshTriggeredBoxList();
 }

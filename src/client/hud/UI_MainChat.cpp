@@ -7,7 +7,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/records/ChatInfo.h"
-#include "client/guild/GuildConsultant.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
@@ -33,7 +33,7 @@ std::string ReadNotice(const std::string& message) {
     try {
         std::string second;
         if (fields.size() == 4 && fields[0] == "4") {
-            second = GuildConsultant::GetJobString(engine::Parse<int>(fields[3]));
+            second = FeatureCalls::Hooks().guildJobName(engine::Parse<int>(fields[3]));
         } else if (fields.size() == 4) {
             second = ui::EscapeMarkup(Format::GetByteTextToString(fields[3]));
         }

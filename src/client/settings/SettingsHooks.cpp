@@ -1,9 +1,11 @@
 // What this folder does for the folders below it, set as the library loads (docs/architecture.md, "Hooks").
 
+#include "client/hud/FeatureCalls.h"
 #include "client/settings/AccountBindWindow.h"
 #include "client/settings/PrivacyWindow.h"
 #include "client/settings/UI_IconWindow.h"
 #include "client/settings/UI_LanguageWindow.h"
+#include "client/settings/UI_SysSetting_Main.h"
 #include "client/ui/foundation/PopWindowManager.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 using M = PopWindowManager;
 
 [[maybe_unused]] const bool kHooked = [] {
+    FeatureCalls::Hooks().openSettings = [](int depth) { UI_SysSetting_Main::LoadSysSettingMainScene(depth); };
     M::HostAt<&M::languageWindow, &UI_LanguageWindow::OnClose, &UI_LanguageWindow::SetUp>(13, "LanguageWindow");
     M::HostAt<&M::guildIconWindow, &UI_IconWindow::Close, &UI_IconWindow::SetUp>(14, "GuildIconWindow");
     M::HostAt<&M::privacyWindow, &PrivacyWindow::OnClose, &PrivacyWindow::SetUp>(24, "PrivacyWindow");

@@ -9,7 +9,7 @@
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/fleet/formation/FormatInfoHeroItemInfo.h"
 #include "client/fleet/formation/FormatInfoRecords.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "core_api/records/CaptainRecords.h"
 #include "core_api/records/MarchRecords.h"
 #include "platform/base/Maybe.h"

@@ -1,9 +1,9 @@
 #include "client/fleet/formation/UIFormatInfoMain.h"
 
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/UIFormatInfoFormatPage.h"
 #include "client/fleet/formation/UIFormatInfoHunterPage.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintWindow.h"

@@ -2,12 +2,12 @@
 
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/rally/UIRallyInfoWarItem.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/fleet/troops/details/UITroopDetailsMain.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/flow/FlowMgr.h"

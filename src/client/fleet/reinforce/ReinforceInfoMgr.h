@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "client/core_bridge/facades/fleet/MoveObjInfo.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/details/TroopDetailsGroup.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "platform/scene/Component.h"
 
 class UITitleBgCtrl;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/details/TroopDetailsGroup.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 

@@ -4,7 +4,7 @@
 
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/fleet/formation/FormatInfoHeroItemInfo.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/records/CaptainRecords.h"

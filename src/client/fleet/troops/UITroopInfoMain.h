@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/content/pooling/OverridableSceneBehaviour.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "platform/base/Shared.h"
 
 struct FreeGoInfo;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/core_bridge/records/MapObjectData.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
 #include "client/galaxy/PlayerSet.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "core_api/records/ItemRecords.h"
 #include "core_api/records/LordRecords.h"
 #include "core_api/records/MapRecords.h"

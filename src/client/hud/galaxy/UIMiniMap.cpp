@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/galaxy/GalaxyMain.h"
+#include "client/hud/FeatureCalls.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Format.h"
 #include "platform/physics/Physics.h"
@@ -117,20 +117,21 @@ void UIMiniMap::OnMarkerClick(Ref<Node> marker) {
 }
 
 void UIMiniMap::MoveCameraFromMiniMap(Vec2 posAtMinimap) const {
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    const FeatureCalls& calls = FeatureCalls::Hooks();
     // The view is not known while the map signs in again after a lost connection.
-    if (!galaxy || !galaxy->currViewPos) return;
+    const Maybe<UserMapInfo> view = calls.galaxyView();
+    if (!view) return;
     const Vec2 coordinate = ToCoordinate(posAtMinimap);
-    UserMapInfo target = *galaxy->currViewPos;
+    UserMapInfo target = *view;
     target.map_x = static_cast<int16_t>(coordinate.x);
     target.map_y = static_cast<int16_t>(coordinate.y);
-    galaxy->ChangeView(target, false);
+    calls.changeGalaxyView(target, false);
 }
 
 void UIMiniMap::UpdateCameraViewport() {
     constexpr int kMapId = 1;
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    const Ref<engine::Camera> camera = galaxy ? galaxy->GetGalaxyCamera() : nullptr;
+    const FeatureCalls& calls = FeatureCalls::Hooks();
+    const Ref<engine::Camera> camera = calls.galaxyCamera();
     if (!camera) return;
 
     std::array<Vec2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
@@ -140,7 +141,7 @@ void UIMiniMap::UpdateCameraViewport() {
     const std::vector<Maybe<engine::RayHit>> hits = engine::CastRays(rays, engine::kAllLayers, camera->farClip);
     for (size_t i = 0; i < corners.size(); ++i) {
         if (!hits[i]) return;
-        corners[i] = galaxy->PosToCoord(kMapId, {hits[i]->point.x, hits[i]->point.z});
+        corners[i] = calls.galaxyPosToCoord(kMapId, {hits[i]->point.x, hits[i]->point.z});
     }
     DrawOutline(corners);
 }

@@ -3,12 +3,13 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/startup/sound/SoundMgr.h"
-#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/QuestType.h"
 #include "platform/base/Log.h"
@@ -136,13 +137,13 @@ void UI_MissionDoneTip::UpdateCurQuest() {
     hasMainQuest_ = false;
     for (const int id : SyspluginQuest::GetNewHistory()) {
         if (id <= 0) continue;
-        m_CurMainQuestData = UI_QuestMgr::ContentOf(id);
-        const UI_QuestMgr::QuestContentData& row = m_CurMainQuestData;
+        m_CurMainQuestData = FeatureCalls::Hooks().questContent(id);
+        const QuestContentData& row = m_CurMainQuestData;
         if (!row.info || !row.HasData() || row.data.m_Type != QuestType::QUEST_MAIN_AND_SUB ||
             row.data.m_GroupType != 0)
             continue;
         hasMainQuest_ = true;
-        text = UI_QuestMgr::QuestText(row.data.m_NameID, row.data);
+        text = FeatureCalls::Hooks().questText(row.data.m_NameID, row.data);
         if (row.State() == QuestInfo::STATE_REWARD) {
             BindText(true);
             if (m_Btn_ReceivingGifts) m_Btn_ReceivingGifts->SetActive(true);
@@ -164,7 +165,7 @@ void UI_MissionDoneTip::UpdateCurQuest() {
     }
 }
 
-std::pair<std::string, std::string> UI_MissionDoneTip::AdEventOf(const UI_QuestMgr::QuestContentData& quest) {
+std::pair<std::string, std::string> UI_MissionDoneTip::AdEventOf(const QuestContentData& quest) {
     const int id = quest.info ? quest.info->m_ID : quest.data.m_ID;
     const std::string name = Format::GetTextData(TextId{quest.data.m_NameID});
     if (LevelAchieved2(id)) return {"AchieveLevel02", std::to_string(quest.data.m_ConditionValue1)};
@@ -179,7 +180,7 @@ std::pair<std::string, std::string> UI_MissionDoneTip::AdEventOf(const UI_QuestM
 }
 
 void UI_MissionDoneTip::UpdateAdQuest() {
-    if (TutorialFlowMgr::Instance().IsInStartTutorial()) return;
+    if (SysPluginTutorialFlow::Hooks().inOpeningTutorial()) return;
     const float now = static_cast<float>(engine::Time::Now());
     if (adPassRan_ && now - LastUpdateAdQuestTime < kAdPassSeconds) return;
     adPassRan_ = true;
@@ -189,7 +190,7 @@ void UI_MissionDoneTip::UpdateAdQuest() {
     int listed = 0;
     for (const int id : SyspluginQuest::GetChallenge(listed, kListRoom)) {
         if (id <= 0 || m_AlreadySendAD_QuestID_Dic.contains(id)) continue;
-        const UI_QuestMgr::QuestContentData row = UI_QuestMgr::ContentOf(id);
+        const QuestContentData row = FeatureCalls::Hooks().questContent(id);
         if (!row.info || !row.HasData() || row.data.m_Type != QuestType::QUEST_AD) continue;
         if (row.State() != QuestInfo::STATE_REWARD) continue;
         quests->QuestReward(row.info->m_ID,
@@ -214,7 +215,7 @@ void UI_MissionDoneTip::UpdateAdQuest() {
 }
 
 void UI_MissionDoneTip::UpdateRazeruReraQuest() {
-    if (TutorialFlowMgr::Instance().IsInStartTutorial()) return;
+    if (SysPluginTutorialFlow::Hooks().inOpeningTutorial()) return;
     const float now = static_cast<float>(engine::Time::Now());
     if (passPassRan_ && now - LastUpdateGpQuestTime < kPassPassSeconds) return;
     passPassRan_ = true;
@@ -224,7 +225,7 @@ void UI_MissionDoneTip::UpdateRazeruReraQuest() {
     int listed = 0;
     for (const int id : SyspluginQuest::GetRazeruReraQuest(listed, kListRoom)) {
         if (id <= 0) continue;
-        const UI_QuestMgr::QuestContentData row = UI_QuestMgr::ContentOf(id);
+        const QuestContentData row = FeatureCalls::Hooks().questContent(id);
         if (!row.info || !row.HasData() || !core_api::quest_type::IsPassQuest(row.data.m_Type)) continue;
         if (row.State() != QuestInfo::STATE_REWARD) continue;
         quests->QuestReward(id, SyspluginQuest::RewardCallback::Ownerless(&UI_MissionDoneTip::OnRespQuestReward));
@@ -232,8 +233,7 @@ void UI_MissionDoneTip::UpdateRazeruReraQuest() {
 }
 
 void UI_MissionDoneTip::OnClickTip(Ref<Node>) {
-    UI_QuestMgr::m_CurrChallengeIndex =
-        _m_CompleteDQ_Nums > 0 || m_TotalQuestNums < 1 ? UI_QuestMgr::kDailyTab : UI_QuestMgr::kChallengeTab;
+    FeatureCalls::Hooks().questTabToOpen(_m_CompleteDQ_Nums > 0 || m_TotalQuestNums < 1);
     if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Quest();
 }
 

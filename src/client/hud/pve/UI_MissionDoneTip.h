@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "client/pve/UI_QuestMgr.h"
+#include "client/core_bridge/records/QuestContentData.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -26,7 +26,7 @@ public:
     Vec3 GetQuestBasePos() const;
     int CompleteDQ_Nums() const { return _m_CompleteDQ_Nums; }
     int CompleteQuestNums() const { return _m_CompleteQuestNums; }
-    const UI_QuestMgr::QuestContentData& CurrentMainQuest() const { return m_CurMainQuestData; }
+    const QuestContentData& CurrentMainQuest() const { return m_CurMainQuestData; }
     bool HasMainQuest() const { return hasMainQuest_; }
 
     void OnClickTip(Ref<Node> go = nullptr);
@@ -35,7 +35,7 @@ public:
     static void OnRespQuestReward(int, std::span<const int>) {}
 
     /// The analytics event of a claimed ad quest: key and value.
-    static std::pair<std::string, std::string> AdEventOf(const UI_QuestMgr::QuestContentData& quest);
+    static std::pair<std::string, std::string> AdEventOf(const QuestContentData& quest);
 
 private:
     void OnDestroyed() override;
@@ -53,10 +53,10 @@ private:
     Ref<Node> m_RedPoint;
     Ref<ui::Label> m_Lbl_RedPointNums;
     Ref<Node> m_Btn_MainQuestGoTo, m_Btn_ReceivingGifts;
-    UI_QuestMgr::QuestContentData m_CurMainQuestData;
+    QuestContentData m_CurMainQuestData;
     bool hasMainQuest_ = false;
     float LastUpdateAdQuestTime = 0, LastUpdateGpQuestTime = 0;
     bool adPassRan_ = false, passPassRan_ = false;
-    std::map<int, UI_QuestMgr::QuestContentData> m_AlreadySendAD_QuestID_Dic;
+    std::map<int, QuestContentData> m_AlreadySendAD_QuestID_Dic;
     int currQuestID = 0;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "client/battle/regional/BattleInterface.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -13,7 +12,7 @@
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
-#include "client/galaxy/GalaxyMain.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -152,9 +151,9 @@ void UI_PVEMissionTip::OnClickTip() {
     }
     int x = 0, y = 0;
     SysPluginPVE::GetObjectPosByQuestDataID(currQuestData->m_ID, x, y);
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if ((x > 0 || y > 0) && galaxy && galaxy->currViewPos)
-        galaxy->ChangeView(UserMapInfo(galaxy->currViewPos->map_id, x, y), true);
+    const FeatureCalls& calls = FeatureCalls::Hooks();
+    if (const Maybe<UserMapInfo> view = calls.galaxyView(); (x > 0 || y > 0) && view)
+        calls.changeGalaxyView(UserMapInfo(view->map_id, x, y), true);
 }
 
 void UI_PVEMissionTip::QuestRewardCallback(int, std::span<const int>) {
@@ -192,6 +191,6 @@ void UI_PVEMissionTip::PlayBattle() {
     const int startSec = currSeqData ? static_cast<int>(Elapsed(currSeqData->total_time, SecondsLeft())) : 0;
     bool won = false;
     SysPluginPVE::GetPveBattleResult(won);
-    BattleInterface::SetPvEData(&troops, &enemy, won, startSec);
+    FeatureCalls::Hooks().pveBattleData(&troops, &enemy, won, startSec);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainBattle();
 }

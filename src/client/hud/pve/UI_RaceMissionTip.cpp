@@ -11,8 +11,9 @@
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
-#include "client/galaxy/GalaxyMain.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -70,8 +71,8 @@ void UI_RaceMissionTip::DestroyMarker() {
 
 void UI_RaceMissionTip::RefreshCurrTip() {
     FindObjs();
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if (!galaxy) return;
+    if (!FlowMgr::Hooks().galaxyUp()) return;
+    const FeatureCalls& calls = FeatureCalls::Hooks();
     const Maybe<QuestInfo> quest = SysPluginPVE::GetActivePveRaceQuest();
     if (!quest) {
         currQuestID = 0;
@@ -86,15 +87,15 @@ void UI_RaceMissionTip::RefreshCurrTip() {
     };
     if (quest->GetState() == QuestInfo::STATE_COUNTING) {
         if (quest->m_ID != currQuestID) DestroyMarker();
-        if (!currRaceTarget) currRaceTarget = galaxy->GenerateRaceTarget(currTargetX, currTargetY);
+        if (!currRaceTarget) currRaceTarget = calls.generateRaceTarget(currTargetX, currTargetY);
         colour(Color::White());
     } else if (quest->GetState() == QuestInfo::STATE_REWARD) {
         DestroyMarker();
         colour(kAmber);
     }
-    if (currRaceTarget && galaxy->currPlayerPos) {
-        currRaceTarget->SetPosition(galaxy->CoordToPos(galaxy->currPlayerPos->map_id, static_cast<float>(currTargetX),
-                                                       static_cast<float>(currTargetY)));
+    if (const Maybe<UserMapInfo> base = calls.galaxyPlayerPos(); currRaceTarget && base) {
+        currRaceTarget->SetPosition(
+            calls.galaxyCoordToPos(base->map_id, static_cast<float>(currTargetX), static_cast<float>(currTargetY)));
     }
     currQuestID = quest->m_ID;
     SetTextIfPresent(labelTitle, Format::GetTextData(kTitle));
@@ -103,9 +104,9 @@ void UI_RaceMissionTip::RefreshCurrTip() {
 }
 
 bool UI_RaceMissionTip::CheckDoMission(int mapID, int x, int y) {
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if (SysPluginSequence::GetSequenceData(SequenceType::PVE_RACE) || !currRaceTarget || !galaxy ||
-        !galaxy->currPlayerPos || galaxy->currPlayerPos->map_id != mapID || x != currTargetX || y != currTargetY) {
+    const Maybe<UserMapInfo> base = FeatureCalls::Hooks().galaxyPlayerPos();
+    if (SysPluginSequence::GetSequenceData(SequenceType::PVE_RACE) || !currRaceTarget || !base ||
+        base->map_id != mapID || x != currTargetX || y != currTargetY) {
         return false;
     }
     DoRace();
@@ -159,9 +160,9 @@ void UI_RaceMissionTip::OnClickTip() {
     if (!stage) return;
     int x = 0, y = 0;
     SysPluginPVE::GetObjectPosByQuestDataID(currQuestID, x, y);
-    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-    if ((x > 0 || y > 0) && galaxy && galaxy->currViewPos)
-        galaxy->ChangeView(UserMapInfo(galaxy->currViewPos->map_id, x, y), true);
+    const FeatureCalls& calls = FeatureCalls::Hooks();
+    if (const Maybe<UserMapInfo> view = calls.galaxyView(); (x > 0 || y > 0) && view)
+        calls.changeGalaxyView(UserMapInfo(view->map_id, x, y), true);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowPVERaceStage(stage->m_ZoneID, stage->m_GroupID);
 }
 

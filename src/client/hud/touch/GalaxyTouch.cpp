@@ -5,12 +5,11 @@
 #include <string_view>
 
 #include "client/content/utilities/MovingBg.h"
-#include "client/galaxy/GalaxyMain.h"
-#include "client/galaxy/marches/LineRendererObjectBase.h"
-#include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/LinkGalaxyTouch.h"
 #include "client/hud/touch/TouchSupport.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
@@ -33,11 +32,7 @@ void SetLocalZ(const Ref<Node>& node, float z) {
 void ReturnToPools(const Ref<Node>& object) {
     object->SetLayer(engine::kDefaultLayer);
     for (const Ref<Node>& child : object->Children()) child->SetLayer(engine::kDefaultLayer);
-    for (const auto& line : object->FindAllInChildren<LineRendererObjectBase>()) line->OnRecovery();
-    if (const Ref<GalaxyUnitBeh> unit = object->GetComponent<GalaxyUnitBeh>()) {
-        unit->Clear();
-        unit->OnRecovery();
-    }
+    FeatureCalls::Hooks().returnToPool(object);
 }
 
 }  // namespace
@@ -174,7 +169,7 @@ void GalaxyTouch::OpenDragableObjPopupUI() {
 void GalaxyTouch::SetDragableObjFollowCamera() {
     constexpr float kHighest = 0.85f;
     if (!m_DragingObj) return;
-    const Ref<engine::Camera> camera = GalaxyMain::instance ? GalaxyMain::instance->GetGalaxyCamera() : m_Camera;
+    const Ref<engine::Camera> camera = FlowMgr::Hooks().galaxyUp() ? FeatureCalls::Hooks().galaxyCamera() : m_Camera;
     if (!camera) return;
 
     const Vec3 seen = camera->WorldToViewport(m_DragingObj->Position());

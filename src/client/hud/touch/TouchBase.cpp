@@ -1,7 +1,7 @@
 #include "client/hud/touch/TouchBase.h"
 
 #include "client/core_bridge/Debuger.h"
-#include "client/home/bubbles/UIBubble.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/touch/TouchSupport.h"
 #include "platform/base/Format.h"
 #include "platform/input/Input.h"
@@ -66,8 +66,8 @@ void TouchBase::BeginTouch() {
     if (hit->node->Layer() != engine::LayerNamed("Bubble")) {
         TouchBegin(*hit);
         OnTouchBegin(*hit);
-    } else if (const Ref<UIBubble> bubble = hit->node->GetComponent<UIBubble>()) {
-        bubble->OnClickBubble();
+    } else {
+        FeatureCalls::Hooks().bubbleTapped(hit->node);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "client/galaxy/marches/FreeGoInfo.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/tools/TestManager.h"
 #include "platform/base/Maybe.h"
 

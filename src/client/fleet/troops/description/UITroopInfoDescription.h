@@ -7,7 +7,7 @@
 
 #include "client/core_bridge/records/TroopInfo.h"
 #include "client/fleet/rally/RallyInfoEnums.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "core_api/records/MarchRecords.h"
 #include "platform/base/Delegate.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
@@ -9,7 +10,6 @@
 #include "client/fleet/troops/UITroopInfoIconEmpty.h"
 #include "client/fleet/troops/UITroopInfoIconTroop.h"
 #include "client/fleet/troops/description/UITroopInfoDescription.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/FreeGoState.h"
 #include "platform/base/Log.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "client/core_bridge/records/TroopInfo.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Shared.h"
 #include "platform/scene/Component.h"

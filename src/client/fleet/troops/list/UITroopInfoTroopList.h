@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core_bridge/records/TroopInfo.h"
-#include "client/fleet/troops/TroopInfoEnums.h"
+#include "client/hud/TroopInfoEnums.h"
 #include "core_api/records/MarchRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Shared.h"

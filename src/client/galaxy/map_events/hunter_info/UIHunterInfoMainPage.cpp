@@ -2,8 +2,8 @@
 #include "client/core_bridge/TextId.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
-#include "client/galaxy/marches/FreeGoInfo.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
