@@ -123,3 +123,24 @@ TEST(DriverGames, AGameAfterAnotherInOneProcessPlays) {
         "expect BuildingMenu/Title/Table/TitleLabel \"Command Centre\"");
     EXPECT_GT(Time::FrameCount(), frame);
 }
+
+// A game whose player chose a language before it began speaks it from its start, and a journey's language line says
+// which language it is in, once the game has its tables.
+TEST(DriverGames, AGameSpeaksTheLanguageChosenBeforeItBegan) {
+    const TemporaryDataFolder data;
+    Driver::ChooseLanguage(data.Path(), "DE");
+    GameOptions options;
+    options.dataDir = data.Path();
+    Driver driver(options);
+    driver.Play("language DE\n until HeliumPlant\n expect Bottom/Galaxy Galaxie");
+    const auto failureOf = [&](std::string_view step) -> std::string {
+        try {
+            driver.Play(step);
+        } catch (const JourneyFailure& failure) {
+            return failure.what();
+        }
+        return "it passed";
+    };
+    EXPECT_THAT(failureOf("language RUS"), HasSubstr("the game speaks DE, not RUS"));
+    EXPECT_THAT(failureOf("language de"), HasSubstr("the language picker offers no de, only EN, CH, CN"));
+}

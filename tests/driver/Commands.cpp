@@ -122,6 +122,8 @@ constexpr Command kCommands[] = {
     // Read before the game starts: the whole journey plays a debug build.
     {"tester", [](Driver&, Step) {}},
     {"tutorial", [](Driver&, Step) {}},
+    // Read before the game starts, as the player's choice in the settings; where it stands, the game speaks it.
+    {"language CODE", [](Driver& d, Step s) { d.ExpectLanguage(s.arguments[0]); }},
 };
 // clang-format on
 

@@ -7,6 +7,9 @@
 
 #include "app/Game.h"
 #include "client/core_bridge/CoreLibrary.h"
+#include "client/core_bridge/GlobalConst.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/ui/widgets/text/WordReveal.h"
 #include "core_api/Entry.h"
 #include "driver/Commands.h"
@@ -16,6 +19,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/device/Pictures.h"
+#include "platform/device/Preferences.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Roster.h"
 #include "platform/render/Texture.h"
@@ -106,6 +110,33 @@ Driver::Driver(GameOptions options)
 Driver::~Driver() {
     engine::Lookups::Watch(false);
     if (m_Looks != Looks::Smoothed) engine::Graphics::Quality() = {};
+}
+
+void Driver::ChooseLanguage(const engine::Path& dataDir, std::string_view code) {
+    engine::SetDataFolder(dataDir);
+    engine::Preferences::SetString(GlobalConst::PLAYERPREFS_LANGUAGE, code);
+    engine::Preferences::Save();
+}
+
+void Driver::ExpectLanguage(std::string_view code) {
+    std::vector<std::string> offered;
+    const auto readOffered = [&] {
+        int count = 0;
+        std::vector<int> ids;
+        SysPluginPlayer::GetAllLanguages(count, ids);
+        offered.clear();
+        for (const int id : ids) {
+            if (const Maybe<LanguageData> row = SysPluginPlayer::GetLanguageData(id))
+                offered.push_back(row->m_ShortName.str());
+        }
+        return !offered.empty();
+    };
+    // At the journey's start the game has yet to load its tables.
+    WaitFor("the game to load its languages", readOffered, kUntilSeconds);
+    if (std::ranges::find(offered, code) == offered.end())
+        Fail(fmt::format("the language picker offers no {}, only {}", code, engine::Join(offered, ", ")));
+    if (const std::string spoken = SysPlugin::Sys_GetLanguage(); spoken != code)
+        Fail(fmt::format("the game speaks {}, not {}", spoken, code));
 }
 
 GameOptions Driver::Bare() {

@@ -55,6 +55,11 @@ public:
     /// New players play the tutorials only where a test asks for them (a journey's `tutorial` line); elsewhere every
     /// player has played them, so that no overlay covers the screens under test.
     static inline bool playsTutorials = false;
+    /// Writes `code` into the data folder's preferences as the language that the player chose in the settings, so that
+    /// the game speaks it from its start, its first tutorial's words included. Before the game is made.
+    static void ChooseLanguage(const engine::Path& dataDir, std::string_view code);
+    /// Fails unless the game speaks `code` and the language picker offers it, once the game has loaded its tables.
+    void ExpectLanguage(std::string_view code);
 
     /// Plays journey text, whose includes are looked for in tests/journeys.
     void Play(std::string_view script);

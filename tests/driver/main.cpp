@@ -63,6 +63,12 @@ bool PlaysTutorials(const Steps& steps) {
     return std::ranges::any_of(steps, [](const JourneyStep& step) { return step.command == "tutorial"; });
 }
 
+/// A journey in another language plays as a player who chose it in the settings before it began.
+std::string ChosenLanguage(const Steps& steps) {
+    const auto chosen = std::ranges::find(steps, "language", &JourneyStep::command);
+    return chosen == steps.end() ? "" : chosen->arguments.at(0);
+}
+
 void TakeFailureShot(Driver& driver, const std::string& name) {
     try {
         driver.Allow("");
@@ -125,6 +131,9 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     Time::UseVirtual(progress.unixSeconds);
     options.width = progress.width;
     options.height = progress.height;
+    // Once, so that a choice in the picker later in the journey lasts past a restart.
+    if (const std::string language = ChosenLanguage(steps); progress.step == 0 && !language.empty())
+        Driver::ChooseLanguage(options.dataDir, language);
     Driver driver(options);
     driver.ShootInto(request.shotFolder);
     driver.Visited().Load(progress.visits);
