@@ -141,7 +141,7 @@ std::string GuildManager::GetArmyNameByIndex(int index) {
 std::string GuildManager::ConvertToLogoutTime(int seconds) {
     const engine::TimeSpan away(0, 0, seconds);
     const auto ago = [](TextId unit, int count) {
-        return Format::Fill(GetTabelText(unit), count) + GetTabelText(kAgo);
+        return Format::Fill(GetTabelText(kAgo), Format::Fill(GetTabelText(unit), count));
     };
     if (away.Days() >= 1) return ago(kDays, away.Days());
     if (away.Hours() >= 1) return ago(kHours, away.Hours());

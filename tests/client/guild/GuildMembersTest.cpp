@@ -333,11 +333,14 @@ TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(60), "1 min ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(23 * 3600 + 59 * 60), "23 h ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(86400), "1 d ago");
-    // A language that writes no spaces between words joins the two.
-    SysPlugin::Sys_SetLanguage("CN");
-    const std::string written = GuildManager::ConvertToLogoutTime(35 * 60);
+    // Each language places the time in its own words: after it, before it, spaced or not.
+    std::vector<std::string> written;
+    for (const char* language : {"CN", "DE", "FR"}) {
+        SysPlugin::Sys_SetLanguage(language);
+        written.push_back(GuildManager::ConvertToLogoutTime(35 * 60));
+    }
     SysPlugin::Sys_SetLanguage("EN");
-    EXPECT_EQ(written, "35分钟前");
+    EXPECT_THAT(written, testing::ElementsAre("35分钟前", "vor 35 Min.", "il y a 35 min"));
 }
 
 TEST_F(GuildMembers, TheTimeSinceLeavingIsInTheLargestWholeUnitWrittenBeforeIt) {

@@ -108,9 +108,13 @@ TEST_F(TableTexts, ASpeedUpsLengthOnItsIconIsWrittenInThePlayersLanguage) {
     SysPlugin::Sys_SetLanguage("EN");
 }
 
-TEST_F(TableTexts, AnElapsedTimeIsSpacedFromAgoOnlyWhereTheLanguageWritesSpaces) {
-    for (const auto& [language, written] :
-         {std::pair{"EN", "35 min ago"}, {"JP", "35分前"}, {"THA", "35 นาทีที่แล้ว"}, {"RUS", "35 мин назад"}}) {
+TEST_F(TableTexts, AnElapsedTimeStandsWhereEachLanguagePutsItsAgo) {
+    for (const auto& [language, written] : {std::pair{"EN", "35 min ago"},
+                                            {"JP", "35分前"},
+                                            {"THA", "35 นาทีที่แล้ว"},
+                                            {"RUS", "35 мин назад"},
+                                            {"DE", "vor 35 Min."},
+                                            {"FR", "il y a 35 min"}}) {
         SysPlugin::Sys_SetLanguage(language);
         EXPECT_EQ(Format::SecondsPassFormat_WithString(35 * 60), written) << language;
     }

@@ -51,8 +51,8 @@ std::string AllFourUnits(TimeSpan span) {
 }
 
 std::string Ago(const Wording& wording, int count) {
-    // The text of "ago" holds the space before it where the language writes one.
-    return SysPlugin::instance ? wording.With(count) + Format::GetTextData(kAgo) : wording.With(count);
+    // "Ago" is a pattern around the time, since many languages write it before.
+    return SysPlugin::instance ? Format::Text(kAgo, wording.With(count)) : wording.With(count);
 }
 
 /// Replaces "{0}", "{1}" and so on literally.
