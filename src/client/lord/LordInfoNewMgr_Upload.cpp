@@ -25,6 +25,7 @@ constexpr const char* kFormVersion = "3";
 constexpr const char* kTimestamp = "1562457600";
 constexpr const char* kPictureType = "image/jpg";
 constexpr int kUploadedPicture = 0;
+constexpr TextId kUploadFailed{996000211}, kPictureTooLarge{996000212}, kNotAPicture{996000213};
 
 /// Over https, or to this machine or this process, where the offline world answers; nothing else is trusted with the
 /// picture.
@@ -89,7 +90,7 @@ void LordInfoNewMgr::UploadFile(const std::string& localFileName, const std::str
 
 void LordInfoNewMgr::UploadFailed_() {
     TimeoutManager::Instance().CancelTimeout(true);
-    Msg::Show("Upload failed");
+    Msg::Show(kUploadFailed);
     // The main panel showed the picture while it was on its way; the portrait stays what it was.
     if (MainPanel)
         MainPanel->SetTextureHeadByID(LordInfoMgr::Instance().MyLord() ? LordInfoMgr::Instance().MyLord()->LordID
@@ -100,13 +101,13 @@ Task LordInfoNewMgr::UploadFileCo(std::string localFileName, std::string uploadU
     const std::optional<std::string> bytes = engine::TryReadFile(localFileName);
     // A file that is no picture, or an enormous one, is refused before anything is sent.
     if (!bytes || bytes->size() > kLargestPicture) {
-        Msg::Show(bytes ? "The picture is larger than 2 MB." : "Upload failed");
+        Msg::Show(bytes ? kPictureTooLarge : kUploadFailed);
         UploadFailed_();
         co_return;
     }
     const HeadImages::Picture picture = HeadImages::Decode(*bytes, localFileName);
     if (!picture) {
-        Msg::Show("This file is not a picture.");
+        Msg::Show(kNotAPicture);
         UploadFailed_();
         co_return;
     }

@@ -40,7 +40,7 @@ constexpr TextId kShipsRepaired{203170008}, kSpend{102000003}, kShortBy{10200000
 constexpr TextId kExpTooMuch{901403}, kExpAtTop{900981};
 constexpr int kCaptainExpTooMuch = 1008, kCaptainAtTop = 1003;
 constexpr TextId kUseFailed{955000130};
-constexpr std::string_view kErrorCode = "Error code:";
+constexpr TextId kErrorCode{100000040};
 
 bool IsSuccess(int result) {
     return result == GameResult::BASIC_SUCCESS || result == GameResult::CHECK_SUCCESS;
@@ -279,7 +279,7 @@ void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
             if (SysPluginData::GetItemData(offer->m_SellItemID)) window.UseItem(offer->m_SellItemID, 1);
         }
     } else {
-        Msg::Show(engine::Concat(kErrorCode, result));
+        Msg::Show(Format::Text(kErrorCode, result));
     }
     window.currTradeID = -1;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/fleet/units/InfoWindow.h"
 #include "client/fleet/units/Info_Window_New.h"
 #include "core_api/Session.h"
@@ -53,6 +54,13 @@ TEST_F(InfoWindows, TheNewWindowShowsOnlyTheAttributesThatAModuleHas) {
     const Ref<Node> weapon = window->GetNode()->Find("InfoWindow/SimpleScrollView/ScrollViewPanel/TableB1/Info");
     EXPECT_EQ(weapon->Child<ui::Label>("Object3/Label_Value_1")->Text(), "999");
     EXPECT_TRUE(weapon->Child("Object1/Info_Icon")->IsActive());
+    EXPECT_EQ(weapon->Child<ui::Label>("Object5/Label_1")->Text(), "Attack times");
+    window->_Close();
+
+    SysPlugin::Sys_SetLanguage("DE");
+    window->Info_Module(2);
+    SysPlugin::Sys_SetLanguage("EN");
+    EXPECT_EQ(weapon->Child<ui::Label>("Object5/Label_1")->Text(), "Angriffe");
 }
 
 }  // namespace

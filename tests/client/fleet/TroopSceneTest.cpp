@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
@@ -150,6 +151,13 @@ TEST(TroopCards, ATappedShipCardRisesInItsPlaceAndSettlesBackThere) {
     driver.Tap(fmt::format("Table/{}/Btn", cards[0]->Name()));
     driver.Wait(0.5);
     EXPECT_EQ(cards[1]->LocalPosition(), second);
+}
+
+TEST_F(TroopScene, ATroopThatCannotBeDisbandedIsToldInThePlayersLanguage) {
+    SysPlugin::Sys_SetLanguage("DE");
+    Format_Manager::Instance().RemoveTroop(9999);
+    driver.Play("expect \"Trupp konnte nicht aufgelöst werden\"");
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 TEST_F(TroopScene, ACaptainBeyondTheOpenPlacesIsRefusedInWords) {

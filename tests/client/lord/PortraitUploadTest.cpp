@@ -1,3 +1,4 @@
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoNewMgr.h"
@@ -85,6 +86,21 @@ TEST_F(PortraitUpload, AFailedPostOrABadFileLeavesThePortrait) {
         driver.Play(std::string("expect \"") + c.toast + "\"\n wait 3");
         EXPECT_EQ(posts, c.posts);
         EXPECT_EQ(SysPluginLord::GetLordID(), before);
+    }
+}
+
+TEST_F(PortraitUpload, ARefusedPictureIsToldInThePlayersLanguage) {
+    answerStatus = 500;
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "Hochladen fehlgeschlagen"},
+        {"just words", "Diese Datei ist kein Bild."},
+        {std::string(LordInfoNewMgr::kLargestPicture + 1, 'x'), "Das Bild ist größer als 2 MB."}};
+    int number = 0;
+    for (const auto& [bytes, toast] : cases) {
+        SysPlugin::Sys_SetLanguage("DE");
+        LordInfoNewMgr::Instance->SendGalleryToServer(WritePicture(std::to_string(++number) + ".png", bytes));
+        driver.Play(std::string("expect \"") + toast + "\"\n wait 3");
+        SysPlugin::Sys_SetLanguage("EN");
     }
 }
 

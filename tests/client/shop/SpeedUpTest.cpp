@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/ItemCountCtrl.h"
 #include "client/shop/PopSpeedup.h"
@@ -56,6 +57,9 @@ TEST(SpeedUpRules, CouponsFillTheirOwnResourceAndTimeItemsAreTheWaitingKinds) {
 }
 
 /// The game signed in, with the speed-up pop-up open on a page.
+/// The store's row that sells the smallest helium pack.
+constexpr int kHeliumPackOfTheStore = 111101;
+
 class SpeedUp : public WindowTest {
 protected:
     Ref<PopSpeedup> Open(Action<Ref<PopSpeedup>> page) {
@@ -109,6 +113,15 @@ TEST_F(SpeedUp, ARefusedUseIsNotToastedAsUsed) {
     driver.Play("expect \"Used *\"");
     EXPECT_EQ(Held(1101), 4);
     EXPECT_EQ(Held(ResourceType::HE3), 1000);
+}
+
+TEST_F(SpeedUp, ARefusedPurchaseNamesItsCodeInThePlayersLanguage) {
+    const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 5000);
+    driver.Core("RefuseNext", {"7"});
+    SysPlugin::Sys_SetLanguage("DE");
+    popUp->BuyAndUse(kHeliumPackOfTheStore, 1);
+    driver.Play("expect \"Fehlercode: 7\"");
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 TEST_F(SpeedUp, AVipItemThatAddsNoPointsIsNotToasted) {

@@ -108,15 +108,15 @@ TEST_F(TableTexts, ASpeedUpsLengthOnItsIconIsWrittenInThePlayersLanguage) {
     SysPlugin::Sys_SetLanguage("EN");
 }
 
-TEST_F(TableTexts, AnElapsedTimeStandsWhereEachLanguagePutsItsAgo) {
-    for (const auto& [language, written] : {std::pair{"EN", "35 min ago"},
-                                            {"JP", "35分前"},
-                                            {"THA", "35 นาทีที่แล้ว"},
-                                            {"RUS", "35 мин назад"},
-                                            {"DE", "vor 35 Min."},
-                                            {"FR", "il y a 35 min"}}) {
-        SysPlugin::Sys_SetLanguage(language);
-        EXPECT_EQ(Format::SecondsPassFormat_WithString(35 * 60), written) << language;
+TEST_F(TableTexts, ShortTimesAreInThePlayersWordsAndAnElapsedOneStandsWhereTheLanguagePutsItsAgo) {
+    const struct {
+        const char *language, *ago, *seconds;
+    } cases[] = {{"EN", "35 min ago", "45sec(s)"},   {"JP", "35分前", "45秒"},         {"THA", "35 นาทีที่แล้ว", "45 วินาที"},
+                 {"RUS", "35 мин назад", "45 сек."}, {"DE", "vor 35 Min.", "45 Sek."}, {"FR", "il y a 35 min", "45 s"}};
+    for (const auto& c : cases) {
+        SysPlugin::Sys_SetLanguage(c.language);
+        EXPECT_EQ(Format::SecondsPassFormat_WithString(35 * 60), c.ago) << c.language;
+        EXPECT_EQ(Format::SecondsFormat1(45), c.seconds) << c.language;
     }
     SysPlugin::Sys_SetLanguage("EN");
 }

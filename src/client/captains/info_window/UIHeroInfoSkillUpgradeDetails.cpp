@@ -43,8 +43,7 @@ constexpr TextId kAwakeningOpen{206000035};
 constexpr TextId kAwakeningDone{206000036};
 constexpr TextId kMedalsShort{206000034};
 constexpr TextId kAllFull{206000078};
-constexpr std::string_view kAllUnlockedAtTop =
-    "All unlocked skills are at maximum level. Upgrade Hero star level to unlock additional skills.";
+constexpr TextId kAllUnlockedAtTop{206000084};
 constexpr int kSkillDepth = 101;
 constexpr int kAnnouncementDepth = 50000;
 
@@ -116,7 +115,7 @@ void UIHeroInfoSkillUpgradeDetails::SetUp() {
     if ((m_MedalSourceBtnObj = Find("Medal/Btns/MedalSourceBtn")))
         ui::Listen(m_MedalSourceBtnObj).click = {this, &UIHeroInfoSkillUpgradeDetails::OnClickMedalSourceBtn};
     if ((m_ExchangeHintLabel = Find<ui::Label>("Info/ExchangeHintLabel")))
-        m_ExchangeHintLabel->SetText(std::string(kAllUnlockedAtTop));
+        m_ExchangeHintLabel->SetText(Format::GetTextData(kAllUnlockedAtTop));
     m_SkillUpgradeBtnObj = Find("Btns/SkillUpgradeBtn");
     if (!m_SkillUpgradeBtnSLB && m_SkillUpgradeBtnObj &&
         (m_SkillUpgradeBtnSLB = m_SkillUpgradeBtnObj->Find<UniversalButton>("UniversalButton"))) {

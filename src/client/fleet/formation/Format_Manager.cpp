@@ -18,7 +18,7 @@
 namespace {
 
 constexpr std::string_view kTroopStateIcon = "icon_zzz";
-constexpr std::string_view kRemoveFailed = "RemoveTroop Error";
+constexpr TextId kRemoveFailed{962000003};
 
 void ForwardShipUpdate(int result) {
     Format_Manager::Instance().ShipUpdateCallBack(result);
@@ -88,7 +88,7 @@ void Format_Manager::RemoveTroop(int troop_id) {
 }
 
 void Format_Manager::RemoveTroopResult(int result) {
-    if (result != static_cast<int>(GameResult::BASIC_SUCCESS)) return Msg::Show(std::string(kRemoveFailed));
+    if (result != static_cast<int>(GameResult::BASIC_SUCCESS)) return Msg::Show(kRemoveFailed);
     if (UI_Format_Mgr::Instance) UI_Format_Mgr::Instance->RefreshListPage();
 }
 

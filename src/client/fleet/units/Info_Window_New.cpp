@@ -27,7 +27,7 @@ REGISTER_COMPONENT(Info_Window_New);
 
 namespace {
 
-constexpr TextId kAntiAir{955000073};
+constexpr TextId kAntiAir{955000073}, kAttackTimes{955000175};
 
 constexpr std::string_view kPanel = "InfoWindow/SimpleScrollView/ScrollViewPanel";
 
@@ -272,7 +272,7 @@ void Info_Window_New::_Set_Info_Table1(const ModuleData& module) {
         {Text(903016), Text(module.m_AttackType + 141)},
         {Text(101000028), Format::ValueFormat(module.m_AttackDamage)},
         {Text(903018), "0"},
-        {"Attack times", "0"},
+        {Format::GetTextData(kAttackTimes), "0"},
         {Text(903019), "0"},
         {Text(903020), "0"},
         {Text(903021), "0"},

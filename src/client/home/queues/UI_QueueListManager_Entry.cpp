@@ -48,6 +48,7 @@ using Entry = UI_QueueListManager::SingleQueueData;
 
 constexpr TextId kNeedsBuilding{199000020};
 constexpr TextId kNotOpenYet{199000099};
+constexpr TextId kErrorCode{100000040};
 constexpr TextId kHelpAsked{208050011};
 constexpr TextId kUseItemTitle{102002005};
 constexpr TextId kUseContract{200071006};
@@ -227,7 +228,7 @@ void Entry::BuyAndUseItemCallback(int result, int store_id, int amount) {
         return UseContracts(DataTableManager::GetStoreData(store_id).SellItemID, amount);
     }
     TimeoutManager::Instance().CancelTimeout(true);
-    Msg::Show(engine::Concat("Error code:", result));
+    Msg::Show(Format::Text(kErrorCode, result));
 }
 
 void Entry::UseItemCallback(int, int, int, std::span<const int>) {

@@ -20,6 +20,7 @@ constexpr TextId kHoursToSeconds{100000004};
 constexpr TextId kDaysToSeconds{100000009};
 constexpr TextId kMinutesAndSeconds{100000011};
 constexpr TextId kAgo{200050002};
+constexpr TextId kSeconds{100000039};
 
 /// A text, and the English that stands in for it while there is no hub.
 struct Wording {
@@ -84,7 +85,7 @@ std::string Format::ProcessDataTimeString(uint32_t totalTimeSec) {
 std::string Format::SecondsFormat1(int sec) {
     if (sec >= 2 * kDay) return Text(kDays, sec / kDay);
     if (sec >= 2 * kHour) return Text(kHours, sec / kHour);
-    return sec < kMinute ? std::to_string(sec) + "sec(s)" : Text(kMinutes, sec / kMinute);
+    return sec < kMinute ? Text(kSeconds, sec) : Text(kMinutes, sec / kMinute);
 }
 
 std::string Format::SecondsFormat2(int sec) {
