@@ -37,6 +37,7 @@
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/QuestType.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/HomeRecords.h"
 #include "platform/ui/Element.h"
@@ -159,10 +160,47 @@ Ref<UI_QuestChallenge> Challenge() {
 Ref<Node> QuestClaim() {
     return Challenge() ? Challenge()->TutorialStep27_Obj() : nullptr;
 }
-/// The main quest is done, and its Collect shows where its Go stood.
+bool ClaimAwaited() {
+    return SysPlugin::instance && SysPlugin::instance->Quest && SysPlugin::instance->Quest->AwaitsClaim();
+}
+/// The main quest is done, and its Collect shows where its Go stood. While a claim's answer is awaited the page still
+/// shows the quest claimed, whose Collect makes way for the next quest's Go as the answer comes.
 bool QuestClaimable() {
     const Ref<Node> claim = QuestClaim();
-    return claim && claim->IsActiveInHierarchy();
+    return claim && claim->IsActiveInHierarchy() && !ClaimAwaited();
+}
+/// The opening's claims are its first main quests, one a step from the first claim step on.
+constexpr int kFirstClaimStep = 27;
+/// A main quest's condition that a building's level meets; its subject is the building's type.
+constexpr int kBuildingLevelCondition = 1;
+int MainQuestsClaimed() {
+    int claimed = 0;
+    for (int index = 0, count = SyspluginQuest::GetQuestDataCount(); index < count; ++index) {
+        const Maybe<QuestData> row = SyspluginQuest::GetQuestDataByIndex(index);
+        if (!row || row->m_Type != QuestType::QUEST_MAIN_AND_SUB || row->m_GroupType != 0) continue;
+        const Maybe<QuestInfo> info = SyspluginQuest::GetQuestInfo(row->m_ID);
+        if (info && info->m_State == QuestInfo::STATE_COMPLETE) ++claimed;
+    }
+    return claimed;
+}
+/// A login resumes the claims at the mission tip: a claim step whose claim was taken before it has nothing left to do.
+bool ClaimTaken() {
+    return Mask() && MainQuestsClaimed() > Mask()->CurrID() - kFirstClaimStep;
+}
+/// The main quest is not done, and nothing under way will do it while the tutorial holds the screen: no answer is
+/// awaited, and its building is not being raised. A task whose work an earlier step lost, a collection or an upgrade
+/// that was refused, is one.
+bool QuestOutOfReach() {
+    const Ref<UI_QuestChallenge> page = Challenge();
+    if (!page || ClaimAwaited() || TimeoutManager::Instance().IsTimeoutActing()) return false;
+    if (!page->HasMainQuest()) return true;
+    if (!page->MainQuest()) return false;
+    const QuestData& quest = page->MainQuest()->Data().data;
+    const Maybe<QuestInfo> info = SyspluginQuest::GetQuestInfo(quest.m_ID);
+    if (!info || info->m_State != QuestInfo::STATE_COUNTING) return false;
+    int area = 0, slot = 0;
+    return quest.m_ConditionID != kBuildingLevelCondition || !MyHome::instance ||
+           !MyHome::instance->IsBuildingUnderUpgrade_ByBuildType(quest.m_ConditionValue2, area, slot);
 }
 Ref<Node> QuestClose() {
     return Challenge() ? Challenge()->TutorialStep30_Obj() : nullptr;
@@ -741,10 +779,22 @@ Task MaskSteps::Run(Ref<UI_MaskWindow> window, StepPlan plan) {
         if (window) window->bIsReLogin = false;
     }
     if (!window) co_return;
+    if (plan.done && plan.done()) {
+        engine::Log::Info("[Tutorial] step {} was done before; it passes on", window->CurrID());
+        window->HoldTouches(false);
+        PassOn(*window);
+        co_return;
+    }
     if (plan.ready && !plan.ready()) {
         const int step = window->CurrID();
         co_await AwaitReady(window, plan);
         if (!window || window->CurrID() != step) co_return;
+        if (!plan.ready() && plan.outOfReach && plan.outOfReach()) {
+            engine::Log::Info("[Tutorial] nothing under way will let step {} do what it says; it passes on", step);
+            window->HoldTouches(false);
+            PassOn(*window);
+            co_return;
+        }
     }
     // What the step points into may have closed while it settled.
     if (plan.opened && !plan.opened()) {
@@ -759,9 +809,14 @@ Task MaskSteps::AwaitReady(Ref<UI_MaskWindow> window, StepPlan plan) {
     const int step = window->CurrID();
     engine::Log::Info("[Tutorial] step {} waits until its tap can do what it says", step);
     window->ShowWaiting(plan.waitTip);
-    // A page that closes meanwhile is for the pointing to find out, which tries the step again.
-    while (StillAt(window, step) && !plan.ready() && !(plan.test && !plan.test()))
+    // A page that closes meanwhile is for the pointing to find out, which tries the step again. A wait that nothing
+    // can end any more, twice in a row so that an answer just come has been shown, ends for the step to pass on.
+    int outOfReach = 0;
+    while (StillAt(window, step) && !plan.ready() && !(plan.test && !plan.test())) {
+        outOfReach = plan.outOfReach && plan.outOfReach() ? outOfReach + 1 : 0;
+        if (outOfReach >= 2) break;
         co_await Wait::Seconds(kRefusalCheck);
+    }
     if (!StillAt(window, step)) co_return;
     window->RestoreHole();
     window->RestoreTip();
@@ -1135,8 +1190,10 @@ void MaskSteps::QuestReward(UI_MaskWindow& window, int step) {
                    .await = HasQuestWindow,
                    .reopenSettle = true,
                    .test = HasQuestWindow,
+                   .done = ClaimTaken,
                    .ready = QuestClaimable,
                    .waitTip = kWaitForTask,
+                   .outOfReach = QuestOutOfReach,
                    .target = QuestClaim,
                    .shown = kMaskOn,
                    .tap = claim,

@@ -41,10 +41,15 @@ struct StepPlan {
     bool reopenSettle = false;
     /// Without it the overlay closes.
     bool (*test)() = nullptr;
+    /// What the step is for was done before it showed, as a claim taken before a login: the step passes on.
+    bool (*done)() = nullptr;
     /// What must hold for the tap to do what the step says, as a free build queue for a build: until then the step
     /// shows `waitTip` and what it waits for, and rings nothing.
     bool (*ready)() = nullptr;
     TextId waitTip{0};
+    /// What tells that `ready` can no longer come while the tutorial holds the screen: the step passes on rather than
+    /// wait for good.
+    bool (*outOfReach)() = nullptr;
     /// What the step before opened for this one to point into, a building's menu: when it is not open, as after a
     /// login, which resumes a group at its first step, the step before shows again and leads here anew.
     bool (*opened)() = nullptr;
@@ -96,7 +101,7 @@ struct MaskSteps {
 
     static Task WaitFor(bool (*subject)(), float budget);
     /// Shows the wait of a step whose `ready` does not hold yet, until it holds or the step has moved on; then the
-    /// step's own tip and hole come back. Gives whether the window still shows the step.
+    /// step's own tip and hole come back, also once `outOfReach` tells that it cannot hold, for the step to pass on.
     static Task AwaitReady(Ref<UI_MaskWindow> window, StepPlan plan);
     static Task Run(Ref<UI_MaskWindow> window, StepPlan plan);
     static Task FourArrows(Ref<UI_MaskWindow> window);
