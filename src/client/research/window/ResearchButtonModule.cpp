@@ -14,8 +14,9 @@ REGISTER_COMPONENT(ResearchButtonModule);
 namespace {
 
 constexpr TextId kInstant{100004008};
-/// The research button says what it starts, where the buildings' says Upgrade.
-constexpr TextId kResearch{208070003};
+/// The research button says what it starts, where the buildings' says Upgrade: the verb of the tree's own research
+/// button, which some languages write otherwise than the research window's title.
+constexpr TextId kResearch{151};
 constexpr TextId kCancel{100004002};
 constexpr TextId kSpeedUp{100004009};
 constexpr TextId kBuild{202001006};
