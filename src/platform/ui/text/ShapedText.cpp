@@ -1,13 +1,12 @@
 #include "platform/ui/text/ShapedText.h"
 
-#include <linebreak.h>
-
 #include <clocale>
 #include <cwctype>
 
 #include "platform/base/RecentlyAsked.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/text/FontFamily.h"
+#include "platform/ui/text/LineBreaks.h"
 
 namespace ui {
 namespace {
@@ -20,40 +19,14 @@ bool IsBlank(char32_t c) {
     return c <= U' ' || c == 0x3000 || c == kZeroWidthSpace;
 }
 
-bool IsThai(char32_t c) {
-    return c >= 0x0E01 && c <= 0x0E5B;
-}
-
 /// Accents, joiners and variation selectors must be shaped together with the character before them.
 bool Clings(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F);
 }
 
-/// Thai has no spaces between its words, but a leading vowel always starts a syllable.
-bool StartsThaiSyllable(char32_t before, char32_t c) {
-    const auto isLeadingVowel = [](char32_t v) { return v >= 0x0E40 && v <= 0x0E44; };
-    return IsThai(before) && !isLeadingVowel(before) && isLeadingVowel(c);
-}
-
 void ToUppercase(std::u32string& characters) {
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     for (char32_t& c : characters) c = unicode ? towupper_l(c, unicode) : std::towupper(c);
-}
-
-std::vector<BreakAfter> FindBreaks(std::u32string_view text) {
-    [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-    std::string found(text.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, found.data());
-    std::vector<BreakAfter> breaks(text.size(), BreakAfter::IfNeeded);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool isLast = i + 1 == text.size();
-        if (isLast ? text[i] == U'\n' : found[i] == LINEBREAK_MUSTBREAK) {
-            breaks[i] = BreakAfter::Mandatory;
-        } else if (isLast || found[i] == LINEBREAK_ALLOWBREAK || StartsThaiSyllable(text[i], text[i + 1])) {
-            breaks[i] = BreakAfter::Allowed;
-        }
-    }
-    return breaks;
 }
 
 /// Control characters have no glyphs: a tab becomes a space and the others take no room.

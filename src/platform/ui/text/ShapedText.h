@@ -6,20 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/text/LineBreaks.h"
 #include "platform/ui/text/Markup.h"
 #include "platform/ui/text/Typeface.h"
 
 namespace ui {
 
 class FontFamily;
-
-/// Whether a line may end after a glyph.
-enum class BreakAfter : std::uint8_t {
-    Never,      ///< The next glyph belongs to the same character.
-    IfNeeded,   ///< Inside a word.
-    Allowed,    ///< Between words.
-    Mandatory,  ///< A line break.
-};
 
 struct ShapedGlyph : PlacedGlyph {
     Typeface* face = nullptr;
