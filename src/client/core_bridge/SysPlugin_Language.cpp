@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/GlobalConst.h"
+#include "client/core_bridge/Locale.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "core_api/Session.h"
@@ -71,6 +72,10 @@ void AppendLanguageTexts(std::vector<std::string>& texts, auto textOf) {
 }
 
 }  // namespace
+
+std::string_view PlayersLocale() {
+    return CurrentLanguage().localePrefix;
+}
 
 std::string SysPlugin::Sys_GetLanguage() {
     // Texts are needed before the core runs, not least to say that it cannot be loaded.

@@ -56,6 +56,33 @@ TEST(Label, HasAGlyphForEveryLanguageInEveryFont) {
     }
 }
 
+// Kanji and kana take Japanese forms for a Japanese reader; every other script keeps its typeface.
+TEST(Label, DrawsIdeographsInTheFormsOfThePlayersLanguage) {
+    // Latin, Thai and Hangul, then kanji, kana and a full stop.
+    const std::u32string_view characters = U"Fก함直骨かカ。";
+    constexpr size_t kFirstJapanese = 3;
+    const auto facesIn = [&](std::string_view language) {
+        ui::FontFamily::UseLanguage(language);
+        std::vector<ui::Typeface*> faces;
+        for (const char* font : {"text", "title"}) {
+            for (const bool bold : {false, true}) {
+                for (const char32_t c : characters) {
+                    faces.push_back(&ui::FontFamily::Find(font)->For(c, bold));
+                    EXPECT_TRUE(faces.back()->Has(c)) << language << " " << font << " " << int(c);
+                }
+            }
+        }
+        return faces;
+    };
+    const std::vector<ui::Typeface*> english = facesIn("en");
+    const std::vector<ui::Typeface*> japanese = facesIn("ja");
+    EXPECT_EQ(facesIn("zh_CN"), english);
+    for (size_t i = 0; i < english.size(); ++i) {
+        const size_t character = i % characters.size();
+        EXPECT_EQ(english[i] != japanese[i], character >= kFirstJapanese) << "character " << character;
+    }
+}
+
 TEST(Label, ForgetsTheShapedTextsLeastRecentlyAskedForOneAtATime) {
     const ui::ShapingStyle style{ui::FontFamily::Find("text")};
     const auto inUse = ui::ShapedText::Of("Shield 00:10", style);

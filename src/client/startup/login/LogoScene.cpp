@@ -1,9 +1,11 @@
 #include "client/content/tables/DataTableLoader.h"
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/Locale.h"
 #include "platform/assets/BackgroundDecoding.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/AtlasDecoding.h"
+#include "platform/ui/text/FontFamily.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ const std::string kLoginBackdrop[] = {"Backdrops/Login"};
 /// The first scene of every run and of every full re-login: it reads the texts, then gives way to the login scene.
 class LogoScene : public engine::Component {
     void OnStarted() override {
+        // Before any text shows; a new language restarts the game.
+        ui::FontFamily::UseLanguage(PlayersLocale());
         ui::DecodeAtlasPagesAhead(kInterfaceAtlas);
         engine::PreloadAssetsInBackground(kLoginBackdrop);
         Start(GoOn());
