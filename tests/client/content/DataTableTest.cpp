@@ -20,13 +20,19 @@ ReadDataState StateOf(EnumDataTables table) {
     return DataTableManager::Instance().DataState[static_cast<size_t>(table)];
 }
 
-TEST(DataTables, EachTableIsReadWhenFirstLookedAtAndOneThatCannotBeReadIsNamedToThePlayerOnce) {
-    CoreSession session;
-    session.CreateHub();
+/// A content folder of the test's own that holds the built texts: where it writes its tables.
+engine::Path OwnTables() {
     const std::string texts = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/TextData.json");
     engine::SetContentRoot(engine::DataFolder() / "content");
     const engine::Path tables = engine::StreamingFolder() / "TestData/json";
     engine::WriteFile(tables / "TextData.json", texts);
+    return tables;
+}
+
+TEST(DataTables, EachTableIsReadWhenFirstLookedAtAndOneThatCannotBeReadIsNamedToThePlayerOnce) {
+    CoreSession session;
+    session.CreateHub();
+    const engine::Path tables = OwnTables();
     engine::WriteFile(tables / "SoundData.json", R"([{"ID":1005,"FileName":"Click"}])");
     engine::WriteFile(tables / "CashData.json", R"([{"ID":7})");
     DataTableLoader::ReadEachOnFirstUse();
@@ -43,6 +49,37 @@ TEST(DataTables, EachTableIsReadWhenFirstLookedAtAndOneThatCannotBeReadIsNamedTo
     }
     EXPECT_EQ(StateOf(EnumDataTables::CashData), ReadDataState::ReadError);
     EXPECT_THAT(session.serverErrors, ElementsAre(HasSubstr("the table CashData cannot be read")));
+}
+
+TEST(DataTables, ATableIsReadAgainWhereItsFileOrItsRowsHaveChangedSince) {
+    CoreSession session;
+    session.CreateHub();
+    const engine::Path tables = OwnTables();
+    engine::WriteFile(tables / "SoundData.json", R"([{"ID":1005,"FileName":"Click"}])");
+    engine::WriteFile(tables / "LevelFlag.json", R"([{"ID":5,"Open":1}])");
+    int reads = 0;
+    const engine::LogListener listener([&reads](engine::LogLevel, std::string_view line) {
+        reads += line.find("SoundData.json LOADED") != line.npos;
+        return false;
+    });
+    const auto soundOnReading = [] {
+        DataTableLoader::ReadEachOnFirstUse();
+        return DataTableManager::GetSoundData(1005).FileName;
+    };
+
+    EXPECT_EQ(soundOnReading(), "Click");
+    EXPECT_EQ(soundOnReading(), "Click");
+    EXPECT_EQ(StateOf(EnumDataTables::SoundData), ReadDataState::HaveLoad);
+    EXPECT_EQ(reads, 1) << "the same bytes are not read again";
+
+    engine::WriteFile(tables / "SoundData.json", R"([{"ID":1005,"FileName":"Tap"}])");
+    EXPECT_EQ(soundOnReading(), "Tap");
+    EXPECT_EQ(reads, 2);
+
+    EXPECT_TRUE(DataTableManager::GetLevelFlagData(5));
+    DataTableManager::SetLevelFlag(5, false);
+    DataTableLoader::ReadEachOnFirstUse();
+    EXPECT_TRUE(DataTableManager::GetLevelFlagData(5)) << "a switch set in play is not the file's, which is read again";
 }
 
 TEST(DataTables, ASwitchSetBeforeItsTableIsReadKeepsTheRestOfTheTable) {

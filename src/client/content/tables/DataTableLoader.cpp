@@ -49,6 +49,11 @@ bool DataTableLoader::LoadFrom(const DataFileCopies& copies, EnumDataTables tabl
     const auto [text, fromCache] = copies.Read(path);
     const std::string file = FileReader::GetFilePath(path, fromCache);
     try {
+        if (DataTableManager::Instance().KeepIfLoadedFrom(table, text)) {
+            Log::Debug("[DataTableLoader] Designer DATA {0} unchanged, its rows kept [{1}]", file,
+                       fromCache ? "Cache" : "Local");
+            return true;
+        }
         DataTableManager::Instance().LoadIntoTable(table, text);
         Log::Debug("[DataTableLoader] Designer DATA {0} LOADED [{1}]", file, fromCache ? "Cache" : "Local");
         return true;

@@ -15,6 +15,7 @@
 #include "client/content/tables/rows/MapRows.h"
 #include "client/content/tables/rows/ShipRows.h"
 #include "client/content/tables/rows/TextRows.h"
+#include "platform/base/Hash.h"
 #include "platform/base/Math.h"
 
 /// `Deferred`: to be read when its rows are first looked at.
@@ -54,6 +55,10 @@ public:
 
     /// Replaces a table. Throws, leaving it empty, when the text cannot be converted.
     void LoadIntoTable(EnumDataTables tableKind, std::string_view content);
+    /// True, with the table counted as read, where its rows are already those of `content`: last loaded from the
+    /// same bytes and not changed since. The texts are read once before the content is checked and again after it,
+    /// mostly from the same file.
+    bool KeepIfLoadedFrom(EnumDataTables tableKind, std::string_view content);
     /// Adds the rows of a JSON text; the first row of a key wins. Defined in TableLoading.h.
     template <DataIDInterFace Row>
     static void LoadData(DesignerTable<Row>& dictnary, std::string_view jsonString);
@@ -67,7 +72,8 @@ public:
     /// Nothing is left to do here: DataTableLoader has each table read on first use.
     void LoadAllTable() {}
     /// From now on every table is read by `read` when its rows are first looked at, whatever was loaded into it
-    /// before; `read` fills it with `LoadIntoTable` or leaves it failed, and a failed table is not read again.
+    /// before; `read` fills it with `LoadIntoTable` (or keeps it, `KeepIfLoadedFrom`) or leaves it failed, and a
+    /// failed table is not read again.
     void ReadOnFirstUse(std::function<void(EnumDataTables)> read);
     /// Reads the table now if it waits to be read. Harmless for `None`.
     static void ReadIfDeferred(EnumDataTables table) {
@@ -191,4 +197,7 @@ private:
     void InitObjectArrayData();
 
     std::function<void(EnumDataTables)> m_ReadLater;
+    /// Indexed by `EnumDataTables`: the digest of the bytes that each table's rows were loaded from, zero for rows
+    /// that are not just those of a file.
+    std::array<engine::Hash128, kDataTableCount + 1> m_LoadedFrom{};
 };

@@ -34,6 +34,8 @@ void DataTableManager::SetLevelFlag(uint32_t ID, bool open) {
     Designer_LevelFlagData& row = Tables()._LevelFlagDatas.Rows()[ID];
     row.ID = static_cast<int>(ID);
     row.Open = open ? 1 : 0;
+    // The table is no longer its file's alone, so reading the file again must replace it.
+    Instance().m_LoadedFrom[static_cast<size_t>(EnumDataTables::LevelFlagData)] = {};
 }
 
 const Designer_ActivityData& DataTableManager::GetActivityData(uint32_t ID) {

@@ -94,8 +94,21 @@ Maybe<EnumClassValue> EnumClassValue::Retrieve(EnumDataTables table) {
 void DataTableManager::LoadIntoTable(EnumDataTables tableKind, std::string_view content) {
     const TableFile* file = FileOf(tableKind);
     if (!file) return;
+    const auto index = static_cast<size_t>(tableKind);
+    m_LoadedFrom[index] = {};
     file->load(content);
-    DataState[static_cast<size_t>(tableKind)] = ReadDataState::HaveLoad;
+    m_LoadedFrom[index] = engine::Hash128::Of(content);
+    DataState[index] = ReadDataState::HaveLoad;
+}
+
+bool DataTableManager::KeepIfLoadedFrom(EnumDataTables tableKind, std::string_view content) {
+    const auto index = static_cast<size_t>(tableKind);
+    if (!FileOf(tableKind) || m_LoadedFrom[index] == engine::Hash128{} ||
+        m_LoadedFrom[index] != engine::Hash128::Of(content)) {
+        return false;
+    }
+    DataState[index] = ReadDataState::HaveLoad;
+    return true;
 }
 
 void DataTableManager::LoadTableFromResources() {
