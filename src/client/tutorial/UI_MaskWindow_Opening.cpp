@@ -1150,10 +1150,26 @@ void UI_MaskWindow::ShowMask20() {
 
 Task UI_MaskWindow::Step20_OnClick() {
     const int step = currID_;
+    constexpr int kPosition = 1;
+    // A refused upgrade closes the window all the same, and leaves nothing under way once its answer has come.
+    constexpr float kAnswer = 1;
+    const auto refused = [place = HomePlace::OfPosition(kPosition)] {
+        int area = 0, slot = 0;
+        return !HasUpgradeWindow() && !TimeoutManager::Instance().IsTimeoutActing() && MyHome::instance &&
+               !MyHome::instance->AwaitsBuild(place) &&
+               !MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(kPosition, area, slot);
+    };
     float left = TIME_OUT_CNT;
     while (true) {
         left -= Time::Delta();
-        if (left <= 0 || !IsStillFirstLevel(1)) break;
+        if (left <= 0 || !IsStillFirstLevel(kPosition)) break;
+        if (TIME_OUT_CNT - left >= kAnswer && refused()) {
+            if (currID_ != step) co_return;
+            engine::Log::Info("[Tutorial] the upgrade of step {} was refused; the menu opening it shows again", step);
+            if (Overlay()) Overlay()->TutorialBU_Scripts = nullptr;
+            TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
+            co_return;
+        }
         co_await Wait::Frame();
     }
     MaskSteps::FinishAndAdvance(step);
