@@ -108,15 +108,18 @@ TEST_F(TableTexts, ASpeedUpsLengthOnItsIconIsWrittenInThePlayersLanguage) {
     SysPlugin::Sys_SetLanguage("EN");
 }
 
-TEST_F(TableTexts, ShortTimesAreInThePlayersWordsAndAnElapsedOneStandsWhereTheLanguagePutsItsAgo) {
+TEST_F(TableTexts, ShortTimesAndMonthsAreInThePlayersWordsAndAnElapsedTimeStandsWhereTheLanguagePutsItsAgo) {
     const struct {
-        const char *language, *ago, *seconds;
-    } cases[] = {{"EN", "35 min ago", "45sec(s)"},   {"JP", "35分前", "45秒"},         {"THA", "35 นาทีที่แล้ว", "45 วินาที"},
-                 {"RUS", "35 мин назад", "45 сек."}, {"DE", "vor 35 Min.", "45 Sek."}, {"FR", "il y a 35 min", "45 s"}};
+        const char *language, *ago, *seconds, *march;
+    } cases[] = {{"EN", "35 min ago", "45sec(s)", "MAR"},  {"JP", "35分前", "45秒", "3月"},
+                 {"THA", "35 นาทีที่แล้ว", "45 วินาที", "มี.ค."}, {"RUS", "35 мин назад", "45 сек.", "МАР"},
+                 {"DE", "vor 35 Min.", "45 Sek.", "MÄR"},  {"FR", "il y a 35 min", "45 s", "MARS"}};
     for (const auto& c : cases) {
         SysPlugin::Sys_SetLanguage(c.language);
         EXPECT_EQ(Format::SecondsPassFormat_WithString(35 * 60), c.ago) << c.language;
         EXPECT_EQ(Format::SecondsFormat1(45), c.seconds) << c.language;
+        EXPECT_EQ(Format::GetMonthString(3), c.march) << c.language;
+        EXPECT_EQ(Format::GetMonthString(13), "") << c.language;
     }
     SysPlugin::Sys_SetLanguage("EN");
 }

@@ -30,6 +30,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
+#include "platform/base/Utf8.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
@@ -53,6 +54,14 @@ constexpr TextId kShieldBreak{955000075}, kMindControlName{955000076};
 constexpr int kMindControl = 717;
 constexpr int kGroupSpan = 30;
 constexpr int kYearsAhead = 700;
+constexpr TextId kCoordinate{991000006}, kPlaceOfTheBattle{991000007}, kWarpSucceeded{991000008};
+
+/// The typing of two captions shares their time by their lengths in characters.
+std::pair<float, float> Shares(std::string_view first, std::string_view second, float time) {
+    const float length1 = static_cast<float>(engine::utf8::Length(first));
+    const float length2 = static_cast<float>(engine::utf8::Length(second));
+    return {time * length1 / (length1 + length2), time * length2 / (length1 + length2)};
+}
 
 std::string NameText(int nameID) {
     return SysPlugin::Sys_GetTextData(TextId{nameID});
@@ -245,13 +254,11 @@ void BattleUIManager::PlayBattleStart2(float wordPlayTime, float wordStayTime) {
 
 Task BattleUIManager::PlayBattleStartStep1(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, Ref<Node> label03,
                                            float wordPlayTime, float wordStayTime) {
-    constexpr std::string_view str1 = "Coordinate:";
+    const std::string str1 = Format::GetTextData(kCoordinate);
     constexpr std::string_view str2 = "1352.25, 1526198.23, 84915661.62";
-    constexpr std::string_view str3 = "Galaxy Marcross Solar System Titan";
-    const float length1 = static_cast<float>(str1.size()), length2 = static_cast<float>(str2.size());
+    const std::string str3 = Format::GetTextData(kPlaceOfTheBattle);
+    const auto [time1, time2] = Shares(str1, str2, wordPlayTime);
     const float disappear = playObj ? Extension::ReTween(playObj, false, 0) : 0;
-    const float time1 = wordPlayTime * length1 / (length1 + length2);
-    const float time2 = wordPlayTime * length2 / (length1 + length2);
     ShowIfPresent(label01, true);
     ShowIfPresent(label02, false);
     ShowIfPresent(label03, true);
@@ -269,11 +276,9 @@ Task BattleUIManager::PlayBattleStartStep2(Ref<Node> playObj, Ref<Node> label01,
     const engine::DateTime now = engine::DateTime::FromUnixMilliseconds(Time::UnixMilliseconds()).ToLocal();
     const std::string str1 = Format::Fill("U.C {0} {1} {2}:{3}", now.Year() + kYearsAhead,
                                           Format::GetMonthString(now.Month()), now.Hour(), now.Minute());
-    const std::string str2 = Format::Fill("{0} warp succeeded", m_AtkPlayerName ? *m_AtkPlayerName : std::string());
-    const float length1 = static_cast<float>(str1.size()), length2 = static_cast<float>(str2.size());
+    const std::string str2 = Format::Text(kWarpSucceeded, m_AtkPlayerName ? *m_AtkPlayerName : std::string());
+    const auto [time1, time2] = Shares(str1, str2, wordPlayTime);
     const float disappear = playObj ? Extension::ReTween(playObj, false, 0) : 0;
-    const float time1 = wordPlayTime * length1 / (length1 + length2);
-    const float time2 = wordPlayTime * length2 / (length1 + length2);
     ShowIfPresent(label01, true);
     ShowIfPresent(label02, false);
     Type(label01, str1, time1);

@@ -76,7 +76,10 @@ std::string Format::GetByteTextToString(std::string_view byteText) {
 std::string Format::GetMonthString(int month) {
     static constexpr std::string_view kMonths[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-    return Nth(kMonths, month);
+    // The names are texts from January's on, in the same order; the English stands in while there is no hub.
+    constexpr int kJanuary = 100000041;
+    const std::string english = Nth(kMonths, month);
+    return english.empty() || !SysPlugin::instance ? english : GetTextData(TextId{kJanuary + month - 1});
 }
 
 std::string Format::ValueFormat(int value) {
