@@ -6,6 +6,7 @@
 
 #include "offline_core/Rows.h"
 #include "offline_core/chat/DeveloperCommands.h"
+#include "offline_core/frame/Wording.h"
 #include "offline_core/guild/Guilds.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/research/Research.h"
@@ -68,12 +69,19 @@ void Chat::Say(Room room, PlayerId speaker, std::string_view message, Time time)
     if (std::ranges::count(lines, room, &ChatLine::room) >= kLinesKept) {
         lines.erase(std::ranges::find(lines, room, &ChatLine::room));
     }
-    lines.push_back({room, id, SignedBy(speaker)});
+    lines.push_back({room, id, SignedBy(speaker), {}, {}});
     lines.back().info.time = time;
     lines.back().info.message = message;
     if (room.guild != 0 && room.guild != OwnGuild()) return;
     said.Post(room.channel, id, static_cast<int>(room.other));
     if (room.channel == ChatChannel::kLeagueLog) guildNews.logged.Post(room.channel, id, static_cast<int>(room.guild));
+}
+
+void Chat::SayWorded(Room room, PlayerId speaker, std::string_view english, std::vector<std::string> fills) {
+    Say(room, speaker, WordedList(english, fills));
+    ChatLine& line = m_State.lines.back();
+    line.wording = english;
+    line.fills = std::move(fills);
 }
 
 Result Chat::Send(Room room, std::string_view message) {
@@ -100,6 +108,13 @@ void Chat::Mute(Time until) {
 const core_api::ChatInfo* Chat::Find(Room room, int id) const {
     const ChatLine* line = FindBy(m_State.lines, &ChatLine::id, id);
     return line && line->room == room ? &line->info : nullptr;
+}
+
+const core_api::ChatInfo* Chat::Read(Room room, int id) {
+    ChatLine* line = FindBy(m_State.lines, &ChatLine::id, id);
+    if (!line || line->room != room) return nullptr;
+    if (!line->wording.empty()) line->info.message = WordedList(line->wording, line->fills);
+    return &line->info;
 }
 
 void Chat::ReadPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader, int pageLength, bool endEveryPage) const {

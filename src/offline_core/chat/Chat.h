@@ -27,7 +27,11 @@ struct ChatLine {
     Room room;
     int id = 0;
     core_api::ChatInfo info;
-    FIELDS(room, id, info);
+    /// A line in the game's own words keeps their English and what fills them, so that it reads in the language of
+    /// the player who reads it, not of the moment it was said.
+    std::string wording;
+    std::vector<std::string> fills;
+    FIELDS(room, id, info, wording, fills);
 };
 
 struct ChatState {
@@ -47,11 +51,15 @@ public:
     static constexpr int kDiplomacyLevel = 1;
 
     void Say(Room room, PlayerId speaker, std::string_view message, Time time = Now());
+    /// A line in the game's own words (`Worded`).
+    void SayWorded(Room room, PlayerId speaker, std::string_view english, std::vector<std::string> fills);
     /// A line of the player's.
     Result Send(Room room, std::string_view message);
     void Mute(Time until);
 
     const core_api::ChatInfo* Find(Room room, int id) const;
+    /// The line as the player reads it now: one in the game's own words is put in the player's language.
+    const core_api::ChatInfo* Read(Room room, int id);
     /// Calls back with each line of the page before `lastId`, the newest first, and then with the end marker.
     /// Reads the lines older than `lastId`, newest first. Without `endEveryPage`, the closing -1 comes only with the
     /// oldest line, so that a reader that stops at it still pages through everything.

@@ -58,11 +58,11 @@ void core_api::GamePlayer_GetLangHistoryChat(int16_t lastChatID, OnRespNotifyCal
 }
 
 const core_api::ChatInfo* core_api::GamePlayer_GetChatInfo(int channel, uint16_t chatID) {
-    return The<Chat>().Find(Room::Of(channel), chatID);
+    return The<Chat>().Read(Room::Of(channel), chatID);
 }
 
 const core_api::ChatInfo* core_api::GamePlayer_GetDiplomaticInfo(uint32_t guildId, uint16_t chatID) {
-    return The<Chat>().Find(Room::Of(ChatChannel::kDiplomatic, guildId), chatID);
+    return The<Chat>().Read(Room::Of(ChatChannel::kDiplomatic, guildId), chatID);
 }
 
 void core_api::GamePlayer_Chat(int channel, const char* message) {

@@ -1,5 +1,7 @@
 #include "offline_core/frame/Wording.h"
 
+#include <vector>
+
 namespace offline {
 namespace {
 
@@ -12,6 +14,11 @@ std::string Worded(std::string_view english) {
     const std::string written(english);
     const char* shown = wordingSource ? wordingSource(written.c_str()) : nullptr;
     return shown ? std::string(shown) : written;
+}
+
+std::string WordedList(std::string_view english, std::span<const std::string> fills) {
+    const std::vector<engine::FormatArg> args(fills.begin(), fills.end());
+    return engine::ComposeList(Worded(english), args);
 }
 
 void SetWordingSource(WordingSource source) {

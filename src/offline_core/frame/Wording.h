@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ template <class... Args>
 std::string Worded(std::string_view english, const Args&... args) {
     return engine::Compose(Worded(english), args...);
 }
+
+/// The same with placeholders filled from a list made at run time.
+std::string WordedList(std::string_view english, std::span<const std::string> fills);
 
 void SetWordingSource(WordingSource source);
 

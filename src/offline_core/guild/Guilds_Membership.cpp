@@ -1,5 +1,4 @@
 #include "offline_core/chat/Chat.h"
-#include "offline_core/frame/Wording.h"
 #include "offline_core/guild/Guilds.h"
 #include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
@@ -60,7 +59,7 @@ void Guilds::Admit(Guild& guild, PlayerId player, int job) {
     }
     if (IsSelf(player)) guildNews.bookmarksListed.Post(kSuccess);
     Log(guild.id, job == eGuildJob::R5 ? LogEntry::Founded : LogEntry::Joined, NameOf(player));
-    The<Chat>().Say({ChatChannel::kGuild, guild.id}, Chat::kHerald, Worded("Welcome aboard, {0}!", NameOf(player)));
+    The<Chat>().SayWorded({ChatChannel::kGuild, guild.id}, Chat::kHerald, "Welcome aboard, {0}!", {NameOf(player)});
 }
 
 void Guilds::Remove(PlayerId player, LogEntry why) {
