@@ -399,6 +399,10 @@ TEST_F(TroopPicker, AutoFillTakesTheTroopsMostAndDoneNeedsAShip) {
     page->OpenSelectPageFromRally(12);
     page->DoneClick(nullptr);
     driver.Play("expect \"Please Select At Least One Ship\"");
+    SysPlugin::Sys_SetLanguage("JP");
+    page->DoneClick(nullptr);
+    driver.Play("expect \"艦船を1隻以上選んでください\"");
+    SysPlugin::Sys_SetLanguage("EN");
     EXPECT_FALSE(chosen);
     page->AutoClick(nullptr);
     const auto filled = std::ranges::count_if(page->Slots(), [](const auto& slot) { return slot->ShipInsID != 0; });

@@ -29,6 +29,7 @@ REGISTER_COMPONENT(UI_SV_ActivityType13_Content);
 namespace {
 
 constexpr TextId kReminder{211021001}, kExchangesLeft{211021002}, kExchange{100004013};
+constexpr TextId kExchangeFailed{997000006};
 constexpr int kResultReward = 53;
 constexpr std::string_view kHintItemIcon = "prefabs/Common/ItemIcon/HintItemIcon";
 
@@ -239,7 +240,7 @@ void UI_SV_ActivityType13_Content::RecvStoreTrade(int result, int id, int) {
         if (trade && PopWindowManager::instance && PopWindowManager::instance->ui_GetReward)
             PopWindowManager::instance->ui_GetReward->GetReWard({trade->m_ItemID}, {trade->m_ItemValue});
     } else {
-        Msg::Show(Format::Fill("Failed = {0}", result));
+        Msg::Show(Format::Text(kExchangeFailed, result));
     }
     TimeoutManager::Instance().CancelTimeout(true);
 }

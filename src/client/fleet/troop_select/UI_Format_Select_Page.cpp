@@ -25,7 +25,7 @@ namespace {
 
 constexpr TextId kTab1{503000001}, kTab2{503000002}, kTab3{503000003}, kCaptainTab{328};
 constexpr std::string_view kZeroShip = "shipinsid is zero";
-constexpr std::string_view kNoShip = "Please Select At Least One Ship";
+constexpr TextId kNoShip{962000004};
 constexpr int kCaptainTabIndex = 3;
 
 }  // namespace
@@ -292,8 +292,8 @@ TroopInfo UI_Format_Select_Page::GetTroopInfo() const {
 void UI_Format_Select_Page::DoneClick(Ref<Node>) {
     const TroopInfo troop = GetTroopInfo();
     if (troop.m_ArraySize == 0) {
-        engine::Log::Warning("{0}", kNoShip);
-        return Msg::Show(std::string(kNoShip));
+        engine::Log::Warning("Please Select At Least One Ship");
+        return Msg::Show(kNoShip);
     }
     if (!Done_Cb) return Debuger::Log("Btn_Cb isn't assigned!");
     Done_Cb(troop);

@@ -39,6 +39,7 @@ constexpr TextId kCaptains = 901309;
 constexpr TextId kDamage = 901302;
 constexpr TextId kKinds[] = {901321, 901322, 901323};
 constexpr TextId kKills = 901311;
+constexpr TextId kGroup{955000176};
 constexpr TextId kTimes = 901286;
 constexpr TextId kDefences = 901287;
 constexpr TextId kStation = 901313;
@@ -78,7 +79,7 @@ void PVPBattleDetailScr::SetReport(Shared<BaseWarBattleReport> report, const std
     InputPVPDetailedData();
     if (m_TabButtonTable) {
         std::vector<std::string> titles;
-        for (int i = 0; i < m_PVPDetailedData.FleetCount; ++i) titles.push_back("Group " + std::to_string(i + 1));
+        for (int i = 0; i < m_PVPDetailedData.FleetCount; ++i) titles.push_back(Format::Text(kGroup, i + 1));
         m_TabButtonTable->SetUp(titles, 0);
         m_TabButtonTable->RegisterOnClickTab({this, &PVPBattleDetailScr::showTabList});
         m_TabButtonTable->setShowNumBtn(m_PVPDetailedData.FleetCount);

@@ -25,6 +25,7 @@ constexpr TextId kSent = 204001005;
 constexpr TextId kGuildTitlePrefix = 204000010;
 constexpr TextId kSomethingMissing = 900330;
 constexpr TextId kReplyPrefix = 204001002;
+constexpr TextId kGuildMailNotSent = 938000101, kMailNotSent = 938000102;
 constexpr std::string_view kButtonTemplate = "prefabs/Common/ButtonController/UniversalButton";
 
 int Length(const Ref<ui::TextInput>& input) {
@@ -134,13 +135,13 @@ void SendMailCtrl::OnClickSendBtn_() {
     const std::string message = m_InputMessage->Value();
     if (isGuildMode_) {
         if (!MailManager::Instance().SendGuildMail(Format::GetTextData(kGuildTitlePrefix) + title, message)) {
-            Msg::Show(std::string("Send Guild Mail End(fail)."));
+            Msg::Show(kGuildMailNotSent);
         }
         return;
     }
     if (title.empty() && message.empty()) return Msg::Show(kSomethingMissing);
     if (!MailManager::Instance().SendPersonalMail(m_SenderID, title, message)) {
-        Msg::Show(std::string("Send End(fail)."));
+        Msg::Show(kMailNotSent);
     }
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 constexpr TextId kTransferTitle{900034}, kTransferQuestion{900035}, kYes{100004001}, kNo{100004002};
 constexpr TextId kCannotLeave{900702}, kLockedSlot{900930}, kNoShipLeft{900163};
-constexpr std::string_view kNotIdle = "Captain Not Idle or Already Choosed!";
+constexpr TextId kNotIdle{962000005};
 constexpr std::string_view kZeroShip = "shipinsid is zero";
 constexpr std::string_view kCostBelowZero = "dominance_error!";
 constexpr std::string_view kOverLimit = "[FF806F]{0}[-]/{1}";
@@ -150,7 +150,7 @@ void UI_Format_Edit_Page::SetCaptainToSlot(int _ins_id, int _slot_idx) {
         if (IsCaptainCanBeSelectedToTroop(_ins_id)) AddCaptainContainer(free, _ins_id);
         return;
     }
-    if (state != kInTroop) return Msg::Show(std::string(kNotIdle));
+    if (state != kInTroop) return Msg::Show(kNotIdle);
     if (CheckTransferDataByInsID(_ins_id))
         return ConfirmTransfer(_ins_id, IndexIn(captaincontainer_list, free->GetNode()), -1);
     if (Format_Manager::GetNormalTroopIDByCaptainInsID(_ins_id) != troop_id) Msg::Show(kCannotLeave);
