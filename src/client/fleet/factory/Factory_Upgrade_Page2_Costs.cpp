@@ -23,6 +23,7 @@
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
@@ -179,9 +180,9 @@ void Factory_Upgrade_Page2::LV_UP_CostCheck() {
     for (const int id : drawing->m_FrontBuildID) {
         if (id <= 0) continue;
         const Maybe<BuildData> building = SysPluginHome::GetBuildData(id);
-        const std::string name =
-            building ? engine::Concat(Format::GetTextData(building->m_NameID), " Lv", building->m_BuildLV)
-                     : Format::Fill("null TechData({0})", id);
+        const std::string name = building ? Format::Text(LevelMarks::kNamedLevel,
+                                                         Format::GetTextData(building->m_NameID), building->m_BuildLV)
+                                          : Format::Fill("null TechData({0})", id);
         const size_t at = row;
         ShowRequirement(row, id, BuildingCheck(id), name, {this, [this, id] { OnClick_Go_Btn(id); }});
         if (at < _Condition_Mod.size() && building) {
@@ -192,15 +193,17 @@ void Factory_Upgrade_Page2::LV_UP_CostCheck() {
     for (const int id : drawing->m_FrontTechID) {
         if (id <= 0) continue;
         const Maybe<TechData> tech = SysPluginTech::GetTechDataByID(id);
-        const std::string name = tech ? engine::Concat(Format::GetTextData(tech->m_NameID), " Lv", tech->m_LV)
-                                      : Format::Fill("null TechData({0})", id);
+        const std::string name =
+            tech ? Format::Text(LevelMarks::kNamedLevel, Format::GetTextData(tech->m_NameID), tech->m_LV)
+                 : Format::Fill("null TechData({0})", id);
         ShowRequirement(row, id, TechCheck(id), name, {this, [] { GoToBuildingType(kResearchCentre); }});
     }
     for (const int id : drawing->m_FrontDrawID) {
         if (id <= 0) continue;
         const Maybe<DrawingData> other = SysPluginData::GetDrawingData(id);
-        const std::string name = other ? engine::Concat(Format::GetTextData(other->m_NameID), " Lv", other->m_LV)
-                                       : Format::Fill("null drawingdata({0})", id);
+        const std::string name =
+            other ? Format::Text(LevelMarks::kNamedLevel, Format::GetTextData(other->m_NameID), other->m_LV)
+                  : Format::Fill("null drawingdata({0})", id);
         const size_t at = row;
         ShowRequirement(row, id, DrawingTechCheck(id), name, nullptr);
         if (at >= _Condition_Mod.size() || !other) continue;

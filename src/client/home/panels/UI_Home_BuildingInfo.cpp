@@ -21,6 +21,7 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
@@ -455,7 +456,8 @@ void UI_Home_BuildingInfo::FrontBuildConInit(const BuildData& next, InfoType inf
         }
         const Ref<Condition_Module> row = AddCondition();
         row->SetTechCondition(TechCondition::Build);
-        row->SetConditionName(engine::Concat(Format::GetTextData(required->m_NameID), " LV", required->m_BuildLV));
+        row->SetConditionName(
+            Format::Text(LevelMarks::kNamedLevelMark, Format::GetTextData(required->m_NameID), required->m_BuildLV));
         if (std::ranges::count(missing, id) > 0) row->SetStatusUnPass();
         row->SetIcon("res_icon_building");
         row->m_BuildID = id;

@@ -19,6 +19,7 @@
 #include "client/research/tree/Tech_Module.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
@@ -180,7 +181,7 @@ void UI_Tech_Window::ConditionInit(const TechData& shown) {
         if (build == 0) continue;
         const BuildData data = SysPluginHome::GetBuildData(build).Or({});
         const Ref<Condition_Module> row =
-            addRow(fmt::format("{} LV{}", SysPlugin::Sys_GetTextData(data.m_NameID), data.m_BuildLV),
+            addRow(Format::Text(LevelMarks::kNamedLevelMark, SysPlugin::Sys_GetTextData(data.m_NameID), data.m_BuildLV),
                    TechCondition::Build, !Contains(unpassfront_build, build));
         if (row->Go_btn->IsActive())
             row->OnClickGotoCallback = {this, [this, build](int, int) { GotoBuilding(build); }};
@@ -189,8 +190,8 @@ void UI_Tech_Window::ConditionInit(const TechData& shown) {
         if (tech == 0) continue;
         const TechData data = TechnologyManager::GetTechDataByID(tech).Or({});
         const Ref<Condition_Module> row =
-            addRow(fmt::format("{} LV{}", SysPlugin::Sys_GetTextData(data.m_NameID), data.m_LV), TechCondition::Tech,
-                   !Contains(unpassfront_tech, tech));
+            addRow(Format::Text(LevelMarks::kNamedLevelMark, SysPlugin::Sys_GetTextData(data.m_NameID), data.m_LV),
+                   TechCondition::Tech, !Contains(unpassfront_tech, tech));
         const int group = data.m_Group;
         if (row->Go_btn->IsActive())
             row->OnClickGotoCallback = {this, [group](int, int) {
