@@ -40,6 +40,7 @@
 namespace {
 
 constexpr TextId kWorkStarted{203060010};
+constexpr TextId kBuildNotSent{995000101};
 constexpr TextId kLevelReached{203060011};
 constexpr TextId kWorkCancelled{102003004};
 constexpr int kLevelUpSound = 2004;
@@ -135,7 +136,7 @@ void MyHome::AreaBuilding_Build(int Area, int SlotNum, int BuildID, bool creditf
     const bool instant = creditfinish || isfree;
     OnRespNotifyCallBack_Int answer = CoreCallback<&MyHome::AreaBuilding_BuildRes>;
     if (instant) answer = CoreCallback<&MyHome::AreaBuilding_CreditBuildRes>;
-    if (!SysPluginHome::Home_Build(Area, SlotNum, BuildID, creditfinish, answer)) return Msg::Show("Fail");
+    if (!SysPluginHome::Home_Build(Area, SlotNum, BuildID, creditfinish, answer)) return Msg::Show(kBuildNotSent);
     m_PendingBuilds.push_back({{Area, SlotNum}, instant, BuildID});
 
     SelBuildingData = BuildingAt(Area, SlotNum);

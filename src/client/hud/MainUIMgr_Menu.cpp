@@ -41,6 +41,7 @@ constexpr std::string_view kMenuTables = "Main/Special/SceneObject/Anim/Content/
 constexpr float kMenuWidth = 317;
 constexpr TextId kNotBuiltYet = 199000020, kFormationInTutorial = 901422, kNeedsGuild = 531;
 constexpr TextId kUpgradeBuilding = 30573, kRepairBuilding = 30603;
+constexpr TextId kComingSoon{100000055};
 constexpr int kResearchArea = 1, kResearchSlot = 8, kResearchType = 104;
 constexpr int kMilitaryArea = 2, kUpgradeSlot = 1, kRepairSlot = 2;
 
@@ -295,7 +296,7 @@ void MainUIMgr::BtnClick_Caption_Test(Ref<Node>) {
 
 void MainUIMgr::BtnClick_EmptyFunction(Ref<Node>) {
     Taps::PlayConfirm();
-    Msg::Show(std::string("coming soon"));
+    Msg::Show(kComingSoon);
 }
 
 void MainUIMgr::BtnClick_MilitaryInfo(Ref<Node>) {

@@ -38,6 +38,7 @@ REGISTER_COMPONENT(UI_ForceList);
 
 namespace {
 
+constexpr TextId kComingSoon{100000057};
 constexpr TextId kTitle{900409}, kGoDescription{901029}, kGo{100004003}, kMenuTitle{901009}, kStory{901030},
     kExchange{900436}, kIllustration{200000004}, kNotice{901031}, kRelation{901018}, kUnlocked{100002003},
     kGiftTip{901028};
@@ -363,7 +364,7 @@ void UI_ForceList::OnClickPopMenuExchange() {
 
 void UI_ForceList::OnClickPopMenuIllus() {
     Taps::PlayConfirm();
-    Msg::Show("coming sooooooooooooon");
+    Msg::Show(kComingSoon);
 }
 
 void UI_ForceList::OnClickGiftIcon() {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/shop/vip/UI_VIPInfo.h"
 #include "client/shop/vip/UI_VIP_Page.h"
 #include "client/shop/vip/UI_VIP_Progress.h"
@@ -52,6 +53,16 @@ TEST_F(VipWindow, TheNodesSpreadOverTheRowAndTheArrowsStopAtTheEnds) {
     driver.Play("wait 1\n tap \"Pages > Right\"\n wait 0.5");
     EXPECT_EQ(window->CurrentPage(), window->GetMaxLv());
     EXPECT_EQ(row->SelectedIndex(), window->GetMaxLv() - 1);
+}
+
+TEST_F(VipWindow, ADailyRewardTakenAlreadyIsRefusedInThePlayersLanguage) {
+    const Ref<UI_VIPInfo> window = Open();
+    window->GetVipDailyReward(1);
+    driver.Play("wait 1\n tap-if \"GetReward > Btn\"");
+    SysPlugin::Sys_SetLanguage("DE");
+    window->GetVipDailyReward(1);
+    SysPlugin::Sys_SetLanguage("EN");
+    driver.Play("expect \"Nicht abholbar\"");
 }
 
 TEST_F(VipWindow, TheTopLevelShowsItsMaximumAndNoWayToAddPoints) {

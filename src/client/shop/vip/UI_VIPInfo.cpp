@@ -50,6 +50,7 @@ REGISTER_COMPONENT(UI_VIPInfo);
 namespace {
 
 constexpr TextId kTitle{200020001}, kMax{102002004}, kExpOf{100002003};
+constexpr TextId kCannotReceive{995000102};
 /// A caption and its value; the table's "{0}:{1}" is for minutes and seconds.
 constexpr std::string_view kLabelValue = "{0}: {1}";
 constexpr TextId kFreePoints{200020011}, kLoginDays{200020013}, kResetAt{100000012}, kPointHint{200020003};
@@ -295,7 +296,7 @@ void UI_VIPInfo::GetVipDailyReward(int) {
             if (SysPluginVip::VIPReward(CoreCallback<&UI_VIPInfo::RewardCallback>)) return;
         }
     }
-    Msg::Show("Can't Receive");
+    Msg::Show(kCannotReceive);
 }
 
 void UI_VIPInfo::RewardCallback(int rewardDropGID) {

@@ -13,6 +13,7 @@ REGISTER_COMPONENT(UI_Universe_ServerInfo);
 namespace {
 
 constexpr TextId kDensityTitle{901110};
+constexpr TextId kComingSoon{100000056};
 constexpr TextId kControlTitle{208030001};
 constexpr TextId kMasterTitle{208030002};
 constexpr std::string_view kDash = "-";
@@ -53,7 +54,7 @@ void UI_Universe_ServerInfo::Init() {
 }
 
 void UI_Universe_ServerInfo::OnClickEdit() {
-    Msg::Show(std::string("comming soon"));
+    Msg::Show(kComingSoon);
 }
 
 void UI_Universe_ServerInfo::SetServerInfo(const Maybe<UniverseMapInfo>& info) {
