@@ -369,6 +369,15 @@ protected:
     Maybe<TroopInfo> chosen;
 };
 
+TEST_F(TroopPicker, AShipsLevelIsMarkedInThePlayersLanguage) {
+    page->OpenSelectPageFromRally(12);
+    driver.Play("expect \"All_Label/Level\" \"LV *\"");
+    SysPlugin::Sys_SetLanguage("RUS");
+    page->OpenSelectPageFromRally(12);
+    SysPlugin::Sys_SetLanguage("EN");
+    driver.Play("expect \"All_Label/Level\" \"Ур. *\"");
+}
+
 TEST_F(TroopPicker, ASlotTakesOneShipOfAStackAndGivesItBack) {
     page->OpenSelectPageFromRally(3);
     page->TypeClick(2);

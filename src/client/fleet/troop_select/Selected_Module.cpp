@@ -123,7 +123,7 @@ void Format_Select_Ship_Module::SetByShipInstancePlugin(const ShipInstancePlugin
     if (const Maybe<ShipData> row = SysPluginData::GetShipData(stack.m_DataID)) {
         name->SetText(Format::GetTextData(TextId{row->m_NameID}));
         weight->SetText(std::to_string(row->m_Tonnage));
-        level->SetText("LV " + std::to_string(row->m_LV));
+        level->SetText(Format::Text(LevelMarks::kSpacedLevelMark, row->m_LV));
         LoadIcon::LoadSprite(image->GetNode(), row->m_UIStaticDisplay.view());
     }
     SetShipAmount(stack.m_CurrNum);
