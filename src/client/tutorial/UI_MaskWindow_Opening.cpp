@@ -1151,7 +1151,8 @@ void UI_MaskWindow::ShowMask20() {
 Task UI_MaskWindow::Step20_OnClick() {
     const int step = currID_;
     constexpr int kPosition = 1;
-    // A refused upgrade closes the window all the same, and leaves nothing under way once its answer has come.
+    // A refused upgrade closes the window all the same, and leaves nothing under way once its answer has come; so does
+    // a press on a window that closed before it.
     constexpr float kAnswer = 1;
     const auto refused = [place = HomePlace::OfPosition(kPosition)] {
         int area = 0, slot = 0;
@@ -1165,7 +1166,7 @@ Task UI_MaskWindow::Step20_OnClick() {
         if (left <= 0 || !IsStillFirstLevel(kPosition)) break;
         if (TIME_OUT_CNT - left >= kAnswer && refused()) {
             if (currID_ != step) co_return;
-            engine::Log::Info("[Tutorial] the upgrade of step {} was refused; the menu opening it shows again", step);
+            engine::Log::Info("[Tutorial] the upgrade of step {} did not start; the menu opening it shows again", step);
             if (Overlay()) Overlay()->TutorialBU_Scripts = nullptr;
             TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
             co_return;
