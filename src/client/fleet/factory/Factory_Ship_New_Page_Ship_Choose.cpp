@@ -61,6 +61,7 @@ using namespace factory_pages;
 namespace {
 
 constexpr TextId kNoQualityRow{955000173};
+constexpr TextId kFailed{955000177};
 
 using Mode = Factory_Ship_New_Panel_Static::Mode;
 using Page = Factory_Ship_New_Panel_Static::PanelPage;
@@ -535,7 +536,7 @@ void Factory_Ship_New_Page_Ship_Choose::Resp_Cancel(int result) {
         if (_instance) _instance->CallAfter(0.1f, &Factory_Ship_New_Page_Ship_Choose::DelayProc);
         return;
     }
-    Msg::Show("error");
+    Msg::Show(kFailed);
     TimeoutManager::Instance().CancelTimeout(true);
     BackToNormal();
 }

@@ -61,6 +61,7 @@ constexpr int kUpgradeRoom = 9999999;
 constexpr std::string_view kInk = "22272BFF";
 constexpr std::string_view kDevelopingTimer = "UpdateDevelopingProc";
 constexpr TextId kBuildFailed{955000068};
+constexpr TextId kFailed{955000177}, kBodyNotBuilt{955000178}, kShipNotBuilt{955000179};
 /// Build turns to Speed Up under the finger: a second tap this soon after the order is the order's own.
 constexpr double kSecondTapRest = 1.0;
 
@@ -273,7 +274,7 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes() {
                                   : SysPluginShip::BuildShip(m_SelectedId, count, false);
     if (!sent) {
         BackToNormal();
-        Msg::Show(Format::Fill("{0}, BuildShipBody error", Format::GetTextData(kError)));
+        Msg::Show(Format::Text(kBodyNotBuilt, Format::GetTextData(kError)));
         TimeoutManager::Instance().CancelTimeout(true);
         return;
     }
@@ -329,7 +330,7 @@ void Factory_Ship_New_Page_Ship_Main::ConfirmUse(int) {
                                   : SysPluginShip::BuildShip(m_SelectedId, count, true);
     if (!sent) {
         BackToNormal();
-        Msg::Show(Format::Fill("{0}, BuildShip error", Format::GetTextData(kError)));
+        Msg::Show(Format::Text(kShipNotBuilt, Format::GetTextData(kError)));
         return;
     }
     Factory_Mgr::Instance().CurrentNum(ListType()) = count;
@@ -505,7 +506,7 @@ void Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc() {
 void Factory_Ship_New_Page_Ship_Main::Resp_Cancel(int result) {
     TimeoutManager::Instance().CancelTimeout(true);
     if (result != kSuccess) {
-        Msg::Show("error");
+        Msg::Show(kFailed);
         BackToNormal();
         return;
     }

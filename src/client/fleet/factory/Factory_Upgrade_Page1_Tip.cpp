@@ -27,6 +27,7 @@ namespace {
 
 using Mode = Factory_Upgrade_Main::UI_Mode;
 
+constexpr TextId kFailed{955000177};
 constexpr TextId kUnlocking{670}, kResearching{268}, kRaisingClass{203160011};
 constexpr TextId kCancelTitle{102003001}, kCancelAsk{102003002}, kYes{100004001};
 constexpr int kSuccess = 53;
@@ -148,7 +149,7 @@ void Factory_Upgrade_Page1::_Confirm_Cancel() {
 
 void Factory_Upgrade_Page1::_DLL_Check(int result) {
     Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
-    if (result != kSuccess) return Msg::Show("error");
+    if (result != kSuccess) return Msg::Show(kFailed);
     Start(DelayProc());
 }
 

@@ -45,6 +45,7 @@ namespace {
 
 using Mode = Factory_Upgrade_Main::UI_Mode;
 
+constexpr TextId kFailed{955000177};
 constexpr TextId kInstant{100004008}, kShortOpen{100001992}, kShortClose{100001991}, kNotMet{199000001},
     kLevelBusy{900705}, kClassBusy{203179014}, kUnlocking{670}, kResearching{268}, kRaisingClass{203160011};
 constexpr int kSuccess = 53, kCostEntries = 6;
@@ -387,7 +388,7 @@ void Factory_Upgrade_Page2::_DLL_Check(int result) {
     Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
     if (result == kSuccess) return (void)Start(DelayProc());
     TimeoutManager::Instance().CancelTimeout(true);
-    Msg::Show("error");
+    Msg::Show(kFailed);
 }
 
 Task Factory_Upgrade_Page2::DelayProc() {

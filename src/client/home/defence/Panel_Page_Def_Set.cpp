@@ -38,6 +38,7 @@ REGISTER_COMPONENT(Panel_Page_Def_Set);
 namespace {
 
 constexpr TextId kListButton{591};
+constexpr TextId kFailed{955000180};
 constexpr TextId kSaveButton{592};
 constexpr TextId kPolicy{209700003};
 constexpr TextId kPolicyNames[] = {900812, 900813, 900814};
@@ -308,7 +309,7 @@ void Panel_Page_Def_Set::_SetHomeDef_GetDefData_Callback(std::span<const int>) {
         pairs.push_back(static_cast<uint8_t>(page->_Edit_Area.at(i)));
     }
     if (!SysPluginShip::SettingDefTroop(pairs)) {
-        Msg::Show(std::string("ERROR"));
+        Msg::Show(kFailed);
         page->SetMode(UI_Mode::MODE_NORMAL);
     }
 }

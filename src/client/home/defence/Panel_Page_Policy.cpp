@@ -21,6 +21,7 @@ REGISTER_COMPONENT(Panel_Page_Policy);
 namespace {
 
 constexpr TextId kPolicyNames[] = {900812, 900813, 900814};
+constexpr TextId kFailed{955000180};
 
 void BackToFirstPage() {
     if (Security_Center_Main::_Instance)
@@ -61,7 +62,7 @@ void Panel_Page_Policy::_Click_Policy(Troop_Policy choose) {
     // A request that is not sent must not leave the window unable to close.
     if (!SysPluginShip::SetDefTroopPolicy(choose, CoreCallback<&Panel_Page_Policy::_Set_Policy>)) {
         SetWindowMode(UI_Mode::MODE_NORMAL);
-        Msg::Show(std::string("ERROR"));
+        Msg::Show(kFailed);
     }
 }
 

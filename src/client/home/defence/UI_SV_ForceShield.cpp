@@ -22,6 +22,7 @@ REGISTER_COMPONENT(UI_SV_ForceShield);
 namespace {
 
 constexpr int kTutorialSection = 2;
+constexpr TextId kCaptainNotSet{955000181}, kNotRepaired{955000182}, kFireNotOut{955000183};
 
 /// A refused request's answer.
 void ShowRefusal(int result) {
@@ -72,7 +73,7 @@ void UI_SV_ForceShield::Forcefield_SetHero(int idx, int id) {
     if (SysPluginHome::Forcefield_SetHero(Hero, CoreCallback<&UI_SV_ForceShield::OnRespSetHero>)) {
         TimeoutManager::Instance().StartTimeout(true);
     } else {
-        Msg::Show(std::string("Forcefield_SetHero error"));
+        Msg::Show(kCaptainNotSet);
     }
     ForceShield_Hero->SetHeroData();
 }
@@ -81,7 +82,7 @@ void UI_SV_ForceShield::Forcefield_Fix() {
     if (SysPluginHome::Forcefield_Fix(CoreCallback<&UI_SV_ForceShield::OnRespFix>)) {
         TimeoutManager::Instance().StartTimeout(true);
     } else {
-        Msg::Show(std::string("Forcefield_Fix error"));
+        Msg::Show(kNotRepaired);
     }
 }
 
@@ -89,7 +90,7 @@ void UI_SV_ForceShield::Forcefield_OutFire() {
     if (SysPluginHome::Forcefield_Outfire(CoreCallback<&UI_SV_ForceShield::OnRespOutfire>)) {
         TimeoutManager::Instance().StartTimeout(true);
     } else {
-        Msg::Show(std::string("Forcefield_OutFire error"));
+        Msg::Show(kFireNotOut);
     }
 }
 
