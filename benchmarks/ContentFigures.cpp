@@ -1,6 +1,7 @@
 #include "Figure.h"
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/content/tables/DataTableManager.h"
+#include "platform/base/Files.h"
 #include "platform/base/RecordJson.h"
 #include "platform/scene/World.h"
 
@@ -33,6 +34,20 @@ FIGURE(TableLoad, "tables.load_ms") {
     for (auto _ : state) DataTableManager::Instance().LoadIntoTable(EnumDataTables::ItemData, json);
     state.counters["tables.mb_per_s"] = {static_cast<double>(json.size()) / 1e6,
                                          benchmark::Counter::kIsIterationInvariantRate};
+}
+
+// The built text table, every language's cells, read into its rows as a start reads it once.
+FIGURE(TextTableLoad, "content.text_table_ms") {
+    const std::string json = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/TextData.json");
+    if (json.empty()) state.SkipWithError("The built text table is missing");
+    size_t allocations = 0;
+    for (auto _ : state) {
+        const size_t before = AllocationCount();
+        DataTableManager::Instance().LoadIntoTable(EnumDataTables::TextData, json);
+        allocations += AllocationCount() - before;
+    }
+    state.counters["content.text_table_allocs"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 }  // namespace
