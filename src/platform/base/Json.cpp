@@ -171,6 +171,11 @@ bool Json::AsBool() const {
 const std::string& Json::AsString() const {
     return Expect<std::string>("a string");
 }
+std::string Json::TakeString() {
+    std::string taken;
+    taken.swap(const_cast<std::string&>(AsString()));
+    return taken;
+}
 const Json::Array& Json::Items() const {
     return Expect<Array>("an array");
 }

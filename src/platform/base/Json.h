@@ -54,6 +54,8 @@ public:
     uint64_t AsUInt64() const;
     double AsDouble() const;
     const std::string& AsString() const;
+    /// Moves the string out, leaving an empty one; throws as AsString does.
+    std::string TakeString();
     const Array& Items() const;
     const Object& Members() const;
     /// These two turn a null into an empty array or object.

@@ -4,15 +4,15 @@
 
 namespace engine::record {
 
-const Json* MemberCursor::Find(std::string_view name) {
+size_t MemberCursor::Find(std::string_view name) {
     for (size_t tried = 0, at = m_Next; tried < m_Members.size(); ++tried, ++at) {
         if (at == m_Members.size()) at = 0;
         if (m_Members[at].first != name) continue;
         m_Next = at + 1;
         ++m_Found;
-        return &m_Members[at].second;
+        return at;
     }
-    return nullptr;
+    return kNone;
 }
 
 void RethrowWithin(std::string_view step, const ParseError& error) {

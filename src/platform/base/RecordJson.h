@@ -39,9 +39,12 @@ void Visit(T& value, Visitor&& visitor) {
 /// Finds an object's members, fastest when they are asked for in their own order.
 class MemberCursor {
 public:
+    static constexpr size_t kNone = -1;
+
     explicit MemberCursor(const Json& object) : m_Members(object.Members()) {}
 
-    const Json* Find(std::string_view name);
+    /// The index of the member of that name; kNone when there is none.
+    size_t Find(std::string_view name);
     bool FoundAll() const { return m_Found >= m_Members.size(); }
 
 private:
@@ -91,13 +94,25 @@ Json ToJson(const T& value) {
 /// it empties a Maybe or Shared. Throws ParseError, naming the member, for a value that does not fit.
 template <class T>
 void FromJson(const Json& json, T& value, UnknownMembers unknown = UnknownMembers::Ignore);
+/// The same, but the texts are moved out of `json` rather than copied, for a tree that is read once: it is left with
+/// the texts that were read emptied.
+template <class T>
+void FromJson(Json&& json, T& value, UnknownMembers unknown = UnknownMembers::Ignore);
 
 namespace record {
 
-template <class T>
-void ReadScalar(const Json& json, T& value) {
+/// FromJson from `Json` (moving the texts out) or from `const Json` (copying them).
+template <class J, class T>
+void Read(J& json, T& value, UnknownMembers unknown);
+
+template <class J, class T>
+void ReadScalar(J& json, T& value) {
     if constexpr (std::is_same_v<T, std::string>) {
-        value = json.AsString();
+        if constexpr (std::is_const_v<J>) {
+            value = json.AsString();
+        } else {
+            value = json.TakeString();
+        }
     } else if constexpr (std::is_same_v<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -107,7 +122,7 @@ void ReadScalar(const Json& json, T& value) {
         value = static_cast<T>(number);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
-        ReadScalar(json, number);
+        ReadScalar(std::as_const(json), number);
         value = static_cast<T>(number);
     } else if constexpr (std::is_unsigned_v<T> && sizeof(T) == sizeof(uint64_t)) {
         value = json.AsUInt64();
@@ -118,14 +133,15 @@ void ReadScalar(const Json& json, T& value) {
     }
 }
 
-template <class T>
-void ReadRecord(const Json& json, T& value, UnknownMembers unknown) {
+template <class J, class T>
+void ReadRecord(J& json, T& value, UnknownMembers unknown) {
     MemberCursor members(json);
+    auto& found = json.Members();
     std::string_view current;
     try {
         Visit(value, [&](std::string_view name, auto& field) {
             current = name;
-            if (const Json* member = members.Find(name)) FromJson(*member, field, unknown);
+            if (const size_t at = members.Find(name); at != MemberCursor::kNone) Read(found[at].second, field, unknown);
         });
     } catch (const ParseError& error) {
         RethrowWithin(current, error);
@@ -136,33 +152,33 @@ void ReadRecord(const Json& json, T& value, UnknownMembers unknown) {
     RefuseUnknownMembers(json, names);
 }
 
-template <class T>
-void ReadMap(const Json& json, T& map, UnknownMembers unknown) {
+template <class J, class T>
+void ReadMap(J& json, T& map, UnknownMembers unknown) {
     map.clear();
-    for (const auto& [name, member] : json.Members()) {
+    for (auto& [name, member] : json.Members()) {
         try {
             typename T::key_type key{};
             FieldFromText(name, key);
-            FromJson(member, map[key], unknown);
+            Read(member, map[key], unknown);
         } catch (const ParseError& error) {
             RethrowWithin(name, error);
         }
     }
 }
 
-template <class T>
-void ReadList(const Json& json, T& list, UnknownMembers unknown) {
-    const Json::Array& items = json.Items();
+template <class J, class T>
+void ReadList(J& json, T& list, UnknownMembers unknown) {
+    auto& items = json.Items();
     if constexpr (!FixedList<T>) list.clear();
     if constexpr (requires { list.reserve(0); }) list.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         try {
             if constexpr (FixedList<T>) {
                 if (i >= std::size(list)) throw ParseError("too many items");
-                FromJson(items[i], list[i], unknown);
+                Read(items[i], list[i], unknown);
             } else {
                 typename T::value_type item{};
-                FromJson(items[i], item, unknown);
+                Read(items[i], item, unknown);
                 list.insert(list.end(), std::move(item));
             }
         } catch (const ParseError& error) {
@@ -171,12 +187,14 @@ void ReadList(const Json& json, T& list, UnknownMembers unknown) {
     }
 }
 
-}  // namespace record
-
-template <class T>
-void FromJson(const Json& json, T& value, UnknownMembers unknown) {
+template <class J, class T>
+void Read(J& json, T& value, UnknownMembers unknown) {
     if constexpr (std::is_same_v<T, Json>) {
-        value = json;
+        if constexpr (std::is_const_v<J>) {
+            value = json;
+        } else {
+            value = std::move(json);
+        }
     } else if (json.IsNull()) {
         if constexpr (record::Optional<T>) value = T();
         if (std::is_arithmetic_v<T> && unknown == UnknownMembers::Refuse) throw ParseError("null is not a number");
@@ -185,24 +203,36 @@ void FromJson(const Json& json, T& value, UnknownMembers unknown) {
     } else if constexpr (record::OtherText<T>) {
         value = T(std::string_view(json.AsString()));
     } else if constexpr (record::Optional<T>) {
-        FromJson(json, record::Engage(value), unknown);
-    } else if constexpr (record::Visitable<T>) {
-        record::ReadRecord(json, value, unknown);
-    } else if constexpr (record::Map<T>) {
-        record::ReadMap(json, value, unknown);
+        Read(json, Engage(value), unknown);
+    } else if constexpr (Visitable<T>) {
+        ReadRecord(json, value, unknown);
+    } else if constexpr (Map<T>) {
+        ReadMap(json, value, unknown);
     } else {
-        static_assert(record::List<T>, "this type has no JSON form; a record needs FIELDS");
-        record::ReadList(json, value, unknown);
+        static_assert(List<T>, "this type has no JSON form; a record needs FIELDS");
+        ReadList(json, value, unknown);
     }
+}
+
+}  // namespace record
+
+template <class T>
+void FromJson(const Json& json, T& value, UnknownMembers unknown) {
+    record::Read(json, value, unknown);
+}
+
+template <class T>
+void FromJson(Json&& json, T& value, UnknownMembers unknown) {
+    record::Read(json, value, unknown);
 }
 
 /// ParseJson, then FromJson into a new T. `fileName` is only for the error's message.
 template <class T>
 T ParseJsonAs(std::string_view text, std::string_view fileName = {}, UnknownMembers unknown = UnknownMembers::Ignore) {
-    const Json json = ParseJson(text, fileName);
+    Json json = ParseJson(text, fileName);
     T value{};
     try {
-        FromJson(json, value, unknown);
+        FromJson(std::move(json), value, unknown);
     } catch (const ParseError& error) {
         throw ParseError(fileName, 0, 0, error.what());
     }

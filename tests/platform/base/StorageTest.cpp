@@ -38,6 +38,22 @@ TEST(Json, ARecordSurvivesTheRoundTripInOrder) {
     EXPECT_EQ(ParseJson(WriteJson(0.1 + 0.2)).AsDouble(), 0.1 + 0.2);
 }
 
+TEST(Json, AReadThatMovesTheTextsOutGivesWhatACopyingReadGives) {
+    const Json tree = ParseJson(R"({"name":"a name longer than a short string holds","serial":3,)"
+                                R"("cargo":[{"kind":7}],"other":"not read"})");
+    Hold copied;
+    Hold moved;
+    FromJson(tree, copied);
+    Json spent = tree;
+    FromJson(std::move(spent), moved);
+    EXPECT_EQ(WriteJson(ToJson(moved)), WriteJson(ToJson(copied)));
+    EXPECT_EQ(moved.name, "a name longer than a short string holds");
+    EXPECT_EQ(tree["name"].AsString(), moved.name);
+    EXPECT_EQ(spent["name"].AsString(), "");
+    EXPECT_EQ(spent["other"].AsString(), "not read");
+    EXPECT_THAT([] { Json(5).TakeString(); }, ThrowsMessage<ParseError>(HasSubstr("expected a string")));
+}
+
 TEST(Json, ErrorsSayWhere) {
     const std::pair<std::string, const char*> cases[] = {
         {"{\n \"name\": oops}", "f.json:2:10"},

@@ -17,21 +17,23 @@ public:
     /// does not fit. `refObj` changes only on success.
     template <class T>
     static bool DeserializeObject(std::string_view encodingString, std::vector<T>& refObj) {
-        const engine::Json tree = engine::ParseJson(encodingString);
+        engine::Json tree = engine::ParseJson(encodingString);
         if (tree.Size() == 0) {
             engine::Log::Error("JSON ERROR 1!");
             return false;
         }
         std::vector<T> rows;
         rows.reserve(tree.Size());
-        const auto add = [&rows](const engine::Json& element) {
-            if (!element.IsNull()) engine::FromJson(element, rows.emplace_back(), engine::UnknownMembers::Refuse);
+        const auto add = [&rows](engine::Json& element) {
+            if (!element.IsNull()) {
+                engine::FromJson(std::move(element), rows.emplace_back(), engine::UnknownMembers::Refuse);
+            }
         };
         try {
             if (tree.IsObject()) {
-                for (const auto& [name, element] : tree.Members()) add(element);
+                for (auto& [name, element] : tree.Members()) add(element);
             } else {
-                for (const engine::Json& element : tree.Items()) add(element);
+                for (engine::Json& element : tree.Items()) add(element);
             }
         } catch (const engine::ParseError& error) {
             throw engine::ParseError(engine::Concat("row ", rows.size(), ": ", error.what()));
