@@ -1,5 +1,7 @@
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/shop/cash_shop/UIShopInfoMain.h"
+#include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/flow/Scenes.h"
@@ -87,6 +89,28 @@ TEST_F(ItemStore, ABuyIsRefusedPastTheHoldingLimitAndToldShortOfCurrency) {
     driver.Play("tap \"CreditConfirmWindow > YesButton\"\n expect \"Bought Name Card x3.\"");
     EXPECT_EQ(Held(61), 3);
     EXPECT_EQ(Held(ResourceType::CREDIT), 100000 - 3 * row.m_TradeItemValue);
+}
+
+// The credits' "+" opens the credit store over the store, which hides meanwhile and shows again when that closes,
+// however soon the back key closes it; the next press leaves the store.
+TEST_F(ItemStore, TheStoreComesBackWhenTheCreditStoreItOpenedHasClosed) {
+    for (const int frames : {0, 1, 4}) {
+        SCOPED_TRACE(fmt::format("the back key {} frames after the \"+\"", frames));
+        const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_ITEMPACKAGE);
+        store->ClickAddCredit();
+        driver.Frames(frames);
+        driver.Back();
+        driver.Wait(1);
+        EXPECT_EQ(UIShopInfoMain::Instance, nullptr);
+        EXPECT_TRUE(store->IsActive());
+        const int open = UIManager::Instance().Count();
+        EXPECT_TRUE(open > 0 && UIManager::Instance().GetUI(open - 1)->IsWithin(store->GetNode()));
+        driver.Back();
+        driver.Wait(1);
+        EXPECT_EQ(FlowMgr::GetCurrUIIdx(), -1);
+        FlowMgr::instance->CloseAllUI(true);
+        driver.Wait(0.5);
+    }
 }
 
 }  // namespace

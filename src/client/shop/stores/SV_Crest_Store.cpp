@@ -426,9 +426,11 @@ void SV_Crest_Store::RecvStoreTrade(int result, int, int amount) {
     Msg::Show(Format::Text(kBought, TableValueFormat::_TableValueFormat_ItemData_Name(item.m_ID), amount));
 }
 
+// The store hides under the credit store only while that will come back to it: one closed before this looked, even
+// in the frame that it showed, has shown the store again already, and nothing would show it after.
 Task SV_Crest_Store::SetRefreshCallBack() {
-    while (!UIShopInfoMain::Instance) co_await Wait::Frame();
-    GetNode()->SetActive(false);
+    while (!UIShopInfoMain::Instance && UIShopInfoMainPage::WillComeBack()) co_await Wait::Frame();
+    if (UIShopInfoMainPage::WillComeBack()) GetNode()->SetActive(false);
 }
 
 void SV_Crest_Store::SwitchPanel_Right(bool value) {
