@@ -325,8 +325,9 @@ private:
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
         game.Kill();
         if (file.empty()) return ", with no write to wait for";
+        // By now the file may have been renamed into place, so its name is only taken apart, never looked up.
         return fmt::format(", {:.1f} ms after {} was written", microseconds / 1000.0,
-                           fs::relative(file, m_Data).string());
+                           engine::Path(file).lexically_relative(m_Data).string());
     }
 
     bool KillWhileSaving(int number) {
