@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "offline_core/economy/Wallet.h"
 #include "offline_core/galaxy/GalaxyTables.h"
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/Geometry.h"
@@ -100,7 +101,9 @@ void Hunter::Hunt() {
     if (!prey) return;
     const ObjectData& row = objectTable.Get(prey->owner);
     tally.score += row.m_Variable[kHuntPointsVariable];
+    // The board counts the gems as won, so they are the player's from the moment the pirate falls.
     tally.gems += row.m_LV;
+    The<Wallet>().Grant({{kCredits, row.m_LV}});
     marches.Remove(*prey);
 }
 

@@ -26,8 +26,8 @@ struct HunterState {
 
 /// The hunter event: one troop is signed up, and a moment later finds itself on a map of its own for a while, with
 /// seven rivals who drop out one by one. Now and then the fleet takes on the nearest pirate that it can beat, for the
-/// points and gems that the pirate's row gives. A troop still there when the match ends adds its score to the
-/// hunters' ranking.
+/// points and gems that the pirate's row gives; the gems go to the purse at once. A troop still there when the match
+/// ends adds its score to the hunters' ranking.
 class Hunter : public SavedDomain<HunterState> {
 public:
     static constexpr int kSurvivalPoints = 100;

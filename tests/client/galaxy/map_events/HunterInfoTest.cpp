@@ -1,9 +1,11 @@
+#include "client/core_bridge/SysPlugin.h"
 #include "client/events/RankMgr.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/map_events/UIHunterInfoMain.h"
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoIntroPage.h"
 #include "client/galaxy/map_events/hunter_info/UIHunterInfoRankPage.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui/widgets/tabs/TabButton.h"
 #include "platform/ui/Label.h"
@@ -28,11 +30,20 @@ TEST_F(HunterInfo, OpensOnTheMainPageWithTheOtherPagesBuiltAndTheTimeCountingDow
     driver.Play("expect MainPage/Info/TitleLabel \"The Hunt\"\n absent RankPage/TitleInfo\n absent IntroPage/TabList");
     EXPECT_EQ(window->IntroPage()->IntroTable()->Rows().size(), 2u);
     driver.Wait(1);
-    driver.ExpectText("MainPage/Info/TimeLeftLabel", "*00:59:59*");
-    EXPECT_NE(window->Find<ui::Label>("MainPage/Info/TimeLeftLabel")->Text().find("[FFAE00]00:59:59[-]"),
+    // The count is the time to the server clock's next hour, whenever the page was opened.
+    const auto toTheHour = [] { return Format::ConvertToTimeFormat(3600 - SysPlugin::GetServerTime() % 3600); };
+    const std::string first = toTheHour();
+    EXPECT_NE(window->Find<ui::Label>("MainPage/Info/TimeLeftLabel")->Text().find("[FFAE00]" + first + "[-]"),
               std::string::npos);
     driver.Wait(10);
-    driver.ExpectText("MainPage/Info/TimeLeftLabel", "*00:59:49*");
+    EXPECT_NE(toTheHour(), first);
+    driver.ExpectText("MainPage/Info/TimeLeftLabel", "*" + toTheHour() + "*");
+    // Opened again ten minutes later, the page goes on counting from where the clock stands.
+    driver.Play("back\n absent MainPage/Info/TimeLeftLabel\n wait 10m");
+    FlowMgr::instance->ShowHunterInfoScene();
+    driver.Wait(1.5);
+    driver.ExpectText("MainPage/Info/TimeLeftLabel", "*" + toTheHour() + "*");
+    EXPECT_LT(3600 - SysPlugin::GetServerTime() % 3600, 3000u);
 }
 
 TEST_F(HunterInfo, TheIntroTabsRefillTheirRowsAndOnlyTheTappedTabLooksChosen) {

@@ -2,6 +2,7 @@
 #include "client/core_bridge/TextId.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/hud/touch/TouchBase.h"
@@ -26,6 +27,12 @@ constexpr TextId kTitle{955000030}, kFindMatch{955000031};
 constexpr TextId kRankings{200030001}, kIntro{938000001}, kTimeLeft{100000023}, kNoIdleCaptain{201010042};
 /// The camp order that the match hands the formation window: map 1, cell (6000, 6000).
 const UserMapInfo kMatchCamp{1, 6000, 6000};
+/// The hunt starts over every hour of the server's clock.
+constexpr uint32_t kHuntCycleSeconds = 3600;
+
+int SecondsToTheNextCycle() {
+    return static_cast<int>(kHuntCycleSeconds - SysPlugin::GetServerTime() % kHuntCycleSeconds);
+}
 
 void Click() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
@@ -84,7 +91,7 @@ void UIHunterInfoMainPage::OnFrame() {
     m_ReflashUpdateTimer += engine::Time::Delta();
     while (m_ReflashUpdateTimer >= m_FixedUpdateTime) {
         m_ReflashUpdateTimer -= m_FixedUpdateTime;
-        --m_TestTimer;
+        m_TestTimer = SecondsToTheNextCycle();
         RefreshTimeLeft();
     }
 }

@@ -35,6 +35,7 @@ public:
     void OnClickIntroBtn();
     void OnClickMatchBtn();
 
+    /// Seconds until the hunt starts over, by the server's clock, so that the count runs on while the page is closed.
     int TimeLeft() const { return m_TestTimer; }
     Shared<FreeGoInfo> SelectFreeGoInfo() const { return m_SelectFreeGoInfo; }
 
