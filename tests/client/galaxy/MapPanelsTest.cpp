@@ -131,6 +131,25 @@ TEST_F(MapPanels, TheBackKeyClosesAFieldsDetailsAsTheirCloseButtonDoes) {
     EXPECT_EQ(UIManager::Instance().Count(), 0);
 }
 
+// The hunt page opens on a hunting point with its rows filled and its bar as full as the hit points left, where it
+// looked its bar up where the window has none and left only the dimmed backdrop.
+TEST_F(MapPanels, AHuntingPointsPageOpensWithItsHitPointsBar) {
+    constexpr int kPirates = 19001;  // Any row whose first value names a level row with a fleet.
+    OpenInfo();
+    MapObjectData data;
+    data.id = kPirates;
+    data.type = ObjectType::HUNTING_POINT;
+    data.value = 2500;  // A quarter of the hit points left.
+    GalaxyUIInfo_Mgr::Instance()->OpenHuntUI(data, -1);
+    driver.Play(
+        "expect \"Hunt > 01Name/Number/Label\" \"*Pirates*Lv.1\"\n"
+        "expect \"Hunt > 02HP/Number/Label\" \"* / *\"\n"
+        "expect \"Hunt > 02HP/Progress\" 25%\n"
+        "expect \"Hunt > 05Story/Number/Label\"");
+    driver.Play("tap \"Hunt > Close/Btn\"");
+    driver.WaitFor("the page to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
+}
+
 TEST_F(MapPanels, HitPointsAreTheLeftPartOfTheFullValue) {
     EXPECT_EQ(GalaxyUIInfo_Hunt::HitPointsText(5000, 12345), "6,172 / 12,345");
     EXPECT_EQ(GalaxyUIInfo_Hunt::HitPointsText(10000, 800), "800 / 800");
