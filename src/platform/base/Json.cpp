@@ -123,7 +123,9 @@ private:
         if (value.IsInteger()) {
             m_Text += real < 0 ? std::to_string(value.AsInt64()) : std::to_string(value.AsUInt64());
         } else {
-            m_Text += std::isfinite(real) ? fmt::format("{}", real) : "null";
+            // "-0" would read back as the integer 0, which has no sign.
+            const bool negativeZero = real == 0 && std::signbit(real);
+            m_Text += !std::isfinite(real) ? "null" : negativeZero ? "-0.0" : fmt::format("{}", real);
         }
     }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +38,12 @@ TEST(Json, ARecordSurvivesTheRoundTripInOrder) {
     EXPECT_EQ(WriteJson(ToJson(ParseJsonAs<Hold>(text))), text);
     EXPECT_EQ(ParseJsonAs<Hold>(R"({"other":1,"place":{"y":2},"name":null})").name, "unnamed");
     EXPECT_EQ(ParseJson(WriteJson(0.1 + 0.2)).AsDouble(), 0.1 + 0.2);
+    // A negative zero keeps its sign, and so reads back as the real number that it was.
+    for (const double real : {-0.0, 0.0, -2.0, 1e300, -1.5e-300}) {
+        const Json back = ParseJson(WriteJson(real));
+        EXPECT_EQ(std::signbit(back.AsDouble()), std::signbit(real)) << real;
+        EXPECT_EQ(WriteJson(back), WriteJson(real)) << real;
+    }
 }
 
 TEST(Json, AReadThatMovesTheTextsOutGivesWhatACopyingReadGives) {
