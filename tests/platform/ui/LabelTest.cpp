@@ -191,6 +191,8 @@ TEST(Label, TellsAWordBrokenForWantOfRoomAndACharacterNoFontDraws) {
 
     EXPECT_FALSE(ShowLabel("", "Fleet 舰队 艦隊 함대 กองเรือ Флот")->LacksGlyph());
     EXPECT_TRUE(ShowLabel("", "Fleet ሰላም")->LacksGlyph());
+    // Control characters take no room and are never drawn as a box, DEL and the C1 ones included.
+    EXPECT_FALSE(ShowLabel("", "a\x01b\tc\x7F d\u0085e\u009F")->LacksGlyph());
 }
 
 // Labels that set one text alike share its lines, so every way of setting it must give lines of its own.

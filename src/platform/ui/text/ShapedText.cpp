@@ -29,10 +29,11 @@ void ToUppercase(std::u32string& characters) {
     for (char32_t& c : characters) c = unicode ? towupper_l(c, unicode) : std::towupper(c);
 }
 
-/// Control characters have no glyphs: a tab becomes a space and the others take no room.
+/// Control characters, DEL and the C1 set among them, have no glyphs: a tab becomes a space and the others take no
+/// room.
 void HideControls(std::u32string& characters) {
     for (char32_t& c : characters) {
-        if (c < U' ') c = c == U'\t' ? U' ' : kZeroWidthSpace;
+        if (c < U' ' || (c >= 0x7F && c <= 0x9F)) c = c == U'\t' ? U' ' : kZeroWidthSpace;
     }
 }
 
