@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/base/Files.h"
@@ -41,6 +42,24 @@ TEST(Program, ShowsItsFrames) {
     int status = 0;
     EXPECT_EQ(Said(command, status), "");
     EXPECT_EQ(status, 0);
+}
+
+/// A core that cannot be loaded is told once, by the message that ends the game, and by nothing that starts before it.
+TEST(Program, TellsACoreThatCannotBeLoadedOnce) {
+    char folder[] = "/tmp/farhold-core-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder));
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                (engine::ExecutableFolder() / "farhold").string() + "' --data-dir '" + folder +
+                                "' --core /nowhere/libCore.so --frames 200 2>&1";
+    int status = 0;
+    const std::string said = Said(command, status);
+    std::filesystem::remove_all(folder);
+    size_t told = 0;
+    for (size_t at = said.find("/nowhere/libCore.so"); at != std::string::npos;
+         at = said.find("/nowhere/libCore.so", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << said;
+    EXPECT_THAT(said, testing::HasSubstr("Unable to load the game core"));
 }
 
 /// Help builds nothing: with no game built for the preset, the script's commands come at once, and the way to the

@@ -53,9 +53,11 @@ void ResearchButtonModule::SetUp() {
     rightMultiLineButtonMap_.clear();
     for (const Button& button : kButtons) AddMultiLineButton_(button.type, 0, button.name, 0, button.look);
 
+    // The price and its icon come with the technology shown (SetQuickButtonCost): the pop-ups are set up before the
+    // core is open.
     for (const ButtonType quick : {Quick, QuickLock}) {
         if (const auto button = GetButton(quick))
-            button->ShowIconTextValue(ResourceType::CREDIT, Format::GetTextData(kInstant), "");
+            button->ShowIconTextValue(std::string_view(), Format::GetTextData(kInstant), "");
     }
     for (const ButtonType normal : {Normal, NormalLock}) {
         if (const auto button = GetButton(normal))

@@ -34,8 +34,8 @@ void RedPointMgr::OnCoreChanged() {
 }
 
 void RedPointMgr::Sync() {
-    // The scenes of start-up load before there is a core to ask.
-    if (!SysPlugin::instance || !SysPlugin::instance->RedPoint) return;
+    // The scenes of start-up load before there is a core to ask, and there may be none that loads.
+    if (!SysPlugin::instance || !SysPlugin::instance->RedPoint || SysPlugin::instance->HasCoreProblem()) return;
     int size = 0;
     std::vector<int> keys, types;
     SysPluginRedPoint::GetRedpointByType(RedpointType::NONE, size, keys, types);
