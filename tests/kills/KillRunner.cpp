@@ -315,12 +315,14 @@ private:
         return true;
     }
 
-    /// Every other kill waits for a write: it lands up to 2 ms after the game next makes or renames a file in one of
-    /// the folders (any, when none are given), which cuts into the steps of a save. Tells where it landed.
-    std::string KillAtAWrite(GameProcess& game, int number, const std::vector<engine::Path>& folders = {}) {
+    /// Every other kill waits for a write, up to `seconds`: it lands up to 2 ms after the game next makes or renames a
+    /// file in one of the folders (any, when none are given), which cuts into the steps of a save. Tells where it
+    /// landed.
+    std::string KillAtAWrite(GameProcess& game, int number, const std::vector<engine::Path>& folders = {},
+                             double seconds = 5) {
         if (number % 2 == 0) return {};
         m_Writes.Drain();
-        const std::string file = m_Writes.Next(5, folders);
+        const std::string file = m_Writes.Next(seconds, folders);
         const int microseconds = m_Random.Range(0, 2000);
         std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
         game.Kill();
@@ -455,7 +457,8 @@ private:
             const double delay = m_Random.Range(static_cast<float>(from), static_cast<float>(latest));
             GameProcess game(Arguments("patch", release, server.Url()), LogOf(name));
             game.Read(delay, [this](const std::string& line) { return TakeUntil(line, ""); });
-            const std::string where = KillAtAWrite(game, number, ContentCache());
+            // An update writes its files late in a long download, so the wait lasts until the update is in use.
+            const std::string where = KillAtAWrite(game, number, ContentCache(), std::max(5.0, inUse + 1 - delay));
             if (!Reap(game, name)) return false;
             fmt::print("kill {} while patching to release {}: {:.3f} s after the start{}{}{}\n", number, release, delay,
                        where, m_Facts.release == release ? ", with the update in use" : "", CutWrites());
