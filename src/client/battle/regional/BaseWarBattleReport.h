@@ -11,8 +11,8 @@
 
 /// The proxy of one stage of a base war, over one side's account: the troops of both sides (the attackers' first),
 /// their players, ships, captains and buffs, and the defender's base with its traps, which the core tells through the
-/// account. What the core does not tell of a stage (positions, orders, statistics, skills, plunder) answers its
-/// neutral value.
+/// account, and the outcome, which the accounts of the stage's two sides tell. What the core does not tell of a stage
+/// (positions, orders, statistics, skills, plunder) answers its neutral value.
 class BaseWarBattleReport : public BattleReportBase {
 public:
     /// One side's share of a stage, as the stage's troop list holds it.
@@ -83,7 +83,8 @@ public:
     int GetTroopCaptainLv(int, int) const { return 0; }
     void GetTroopPos(int, int, int&, int&) const {}
     void GetShipNextPosInfo(int, int, uint8_t&, uint8_t&, uint8_t&, uint8_t&, int&, uint8_t&) const {}
-    uint16_t GetTroopFleetID(int) const { return 0; }
+    /// The fleet that the troop fights as, its own in the stage; 0 past the last troop.
+    uint16_t GetTroopFleetID(int troop) const { return GetTroopData(troop).FleetId; }
     /// 1 when the troop joined in this stage.
     int GetTroopIsNewTroop(int) const { return 0; }
     uint32_t GetTroopTotalDamage(int) const { return 0; }
@@ -98,8 +99,9 @@ public:
     void GetBaseWarBuffInst(int, int&, int&, int&, int&, int&) const {}
     int BaseWarSkillInstCnt() const { return 0; }
     void GetBaseWarSkillInst(int, int&, int&, int&, int&, int&) const {}
-    int BaseWarPlayerCnt() const { return 0; }
-    void BaseWarPlayerAtk(int, int64_t&, bool&) const {}
+    int BaseWarPlayerCnt() const;
+    /// A player of the stage and whether they attack; leaves the arguments as they are past the last player.
+    void BaseWarPlayerAtk(int index, int64_t& playerID, bool& attacking) const;
 
     // The defender's base
     uint8_t BaseFlag() const { return 0; }
@@ -136,8 +138,9 @@ public:
     // The outcome
     /// 0 when that player defends, 1 when they attack, 2 when neither.
     uint8_t IsAtker(int64_t playerID) const;
-    bool IsWinner(int64_t) const { return false; }
-    bool IsAtkWin() const { return false; }
+    /// False for a player who took no part, and while the accounts tell no winner.
+    bool IsWinner(int64_t playerID) const;
+    bool IsAtkWin() const { return AttackersWon().Or(false); }
     /// A troop's ships as the accounts of the stage's sides tell them: those it set out with and those destroyed.
     struct TroopLoss {
         int before = 0;

@@ -59,3 +59,10 @@ Maybe<bool> BaseWarBattleReport::AttackersWon() const {
     if (attacker.IsBattleLose()) return false;
     return {};
 }
+
+bool BaseWarBattleReport::IsWinner(int64_t playerID) const {
+    const uint8_t side = IsAtker(playerID);
+    const Maybe<bool> attackersWon = AttackersWon();
+    if (side > 1 || !attackersWon) return false;
+    return *attackersWon == (side == 1);
+}

@@ -12,6 +12,16 @@ void BaseWarBattleReport::GetPlayerData(int index, int64_t& playerID, std::strin
     name = Copied(core_api::Repo_BaseWarBattlePlayerName(_handle, index));
 }
 
+int BaseWarBattleReport::BaseWarPlayerCnt() const {
+    return core_api::Repo_BaseWarBattlePlayerCnt(_handle);
+}
+
+void BaseWarBattleReport::BaseWarPlayerAtk(int index, int64_t& playerID, bool& attacking) const {
+    if (index < 0 || index >= BaseWarPlayerCnt()) return;
+    playerID = core_api::Repo_BaseWarBattlePlayerID(_handle, index);
+    attacking = IsAtker(playerID) == 1;
+}
+
 BaseWarBattleReport::Troop BaseWarBattleReport::GetTroopData(int troop) const {
     Troop data;
     if (!core_api::Repo_BaseWarBattleTroop(_handle, troop, &data.AtkSide, &data.PlayerIndex, &data.SectionNo,

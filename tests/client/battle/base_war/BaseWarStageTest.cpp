@@ -63,6 +63,20 @@ TEST_F(BaseWarStage, BothSidesTroopsComeAttackersFirstEachInTheZoneOfItsPlace) {
     EXPECT_EQ(stage->IsAtker(kUserId), 1);
     EXPECT_EQ(stage->IsAtker(kRivalId), 0);
     EXPECT_EQ(stage->IsAtker(42), 2);
+    // The players' sides and the winner, as the stage's accounts tell them.
+    ASSERT_EQ(stage->BaseWarPlayerCnt(), 2);
+    for (int p = 0; p < 2; ++p) {
+        int64_t player = 0;
+        bool attacking = p == 1;
+        stage->BaseWarPlayerAtk(p, player, attacking);
+        EXPECT_EQ(attacking, player == kUserId) << player;
+    }
+    const Maybe<bool> attackersWon = stage->AttackersWon();
+    ASSERT_TRUE(attackersWon);
+    EXPECT_EQ(stage->IsAtkWin(), *attackersWon);
+    EXPECT_EQ(stage->IsWinner(kUserId), *attackersWon);
+    EXPECT_EQ(stage->IsWinner(kRivalId), !*attackersWon);
+    EXPECT_FALSE(stage->IsWinner(42));
     EXPECT_EQ(stage->AtkPlayerID(), kUserId);
     EXPECT_EQ(stage->DefPlayerID(), kRivalId);
     EXPECT_EQ(stage->DefCenterShipDataID(), 5001);

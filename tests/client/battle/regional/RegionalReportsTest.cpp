@@ -199,6 +199,45 @@ TEST_F(RegionalReports, AReplayOfAPlayersMailPlaysEveryStageAndEndsOnTheResult) 
     EXPECT_THAT(toasts, ElementsAre());
 }
 
+// Every troop of a stage joins its replay as a fleet of its own, with its own ships, where all of them came out as
+// fleet 0 and only the first troop's ships played.
+TEST_F(RegionalReports, AReplayOfAStageWithSeveralTroopsPlaysEachTroopAsItsOwnFleet) {
+    Offline("WarReport", 2, 1, 10'000, 3);
+    const int count = SysPluginMail::GetMailCount(MailType::BATTLE_REPORT);
+    const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, MailType::BATTLE_REPORT, count - 1, count);
+    ASSERT_FALSE(list.empty());
+    const Shared<BaseWarBattleReportReport> root =
+        SysPluginMail::GetBaseWarBattleRReport(static_cast<uint32_t>(list.at(0)));
+    ASSERT_TRUE(root);
+    const Shared<BaseWarBattleReport> stage = SysPluginMail::GetBaseWarBattleReport(root->GetReportId(0));
+    ASSERT_TRUE(stage);
+    ASSERT_EQ(stage->TroopCnt(), 6u);
+    std::set<int> told;
+    uint64_t tellShips = 0;
+    for (int t = 0; t < 6; ++t) {
+        EXPECT_EQ(stage->GetTroopFleetID(t), stage->GetTroopData(t).FleetId);
+        told.insert(stage->GetTroopFleetID(t));
+        tellShips += stage->GetTroopShipCnt(t);
+    }
+    ASSERT_EQ(told.size(), 6u);
+
+    const auto mode = std::make_shared<PlayerReportRunnging>(
+        nullptr, SysPluginMail::GetBaseWarBattleReportPlayerMail(root->GetReportId(0)));
+    BattleInterface::m_RunningDelegate = mode;
+    mode->Start();
+    Step(6);
+    ASSERT_TRUE(battle->bInited);
+    EXPECT_EQ(battle->PlayerReportAtkFleetList.size(), 3u);
+    EXPECT_EQ(battle->PlayerReportDefFleetList.size(), 3u);
+    std::set<int> placed(mode->PlacedFleets().begin(), mode->PlacedFleets().end());
+    for (const int fleet : told) EXPECT_TRUE(placed.contains(fleet)) << fleet;
+    std::size_t ships = 0;
+    for (const ActionRecord& record : battle->ShipActions().at(0)) {
+        if (const auto fleet = record.As<CreateFleetData>()) ships += fleet->ships.size();
+    }
+    EXPECT_EQ(ships, tellShips) << "every troop's ships";
+}
+
 TEST_F(RegionalReports, AReplayWhoseFirstStageCannotBeHadLeavesWithAToast) {
     // A player's mail whose report is gone: its first stage fails.
     const uint32_t id = FightAtRivalsBase();
