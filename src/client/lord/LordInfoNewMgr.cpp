@@ -149,7 +149,9 @@ void LordInfoNewMgr::LordUnlock(int id) {
 
 void LordInfoNewMgr::OnRespLordUnlock(int result, int id) {
     TimeoutManager::Instance().CancelTimeout(true);
-    if (result != GameResult::BASIC_SUCCESS && result != GameResult::BASIC_CHECK_SUCCESS) return;
+    // A refused unlock spent nothing, and says why rather than leaving the portrait locked without a word.
+    if (result != GameResult::BASIC_SUCCESS && result != GameResult::BASIC_CHECK_SUCCESS)
+        return Msg::ShowResult(result);
     if (Instance && Instance->HeadPanel) Instance->HeadPanel->Unlocked(id);
     const Designer_CommanderData& row = DataTableManager::GetCommanderData(static_cast<uint32_t>(id));
     if (row.ID != id) return;

@@ -57,10 +57,9 @@ Result Lord::Unlock(int lordId) {
     const CommanderData* row = portraitTable.Find(lordId);
     if (!row) return kInvalid;
     if (The<Account>().HasPortrait(lordId) || row->m_UnlockCondition == CommanderData::BY_ACTIVITY) return kFail;
-    const Stack price = row->m_UnlockCondition == CommanderData::BY_CREDITE
-                            ? Stack{kCredits, row->m_UnlockValue1}
-                            : Stack{row->m_UnlockValue1, row->m_UnlockValue2};
-    if (!The<Wallet>().Charge({price})) return kNotEnoughResources;
+    // A portrait for credits or for an item costs m_UnlockValue2 of what m_UnlockValue1 names, the price that the
+    // client's confirmation reads from the same row.
+    if (!The<Wallet>().Charge({Stack{row->m_UnlockValue1, row->m_UnlockValue2}})) return kNotEnoughResources;
     The<Account>().UnlockPortrait(lordId);
     return kSuccess;
 }
