@@ -14,6 +14,7 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
@@ -85,6 +86,8 @@ void MainUIMgr::RegistCallBack() {
     hub->Resource->RegistResourceChangeNotify({this, &MainUIMgr::UpdatePlayerInfo});
     hub->Lord->RegistCombatPointChange({this, &MainUIMgr::_CallBack_UpdatePlayerInfo});
     hub->Chat->OnChat.Set({this, [this](int channel) { OnChat(channel, true); }});
+    // A running month card has a new day's reward at the daily reset, which the player may spend on the base.
+    hub->Quest->RegistDailyResetNotify({this, &MainUIMgr::RefreshMonthCardIcon});
 }
 
 void MainUIMgr::RegistLordExp() {
