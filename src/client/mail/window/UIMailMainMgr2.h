@@ -139,7 +139,9 @@ public:
     void OnBtnFavoriteClick();
     void OnBtnShareClick();
     void OnBtnTranslateClick();
+    /// Asks first; the read mail of the tab goes once the player agrees.
     void OnBtnDeleteAllReadClick();
+    void DeleteAllRead();
     void OnBtnReadAllClick();
     void OnBtnReplyClick();
     void TestSendMail();

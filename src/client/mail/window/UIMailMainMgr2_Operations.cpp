@@ -27,6 +27,7 @@
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/mail/window/UIPagePersonal.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -51,6 +52,7 @@ using ReportType = core_api::ReportType;
 using Warpper = UIMailMainMgr2::Warpper;
 
 constexpr TextId kDeleted = 204000012;
+constexpr TextId kClearReadTitle{204000007}, kClearRead{938000008}, kClearReadKept{938000009};
 constexpr TextId kBattleNumber{938000006};
 constexpr TextId kFavouriteFailed = 204000013;
 constexpr TextId kFavouriteAdded = 204000014;
@@ -508,6 +510,16 @@ void UIMailMainMgr2::DeleteMail(uint32_t id, int type) {
 
 void UIMailMainMgr2::OnBtnDeleteAllReadClick() {
     PlayConfirm();
+    if (std::ranges::none_of(m_WarpperList, &ReportWarpper::IsRead)) return;
+    if (!PopWindowManager::instance) return;
+    // A delete of many mails cannot be undone, and in the favourites it takes what the player chose to keep.
+    const TextId question = m_CurrType == MailType::FAVORITE_MAIL ? kClearReadKept : kClearRead;
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kClearReadTitle),
+                                                {Format::GetTextData(question)},
+                                                {this, &UIMailMainMgr2::DeleteAllRead});
+}
+
+void UIMailMainMgr2::DeleteAllRead() {
     if (std::ranges::none_of(m_WarpperList, &ReportWarpper::IsRead)) return;
     const OnRespNotifyCallBack_Void answer = CoreCallback<&UIMailMainMgr2::OnDeleteAllReadMailCallback>;
     SysPluginMail::RemoveAllReadMail(m_CurrType, answer);
