@@ -203,4 +203,10 @@ core_api::ReportHandle HandleOf(uint32_t id, core_api::ReportType kind) {
                                                         : nullptr;
 }
 
+int Mailbox::NextBattle() {
+    constexpr int kNumbers = 255;
+    m_State.lastBattle = m_State.lastBattle % kNumbers + 1;
+    return m_State.lastBattle;
+}
+
 }  // namespace offline

@@ -291,8 +291,9 @@ struct MailboxState {
     std::vector<Answer> answers;
     /// When the allied leader writes to a new player; 0 once written.
     Time letterDue = 0;
+    int lastBattle = 0;  ///< The number of the latest battle reported.
 
-    FIELDS(mails, lastId, answers, letterDue);
+    FIELDS(mails, lastId, answers, letterDue, lastBattle);
 };
 
 /// The player's mails. A letter that the player writes goes to its addressee only; a neighbour answers it a little
@@ -324,6 +325,8 @@ public:
     void MarkRead(int box, const std::vector<int>& ids);
     void Remove(int box, const std::vector<int>& ids);
     void MoveToFavourites(Mail& mail);
+    /// Numbers the battles that the reports tell, from 1 and round again after 255, as a report holds it in a byte.
+    int NextBattle();
 
     Notification<OnMailChangeCallBack> added;
     Notification<OnMailChangeCallBack> removed;

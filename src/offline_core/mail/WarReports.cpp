@@ -223,10 +223,10 @@ void FileBattleReport(const March& raider, const BattleOutcome& outcome) {
         if (stack.id >= 1 && stack.id <= kResourceKinds) plunder[stack.id - 1] += stack.amount;
     }
     // Both accounts tell the one fight, and so carry its one number.
-    constexpr int kOneFight = 1;
+    const int battle = The<Mailbox>().NextBattle();
     std::vector<int> accounts;
     for (const auto& [side, other] : {std::pair{&attackers, &defenders}, std::pair{&defenders, &attackers}}) {
-        WarAccount account = AccountOf(*side, *other, raider.target.GetCell(), kOneFight);
+        WarAccount account = AccountOf(*side, *other, raider.target.GetCell(), battle);
         account.troops = AttachMembers(id, *side);
         account.plunder = plunder;
         account.attackers = attackList;
