@@ -15,6 +15,7 @@ constexpr int kGold = 3;
 constexpr int kDarkMatter = 4;
 constexpr int kCredits = 10;
 constexpr int kActionPoints = 105;
+constexpr int kAdventurePoints = 106;
 
 /// An amount of one resource or item.
 struct Stack {

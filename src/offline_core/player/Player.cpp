@@ -3,6 +3,7 @@
 #include "offline_core/economy/Wallet.h"
 #include "offline_core/frame/Core.h"
 #include "offline_core/frame/Feed.h"
+#include "offline_core/tables/Constants.h"
 #include "offline_core/tables/SharedRows.h"
 
 #include <algorithm>
@@ -13,6 +14,26 @@ namespace offline {
 
 OFFLINE_DOMAIN(Player, Stage::Basics);
 
+namespace {
+
+constexpr int kMostAdventurePointsConstant = 481;
+
+/// Grants the points that the time since `counted` has earned, up to `most`, and moves `counted` on by what they
+/// took; a full pool counts from now, so that time spent full earns nothing later.
+void Refill(int resource, int most, Time secondsPerPoint, Time& counted) {
+    Wallet& wallet = The<Wallet>();
+    const int missing = most - wallet.Amount(resource);
+    if (missing <= 0) {
+        counted = Now();
+        return;
+    }
+    const Time earned = (Now() - counted) / secondsPerPoint;
+    counted += earned * secondsPerPoint;
+    wallet.Grant({{resource, static_cast<int>(std::min<Time>(earned, missing))}});
+}
+
+}  // namespace
+
 std::int64_t Player::Id() const {
     return Core::Instance().UserId();
 }
@@ -20,6 +41,11 @@ std::int64_t Player::Id() const {
 int Player::MaxActionPoints() const {
     const LordLvData* row = lordLevelTable.Find(m_State.level);
     return row && row->m_ActivePowerLimit > 0 ? row->m_ActivePowerLimit : kMaxActionPoints;
+}
+
+int Player::MaxAdventurePoints() const {
+    const LordLvData* row = lordLevelTable.Find(m_State.level);
+    return row && row->m_AdventurePoint > 0 ? row->m_AdventurePoint : WholeConstant(kMostAdventurePointsConstant);
 }
 
 void Player::SetLevel(int level) {
@@ -47,19 +73,14 @@ void Player::StartNewPlayer() {
     m_State.nickName = m_State.name;
     m_State.created = Now();
     m_State.actionPointsCounted = Now();
+    m_State.adventurePointsCounted = Now();
     The<Wallet>().Set(kActionPoints, MaxActionPoints());
+    The<Wallet>().Set(kAdventurePoints, MaxAdventurePoints());
 }
 
 void Player::Tick() {
-    Wallet& wallet = The<Wallet>();
-    const int missing = MaxActionPoints() - wallet.Amount(kActionPoints);
-    if (missing <= 0) {
-        m_State.actionPointsCounted = Now();
-        return;
-    }
-    const Time earned = (Now() - m_State.actionPointsCounted) / kSecondsPerActionPoint;
-    m_State.actionPointsCounted += earned * kSecondsPerActionPoint;
-    wallet.Grant({{kActionPoints, static_cast<int>(std::min<Time>(earned, missing))}});
+    Refill(kActionPoints, MaxActionPoints(), kSecondsPerActionPoint, m_State.actionPointsCounted);
+    Refill(kAdventurePoints, MaxAdventurePoints(), kSecondsPerAdventurePoint, m_State.adventurePointsCounted);
 }
 
 }  // namespace offline

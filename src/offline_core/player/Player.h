@@ -19,23 +19,30 @@ struct PlayerState {
     std::int64_t kills = 0;
     Time created = 0;
     Time actionPointsCounted = 0;
+    Time adventurePointsCounted = 0;
     std::vector<int> ratedPlatforms;
-    FIELDS(name, nickName, level, vipLevel, portrait, language, kills, created, actionPointsCounted, ratedPlatforms);
+    FIELDS(name, nickName, level, vipLevel, portrait, language, kills, created, actionPointsCounted,
+           adventurePointsCounted, ratedPlatforms);
 };
 
 /// The sources of the player's combat power.
 enum class Power { Buildings, Research, Ships, Captains };
 
-/// Who the player is. Action points are in the wallet and come back with time.
+/// Who the player is. Action points (spent on the map) and adventure points (spent on the campaign's stages) are in
+/// the wallet and come back with time.
 class Player : public SavedDomain<PlayerState> {
 public:
     /// The action-point limit of a level that the lord-level table does not hold.
     static constexpr int kMaxActionPoints = 120;
     static constexpr int kSecondsPerActionPoint = 45;
+    static constexpr int kSecondsPerAdventurePoint = 180;
 
     std::int64_t Id() const;
     /// The action points that come back with time stop at the limit of the player's level.
     int MaxActionPoints() const;
+    /// The adventure points that come back with time stop at the level's row, or at the designers' constant for a
+    /// level that the table does not hold.
+    int MaxAdventurePoints() const;
     const PlayerState& Profile() const { return m_State; }
     PlayerState& Profile() { return m_State; }
     void SetLevel(int level);

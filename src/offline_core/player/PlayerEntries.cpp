@@ -17,8 +17,6 @@ using namespace offline;
 
 namespace {
 
-constexpr int kMaxPveActionPointsConstant = 481;
-
 PlayerState& Profile() {
     return The<Player>().Profile();
 }
@@ -82,11 +80,11 @@ int core_api::GamePlayer_GetMaxActionPoint() {
 }
 
 int core_api::GamePlayer_GetPVEActionPoint() {
-    return The<Wallet>().Amount(ResourceType::PVE_ACTION_POINT);
+    return The<Wallet>().Amount(kAdventurePoints);
 }
 
 int core_api::GamePlayer_GetMaxPVEActionPoint() {
-    return WholeConstant(kMaxPveActionPointsConstant);
+    return The<Player>().MaxAdventurePoints();
 }
 
 int core_api::GamePlayer_GetShieldTime() {

@@ -136,7 +136,7 @@ Result Adventures::Fight(const PveStageData& stage) {
     if (fleet.Ships() == 0 || The<Queues>().First(QueueOf(stage))) return kFail;
 
     const bool won = fleet.Power() >= FleetOfObject(enemy->m_ID).Power();
-    const Goods cost{{kActionPoints, stage.m_AdventurePoint}};
+    const Goods cost{{kAdventurePoints, stage.m_AdventurePoint}};
     if (!The<Wallet>().Charge(cost)) return kNotEnoughResources;
     The<Queues>().Start({.type = QueueOf(stage),
                          .id = stage.m_QuestID,
