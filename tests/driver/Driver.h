@@ -87,6 +87,10 @@ public:
     void Monkey(std::uint64_t seed, int count, bool faults = false);
     /// Goes where one of the monkey's places says (tests/journeys/monkey/places.steps), as a journey would.
     void GoTo(std::string_view place);
+    /// Notes whether some part of the interface (the HUD, a window, a pop-up, a tutorial step) can be touched, and
+    /// fails once none could for more than a few seconds of the game's clock, at the looks before and since. The monkey
+    /// asks after every move.
+    void ExpectInterface();
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
@@ -177,6 +181,8 @@ private:
     std::unique_ptr<Game> m_Game;
     std::vector<Ref<Node>> m_Shown;
     Visits m_Visits;
+    /// Since when ExpectInterface has found nothing of the interface to touch.
+    Maybe<double> m_BareSince;
     Looks m_Looks = Looks::Smoothed;
     std::unique_ptr<engine::RenderTexture> m_Screen;
 };

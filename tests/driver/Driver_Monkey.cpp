@@ -93,6 +93,14 @@ bool IsTouchable(const Ref<Node>& node) {
     return node->GetComponent<ui::HitBox>() || node->GetComponent<engine::Collider>();
 }
 
+/// Something of the interface can be touched: the HUD, a window, a pop-up or a tutorial's overlay. A base or a map
+/// with nothing over it but its own buildings and objects leaves a player no way on.
+bool InterfaceCanBeTouched() {
+    return std::ranges::any_of(ActiveNodes(), [](const Ref<Node>& node) {
+        return node->GetComponent<ui::HitBox>() && ScreenRectOf(node) && IsShown(node) && AimAt(node).obstacle.empty();
+    });
+}
+
 Vec2 RandomControl(engine::Random& random) {
     constexpr int kTries = 30;
     // Buttons, toggles and inputs are what a player mostly aims at; a bare hit box is often a backdrop.
@@ -204,6 +212,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
     int move = 1;
     int heldStep = 0, roundsHeld = 0;
+    m_BareSince.Reset();
     try {
         for (; move <= count; ++move) {
             if (faults) DisturbLink(random, move);
@@ -253,6 +262,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 }
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
+            ExpectInterface();
             NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;
             // A new player's tutorial leads on from what its step rings, and only there; one may begin as the back
@@ -410,6 +420,20 @@ void Driver::ExpectSomethingToTouch() {
         break;
     }
     Fail("a dead screen: nothing can be touched" + cover);
+}
+
+void Driver::ExpectInterface() {
+    // A sign-in after a dropped connection shows its loading screen and then the base for a few seconds before the
+    // HUD or a resumed tutorial step is back.
+    constexpr double kLongestBare = 20;
+    if (InterfaceCanBeTouched()) {
+        m_BareSince.Reset();
+        return;
+    }
+    if (!m_BareSince) m_BareSince = Time::Real();
+    if (const double bare = Time::Real() - *m_BareSince; bare > kLongestBare) {
+        Fail(fmt::format("a dead screen: for {:.0f} s no HUD, window or tutorial step could be touched", bare));
+    }
 }
 
 void Driver::ExpectWayOut() {

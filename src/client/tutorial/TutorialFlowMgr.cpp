@@ -210,7 +210,12 @@ void TutorialFlowMgr::OnServerTutorialCB(int, int) {
     if (step == kFirstStep) engine::PreloadAssetsInBackground(kFirstStepFigures);
     flow.BeginGroup(group, step);
     if (step == kFirstStep && !IsPassOpeningCG()) return flow.PlayGameStartCG();
-    if (step > kFirstStep && !HomeIsThere()) StartGame::instance->LoadScene_NoTutorial();
+    if (step > kFirstStep && !HomeIsThere()) {
+        StartGame::instance->LoadScene_NoTutorial();
+        // After a lost connection the HUD is still there, hidden as the map's page left it (a fleet's formation
+        // hides it), and nothing on the base it comes back to shows it again: the resumed step would wait for it.
+        if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, false);
+    }
     flow.LoadTutorialScene(step, true);
 }
 
