@@ -29,7 +29,7 @@ REGISTER_COMPONENT(UIShopInfoBundleItem);
 
 namespace {
 
-constexpr TextId kFree{210900006}, kLimit{210900007}, kEndsIn{100000023}, kResetsIn{100000012}, kBought{203070007};
+constexpr TextId kFree{210900006}, kLimit{210900007}, kEndsIn{100000023}, kBought{203070007};
 constexpr int kForeverConstant = 2116, kCredit = 10;
 constexpr float kUnitIconScale = 0.45f;
 
@@ -106,8 +106,7 @@ void UIShopInfoBundleItem::SetUp() {
 
 std::string UIShopInfoBundleItem::TimeLeftText(int seconds, bool live) const {
     const MallCashPackData& pack = *m_MallCashPackData;
-    if (live && pack.m_DailyReset == 1)
-        return Format::Text(kResetsIn, Highlighted(Format::ConvertToTimeFormat(seconds)));
+    if (live && pack.m_DailyReset == 1) return Format::Text(kEndsIn, Highlighted(Format::ConvertToTimeFormat(seconds)));
     if (m_ForeverTime > 0 && m_ForeverTime < pack.m_ResetTime) return {};
     return Format::Text(kEndsIn, Highlighted(Format::ConvertToFullTimeFormat(seconds)));
 }
@@ -127,6 +126,9 @@ void UIShopInfoBundleItem::SetCurrSellType(int sellType, int bundleItemID, int e
     } else {
         left = TimeLeftText(pack.m_ResetTime, false);
     }
+    // A bundle of the week counts its purchases until its week ends, which the player reads as a countdown.
+    if (pack.m_SellType == ShopInfoEnums::SUPER_VALUE_BUNDLE && m_BundleItemSellTime > 0)
+        left = TimeLeftText(static_cast<int>(int64_t{m_BundleItemSellTime} - SysPlugin::GetServerTime()), true);
     SetTextIfPresent(m_TimeLeftLabel, left);
     ShowIfPresent(m_TimeLeftLabel, !left.empty());
     DetectBanner();
@@ -288,7 +290,8 @@ void UIShopInfoBundleItem::OnPurchaseCallback(int result, int goodsId, int) {
 void UIShopInfoBundleItem::SuccessPurchase() {
     if (m_MallCashPackData) Msg::Show(Format::Text(kBought, Format::GetTextData(m_MallCashPackData->m_NameID)));
     RefreshPurchaseLimit();
-    RefreshPurchaseBtn(false);
+    // A bundle bought 1 of 2 times stays for sale; a sold-out one waits for the page to show the next.
+    if (m_MallCashPackData && ShopInfoMgr::IsSoldOut(m_MallCashPackData->m_ID)) RefreshPurchaseBtn(false);
     if (OnRefreshResouceCount) OnRefreshResouceCount();
     m_IsReflashTime = true;
 }

@@ -30,7 +30,7 @@ REGISTER_COMPONENT(UIShopInfoProductItem);
 namespace {
 
 constexpr TextId kFree{210900006}, kLimit{210900007}, kNeverBought{210900008}, kDaysLeft{210900009};
-constexpr TextId kEndsIn{100000023}, kResetsIn{100000012}, kBought{203070007};
+constexpr TextId kEndsIn{100000023}, kBought{203070007};
 constexpr int kCredit = 10;
 
 bool TodaysRewardWaits(int cardId) {
@@ -154,7 +154,10 @@ void UIShopInfoProductItem::RefreshTimeLeft() {
     switch (pack.m_SellType) {
         case ShopInfoEnums::DAILY_OFFER:
         case ShopInfoEnums::SPECIAL_OFFER:
-            if (pack.m_ResetTime >= 1) {
+            // An offer of the week counts its purchases until its week ends, which the player reads as a countdown.
+            if (m_ProductItemSellTime > 0) {
+                text = CountdownText();
+            } else if (pack.m_ResetTime >= 1) {
                 text = Format::Text(kEndsIn, Highlighted(Format::ConvertToTimeFormat(pack.m_ResetTime)));
             } else if (pack.m_DailyReset == 1) {
                 text = SysPlugin::GetResetTimeUI();
@@ -172,9 +175,12 @@ void UIShopInfoProductItem::OnLateFrame() {
     if (!m_MallCashPackData || m_ProductItemSellTime <= 0 || !m_TimeLeftLabel) return;
     const int type = m_MallCashPackData->m_SellType;
     if (type != ShopInfoEnums::DAILY_OFFER && type != ShopInfoEnums::SPECIAL_OFFER) return;
+    m_TimeLeftLabel->SetText(CountdownText());
+}
+
+std::string UIShopInfoProductItem::CountdownText() const {
     const int left = static_cast<int>(int64_t{m_ProductItemSellTime} - SysPlugin::GetServerTime());
-    m_TimeLeftLabel->SetText(Format::Text(m_MallCashPackData->m_DailyReset == 1 ? kResetsIn : kEndsIn,
-                                          Highlighted(Format::ConvertToTimeFormat(left))));
+    return Format::Text(kEndsIn, Highlighted(Format::ConvertToFullTimeFormat(std::max(left, 0))));
 }
 
 bool UIShopInfoProductItem::g_IsReflashTag() const {
@@ -246,7 +252,7 @@ void UIShopInfoProductItem::SuccessPurchase() {
         SetTextIfPresent(m_TimeLeftLabel, MonthCardText());
         ShowIfPresent(m_TimeLeftLabel, true);
     }
-    RefreshItemBuyBtn(m_CurrSellType == ShopInfoEnums::GEM_STORE);
+    // The limit's refresh has set the button: a pack bought 1 of 3 times stays for sale, a sold-out one goes grey.
     if (OnReflashResouceCount) OnReflashResouceCount();
 }
 

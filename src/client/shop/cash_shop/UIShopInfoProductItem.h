@@ -48,6 +48,8 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
     void RefreshTimeLeft();
+    /// "Resets in" the time until the product's sell time.
+    std::string CountdownText() const;
     std::string MonthCardText() const;
     void RefreshItemBuyBtn(bool enabled);
     void SuccessPurchase();
