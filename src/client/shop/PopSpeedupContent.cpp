@@ -550,7 +550,7 @@ int PopSpeedupContent::UseAllowed() const {
     const auto marches = Format_Manager::Instance().GetSelfMarchObjDataArray();
     if (!marches) return 0;
     for (const Maybe<MarchObjectData>& march : *marches) {
-        if (!march) continue;
+        if (!march || march->free_go_state == FreeGoState::IN_HOME) continue;
         if (SysPluginShip::GetTroopTypeByTroopID(march->troop_id) != kTransportTroop) {
             Msg::Show(kShieldWhileOut);
             return kShieldWhileOut;

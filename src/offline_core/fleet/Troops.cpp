@@ -188,6 +188,7 @@ Result Troops::Create(TroopOrder order, const std::vector<int>& positions, int& 
     if (const Result result = Form(order, troopId, Load::Tonnage); result != kSuccess) return result;
     Mutable(troopId)->saved = true;
     Mutable(troopId)->positions = positions;
+    Changed(*Find(troopId));
     return kSuccess;
 }
 
@@ -205,14 +206,17 @@ Result Troops::Edit(int troopId, TroopOrder order, const std::vector<int>& posit
     troop->positions = positions;
     troop->saved = true;
     The<Hangar>().updated.Post(kSuccess);
+    Changed(*troop);
     return kSuccess;
 }
 
 Result Troops::Disband(int troopId) {
     if (const Result result = CheckAtHome(Find(troopId)); result != kSuccess) return result;
+    const Troop gone = *Find(troopId);
     std::erase_if(m_State.troops, [troopId](const Troop& troop) { return troop.id == troopId; });
     std::erase_if(m_State.guards, [troopId](const Guardpost& post) { return post.troop == troopId; });
     The<Hangar>().updated.Post(kSuccess);
+    Changed(gone);
     return kSuccess;
 }
 
@@ -239,6 +243,7 @@ Result Troops::RemoveShips(int instanceId) {
         std::erase_if(troop.wanted, isThose);
         std::ranges::replace(troop.positions, instanceId, 0);
         removed = true;
+        Changed(troop);
     }
     if (!removed) return kFail;
     The<Hangar>().updated.Post(kSuccess);
@@ -247,7 +252,9 @@ Result Troops::RemoveShips(int instanceId) {
 
 void Troops::SetState(int troopId, int state) {
     Troop* troop = Mutable(troopId);
-    if (troop && std::exchange(troop->state, state) != state) The<Hangar>().updated.Post(kSuccess);
+    if (!troop || std::exchange(troop->state, state) == state) return;
+    The<Hangar>().updated.Post(kSuccess);
+    Changed(*troop);
 }
 
 void Troops::TakeLosses(int troopId, const std::vector<ShipCount>& losses) {
@@ -282,6 +289,12 @@ void Troops::Reload(Troop& troop) {
     for (ShipCount& entry : ships) entry.count = std::min(entry.count, Available(entry.instance, &troop));
     troop.ships = std::move(ships);
     reloaded.Post(kSuccess, troop.id);
+    Changed(troop);
+}
+
+void Troops::Changed(const Troop& troop) const {
+    if (!troop.saved) return;
+    for (const auto& listener : m_Listeners) listener(troop.id);
 }
 
 ShipValues Troops::ValuesUnder(int instanceId, const std::vector<int>& captains) const {

@@ -2,6 +2,7 @@
 
 #include "offline_core/fleet/Hangar.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ public:
     void SetGuardPolicy(int policy) { m_State.guardPolicy = policy; }
 
     Notification<void (*)(int result, int troopId)> reloaded;
+    /// Hears, by its id, of each saved troop that is made, changed, sent out, back home or disbanded.
+    void OnSavedTroopChanged(std::function<void(int troopId)> listener) { m_Listeners.push_back(std::move(listener)); }
 
 private:
     Troop* Mutable(int troopId);
@@ -120,6 +123,9 @@ private:
     static std::vector<ShipCount> ShipsAt(const std::vector<int>& positions);
     int Available(int instanceId, const Troop* own) const;
     void Reload(Troop& troop);
+    void Changed(const Troop& troop) const;
+
+    std::vector<std::function<void(int)>> m_Listeners;
 };
 
 }  // namespace offline

@@ -458,14 +458,20 @@ int FormatInfoMgr::DetectMarchTime(const FreeGoInfo* freeGoInfo, int ship_size, 
 
 bool FormatInfoMgr::IsFullTroop() {
     const auto marches = Format_Manager::Instance().GetSelfMarchObjDataArray();
-    return marches && !marches->empty() && std::ssize(*marches) == SysPluginFormat::GetAtkTroopMaxCount();
+    if (!marches) return false;
+    // A saved troop that waits at home is not out: a rally or a reinforcement forms a troop of its own.
+    const auto out = std::ranges::count_if(*marches, [](const Maybe<MarchObjectData>& march) {
+        return !march || march->free_go_state != FreeGoState::IN_HOME;
+    });
+    return out > 0 && out == SysPluginFormat::GetAtkTroopMaxCount();
 }
 
 int FormatInfoMgr::GetTroopCountInExistTroopsWithoutRally() {
     const auto marches = Format_Manager::Instance().GetSelfMarchObjDataArray();
     if (!marches) return 0;
-    return static_cast<int>(std::ranges::count_if(
-        *marches, [](const Maybe<MarchObjectData>& march) { return march && march->rally_id == 0; }));
+    return static_cast<int>(std::ranges::count_if(*marches, [](const Maybe<MarchObjectData>& march) {
+        return march && march->rally_id == 0 && march->free_go_state != FreeGoState::IN_HOME;
+    }));
 }
 
 // The captains last sent on each kind of order

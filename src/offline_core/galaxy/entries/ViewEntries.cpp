@@ -7,6 +7,7 @@
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/Pirates.h"
 #include "offline_core/galaxy/marches/Routes.h"
+#include "offline_core/galaxy/marches/Standing.h"
 
 using namespace offline;
 
@@ -122,8 +123,9 @@ void core_api::GamePlayer_GetMarchDataID(int capacity, int* count, int64_t* ids)
 }
 
 const MarchObjectData* core_api::GamePlayer_GetMarchObjData(int64_t marchId) {
-    const March* march = The<Marches>().Find(marchId);
-    return march ? Lend(RecordOf(*march)) : nullptr;
+    if (const March* march = The<Marches>().Find(marchId)) return Lend(RecordOf(*march));
+    const std::optional<March> standing = StandingTroop(marchId);
+    return standing ? Lend(RecordOf(*standing)) : nullptr;
 }
 
 int core_api::GamePlayer_GetMarchPathPointMaxSize() {

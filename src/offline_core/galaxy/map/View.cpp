@@ -6,6 +6,7 @@
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/galaxy/marches/Standing.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/session/Notices.h"
 
@@ -80,6 +81,7 @@ std::vector<ObjectId> View::KnownMarches() const {
     The<Marches>().ForEach([&](const March& march) {
         if (Knows(march)) ids.push_back(march.id);
     });
+    std::ranges::copy(StandingTroopIds(), std::back_inserter(ids));
     return ids;
 }
 
@@ -119,6 +121,8 @@ void View::Connect() {
         if (Knows(march)) notices.marchChanged.Post(march.id);
     });
     The<Marches>().OnRemoved([this](const March& march) { AnnounceRemoval(march); });
+    // The troop lists read a saved troop at home again, or drop it, when they hear of it.
+    The<Troops>().OnSavedTroopChanged([](int troopId) { notices.marchChanged.Post(StandingTroopId(troopId)); });
 }
 
 void View::Tick() {

@@ -110,6 +110,8 @@ void UITroopInfoTroopList::DetectTroopCount() {
     const bool forScouts = action == ListEvent::SCOUT;
     m_CurrMarchCount = 0;
     m_MarchIndexOfMarchObjectDataArrList.clear();
+    // A saved troop at home takes a slot and can carry the order, but the label counts the troops that are out.
+    int away = 0;
     for (int i = 0; i < engine::Count(m_MarchObjectDataArr); ++i) {
         const Maybe<MarchObjectData>& march = m_MarchObjectDataArr[i];
         if (!march || march->obj_type != ObjectType::TROOP) continue;
@@ -121,11 +123,11 @@ void UITroopInfoTroopList::DetectTroopCount() {
             m_MarchIndexOfMarchObjectDataArrList.push_back(i);
         }
         ++m_CurrMarchCount;
+        if (march->free_go_state != FreeGoState::IN_HOME) ++away;
     }
     m_MaxMarchCount = forScouts ? SysPluginFormat::GetScoutTroopMaxCount() : SysPluginFormat::GetAtkTroopMaxCount();
     if (m_TroopCountLabel) {
-        m_TroopCountLabel->SetText(Format::GetTextData(kTroopsOut) +
-                                   Format::Text(kCountOfMost, m_CurrMarchCount, m_MaxMarchCount));
+        m_TroopCountLabel->SetText(Format::GetTextData(kTroopsOut) + Format::Text(kCountOfMost, away, m_MaxMarchCount));
     }
     ShowIfPresent(m_SelectTroopsIconObj,
                   m_MaxMarchCount >= 1 && m_MaxMarchCount <= kMostSlotsWithHint && m_CurrMarchCount == m_MaxMarchCount);

@@ -104,7 +104,8 @@ void UITroopInfoQueueList::DetectIconTroopCount() {
     m_ExplorationIndexOfMarchObjectDataArrList.clear();
     for (int i = 0; i < engine::Count(m_MarchObjectDataArr); ++i) {
         const Maybe<MarchObjectData>& march = m_MarchObjectDataArr[i];
-        if (!march) continue;
+        // The queue shows the troops that are out; a saved troop at home waits in the troop list.
+        if (!march || march->free_go_state == FreeGoState::IN_HOME) continue;
         switch (march->free_go_state) {
             case FreeGoState::GO_TRANSPORT:
             case FreeGoState::IN_TRANSPORT: m_AssistIndexOfMarchObjectDataArrList.push_back(i); break;
