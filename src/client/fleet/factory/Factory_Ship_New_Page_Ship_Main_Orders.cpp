@@ -51,7 +51,8 @@ namespace {
 using Mode = Factory_Ship_New_Panel_Static::Mode;
 using Page = Factory_Ship_New_Panel_Static::PanelPage;
 
-constexpr TextId kBuild{203160009}, kUpgrade{203160002}, kShipsInBuild{203160008}, kDesignFull{203160014};
+constexpr TextId kBuild{203160009}, kUpgrade{203160002}, kShipsInBuild{203160008}, kDesignFull{203160014},
+    kBuildFirst{199000020};
 constexpr TextId kCredits{100004008}, kSpeedUp{100004009}, kNotEnough{102001001}, kError{999};
 constexpr TextId kShortMark{100001992}, kCancelTitle{203160015}, kCancelAsk{102003002}, kYes{100004001};
 // While a build runs the costs are those of the order after it, which the yard takes once this one is done.
@@ -127,7 +128,11 @@ void Factory_Ship_New_Page_Ship_Main::FullCountCheck(int ShipID) {
     m_LblShowTec->SetActive(false);
     if (bIsFullCount) {
         m_CountObj->SetActive(false);
-        m_LblShowTec->SetText(Format::GetTextData(kDesignFull));
+        // The yard gives the batch limit, so a design with room but no batch is one whose yard is not built.
+        const FactoryClass yard = FactoryClass::Of(ListType()).Or({});
+        m_LblShowTec->SetText(room > 0 && limit < 1 && yard.name != 0
+                                  ? Format::Text(kBuildFirst, Format::GetTextData(yard.name))
+                                  : Format::GetTextData(kDesignFull));
         m_LblShowTec->SetActive(true);
         Trans_BtnParent->SetActive(false);
     }

@@ -2,30 +2,46 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/HudCalls.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/text/Format.h"
 
 namespace {
 
 constexpr TextId kActivityNotRunning{206000083};
 constexpr TextId kNoRoomToSummon{202030010};
+constexpr TextId kBuildFirst{199000020};
 constexpr int kNoviceCheckIn = 99;
 constexpr int kOpenMonsterEvent = 1;
 
 /// The answer to a summon.
 enum SummonValue { kSummonX, kSummonY, kSummonedId = 5, kSummonValueCount };
 
-/// What a go-to of the kind `GotoUIPage` may name. The scene finds its page number in `QuestGotoRef`.
+constexpr int kFrigateYard = 202, kRepairDock = 206, kOfficersClub = 112, kDefenceCentre = 102;
+
+/// What a go-to of the kind `GotoUIPage` may name. The scene finds its page number in `QuestGotoRef`. A page that
+/// works a building opens only once that building stands.
 struct Page {
     int number = 0;
     int scene = 0;
+    int building = 0;
 };
 
 constexpr Page kPages[] = {
-    {1, Scene::Factory},    {2, Scene::FactoryRepair}, {3, Scene::HeroInfo},  {4, Scene::Lottery},
-    {5, Scene::Inventory},  {6, Scene::PveList},       {7, Scene::Vip},       {8, Scene::Defence},
-    {9, Scene::Quest},      {10, Scene::Mail_Main},    {11, Scene::LordInfo}, {12, Scene::GuildMain},
+    {1, Scene::Factory, kFrigateYard},
+    {2, Scene::FactoryRepair, kRepairDock},
+    {3, Scene::HeroInfo},
+    {4, Scene::Lottery, kOfficersClub},
+    {5, Scene::Inventory},
+    {6, Scene::PveList},
+    {7, Scene::Vip},
+    {8, Scene::Defence, kDefenceCentre},
+    {9, Scene::Quest},
+    {10, Scene::Mail_Main},
+    {11, Scene::LordInfo},
+    {12, Scene::GuildMain},
     {13, Scene::GuildMain},
 };
 
@@ -114,6 +130,12 @@ void FlowMgr::OpenAlone(int sceneIndex, GotoType type, int reference) {
 void FlowMgr::GotoPage(int page, const Action<>& beforeJump) {
     const Page* found = std::ranges::find(kPages, page, &Page::number);
     if (found == std::end(kPages) || !CheckScene(found->scene)) return;
+    if (found->building != 0 && SysPluginHome::GetBuildingLV(found->building) < 1) {
+        // The page would open on a building that is not there: say so, and lead to where it is built.
+        if (const Maybe<BuildTypeData> type = SysPluginHome::GetBuildTypeData(found->building))
+            Msg::Show(Format::Text(kBuildFirst, Format::GetTextData(type->m_NameID)));
+        return GotoBuilding(found->building, 0);
+    }
     beforeJump();
     OpenAlone(found->scene, GotoUIPage, page);
 }
