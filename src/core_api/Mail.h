@@ -107,7 +107,8 @@ CORE_ENTRY(uint16_t, Repo_WarRound, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_WarWave, ReportHandle report);
 CORE_ENTRY(ReportHandle, GamePlayer_GetStellarWarReport, uint32_t mail_id);
 
-// A personal mail. The sender is the player for a copy of one that the player wrote.
+// A personal mail, or a letter that a member wrote to the whole guild. The sender is the player for a copy of one that
+// the player wrote.
 
 CORE_ENTRY(int64_t, Repo_PersionalSenderID, ReportHandle report);
 /// The sender's portrait.

@@ -82,9 +82,17 @@ void Post(core_api::MailType box, core_api::ReportType kind, Mail letter) {
     Mails().Deliver(box, kind, std::move(letter));
 }
 
-const Signature* SignatureOf(ReportHandle report) {
+/// A letter that a player wrote: a personal mail, or one to the guild, which has no row of the mail table.
+const Mail* LetterOf(ReportHandle report) {
     const Mail* mail = MailOf(report);
-    return mail && mail->kind == static_cast<int>(ReportType::PERSONAL) ? &mail->writer : nullptr;
+    if (!mail) return nullptr;
+    const bool toGuild = mail->kind == static_cast<int>(ReportType::GUILD) && mail->dataId == 0 && mail->writer.id;
+    return mail->kind == static_cast<int>(ReportType::PERSONAL) || toGuild ? mail : nullptr;
+}
+
+const Signature* SignatureOf(ReportHandle report) {
+    const Mail* mail = LetterOf(report);
+    return mail ? &mail->writer : nullptr;
 }
 
 }  // namespace
@@ -252,11 +260,11 @@ const char* core_api::Repo_PersionalSenderPlayerName(ReportHandle report) {
 }
 
 const char* core_api::Repo_PersionalTitle(ReportHandle report) {
-    return TextOf(MailOf(report, ReportType::PERSONAL), &Mail::title);
+    return TextOf(LetterOf(report), &Mail::title);
 }
 
 const char* core_api::Repo_PersionalMessage(ReportHandle report) {
-    return TextOf(MailOf(report, ReportType::PERSONAL), &Mail::text);
+    return TextOf(LetterOf(report), &Mail::text);
 }
 
 /// NeighbourLetter neighbour title text: that neighbour writes to the player.

@@ -200,6 +200,13 @@ TEST_F(Controls, TextsArriveAtTheirTargets) {
     driver.Play("expect Counter 7\n expect Texts/Title Верфь");
 }
 
+TEST_F(Controls, ATitleSetUpAgainWhileItComesInStillArrives) {
+    const Ref<RandomWords> title = Part<RandomWords>("Box/Texts/Title");
+    title->SetString(title->GetNode(), "Write a mail");
+    title->SetUp();
+    driver.Play("expect Texts/Title \"Write a mail\"");
+}
+
 TEST_F(Controls, ALengthLimitDropsAWholeCharacter) {
     const Ref<ui::TextInput> input = Part<ui::TextInput>("Box/Line/Digits");
     UIInputExtension::Instance().SetMaxInputLength(

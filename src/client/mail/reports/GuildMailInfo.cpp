@@ -11,6 +11,7 @@
 #include "core_api/enums/MailEnums.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/ui/text/Markup.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ std::optional<std::string> RankName(int level) {
 
 GuildMailInfo::GuildMailInfo(core_api::ReportHandle Ptr) : ReportBase(Ptr), m_Params(engine::Split(Param(), '|')) {
     if (m_Params.empty()) m_Params.emplace_back();
+}
+
+bool GuildMailInfo::IsLetter() const {
+    return MailDataID() == 0 && core_api::Repo_PersionalSenderPlayerName(_handle) != nullptr;
 }
 
 std::string GuildMailInfo::Param() const {
@@ -112,6 +117,7 @@ std::string GuildMailInfo::AppointmentName() const {
 }
 
 std::string GuildMailInfo::GetMailDataSerder(Args) const {
+    if (IsLetter()) return ui::EscapeMarkup(Copied(core_api::Repo_PersionalSenderPlayerName(_handle)));
     const uint32_t id = MailDataID();
     if (id == Of(Id::GUILD_BUILDING_BE_ATTACTED) && !m_Params.empty()) {
         const std::string name[] = {BuildingName()};
@@ -125,6 +131,7 @@ std::string GuildMailInfo::GetMailDataSerder(Args) const {
 }
 
 std::string GuildMailInfo::GetMailDataTitle(Args) const {
+    if (IsLetter()) return ui::EscapeMarkup(Copied(core_api::Repo_PersionalTitle(_handle)));
     const uint32_t id = MailDataID();
     const std::size_t count = m_Params.size();
     const auto title = [this](std::initializer_list<std::string> args) {
@@ -152,6 +159,7 @@ std::string GuildMailInfo::GetMailDataTitle(Args) const {
 }
 
 std::string GuildMailInfo::GetMailDataContent(Args) const {
+    if (IsLetter()) return ui::EscapeMarkup(Copied(core_api::Repo_PersionalMessage(_handle)));
     const uint32_t id = MailDataID();
     const std::size_t count = m_Params.size();
     const auto body = [this](std::initializer_list<std::string> args) {

@@ -6,10 +6,14 @@
 #include "platform/base/OrderedMap.h"
 
 /// A notice about the player's guild, or resources shipped to the player through it. Its texts are its designer
-/// row's, filled in with its parameters by rules for each row.
+/// row's, filled in with its parameters by rules for each row. A letter that a member wrote to the whole guild has no
+/// row: it reads as its writer, its title and its text, shown as they were typed.
 class GuildMailInfo : public ReportBase {
 public:
     explicit GuildMailInfo(core_api::ReportHandle Ptr);
+
+    /// Written by a member to the whole guild, rather than sent by the guild.
+    bool IsLetter() const;
 
     /// The parameters as the record holds them, parted by "|".
     std::string Param() const;

@@ -14,7 +14,9 @@ void WordReveal::SetString(Ref<Node> LableObj, std::string_view strString) {
 
 void WordReveal::AdoptOwnLabel() {
     const Ref<ui::Label> label = Child<ui::Label>(".");
-    Restart(label, label->Text());
+    // A text still coming in is the label's, though it shows only its first characters yet: a page that is set up
+    // again just after its title was set keeps that title.
+    if (!IsRevealing() || m_Label != label) Restart(label, label->Text());
     // The first to come measures for both, as the other will find the label emptied.
     for (const Ref<WordReveal>& reveal : GetNode()->GetComponents<WordReveal>()) {
         if (reveal->ObjectSize == Vec2{})
