@@ -102,7 +102,9 @@ TEST_F(MailWindow, TheBadgesCountOnlyTheUnreadLettersThatTheBoxStillShows) {
     EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_PERSONAL), 1);
     EXPECT_EQ(SysPluginRedPoint::GetMailRedpointCount(), 1);
 
-    // Opened on the battle reports, so that no letter is read by being shown.
+    // A new battle report opens the window on the reports, so that no letter is read by being shown.
+    Offline("WarReport", 2);
+    driver.Wait(1);
     const Ref<UIMailMainMgr2> window = Open(1);
     const Ref<ui::Label> personal = TabHint(window, 0);
     ASSERT_TRUE(personal);

@@ -204,6 +204,7 @@ void UIMailMainMgr2::SetUpSendMail() {
 
 void UIMailMainMgr2::SetUpTab_() {
     m_TabCtrl->SetUp(kTabNames, {this, &UIMailMainMgr2::SelectTab});
+    Last_Select_Tab_Index = OpeningTab(Last_Select_Tab_Index);
     m_TabCtrl->OnTabSelect(Last_Select_Tab_Index);
     SetRedPoint();
 }
@@ -226,6 +227,7 @@ void UIMailMainMgr2::SelectTab(int tab) {
     m_WarpperList.clear();
     ShowIfPresent(m_MailPersonal, false);
     ShowIfPresent(m_MailContent, false);
+    SetUpBackButton({});  // the letter that the back key would have left is gone
     m_InfiniteScrollView->ClearDataList();
     CurPage = 0;
 
@@ -566,19 +568,34 @@ void UIMailMainMgr2::ResetCheckState(bool state) {
 
 // Red points
 
-void UIMailMainMgr2::SetRedPoint() {
-    if (!m_TabCtrl) return;
+namespace {
+
+/// The unread mail of each tab that counts them, in the order in which they call for the player: battle reports
+/// first, the system's notices last.
+std::vector<std::pair<int, int>> UnreadByTab() {
     using enum RedpointType;
     const auto count = [](std::initializer_list<RedpointType> types) {
         int sum = 0;
         for (const RedpointType type : types) sum += SysPluginRedPoint::GetRedpointCount(type);
         return sum;
     };
-    const std::pair<int, int> kTabs[] = {{kSystemTab, count({MAIL_SYSTEM, MAIL_BACKSTAGE})},
-                                         {1, count({MAIL_BATTLE})},
-                                         {0, count({MAIL_PERSONAL})},
-                                         {2, count({MAIL_GUILD})}};
-    for (const auto& [tab, points] : kTabs) m_TabCtrl->SetHint(tab, points > 0, std::max(points, 0));
+    return {{1, count({MAIL_BATTLE})},
+            {0, count({MAIL_PERSONAL})},
+            {2, count({MAIL_GUILD})},
+            {kSystemTab, count({MAIL_SYSTEM, MAIL_BACKSTAGE})}};
+}
+
+}  // namespace
+
+int UIMailMainMgr2::OpeningTab(int last) {
+    const std::vector<std::pair<int, int>> unread = UnreadByTab();
+    const auto first = std::ranges::find_if(unread, [](const std::pair<int, int>& tab) { return tab.second > 0; });
+    return first != unread.end() ? first->first : last;
+}
+
+void UIMailMainMgr2::SetRedPoint() {
+    if (!m_TabCtrl) return;
+    for (const auto& [tab, points] : UnreadByTab()) m_TabCtrl->SetHint(tab, points > 0, std::max(points, 0));
     if (RedPointMgr::instance) RedPointMgr::instance->Sync();
 }
 

@@ -63,6 +63,9 @@ public:
     void SetUp();
     void SetUpSendMail();
     void SetUpTab_();
+    /// The window opens on a tab with unread mail, battle reports first and the system's notices last, so that new
+    /// mail is what the player sees; with none unread, on the tab it was left on.
+    static int OpeningTab(int last);
     void SelectTab(int tab);
 
     // Loading
@@ -218,6 +221,8 @@ private:
     bool m_LoadPageFinish = false;
     bool m_bLoadNextPage = false;
     int m_CurrPageID = LIST;
+    /// While the window opens a letter of its own accord, after a load or a delete, rather than at the player's tap.
+    bool m_ShowingByItself = false;
     int PageCount = 6;
     int CurPage = 0;
     int CurrMailTypeCount = 0;

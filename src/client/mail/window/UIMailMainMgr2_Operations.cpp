@@ -96,6 +96,8 @@ void UIMailMainMgr2::OnItemClick_(Shared<InfiniteDataManager> data, int index, R
     if (const Warpper previous = ReportWarpper::Currnet) {
         if (previous->Report->ID() == warpper->Report->ID()) {
             engine::Log::Info("點擊到同一個信件");
+            // The letter that opened by itself is now one that the player chose, and the back key leaves it first.
+            if (!m_ShowingByItself && m_CurrPageID == CONTENT) SetUpBackButton({this, &UIMailMainMgr2::SwitchToMain});
             return;
         }
         PlayConfirm();
@@ -127,7 +129,9 @@ void UIMailMainMgr2::ShowBody(const Warpper& warpper) {
     if (kind < SysPluginMail::bShowReportFlag.size() && SysPluginMail::bShowReportFlag.at(kind)) {
         SetDebugInfo(*warpper->Report, false);
     }
-    SetUpBackButton({this, &UIMailMainMgr2::SwitchToMain});
+    // A letter that the player opened is a level that the back key leaves; one that the window opened by itself
+    // beside the list is not, so that the back key closes the mail.
+    SetUpBackButton(m_ShowingByItself ? Action<>{} : Action<>{this, &UIMailMainMgr2::SwitchToMain});
     if (IsGroup(warpper->Type)) {
         MarkRowsRead(GetLoadedMail(Kind(warpper->Type)));
     } else {
@@ -146,7 +150,10 @@ void UIMailMainMgr2::ShowMailDetail(int dataIndex) {
     if (!m_InfiniteScrollView) return;
     for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
         if (row->GetNode()->IsActive() && row->DataListIndex() == dataIndex) {
-            return OnItemClick_(row->InfDataMgr(), dataIndex, row);
+            m_ShowingByItself = true;
+            OnItemClick_(row->InfDataMgr(), dataIndex, row);
+            m_ShowingByItself = false;
+            return;
         }
     }
 }
