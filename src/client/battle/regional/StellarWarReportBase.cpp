@@ -1,5 +1,7 @@
 #include "client/battle/regional/StellarWarReportBase.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/ReportUtil.h"
 #include "client/mail/SysPluginMail.h"
@@ -39,6 +41,12 @@ int64_t StellarWarReportBase::ShipsLost(bool atk) const {
         lost += kills;
     }
     return lost;
+}
+
+Maybe<bool> StellarWarReportBase::AttackersWon() const {
+    const int64_t defendersLost = ShipsLost(false);
+    if (defendersLost < 0 && ShipsLost(true) < 0) return {};
+    return std::max<int64_t>(defendersLost, 0) >= SysPluginMail::GetStellarWarShipInfoCount(false, ID());
 }
 
 std::string StellarWarReportBase::GetListTitle() const {

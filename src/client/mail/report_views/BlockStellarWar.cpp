@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kShips{982000020};
 constexpr TextId kBest{982000021};
 constexpr TextId kShipsAndLost{982000023};
+constexpr TextId kAttackersWon{982000015}, kDefendersWon{982000016};
 
 std::string BestOf(bool atk, uint32_t mail) {
     if (SysPluginMail::GetStellarWarScoreInfoCount(atk, mail) < 1) return {};
@@ -40,5 +41,7 @@ void BlockStellarWar::SetUp(const Shared<StellarWarReportBase>& report) {
     SetTextIfPresent(m_DefShips, ShipsOf(*report, false));
     SetTextIfPresent(m_AtkBest, BestOf(true, mail));
     SetTextIfPresent(m_DefBest, BestOf(false, mail));
+    const Maybe<bool> attackersWon = report->AttackersWon();
+    SetTextIfPresent(m_Result, attackersWon ? Format::Text(*attackersWon ? kAttackersWon : kDefendersWon) : "");
     if (UIMailMainMgr2::instance) UIMailMainMgr2::instance->SetReportBtnWar(m_BtnWar, report);
 }
