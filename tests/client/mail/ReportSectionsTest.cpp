@@ -7,6 +7,7 @@
 #include "client/mail/report_views/BlockBattleTitle.h"
 #include "client/mail/report_views/BlockCtrl.h"
 #include "client/mail/report_views/BlockDebugPages.h"
+#include "client/mail/report_views/BlockMiningResource.h"
 #include "client/mail/report_views/BlockPvETest.h"
 #include "client/mail/report_views/BlockPvpCmd.h"
 #include "client/mail/report_views/BlockPvpStat.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Grid.h"
@@ -44,6 +46,28 @@ protected:
 
     static Ref<Node> UIRoot() { return FlowMgr::instance ? FlowMgr::instance->GetNode() : nullptr; }
 };
+
+// Every good that a raid or a field brings sits inside its card, where the fourth spilled below the card's edge.
+TEST_F(Sections, APlunderCardHoldsAllItsGoodsInsideItsFrame) {
+    const Ref<Node> card = Place("UI/Mail/Blocks/MiningResource");
+    const Ref<BlockMiningResource> block = card->GetComponent<BlockMiningResource>();
+    ASSERT_TRUE(block);
+    BlockMiningResource::Amounts goods;
+    for (uint16_t type = 1; type <= 4; ++type) goods[type] = 1'234'567;
+    goods[5] = 12'345;
+    block->SetResource(goods, nullptr);
+    driver.Frames(2);
+    const Rect frame = card->GetComponent<ui::Widget>()->RectIn(card);
+    int shown = 0;
+    for (const Ref<ui::Label>& label : card->Child("Grid")->FindAllInChildren<ui::Label>()) {
+        if (!label->GetNode()->IsActiveInHierarchy()) continue;
+        ++shown;
+        const Rect rect = label->RectIn(card);
+        EXPECT_TRUE(frame.Contains(rect.Min()) && rect.XMax() <= frame.XMax() && rect.YMax() <= frame.YMax())
+            << label->Text() << " lies outside the card";
+    }
+    EXPECT_GE(shown, 4);
+}
 
 TEST_F(Sections, AUnitRowShowsItsHullAsAShareAndABarOfTwoHundred) {
     const Ref<Node> panel = Place("UI/Mail/Debug/PvpDetailPanel");
