@@ -1,6 +1,7 @@
 #include "client/events/SvActivityWindow.h"
 
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
@@ -34,7 +35,7 @@ constexpr int kResultReward = 53;
 constexpr int kNoPeriodActivity = 99;
 constexpr Color kBgNormal{0, 0, 0, 0x4C / 255.f}, kBgAvailable{1, 1, 1, 0x4C / 255.f};
 constexpr Color kTitleNormal{0xB5 / 255.f, 0xEE / 255.f, 0xF7 / 255.f, 1}, kTitleAvailable{1, 0xBA / 255.f, 0, 1};
-constexpr TextId kTapToCollect{211000021};
+constexpr TextId kTapToCollect{211000021}, kLaterDay{211000022};
 constexpr std::array<std::string_view, 2> kItemSlots{"Content/Item01/IconItem", "Content/Item02/IconItem"};
 
 std::string CardPath(int day) {
@@ -253,7 +254,8 @@ bool SvActivityDayItem::IsToday() const {
 }
 
 void SvActivityDayItem::OnClickContent() {
-    if (m_isAvaliable) CheckDay();
+    if (m_isAvaliable) return CheckDay();
+    if (!IsClaimed()) Msg::Show(kLaterDay);
 }
 
 void SvActivityDayItem::OnClickItem(int slot) {
