@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TextId kDaysKept{327};
+constexpr TextId kDaysKept{327}, kLastDayKept{3270001};
 constexpr TextId kDayAndTime{100000016};
 constexpr TextId kDay{100000017};
 constexpr TextId kDateAndMinute{100000018};
@@ -49,7 +49,8 @@ std::string ReportUtil::GetDateTimeStr3(uint32_t Time) {
 }
 
 std::string ReportUtil::GetDeadlineStr(int Time) {
-    return Format::Text(kDaysKept, SecondsLeft(Time) / kSecondsInDay + 1);
+    const int64_t days = SecondsLeft(Time) / kSecondsInDay + 1;
+    return days == 1 ? Format::GetTextData(kLastDayKept) : Format::Text(kDaysKept, days);
 }
 
 bool ReportUtil::IsExpire(const ReportBase& report) {

@@ -72,8 +72,11 @@ TEST_F(Mail, AProxyReadsItsRecordUntilItIsGone) {
     EXPECT_EQ(report.Time(), SysPlugin::GetServerTime());
     EXPECT_FALSE(ReportUtil::IsExpire(report));
     const int now = SysPlugin::CurrentTime();
-    for (const auto& [age, days] : {std::pair{0, "31"}, {1, "30"}, {730 * 3600, "1"}, {756 * 3600, "0"}}) {
-        EXPECT_EQ(ReportUtil::GetDeadlineStr(now - age), std::string("Kept for ") + days + " more days");
+    for (const auto& [age, kept] : {std::pair{0, "Kept for 31 more days"},
+                                    {1, "Kept for 30 more days"},
+                                    {730 * 3600, "Kept for 1 more day"},
+                                    {756 * 3600, "Kept for 0 more days"}}) {
+        EXPECT_EQ(ReportUtil::GetDeadlineStr(now - age), kept);
     }
     const auto morning = static_cast<uint32_t>(engine::DateTime(2019, 3, 5, 8, 4, 9).ToUtc().UnixSeconds());
     EXPECT_EQ(ReportUtil::GetDateTimeStr(morning, true), "2019/03/05\n08:04:09");
