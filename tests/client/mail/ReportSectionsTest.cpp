@@ -69,6 +69,17 @@ TEST_F(Sections, APlunderCardHoldsAllItsGoodsInsideItsFrame) {
     EXPECT_GE(shown, 4);
 }
 
+// A side's name stops short of the "Defeat" badge beside it, where a long name ran into it.
+TEST_F(Sections, ASidesNameKeepsClearOfItsDefeatBadge) {
+    const Ref<Node> side = Place("UI/Mail/Blocks/BattleSide");
+    side->Child("Defeat")->SetActive(true);
+    const Ref<ui::Label> name = side->Child<ui::Label>("Lord/Name");
+    name->SetText("Commander2001 of the Outer Rim");
+    driver.Frames(2);
+    const Rect badge = side->Child<ui::Widget>("Defeat")->RectIn(side);
+    EXPECT_LE(name->RectIn(side).XMax() + 4, badge.x);
+}
+
 TEST_F(Sections, AUnitRowShowsItsHullAsAShareAndABarOfTwoHundred) {
     const Ref<Node> panel = Place("UI/Mail/Debug/PvpDetailPanel");
     const Ref<BlockPvpStat> stat = panel->Find<BlockPvpStat>("Scroll/Content/Stat");
