@@ -40,18 +40,6 @@ void Mouse(Driver& d, Step s) {
 }
 
 /// draw smoothed|software|compared: how the game is drawn for shots from here on (Driver::Looks).
-/// Fails, naming each, on the look-ups by name since the game began that found nothing and were not marked optional:
-/// the node each began at, the name, and that node's scene file.
-void NoMissedLookups(Driver&, Step) {
-    const std::vector<engine::MissedLookup>& misses = engine::Lookups::Misses();
-    if (misses.empty()) return;
-    std::string list;
-    for (const engine::MissedLookup& miss : misses)
-        list +=
-            fmt::format("\n  {} has no \"{}\"{}", miss.from, miss.path, miss.file.empty() ? "" : " in " + miss.file);
-    throw JourneyFailure(fmt::format("{} look-ups by name found nothing:{}", misses.size(), list));
-}
-
 void Draw(Driver& d, Step s) {
     constexpr std::pair<std::string_view, Driver::Looks> kLooks[] = {{"smoothed", Driver::Looks::Smoothed},
                                                                      {"software", Driver::Looks::Software},
@@ -104,7 +92,7 @@ constexpr Command kCommands[] = {
      }},
     {"visited NAME ...", [](Driver& d, Step s) { d.ExpectVisited(s.arguments); }},
     {"visits", [](Driver& d, Step) { fmt::print("{}\n", d.Visited().Summary()); }},
-    {"lookups", &NoMissedLookups},
+    {"lookups", [](Driver& d, Step) { d.ExpectNoMissedLookups(); }},
 
     {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
     {"draw smoothed|software|compared", &Draw},

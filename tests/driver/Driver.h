@@ -91,6 +91,13 @@ public:
     /// fails once none could for more than a few seconds of the game's clock, at the looks before and since. The monkey
     /// asks after every move.
     void ExpectInterface();
+    /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
+    /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
+    void ExpectNoMissedLookups() const;
+    /// Fails on a text on screen that holds a placeholder (`{0}`, `%s`), `NULL` or the bare id of a text, other than
+    /// what was typed, and on a countdown that was seen to go down and has stood still for more than a few seconds
+    /// since the looks before. The monkey asks after every move.
+    void ExpectTrueTexts();
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
@@ -181,6 +188,16 @@ private:
     std::unique_ptr<Game> m_Game;
     std::vector<Ref<Node>> m_Shown;
     Visits m_Visits;
+    struct Countdown {
+        int seconds = 0;
+        double since = 0;
+        bool ticked = false;
+    };
+    /// Typed texts are the player's own, shown as they were typed.
+    void NoteTyped(std::string_view text);
+    std::vector<std::string> m_Typed;
+    /// The countdowns on screen at ExpectTrueTexts' last look, by the label's path.
+    std::map<std::string, Countdown> m_Countdowns;
     /// Since when ExpectInterface has found nothing of the interface to touch.
     Maybe<double> m_BareSince;
     Looks m_Looks = Looks::Smoothed;

@@ -138,6 +138,7 @@ void Driver::Reveal(std::string_view target) {
 
 void Driver::Type(std::string_view text) {
     if (!ui::TextInput::Focused()) Fail("no input has the focus; tap one first");
+    NoteTyped(text);
     InputFeed::Text(std::string(text));
     Frames(2);
 }

@@ -213,6 +213,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     int move = 1;
     int heldStep = 0, roundsHeld = 0;
     m_BareSince.Reset();
+    m_Countdowns.clear();
     try {
         for (; move <= count; ++move) {
             if (faults) DisturbLink(random, move);
@@ -263,8 +264,10 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
             ExpectInterface();
+            ExpectTrueTexts();
             NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;
+            ExpectNoMissedLookups();
             // A new player's tutorial leads on from what its step rings, and only there; one may begin as the back
             // key closes what covered its step.
             if (!TutorialHolds()) LeaveByBack();

@@ -90,6 +90,12 @@ bool CutByDesign(const ui::Label& label) {
 
 }  // namespace
 
+std::vector<Ref<Node>> ShownTexts() {
+    std::vector<Ref<Node>> nodes;
+    for (const ShownText& text : TextsOnTop()) nodes.push_back(text.node);
+    return nodes;
+}
+
 std::string DescribeTree(const Ref<Node>& node) {
     std::string tree;
     AppendTree(node, 0, tree);

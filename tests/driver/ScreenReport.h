@@ -9,5 +9,7 @@
 std::string DescribeTree(const Ref<Node>& node);
 /// The scenes and the texts on screen, for a failure's message.
 std::string DescribeScreen();
+/// The labels with a text that show and that nothing covers.
+std::vector<Ref<Node>> ShownTexts();
 /// The labels on top that are cut short, overlap one another or leave the screen.
 std::vector<std::string> FindTextProblems();

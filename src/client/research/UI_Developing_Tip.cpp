@@ -15,6 +15,7 @@
 #include "core_api/enums/SequenceType.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(UI_Developing_Tip);
@@ -45,8 +46,9 @@ void UI_Developing_Tip::OnCreated() {
 }
 
 void UI_Developing_Tip::SetPredicValue(float value) {
+    // Only the speed-up window's bar shows what its items would bring; the tips in a scene's corner have none.
     if (!Progress) return;
-    if (const Ref<ui::Sprite> predicted = Progress->Find<ui::Sprite>("Progress_02")) {
+    if (const Ref<ui::Sprite> predicted = engine::FindOptional<ui::Sprite>(Progress->GetNode(), "Progress_02")) {
         predicted->SetFillDirection(ui::FillDirection::Right);
         predicted->SetFillAmount(value);
     }

@@ -473,6 +473,8 @@ void Factory_Upgrade_Page1::TweenPoint(int index) {
 }
 
 Ref<Node> Factory_Upgrade_Page1::UnitOf(int list, int id) const {
+    // Id 0 is the selection before any blueprint was chosen, which no row shows.
+    if (id == 0) return nullptr;
     const Ref<ui::Grid> grid = _Grid_Object_List.at(list);
     return grid ? grid->GetNode()->Find(UnitName(id)) : Ref<Node>();
 }

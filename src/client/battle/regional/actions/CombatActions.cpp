@@ -13,6 +13,7 @@
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/ui/widgets/Parts.h"
+#include "platform/scene/Lookups.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ void CreateAction::CreateSpaceStation(const CreateSpaceStationData& data) {
     if (!chosen) return;
     const Ref<Node> model = SpaceStationFactory::Instance().MakeCenterObj(*chosen, isMonster);
     if (!model) return;
-    if (!model->Find("UI")) Node::Create("UI", model);
+    // A monster's model brings no part for the station's bars, which it then gets.
+    if (!engine::FindOptional(model, "UI")) Node::Create("UI", model);
     model->SetParent(battle->m_stationNode, engine::Keep::World);
     model->SetPosition(CellPosition(*data.grid));
     model->SetLocalRotation(Quat::Identity());

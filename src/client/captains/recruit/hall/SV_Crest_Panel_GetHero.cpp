@@ -25,6 +25,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
@@ -146,13 +147,16 @@ void SV_Crest_Panel_GetHero::OnLoadedBg(Ref<engine::Object> asset) {
         const Ref<Node> backdrop = source->Clone(HeroBgObj);
         backdrop->SetName(source->Name());
         RenderSetting::SetLayer(backdrop, kStageLayer, false);
-        if (const Ref<Node> texture = backdrop->Find("RenderTexture")) {
+        // A backdrop drawn into a texture, or around a picture, is fitted to the screen; one made of billboards that
+        // fill the stage's view, as these are, has neither part.
+        if (const Ref<Node> texture = engine::FindOptional(backdrop, "RenderTexture")) {
             Vec3 at = texture->LocalPosition();
             at.y = -0.72f;
             texture->SetLocalPosition(at);
         }
-        if (const Ref<Node> picture =
-                PictureOf(backdrop->Name()).empty() ? nullptr : backdrop->Find(PictureOf(backdrop->Name()))) {
+        if (const Ref<Node> picture = PictureOf(backdrop->Name()).empty()
+                                          ? nullptr
+                                          : engine::FindOptional(backdrop, PictureOf(backdrop->Name()))) {
             Vec3 scale = picture->LocalScale();
             scale.x *= static_cast<float>(engine::Screen::Width()) / 1136.0f / 10.0f + 1.0f;
             picture->SetLocalScale(scale);

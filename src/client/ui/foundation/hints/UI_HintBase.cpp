@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
@@ -14,8 +15,9 @@ namespace {
 
 Vec3 Beside(Ref<Node> item, HintWindowDirection direction, Vec2 frame) {
     if (!item) return {};
-    const Ref<ui::Widget> widget =
-        item->Find("Icon") ? item->Find<ui::Widget>("Icon") : item->GetComponent<ui::Widget>();
+    // A hint stands beside an item's icon where it has one, else beside the item itself.
+    const Ref<ui::Widget> icon = engine::FindOptional<ui::Widget>(item, "Icon");
+    const Ref<ui::Widget> widget = icon ? icon : item->GetComponent<ui::Widget>();
     const auto [bottomLeft, topLeft, topRight, bottomRight] = widget ? widget->WorldCorners() : std::array<Vec3, 4>{};
     const Vec3 width{frame.x, 0, 0};
     const Vec3 height{0, frame.y, 0};

@@ -1,0 +1,81 @@
+#include <regex>
+
+#include "driver/Driver.h"
+#include "driver/ScreenReport.h"
+#include "driver/Target.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Lookups.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/controls/TextInput.h"
+
+namespace {
+
+/// What a text shows in place of what it should have said: a placeholder left unfilled, a field that was empty, or
+/// the id of a text that has no row.
+const std::regex& Placeholder() {
+    static const std::regex pattern(R"(\{[0-9A-Za-z_]*\}|%[sd]|\bNULL\b|\(null\)|^\s*[0-9]{9}\s*$)");
+    return pattern;
+}
+
+/// A countdown's hours, minutes and seconds, as "01:59:58" or "59:58".
+Maybe<int> CountdownSeconds(const std::string& text) {
+    static const std::regex pattern(R"((?:^|\D)(?:(\d+)d\s*)?(?:(\d{1,2}):)?(\d{2}):(\d{2})(?:$|\D))");
+    std::smatch found;
+    if (!std::regex_search(text, found, pattern)) return {};
+    const auto part = [&](int index) { return found[index].matched ? std::stoi(found[index].str()) : 0; };
+    return ((part(1) * 24 + part(2)) * 60 + part(3)) * 60 + part(4);
+}
+
+}  // namespace
+
+void Driver::NoteTyped(std::string_view text) {
+    m_Typed.emplace_back(text);
+}
+
+void Driver::ExpectTrueTexts() {
+    // A countdown that has been seen to go down stops for no longer: the screen's clock goes on meanwhile.
+    constexpr double kLongestStill = 12;
+    std::vector<std::string> wrong;
+    std::map<std::string, Countdown> seen;
+    const double now = Time::Real();
+    for (const Ref<Node>& node : ShownTexts()) {
+        if (node->FindInParents<ui::TextInput>()) continue;
+        const std::string text = TextOf(node);
+        std::smatch found;
+        // The patterns are slow, and most texts hold none of what they look for.
+        const bool suspect = text.find_first_of("{%") != text.npos || engine::Contains(text, "NULL") ||
+                             engine::Contains(text, "(null)") || text.find_first_not_of("0123456789 ") == text.npos;
+        if (suspect && std::regex_search(text, found, Placeholder())) {
+            // What the player typed is shown as it was typed.
+            const bool typed = std::ranges::any_of(m_Typed, [&](const std::string& own) {
+                return engine::Contains(own, found.str()) && engine::Contains(text, own.substr(own.find(found.str())));
+            });
+            if (!typed) wrong.push_back(fmt::format("{} reads \"{}\"", node->Path(), text));
+        }
+        const Maybe<int> seconds = text.find(':') != text.npos ? CountdownSeconds(text) : Maybe<int>();
+        if (!seconds) continue;
+        const std::string path = node->Path();
+        Countdown countdown{*seconds, now, false};
+        if (const auto before = m_Countdowns.find(path); before != m_Countdowns.end()) {
+            countdown = before->second;
+            if (*seconds != countdown.seconds) {
+                countdown = {*seconds, now, *seconds < countdown.seconds};
+            } else if (countdown.ticked && *seconds > 0 && now - countdown.since > kLongestStill) {
+                wrong.push_back(fmt::format("{} has stood at \"{}\" for {:.0f} s", path, text, now - countdown.since));
+            }
+        }
+        seen[path] = countdown;
+    }
+    m_Countdowns = std::move(seen);
+    if (!wrong.empty()) Fail("the screen says what is not so: " + engine::Join(wrong, "; "));
+}
+
+void Driver::ExpectNoMissedLookups() const {
+    const std::vector<engine::MissedLookup>& misses = engine::Lookups::Misses();
+    if (misses.empty()) return;
+    std::string list;
+    for (const engine::MissedLookup& miss : misses)
+        list +=
+            fmt::format("\n  {} has no \"{}\"{}", miss.from, miss.path, miss.file.empty() ? "" : " in " + miss.file);
+    throw JourneyFailure(fmt::format("{} look-ups by name found nothing:{}", misses.size(), list));
+}
