@@ -53,6 +53,8 @@ void UI_MissionDoneTip::SetUp() {
     InitObjs();
     if (const Ref<SyspluginQuest> quests = Quests()) {
         quests->RegistMissionStateChangeNotify(Action<>::Ownerless(&UI_MissionDoneTip::UpdateMissionStateChange));
+        // The daily reset takes back the daily quests and targets that the badge counts.
+        quests->RegistDailyResetNotify(Action<>::Ownerless(&UI_MissionDoneTip::UpdateMissionStateChange));
     }
     RefreshCurrTip();
 }
@@ -60,6 +62,7 @@ void UI_MissionDoneTip::SetUp() {
 void UI_MissionDoneTip::OnDestroyed() {
     if (const Ref<SyspluginQuest> quests = Quests()) {
         quests->RemoveMissionStateChangeNotify(Action<>::Ownerless(&UI_MissionDoneTip::UpdateMissionStateChange));
+        quests->RemoveDailyResetNotify(Action<>::Ownerless(&UI_MissionDoneTip::UpdateMissionStateChange));
     }
 }
 
