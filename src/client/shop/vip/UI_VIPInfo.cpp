@@ -195,10 +195,8 @@ void UI_VIPInfo::UpdateLimitTime() {
 void UI_VIPInfo::OnFrame() {
     if (!SysPlugin::instance || m_VipPageList.empty()) return;
     const uint32_t now = SysPlugin::GetServerTime();
-    if (now >= Limit) {
-        UpdateLimitTime();
-        UpdateRewardUIState();
-    }
+    // The daily reset brings a new login day, with its own points to claim.
+    if (now >= Limit) UpdateAllUI();
     const int left = Limit > now ? static_cast<int>(Limit - now) : 0;
     const std::string countDown = Format::SecondsFormat_WithString(left);
     for (const Ref<UI_VIP_Page>& page : m_VipPageList) page->SetFreeVipRewardCountDown(countDown);
