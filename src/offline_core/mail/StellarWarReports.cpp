@@ -5,6 +5,7 @@
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/guild/Guilds.h"
 
 namespace offline {
@@ -12,8 +13,8 @@ namespace {
 
 using core_api::ReportType;
 
-/// The most ships of a side that a report keeps: 128 groups of eight.
-constexpr int kMostShips = 1024;
+/// The most ships of a side that a report keeps: 512 groups of eight, more than the largest rally brings.
+constexpr int kMostShips = 4096;
 /// How many neighbours a sample war brings on each side.
 constexpr int kSampleScorers = 6;
 
@@ -38,14 +39,19 @@ std::vector<StellarShip> StellarShipsOf(const Fleet& fleet) {
 
 void FileStellarWarReport(const March& attacker, const Fleet& defenders, int objectId, const std::string& guards) {
     StellarFight war{.objectId = objectId};
-    war.attackShips = StellarShipsOf(attacker.fleet);
+    // A rally fights as one: the members who joined its leader bring their ships, and lose them, with the leader's.
+    Fleet attackers = attacker.fleet;
+    for (const March* member : The<Marches>().Inside(attacker.id)) {
+        attackers.ships.insert(attackers.ships.end(), member->fleet.ships.begin(), member->fleet.ships.end());
+    }
+    war.attackShips = StellarShipsOf(attackers);
     war.defenceShips = StellarShipsOf(defenders);
     // The attacker scores the power of the defenders' ships that fell, and counts them.
     float felled = 0;
     for (const Squadron& squadron : defenders.ships) felled += squadron.power * (squadron.launched - squadron.count);
     war.attackScores = {{.name = NameOf(attacker.owner), .value = static_cast<int>(felled + 0.5f)}};
     war.attackKills = {{.name = NameOf(attacker.owner), .value = defenders.Launched() - defenders.Ships()}};
-    war.defenceKills = {{.name = guards, .value = attacker.fleet.Launched() - attacker.fleet.Ships()}};
+    war.defenceKills = {{.name = guards, .value = attackers.Launched() - attackers.Ships()}};
     Deliver(std::move(war));
 }
 
@@ -53,7 +59,7 @@ void FileStellarWarReport(const March& attacker, const Fleet& defenders, int obj
 /// ships a side (ships of a neighbour of that level, 5 unless given), and six scorers a side from the neighbours.
 OFFLINE_TEST_ENTRY(StellarWarReport) {
     const int groups = arguments.Int(0);
-    Require(groups >= 0 && groups <= kMostShips / 8, "give 0 to 128 groups");
+    Require(groups >= 0 && groups <= kMostShips / 8, "give 0 to 512 groups");
     const int level = arguments.Count() > 1 ? arguments.Int(1) : 5;
     const std::vector<StellarShip> pool = StellarShipsOf(NeighbourFleet(level));
     Require(!pool.empty() || groups == 0, "a neighbour of that level has no ships");
