@@ -70,8 +70,9 @@ void UI_Guild_Main_SettingPage_New::SwitchPage(bool bValue) {
         m_isSelfLeader = GuildManager::IsJobLeader(GuildManager::GetSelfJob());
         SetPageInfo();
     } else {
-        GuildManager::RegisterOnArmyGroupChangeSetting(nullptr);
-        GuildManager::RegisterOnTransferLeader(nullptr);
+        // The member tab takes the leader's slot as it opens, before this page is left.
+        GuildManager::UnRegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
+        GuildManager::UnRegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
     }
     GetNode()->SetActive(bValue);
 }
