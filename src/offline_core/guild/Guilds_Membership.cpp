@@ -8,8 +8,6 @@ namespace offline {
 
 namespace {
 
-/// A dismissal can be called off for this long.
-constexpr int kDismissalDelay = 5;
 
 void ListInvitees(const Guild& guild) {
     std::vector<PlayerId> ids;
@@ -164,7 +162,9 @@ Result Guilds::Expel(PlayerId player) {
 
 Result Guilds::Dismiss() {
     if (const Result may = Permit(Authority::Dismiss); may != kSuccess) return may;
-    Own()->ends = Now() + kDismissalDelay;
+    // The leader had the client's count-down to think again, so the guild goes at the next turn of the world: a guild
+    // that lingered after the player was told of its end could still be opened, and then closed by itself.
+    Own()->ends = Now();
     return kSuccess;
 }
 
