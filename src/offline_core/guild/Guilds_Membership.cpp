@@ -8,7 +8,6 @@ namespace offline {
 
 namespace {
 
-
 void ListInvitees(const Guild& guild) {
     std::vector<PlayerId> ids;
     for (const Petition& invitee : guild.invitees) ids.push_back(invitee.player);

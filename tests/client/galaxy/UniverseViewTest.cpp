@@ -4,6 +4,7 @@
 #include "client/galaxy/map_events/universe/Universe_Dummy.h"
 #include "client/galaxy/map_events/universe/Universe_Manager.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/ScreenReport.h"
 #include "platform/scene/Scene.h"
@@ -45,6 +46,20 @@ TEST_F(UniverseView, AnotherWorldFliesTheCameraToItsGalaxyAndTakesTapsAgainOnArr
     EXPECT_TRUE(Anchor(0)->Find("Icon")->IsActive()) << "the world left behind shows its marker again";
     Page().WorldClick(0);
     EXPECT_EQ(Page().CurrentWorldIndex(), 0) << "taps are taken again";
+}
+
+TEST_F(UniverseView, AnArmWithNoOpenGalaxyNamesItselfAndDimsGoUntilAnOpenArmIsChosen) {
+    Open();
+    const Ref<SingleLineButton> go = Page().Find<SingleLineButton>("Btn_Enter/SingleLineButton");
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->GetButtonStatus(), ButtonEnum::BLACK);
+    Page().WorldClick(1);
+    driver.ExpectText("Server_Info > Server_Num", "The Near Arm");
+    EXPECT_EQ(go->GetButtonStatus(), ButtonEnum::GRAY);
+    driver.WaitFor("the arrival", [] { return !Page().IsTweening(); }, 5);
+    Page().WorldClick(0);
+    driver.ExpectText("Server_Info > Server_Num", "#1 Orion Reach");
+    EXPECT_EQ(go->GetButtonStatus(), ButtonEnum::BLACK);
 }
 
 TEST_F(UniverseView, TheAuthorsHelpersGiveEveryAnchorItsIconAndNameAndTakeThemAway) {

@@ -216,11 +216,16 @@ void UI_Universe_Page::WorldClick(int index) {
             uni_mgr->TweenCamToDummyByIndex(index);
         }
         ServerInfoFadeIn();
+        // Go stays, to say why it leads nowhere, but looks as dim as the arm it would enter.
+        if (Btn_Enter) Btn_Enter->SetStatus(row->GetMapRowListCount() > 0 ? ButtonEnum::BLACK : ButtonEnum::GRAY);
         if (row->GetMapRowListCount() > 0) {
             SelectMap(row->GetMapRow(0));
         } else {
             // Its maps are listed once they open; until then the panel names none of another arm's.
-            if (ServerInfo) ServerInfo->ShowNoMap();
+            if (ServerInfo && SysPlugin::instance && SysPlugin::instance->Galaxy) {
+                const MapBase world = SysPlugin::instance->Galaxy->GetWorldInfo(index);
+                ServerInfo->ShowNoMap(Format::GetTextData(TextId{world.NameID}));
+            }
             Msg::Show(kNoneOpen);
         }
     }

@@ -96,9 +96,9 @@ void UI_Universe_ServerInfo::SetServerNumber(int number, std::string_view mapNam
     SetTextIfPresent(Server_Num, Format::Fill("#{0} {1}", number, mapName));
 }
 
-void UI_Universe_ServerInfo::ShowNoMap() {
+void UI_Universe_ServerInfo::ShowNoMap(const std::string& worldName) {
     SetServerInfo(Maybe<UniverseMapInfo>{});
-    SetTextIfPresent(Server_Num, "");
+    SetTextIfPresent(Server_Num, worldName);
 }
 
 void UI_Universe_ServerInfo::ShowUnknown() {

@@ -22,8 +22,8 @@ public:
     void SetDensityContent(int level);
     void SetMasterEdit(bool enable);
     void SetServerNumber(int number, std::string_view mapName);
-    /// No map is chosen: no number, and dashes for its state.
-    void ShowNoMap();
+    /// No map is chosen: the name of the world in place of a map's number, and dashes for its state.
+    void ShowNoMap(const std::string& worldName);
     /// Shows the overlay over a map whose state is not known, and types it out.
     void ShowUnknown();
     /// Shows the whole "Unknown" at once and hides it.
