@@ -8,7 +8,7 @@
 #include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tables/Constants.h"
-#include "platform/base/Strings.h"
+#include "platform/base/Names.h"
 #include "platform/base/Utf8.h"
 
 namespace offline {
@@ -32,11 +32,15 @@ bool Grants(const GuildAuthorityData& row, const Member& member) {
     return (IsConsultant(member.job) ? row.m_AuthoritySP : byRank[member.Rank() - 1]) > 0;
 }
 
-/// Brackets and commas would be read as markup, or as the fields of a log line.
-bool IsFitName(const std::string& text, int shortest, std::size_t mostBytes) {
-    const auto isBarred = [](unsigned char c) { return c < ' ' || c == '[' || c == ']' || c == ','; };
-    return engine::utf8::IsValid(text) && engine::utf8::Length(text) >= shortest && text.size() <= mostBytes &&
-           engine::Trim(text) == text && std::ranges::none_of(text, isBarred);
+/// The signs that a guild's name and tag may hold besides letters and digits. Brackets and commas are not among them:
+/// they would be read as markup, or as the fields of a log line.
+constexpr std::u32string_view kGuildSigns = U"_~:;<=>@#&/";
+/// What the records that carry them hold, in bytes.
+constexpr std::size_t kMostNameBytes = 20, kMostTagBytes = 4;
+
+bool IsFitName(const std::string& text, int shortest, std::size_t mostBytes, bool spaces) {
+    return engine::names::IsWellFormed(text, spaces, kGuildSigns) && engine::utf8::Length(text) >= shortest &&
+           text.size() <= mostBytes;
 }
 
 /// The strongest leads, the next three are officers, and the others rank by their level.
@@ -188,13 +192,13 @@ void Guilds::Appoint(Guild& guild, PlayerId player, int job) {
 }
 
 Result Guilds::CheckBanner(const Banner& banner) const {
-    if (!IsFitName(banner.name, 3, 20)) return kBadGuildName;
-    if (!IsFitName(banner.tag, 1, 4)) return kBadGuildTag;
+    if (!IsFitName(banner.name, 3, kMostNameBytes, true)) return kBadGuildName;
+    if (!IsFitName(banner.tag, 1, kMostTagBytes, false)) return kBadGuildTag;
     if (!std::ranges::all_of(banner.badge, [](int part) { return badgeTable.At(part); })) return kInvalid;
     for (const Banner& other : The<Neighbours>().Banners()) {
         if (other.guild == banner.guild) continue;
-        if (engine::ToLower(other.name) == engine::ToLower(banner.name)) return kGuildNameTaken;
-        if (engine::ToLower(other.tag) == engine::ToLower(banner.tag)) return kGuildTagTaken;
+        if (engine::names::ReadAlike(other.name, banner.name)) return kGuildNameTaken;
+        if (engine::names::ReadAlike(other.tag, banner.tag)) return kGuildTagTaken;
     }
     return kSuccess;
 }

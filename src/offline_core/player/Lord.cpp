@@ -9,6 +9,7 @@
 #include "offline_core/player/Player.h"
 #include "offline_core/tables/Constants.h"
 #include "offline_core/tables/SharedRows.h"
+#include "platform/base/Names.h"
 
 namespace offline {
 
@@ -25,9 +26,7 @@ constexpr int kRenamePrice = 112;
 constexpr int kOwnPicture = 0;
 
 bool IsWellFormed(const std::string& name) {
-    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '[' || c == ']'; };
-    return name.find_first_not_of(' ') != std::string::npos && name.size() <= kLongestName &&
-           std::ranges::none_of(name, isForbidden);
+    return name.size() <= kLongestName && engine::names::IsWellFormed(name, true);
 }
 
 }  // namespace
@@ -67,7 +66,10 @@ Result Lord::Unlock(int lordId) {
 Result Lord::CheckName(const std::string& name) const {
     if (!IsWellFormed(name)) return kInvalid;
     if (name == The<Player>().Profile().name) return GameResult::LORD_NAME_SAME;
-    const auto bearsIt = [&](const Base& base) { return !IsSelf(base.id) && base.name == name; };
+    // A name that reads as another's is theirs: it would show them as its bearer.
+    const auto bearsIt = [&](const Base& base) {
+        return !IsSelf(base.id) && engine::names::ReadAlike(base.name, name);
+    };
     return std::ranges::any_of(The<Neighbours>().All(), bearsIt) ? GameResult::LORD_NAME_EXIST : kSuccess;
 }
 

@@ -46,18 +46,30 @@ TEST(GuildPages, OnlyTheOldTopLeavesAndTheNewTopEnters) {
     EXPECT_EQ(pages.GetCurrentPageIndex(), -1);
 }
 
-TEST(GuildNames, OnlyPlainLettersDigitsAndTwelveSignsAndSpacesInsideANamePass) {
+TEST(GuildNames, TheLettersOfEveryLanguageDigitsTwelveSignsAndSpacesInsideANamePass) {
     const struct {
         Kind kind;
         std::string before;
         char32_t typed;
         bool accepted;
     } cases[] = {
-        {Kind::GuildShortName, "AB", U'?', false}, {Kind::GuildShortName, "AB", U'[', false},
-        {Kind::GuildShortName, "AB", U'&', true},  {Kind::GuildShortName, "A", U' ', false},
-        {Kind::GuildName, "", U' ', false},        {Kind::GuildName, "Ab ", U' ', false},
-        {Kind::GuildName, "Ab", U' ', true},       {Kind::GuildName, std::string(19, 'a'), U' ', false},
-        {Kind::GuildName, "Ab", U'é', false},      {Kind::GuildName, "Ab", U'\n', false},
+        {Kind::GuildShortName, "AB", U'?', false},
+        {Kind::GuildShortName, "AB", U'[', false},
+        {Kind::GuildShortName, "AB", U'&', true},
+        {Kind::GuildShortName, "A", U' ', false},
+        {Kind::GuildName, "", U' ', false},
+        {Kind::GuildName, "Ab ", U' ', false},
+        {Kind::GuildName, "Ab", U' ', true},
+        {Kind::GuildName, std::string(19, 'a'), U' ', false},
+        {Kind::GuildName, "Ab", U'é', true},
+        {Kind::GuildName, "Ab", U'\n', false},
+        {Kind::GuildName, "銀河", U'艦', true},
+        {Kind::GuildShortName, "K", U'Ö', true},
+        {Kind::GuildName, "Ab", U'\u2007', false},
+        {Kind::GuildName, "Ab", U'\u200B', false},
+        {Kind::GuildName, "Ab", U'\U0001F680', false},
+        // A tag holds four bytes, and Ö takes two.
+        {Kind::GuildShortName, "KÖL", U'N', false},
     };
     for (const auto& c : cases) {
         const int limit = c.kind == Kind::GuildName ? 20 : 4;

@@ -1,20 +1,30 @@
 #include "client/guild/windows/GuildNameRules.h"
 
+#include "platform/base/Names.h"
 #include "platform/base/Utf8.h"
 
 namespace GuildNameRules {
 
 namespace {
 
+/// The letters and digits of every language that the game speaks, and a few signs.
 bool IsPlain(char32_t c) {
     constexpr std::u32string_view kSigns = U"_~:;<=>@#&,/";
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') ||
-           kSigns.find(c) != std::u32string_view::npos;
+    return engine::names::IsLetterOrDigit(c) || kSigns.find(c) != std::u32string_view::npos;
+}
+
+size_t Bytes(char32_t c) {
+    std::string encoded;
+    engine::utf8::Append(encoded, c);
+    return encoded.size();
 }
 
 }  // namespace
 
 bool Accepts(Kind kind, std::string_view text, char32_t character, int limit) {
+    // The records that carry a name hold as many bytes as it may have characters, and a letter beyond A to Z takes
+    // more than one.
+    if (text.size() + Bytes(character) > static_cast<size_t>(limit)) return false;
     if (IsPlain(character)) return true;
     if (kind != Kind::GuildName || character != U' ') return false;
     const int position = Length(text);

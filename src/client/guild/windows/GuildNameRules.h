@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-/// Which characters a guild's name and tag may hold. The inputs drop every other character as it is typed or
-/// pasted, and the windows check the whole text again before they send it.
+/// Which characters a guild's name and tag may hold: the letters and digits of every language that the game speaks,
+/// and a few signs. The inputs drop every other character as it is typed or pasted, and the windows check the whole
+/// text again before they send it.
 namespace GuildNameRules {
 
 enum class Kind { GuildName, GuildShortName };

@@ -4,6 +4,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
+#include "platform/base/Names.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
 
@@ -12,18 +13,11 @@ using engine::ToText;
 namespace {
 
 constexpr std::string_view kNothing = "--";
-constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr char32_t kIdeographicSpace = 0x3000;
 
 /// Counting from 1; empty outside the list.
 std::string Nth(std::span<const std::string_view> names, int number) {
     return number >= 1 && number <= engine::Count(names) ? std::string(names[number - 1]) : "";
-}
-
-/// Control characters count as signs: a name never holds one.
-bool IsSpaceOrSign(char32_t c) {
-    return c < ' ' || c == 0x7F || (c >= ' ' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
-           (c >= '{' && c <= '~') || c == kNoBreakSpace || c == kIdeographicSpace;
 }
 
 }  // namespace
@@ -49,7 +43,10 @@ std::string Format::FillList(std::string_view pattern, std::span<const engine::F
 }
 
 bool Format::IsLegalName(std::string_view name) {
-    return std::ranges::none_of(engine::utf8::Decode(name), IsSpaceOrSign);
+    // No sign, no space, and no character that takes no room, steers the text or is drawn by no font: only the
+    // letters and digits of the languages that the game speaks.
+    return engine::utf8::IsValid(name) &&
+           std::ranges::all_of(engine::utf8::Decode(name), engine::names::IsLetterOrDigit);
 }
 
 std::string Format::FormatStringToHalf(std::string_view formatString) {

@@ -55,7 +55,8 @@ public:
         return Fill(GetTextData(id), args...);
     }
 
-    /// What a name must match. IsLegalName applies it, character by character.
+    /// What a name must match. IsLegalName applies it, character by character, and also refuses every character
+    /// that is not a letter or digit of the languages that the game speaks (engine::names).
     static constexpr std::string_view FORMAT_ILLEGAL_CHAR = R"(^[^\x20-\x2f\x3a-\x40\x5b-\x60\x7b-\x7e\xa0\u3000]*$)";
     static bool IsLegalName(std::string_view name);
     /// Full-width letters, digits, signs and spaces become ASCII.
