@@ -211,7 +211,8 @@ void UIRallyInfoWarDetailsPage::OnClickJoinReinforceItem() {
 }
 
 void UIRallyInfoWarDetailsPage::OnEnabled() {
-    UIManager::Instance().AddUI(GetNode(), {this, &UIRallyInfoWarDetailsPage::OnClickCloseBtn});
+    // The back key goes up to the list of wars, as the title's back button does; the close button closes the window.
+    UIManager::Instance().AddUI(GetNode(), {this, &UIRallyInfoWarDetailsPage::OnClickBackBtn});
 }
 
 void UIRallyInfoWarDetailsPage::OnDisabled() {
