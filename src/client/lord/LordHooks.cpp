@@ -20,7 +20,8 @@ using M = PopWindowManager;
         const Ref<UI_LordInfo_SettingNameWindow> window = manager.settingNameWindow;
         if (!M::IsHosted(window)) return;
         window->SetUp(item);
-        M::ShowOnTop(window);
+        // Stacked as every window is, so that the back key closes it and not the bag or the store below.
+        window->Show();
     };
     return true;
 }();
