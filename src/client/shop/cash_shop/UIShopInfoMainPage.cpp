@@ -84,6 +84,8 @@ void UIShopInfoMainPage::SetUp() {
     InitLeftArea();
     InitRightArea();
     ReflashResourceCount();
+    // Credits bought or spent in a window over the shop, such as the older mall, show here once it is back.
+    SysPluginResource::Instance()->RegistResourceChangeNotify({this, &UIShopInfoMainPage::ReflashResourceCount});
 }
 
 void UIShopInfoMainPage::InitTitleCtrl() {

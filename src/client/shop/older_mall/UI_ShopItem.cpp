@@ -12,6 +12,7 @@
 #include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/dialogs/PopInfoWindw.h"
 #include "client/ui/foundation/hints/UI_HintBase.h"
 #include "client/ui/foundation/text/Format.h"
@@ -34,8 +35,8 @@ REGISTER_COMPONENT(UI_ShopItem);
 
 namespace {
 
-constexpr TextId kBonus{100002002}, kFree{210900006}, kBonusAmount{100002007}, kLimit{210900007};
-constexpr TextId kNeverBought{210900008}, kDaysLeft{210900009}, kEndsIn{100000023}, kResetsIn{100000012};
+constexpr TextId kBonus{100002002}, kFree{210900006}, kLimit{210900007};
+constexpr TextId kNeverBought{210900008}, kDaysLeft{210900009}, kEndsIn{100000023};
 constexpr TextId kCardSoldOut{900643}, kSoldOut{900658}, kBuy{203070004}, kPrice{100002006}, kBought{203070007};
 constexpr TextId kSoldOutButton{200020009};
 constexpr int kMaxContents = 3, kGemStore = 4;
@@ -161,14 +162,14 @@ void UI_ShopItem::InitItem() {
     ShowIfPresent(_resNum, gems);
     const bool bonus = gems && pack.m_BonusGemRate >= 1;
     ShowIfPresent(_discountIcon, bonus);
-    ShowIfPresent(_resNumExWidget, bonus);
+    // The amount already holds the bonus that the badge names, so no second number suggests credits on top of it.
+    ShowIfPresent(_resNumExWidget, false);
     if (gems) {
         if (_resIcon) _resIcon->SetSprite(ResourceType::GetSpriteName(ResourceType::CREDIT));
         SetTextIfPresent(_resNum, Format::LongValueFormat(static_cast<int64_t>(pack.m_GetGem)));
     }
     if (bonus) {
         SetTextIfPresent(_discountLabel, Format::Text(kBonus, pack.m_BonusGemRate) + "\n" + Format::GetTextData(kFree));
-        SetTextIfPresent(_resNumEx, Format::Text(kBonusAmount, pack.m_GetGem * pack.m_BonusGemRate / 100));
     }
     if (_resTable) _resTable->Reposition();
     if (_items) {
@@ -231,8 +232,8 @@ void UI_ShopItem::ReflashResetTip() {
 void UI_ShopItem::OnLateFrame() {
     if (!_data || _data->m_SellType == 3 || _sellTime <= 0) return;
     const int left = static_cast<int>(int64_t{_sellTime} - SysPlugin::GetServerTime());
-    SetTextIfPresent(_timeTip,
-                     Format::Text(_data->m_DailyReset == 1 ? kResetsIn : kEndsIn, Format::ConvertToTimeFormat(left)));
+    // A countdown of a week reads its days, as the cash shop's cards do.
+    SetTextIfPresent(_timeTip, Format::Text(kEndsIn, Format::ConvertToFullTimeFormat(std::max(left, 0))));
 }
 
 bool UI_ShopItem::ReflashTag() const {
@@ -243,7 +244,7 @@ std::string UI_ShopItem::PriceText() const {
     const MallCashPackData& pack = *_data;
     // A pack paid for in the store shows the store's price, not a value in credits that it does not have.
     const int product = DataTableManager::GetCashData(static_cast<uint32_t>(pack.m_CashDataID)).CashID;
-    if (pack.m_SellType == kGemStore && product > 0) return VYXGameSDK::GetPurchasePrice(std::to_string(product));
+    if (IsPaidInStore() && product > 0) return VYXGameSDK::GetPurchasePrice(std::to_string(product));
     if (pack.m_DiscountCashID < 1) return Format::Text(kPrice, Format::GetCashValue(pack.m_CashDataID));
     return Format::Fill("[ff0000ff][s]{0}[/s][-] ", Format::GetCashValue(pack.m_CashDataID)) + "  " +
            Format::Text(kPrice, Format::GetCashValue(pack.m_DiscountCashID));
@@ -273,15 +274,25 @@ void UI_ShopItem::ReflashPurchaseTime() {
     SetButton(pack.m_SellType);
 }
 
-void UI_ShopItem::SetButton(int sellType) {
-    const bool store = sellType == kGemStore;
+// The gems, and a pack that has no price in credits, are paid for in the store, as the cash shop sells them; the
+// rest are bought for their credits.
+bool UI_ShopItem::IsPaidInStore() const {
+    return _data->m_SellType == kGemStore || CreditPrice() < 1;
+}
+
+int UI_ShopItem::CreditPrice() const {
+    return DataTableManager::GetCashData(static_cast<uint32_t>(_data->m_CashDataID)).Diamond;
+}
+
+void UI_ShopItem::SetButton(int) {
+    const bool store = IsPaidInStore();
     ShowAt(GetNode(), "Buttons/Gem", !store);
     ShowAt(GetNode(), "Buttons/Buy", store);
     if (store) {
         if (_buyBtn) _buyBtn->SetRightText(PriceText());
     } else if (_gemBtn) {
-        _gemBtn->SetIconNumber(Format::GetCashValue(_data->m_CashDataID));
-        _gemBtn->SetIconSprite("icon_item_1013");
+        _gemBtn->SetIconNumber(Format::ValueFormat(CreditPrice()));
+        _gemBtn->SetIconSprite(ResourceType::GetSpriteName(ResourceType::CREDIT));
     }
 }
 
@@ -318,10 +329,10 @@ void UI_ShopItem::OnGooglePaymentFinish(const std::string& result) {
     if (result == "false") TimeoutManager::Instance().CancelTimeout(true);
 }
 
-void UI_ShopItem::OnCallBackDelivery(int, int, int) {
-    if (_data) Msg::Show(Format::Text(kBought, Format::GetTextData(_data->m_NameID)));
-    if (UI_ShopMgr::Instance()) UI_ShopMgr::Instance()->ReflashGemsValue();
+void UI_ShopItem::OnCallBackDelivery(int result, int, int) {
     TimeoutManager::Instance().CancelTimeout(true);
+    if (result != kResultSuccess) return Msg::ShowResult(result);
+    Bought();
 }
 
 // Other packs, for credits
@@ -329,11 +340,19 @@ void UI_ShopItem::OnCallBackDelivery(int, int, int) {
 void UI_ShopItem::OnClickItemGemBuyBtn() {
     Taps::PlayConfirm();
     if (!_data) return;
-    SysPluginMall::Instance()->Mall_Buy(m_Id, {this, &UI_ShopItem::OnCallBackMallBuy});
+    // The credits are spent once the player has seen their amount, or offered the credit store when short.
+    CreditConfirmWindow::ShowWindow(
+        ResourceType::CREDIT, CreditPrice(),
+        {this, [this](int) { SysPluginMall::Instance()->Mall_Buy(m_Id, {this, &UI_ShopItem::OnCallBackMallBuy}); }});
 }
 
 void UI_ShopItem::OnCallBackMallBuy(int result, int, int) {
     if (result != kResultSuccess) return Msg::ShowResult(result);
+    Bought();
+}
+
+// Either road ends alike: the toast, the limit, a month card's button and days, and the credits.
+void UI_ShopItem::Bought() {
     if (_data) Msg::Show(Format::Text(kBought, Format::GetTextData(_data->m_NameID)));
     if (_data) ReflashPurchaseTime();
     if (MainUIMgr::instance) MainUIMgr::instance->RefreshMonthCardIcon();

@@ -49,6 +49,9 @@ private:
     void ReflashResetTip();
     void ReflashPurchaseTime();
     void SetButton(int sellType);
+    bool IsPaidInStore() const;
+    int CreditPrice() const;
+    void Bought();
     int GetExpiredTime() const;
 
     int m_Id = 0;
