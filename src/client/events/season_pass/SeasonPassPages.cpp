@@ -139,9 +139,26 @@ void UI_GP_SeasonReward::OnOpened() {
     const float size = m_WrapScript->itemSize;
     const int visible = static_cast<int>(m_Panel->ViewRect().width / size);
     const int limit = count - visible;
-    const float offset = size * static_cast<float>(std::min(static_cast<int>(window->m_CurLv), limit) - 1);
+    const float offset = size * static_cast<float>(std::max(std::min(FirstColumnShown(*window), limit) - 1, 0));
     m_Panel->SpringTo({-offset - 10, 0}, 10,
                       Action<>::Ownerless([] { TimeoutManager::Instance().CancelTimeout(true); }));
+}
+
+// The page opens on the first level whose reward waits to be collected, so that what the tab's badge counts shows;
+// with none waiting, on the level reached. Counted from 1, as the levels are.
+int UI_GP_SeasonReward::FirstColumnShown(const UI_RazeruRera& window) {
+    const auto& rows = window.m_RewardDataList;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int level = rows[i].Level;
+        if (level < 1 || window.m_CurLv < static_cast<uint32_t>(level)) break;
+        for (const bool paid : {false, true}) {
+            if (paid && !window.HasGP()) continue;
+            if (!SyspluginRazeruRera::IsRazeruReraReward(static_cast<uint8_t>(level), paid,
+                                                          SyspluginRazeruRera::kLevelReward))
+                return static_cast<int>(i) + 1;
+        }
+    }
+    return static_cast<int>(window.m_CurLv);
 }
 
 void UI_GP_SeasonReward::RefreshUI() {

@@ -11,6 +11,7 @@
 struct ItemData;
 class UniversalButton;
 class UIItemIcon;
+class UI_RazeruRera;
 namespace ui {
 class Grid;
 class Label;
@@ -89,7 +90,8 @@ private:
     bool m_SetUp = false;
 };
 
-/// The rewards page: a column per level of the season, scrolled to the current level when it opens.
+/// The rewards page: a column per level of the season, scrolled when it opens to the first reward that waits to be
+/// collected, or else to the current level.
 class UI_GP_SeasonReward : public UI_GP_SeasonPage {
 public:
     void RefreshUI();
@@ -101,6 +103,7 @@ public:
 
 private:
     void OnOpened() override;
+    static int FirstColumnShown(const UI_RazeruRera& window);
 };
 
 /// One row of the challenges page.
