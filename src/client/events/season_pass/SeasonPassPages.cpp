@@ -10,6 +10,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintItemObject.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
@@ -154,7 +155,7 @@ int UI_GP_SeasonReward::FirstColumnShown(const UI_RazeruRera& window) {
         for (const bool paid : {false, true}) {
             if (paid && !window.HasGP()) continue;
             if (!SyspluginRazeruRera::IsRazeruReraReward(static_cast<uint8_t>(level), paid,
-                                                          SyspluginRazeruRera::kLevelReward))
+                                                         SyspluginRazeruRera::kLevelReward))
                 return static_cast<int>(i) + 1;
         }
     }
@@ -511,6 +512,8 @@ void UI_GP_Bank::Setup() {
         if (const Ref<Node> row = Find(Format::Fill("Panel/Sp_ResIcon{0:D2}", i + 1))) SetupResInfo(kResources[i], row);
     }
     GetNode()->SetActive(true);
+    // Stacked over the pass, so that the back key closes the bank and leaves the pass open.
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_GP_Bank::OnClickClose});
 }
 
 void UI_GP_Bank::SetupResInfo(int resourceType, const Ref<Node>& row) {
@@ -529,5 +532,6 @@ void UI_GP_Bank::SetupResInfo(int resourceType, const Ref<Node>& row) {
 
 void UI_GP_Bank::OnClickClose() {
     AudioManager::Instance().PlayAudio(kCloseSound);
+    UIManager::Instance().RemoveUI(GetNode(), false);
     GetNode()->SetActive(false);
 }
