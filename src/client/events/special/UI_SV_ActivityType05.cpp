@@ -83,7 +83,9 @@ Task UI_SV_ActivityType05::SetTable() {
     const int last = LastCheckinDay(CurActivityData->m_ID);
     const std::vector<Ref<Node>> rows = m_Table->GetNode()->Children();
     if (last >= 1 && m_Scrollview) {
-        if (last < std::ssize(rows)) m_Scrollview->MoveBy({0, std::abs(rows[last]->LocalPosition().y)});
+        // The first day not yet taken comes up to where the first row lies, its title whole at the list's top.
+        if (last < std::ssize(rows))
+            m_Scrollview->MoveBy({0, std::abs(rows[last]->LocalPosition().y) - std::abs(rows[0]->LocalPosition().y)});
         if (rows.size() >= 3) {
             const float pitch = std::abs(rows[1]->LocalPosition().y) - std::abs(rows[0]->LocalPosition().y);
             if (m_Scrollview->ViewRect().height > pitch * static_cast<float>(std::ssize(rows) - last))
