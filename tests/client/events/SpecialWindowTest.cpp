@@ -167,14 +167,14 @@ TEST_F(SpecialWindow, AGroupOpensOnItsDayAndItsTreasureWaitsForTheEndAndADonePar
                    expect "Obj_MissionToggle > Researchers"
                    absent "Obj_MissionToggle/Obj_Tab03"
                    expect "Obj_ActivityType11 > Lbl_Title" "Finish 1 building upgrade"
-                   expect "Obj_ActivityType11 > Lbl_Progress" "0 / 10"
+                   expect "Obj_ActivityType11 > Lbl_Progress" "0 / 12"
                    tap "Btn_Treasure"
                    expect "The treasure opens once the event has ended."
                    tap "Obj_ActivityType11 > Collect"
                    until GetReward
                    wait 1
                    tap-if "GetReward > Bg"
-                   expect "Obj_ActivityType11 > Lbl_Progress" "1 / 10"
+                   expect "Obj_ActivityType11 > Lbl_Progress" "1 / 12"
                    expect "Obj_ActivityType11 > Lbl_Claim" "Taken")");
     const Maybe<ScheduleUnit> round =
         SysPluginActivity::GetAllSchedule(SysPluginActivity::GetActivityData(kFrontierWeek)->m_ScheduleDataID);

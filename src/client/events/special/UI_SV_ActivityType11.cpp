@@ -36,7 +36,7 @@ REGISTER_COMPONENT(UI_SV_ActivityType11_Content);
 
 namespace {
 
-constexpr TextId kFirstDay{211020003}, kPartsOf{100002003}, kCollect{100004005}, kTaken{100004006};
+constexpr TextId kFirstDay{211020003}, kOpensIn{211020011}, kPartsOf{100002003}, kCollect{100004005}, kTaken{100004006};
 constexpr TextId kStillRuns{211020001}, kNothingDone{211020002}, kNoQuest{211000018}, kOver{211020009};
 constexpr TextId kGo{100004003};
 constexpr int kResultReward = 53, kQuestReady = 2, kQuestComplete = 3;
@@ -182,7 +182,8 @@ void UI_SV_ActivityType11::SetupTabDailyAvailable() {
     const unsigned days = CurActivityDays();
     for (int i = 0; i < kDays; ++i) {
         m_TabDayAvailableAy.at(i) = static_cast<unsigned>(i) < days;
-        m_Tab_DayAy.at(i)->SetBoxColliderEnabled(m_TabDayAvailableAy.at(i));
+        // A day still to come takes a tap too, to say when it opens.
+        m_Tab_DayAy.at(i)->SetBoxColliderEnabled(true);
         m_Tab_DayAy.at(i)->SetCheckStatusEnabled(m_TabDayAvailableAy.at(i));
     }
 }
@@ -200,6 +201,11 @@ void UI_SV_ActivityType11::RefreshProgress() {
 
 void UI_SV_ActivityType11::OnTabDayClick(int BtnIdx) {
     engine::Log::Debug("OnTabDayClick = {}", BtnIdx);
+    if (BtnIdx >= 0 && BtnIdx < kDays && !m_TabDayAvailableAy.at(BtnIdx)) {
+        if (const uint32_t left = SecondsUntilDay(BtnIdx); left > 0)
+            Msg::Show(Format::Text(kOpensIn, Format::ProcessDataTimeString(left)));
+        return;
+    }
     CurActiveDayTabIdx = BtnIdx;
     for (const Ref<UI_SV_Activity_Tab>& tab : m_Tab_DayAy)
         if (tab) tab->SwitchPickStatus(tab->CurTabIdx == BtnIdx);

@@ -57,6 +57,16 @@ unsigned UI_SV_ActivityTypeBase::CurActivityDays() const {
     return static_cast<unsigned>(std::floor(static_cast<float>(now - schedule->beginTime) / dayLength)) + 1;
 }
 
+uint32_t UI_SV_ActivityTypeBase::SecondsUntilDay(int dayIndex) const {
+    if (!CurActivityData || dayIndex < 0) return 0;
+    const Maybe<ScheduleUnit> schedule = SysPluginActivity::GetAllSchedule(CurActivityData->m_ScheduleDataID);
+    const float dayLength = SysPluginData::GetModulusValue(kActivityDayConstant);
+    if (!schedule || dayLength <= 0) return 0;
+    const double begins = schedule->beginTime + static_cast<double>(dayLength) * dayIndex;
+    const double now = SysPlugin::GetServerTime();
+    return begins > now ? static_cast<uint32_t>(std::ceil(begins - now)) : 0;
+}
+
 void UI_SV_ActivityTypeBase::OnInfoClick(Ref<Node>) {
     if (CurActivityData && PopWindowManager::instance)
         PopWindowManager::instance->SetActivityIntegralScoreWindow(CurActivityData->m_ID);

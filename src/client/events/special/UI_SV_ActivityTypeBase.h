@@ -26,6 +26,8 @@ public:
     std::string ActivityRemainTimeStr() const;
     /// Days since the schedule's begin, counting from 1.
     unsigned CurActivityDays() const;
+    /// The seconds until the day of that index (0 for the first) begins; 0 once it has, or without a schedule.
+    uint32_t SecondsUntilDay(int dayIndex) const;
 
     Maybe<ActivityData> CurActivityData;
 
