@@ -1,6 +1,8 @@
 #include "client/battle/PlayerBattleMain.h"
 #include "client/mail/MailManager.h"
 
+#include <cmath>
+
 #include "client/battle/BattleAlone.h"
 #include "client/battle/OrbitLine.h"
 #include "client/ui/foundation/UIManager.h"
@@ -172,13 +174,14 @@ void PlayerBattleMain::OnDead_(int64_t id, Ref<PlayerBattlePlayerCtrl> playerCtr
 
 void PlayerBattleMain::ShowSidesPower() {
     if (!m_UICtrl) return;
-    // The base's own group fights on but is no troop: the bar weighs the troops' ships.
+    // The base's own group fights on but is no troop: the bar weighs the troops' ships, as many as the report gives
+    // each troop rather than the few that its group shows.
     const auto alive = [](const GroupMap& groups) {
-        int ships = 0;
+        float ships = 0;
         for (const auto& [key, group] : groups) {
-            if (group && !group->IsStatic && !group->m_Dead) ships += group->ShipCnt;
+            if (group && !group->IsStatic && !group->m_Dead) ships += group->ShipsLeft();
         }
-        return ships;
+        return static_cast<int>(std::lround(ships));
     };
     m_UICtrl->SetPowerBar(alive(m_AtkList), alive(m_DefList));
 }

@@ -147,6 +147,7 @@ std::map<int64_t, BaseWarCommandPlan::Losses> PlayerBattleMain::FollowReport(con
         const int dead = ReportedLosses::ShownDead(loss.before, loss.lost, static_cast<int>(units->second.size()));
         losses[key] = {.units = units->second, .dead = dead};
         group->SetReportedShare(dead, ReportedLosses::ShareLeft(loss.before, loss.lost));
+        group->m_TroopShips = loss.before;
     }
     return losses;
 }

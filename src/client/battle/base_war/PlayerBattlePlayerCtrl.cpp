@@ -287,6 +287,15 @@ void PlayerBattlePlayerCtrl::CountHP() {
     m_HP = ReportedLosses::Reading(dead, m_ReportedDead, m_ReportedShare);
 }
 
+float PlayerBattlePlayerCtrl::ShipsLeft() const {
+    if (m_TroopShips < 1 || AllShipCnt == 0) return static_cast<float>(ShipCnt);
+    const int dead = AllShipCnt - ShipCnt;
+    const float percent = m_ReportedShare < 0 || m_ReportedDead < 1
+                              ? static_cast<float>(ShipCnt) * 100 / static_cast<float>(AllShipCnt)
+                              : ReportedLosses::Reading(dead, m_ReportedDead, m_ReportedShare);
+    return static_cast<float>(m_TroopShips) * percent / 100;
+}
+
 void PlayerBattlePlayerCtrl::Reset() {
     AttackTotalCnt = 0;
     m_CommandList.clear();

@@ -176,6 +176,11 @@ public:
     /// The report's share of the troop and the group's dead it is reached at; a share below 0 for none.
     float m_ReportedShare = -1;
     int m_ReportedDead = 0;
+    /// The ships of the troop that the report tells, of which the group shows a few; 0 when it tells none.
+    int m_TroopShips = 0;
+    /// The ships of its troop that the group stands for now: the report's count by the share that the tag reads, else
+    /// the group's own ships.
+    float ShipsLeft() const;
 
 protected:
     void OnCreated() override;

@@ -255,35 +255,28 @@ TEST_F(BaseWarScene, AReportOfStagesPlaysThemInTurnKeepingTheGroupsItStillHasThe
 
 // The power bar weighs the ships that each side's troops have left, the attackers' on the left, and moves as troops
 // fall, where it stood where the scene had left it for the whole replay.
-TEST_F(BaseWarScene, ThePowerBarFollowsTheShipsEachSideHasLeft) {
-    const Ref<PlayerBattleMain> scene = Open(File(3));
+// The power bar weighs the ships that the report gives each troop, not the few that its group shows, and follows
+// them down to what the report leaves each side; where it weighed the groups, a raid of 420 ships on 78 stood at half.
+TEST_F(BaseWarScene, ThePowerBarWeighsTheReportsShipsAndFollowsTheirLosses) {
+    const Shared<BaseWarBattleReport> report = File(3);
+    ASSERT_TRUE(report);
+    const Ref<PlayerBattleMain> scene = Open(report);
     const Ref<ui::ProgressBar> left = scene->m_UICtrl->Manager()->Find<ui::ProgressBar>("Main/PowerInfo/LeftBar");
     const Ref<ui::ProgressBar> right = scene->m_UICtrl->Manager()->Find<ui::ProgressBar>("Main/PowerInfo/RightBar");
     ASSERT_TRUE(left && right);
-    const auto attackersShare = [&] {
-        const auto alive = [](const PlayerBattleMain::GroupMap& groups) {
-            int ships = 0;
-            for (const auto& [key, group] : groups) ships += group->IsStatic || group->m_Dead ? 0 : group->ShipCnt;
-            return ships;
-        };
-        const int attackers = alive(scene->m_AtkList), defenders = alive(scene->m_DefList);
-        return static_cast<float>(attackers) / static_cast<float>(attackers + defenders);
-    };
+    const std::vector<BaseWarBattleReport::TroopLoss> losses = report->TroopLosses();
+    ASSERT_EQ(losses.size(), 6u);
+    float before[2] = {}, after[2] = {};
+    for (std::size_t t = 0; t < losses.size(); ++t) {
+        before[t < 3 ? 0 : 1] += static_cast<float>(losses[t].before);
+        after[t < 3 ? 0 : 1] += static_cast<float>(losses[t].before - losses[t].lost);
+    }
     driver.Wait(1);
-    const float opening = attackersShare();
-    EXPECT_FLOAT_EQ(left->Value(), opening);
-    EXPECT_FLOAT_EQ(right->Value(), 1 - opening);
-    driver.WaitFor("a troop's loss", [&] {
-        for (const auto* groups : {&scene->m_AtkList, &scene->m_DefList}) {
-            for (const auto& [key, group] : *groups) {
-                if (group->ShipCnt < group->AllShipCnt && !group->IsStatic) return true;
-            }
-        }
-        return false;
-    });
-    driver.Frames(2);
-    EXPECT_NE(attackersShare(), opening);
-    EXPECT_FLOAT_EQ(left->Value(), attackersShare());
+    const float opening = before[0] / (before[0] + before[1]);
+    EXPECT_NEAR(left->Value(), opening, 0.01f);
+    EXPECT_NEAR(right->Value(), 1 - opening, 0.01f);
+    driver.Expect("End > ExitButton", 90);
+    EXPECT_NEAR(left->Value(), after[0] / (after[0] + after[1]), 0.02f) << "the shares that the report leaves";
 }
 
 // The home bar shows the hull that the report gives the base, where it stood full from start to end; the fight may
