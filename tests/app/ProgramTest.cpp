@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,21 @@ TEST(Program, ShowsItsFrames) {
     int status = 0;
     EXPECT_EQ(Said(command, status), "");
     EXPECT_EQ(status, 0);
+}
+
+/// On a machine without a sound device the game says so in one line, and the sound system's own complaints stay off
+/// the terminal.
+TEST(Program, SaysOnceThatItPlaysWithoutSound) {
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=farhold-no-such-device '" +
+                                (engine::ExecutableFolder() / "farhold").string() +
+                                "' --scene Scenes/Showroom --frames 5 2>&1";
+    int status = 0;
+    const std::string said = Said(command, status);
+    EXPECT_EQ(status, 0);
+    if (said.empty()) GTEST_SKIP() << "this machine has a sound device that the game opened";
+    EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, testing::HasSubstr("the game plays without sound"));
 }
 
 /// A core that cannot be loaded is told once, by the message that ends the game, and by nothing that starts before it.

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
 
 #include "platform/base/Log.h"
@@ -26,6 +29,30 @@ constexpr int kChannels = 1;
 bool g_Open = false;
 std::array<int, kChannelCount> g_Serials{};
 
+/// While one lives, the standard error stream goes nowhere: the sound system's own library writes a line to it for
+/// each device that it tries and does not find, where the game says once that it plays without sound.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        m_Saved = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_Saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (m_Saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_Saved, STDERR_FILENO);
+        close(m_Saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int m_Saved = -1;
+};
+
 }  // namespace
 
 float Fader::Value() const {
@@ -45,12 +72,16 @@ void Fader::FadeTo(float volume, float seconds) {
 
 bool Audio::Open() {
     if (g_Open) return true;
-    g_Open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-             Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0;
+    {
+        const QuietStandardError quiet;
+        g_Open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0;
+    }
     if (g_Open) {
         Mix_AllocateChannels(kChannelCount);
     } else {
-        Log::Info("Playing without sound: {}", SDL_GetError());
+        // A machine without a sound device plays on, silent; the player is told once why there is no sound.
+        Log::Warning("No sound device was found: the game plays without sound ({}).", SDL_GetError());
     }
     return g_Open;
 }
