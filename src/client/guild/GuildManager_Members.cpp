@@ -40,7 +40,7 @@ constexpr TextId kGuildFounded{208000039};
 constexpr TextId kJoinedGuild{208000037};
 constexpr TextId kMemberJoined{199000015};
 constexpr TextId kMemberExpelled{208109002};
-constexpr TextId kMemberLeft{208109003}, kGuildDisbanded{208109005};
+constexpr TextId kMemberLeft{208109003}, kGuildDisbanded{208109005}, kSelfLeft{208109008};
 constexpr TextId kConsultantNamed{208109004};
 constexpr TextId kNewLeader{208109006};
 constexpr TextId kRankChanged{208109007};
@@ -191,8 +191,12 @@ void GuildManager::QuitGuildResp_(int64_t playerID, const char* playerName) {
     const std::string name = CopyText(playerName);
     StopWaiting();
     const bool self = playerID == GetSelfPlayerID();
-    Msg::Show(self && std::exchange(data.disbanding, false) ? Format::GetTextData(kGuildDisbanded)
-                                                            : Format::Text(kMemberLeft, name));
+    // The player is told of their own going in the second person, and of a disbanding as such.
+    if (!self) {
+        Msg::Show(Format::Text(kMemberLeft, name));
+    } else {
+        Msg::Show(Format::GetTextData(std::exchange(data.disbanding, false) ? kGuildDisbanded : kSelfLeft));
+    }
     self ? OnSelfLeft(playerID) : OnMemberLeft(playerID, name);
     RefreshMapFor(playerID);
 }
