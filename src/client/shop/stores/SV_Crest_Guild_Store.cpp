@@ -38,6 +38,7 @@ namespace {
 
 constexpr TextId kTitle{208090001}, kClosed{208090003}, kResetsIn{100000023};
 constexpr TextId kBought{203070006}, kLeft{203070002}, kCreditsShort{102001001}, kHoldingLimit{203070005};
+constexpr TextId kGuildCreditShort{208090010};
 constexpr float kRefreshDelay = 2;
 
 int PurchasesLeft(const TradeData& goods, int bought) {
@@ -306,6 +307,12 @@ void SV_Crest_Guild_Store_RightPart::UpdateBuyCondiction() {
     UniversalButton_Buy->SetStatus(status);
     UniversalButton_Buy->OnClickBtn = click;
     ShowPrice(GuildCredits() >= total);
+}
+
+std::string SV_Crest_Guild_Store_RightPart::RefusalText() const {
+    if (NotAllowed_Param != kCreditsShort) return TradeStoreRightPart::RefusalText();
+    return Format::Text(kGuildCreditShort, Format::ValueFormat(SellValue * SelectedCount),
+                        Format::ValueFormat(GuildCredits()));
 }
 
 void SV_Crest_Guild_Store_RightPart::OnBuyConfirmed() {

@@ -87,4 +87,6 @@ private:
     std::string_view CountInputPath() const override { return "Count/Input"; }
     int ButtonCurrency() const override;
     void OnBuyConfirmed() override;
+    /// A shortage of guild credit names the price and what the player holds.
+    std::string RefusalText() const override;
 };
