@@ -245,7 +245,8 @@ void UIGuildList::OnClickGuildListInfoItem(const GuildInfo& guildInfo) {
     m_LeaderNameLabel->SetText(GuildTexts::Plain(guildInfo.head_name));
     UI_UserHeadMgr::Instance().Clear();
     UI_UserHeadMgr::Instance().SetUserID(guildInfo.leaderPlayerId, m_LordHead->GetNode());
-    GuildManager::GetGuildDeclaration(guildInfo.guild_id, true);
+    // The members' own announcement is theirs alone: another guild shows the player the one it writes for all.
+    GuildManager::GetGuildDeclaration(guildInfo.guild_id, guildInfo.guild_id == GuildManager::GetSelfGuildID());
     UpdateGuildListInfoItems();
     UpdateControlBtnState();
 }
