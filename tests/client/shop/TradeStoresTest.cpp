@@ -55,7 +55,7 @@ TEST_F(TradeStores, AGuildPurchaseIsToldByTheCountsThatChangedAndTheChoiceStays)
     store->RightPart()->UpdateBuyCondiction();
     EXPECT_EQ(store->RightPart()->GetNotAllowedParam(), 102001001);
     store->RightPart()->NotAllowed();
-    driver.Play("expect \"There are not enough resources for this.\"");
+    driver.Play("expect \"Not enough guild credit: this costs 100, and you have 50.\"");
     EXPECT_EQ(Held(kSpeedUp), before + 3);
 }
 
