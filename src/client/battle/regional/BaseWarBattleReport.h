@@ -111,8 +111,9 @@ public:
     /// The hull that each side went into the stage with.
     int AtkTotalHP() const { return 0; }
     int DefTotalHP() const { return 0; }
-    uint32_t DefHp() const { return 0; }
-    uint32_t DefShield() const { return 0; }
+    /// The base's hull and shield as the stage begins, as its ships' are told: in hundredths of a percent.
+    uint32_t DefHp() const { return DefHpPercent(); }
+    uint32_t DefShield() const { return DefShieldPercent(); }
     int64_t AtkPlayerID() const;
     std::string AtkPlayerName() const;
     int64_t DefPlayerID() const;

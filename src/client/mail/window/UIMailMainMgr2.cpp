@@ -52,6 +52,7 @@ constexpr TextId kMailTitle = 204000016;
 constexpr TextId kComposeTitle = 2041000016;
 constexpr TextId kTabNames[] = {204000001, 204000002, 200000002, 204000003, 204000004};
 constexpr int kSystemTab = 3;
+constexpr int kReportsTab = 1;
 constexpr int kSystemPageCount = 100;
 constexpr float kVeilSeconds = 10;
 constexpr float kRedPointDelay = 0.5f;
@@ -570,8 +571,7 @@ void UIMailMainMgr2::ResetCheckState(bool state) {
 
 namespace {
 
-/// The unread mail of each tab that counts them, in the order in which they call for the player: battle reports
-/// first, the system's notices last.
+/// The unread mail of each tab that counts them, the system tab's first.
 std::vector<std::pair<int, int>> UnreadByTab() {
     using enum RedpointType;
     const auto count = [](std::initializer_list<RedpointType> types) {
@@ -579,18 +579,16 @@ std::vector<std::pair<int, int>> UnreadByTab() {
         for (const RedpointType type : types) sum += SysPluginRedPoint::GetRedpointCount(type);
         return sum;
     };
-    return {{1, count({MAIL_BATTLE})},
+    return {{kSystemTab, count({MAIL_SYSTEM, MAIL_BACKSTAGE})},
+            {kReportsTab, count({MAIL_BATTLE})},
             {0, count({MAIL_PERSONAL})},
-            {2, count({MAIL_GUILD})},
-            {kSystemTab, count({MAIL_SYSTEM, MAIL_BACKSTAGE})}};
+            {2, count({MAIL_GUILD})}};
 }
 
 }  // namespace
 
 int UIMailMainMgr2::OpeningTab(int last) {
-    const std::vector<std::pair<int, int>> unread = UnreadByTab();
-    const auto first = std::ranges::find_if(unread, [](const std::pair<int, int>& tab) { return tab.second > 0; });
-    return first != unread.end() ? first->first : last;
+    return SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BATTLE) > 0 ? kReportsTab : last;
 }
 
 void UIMailMainMgr2::SetRedPoint() {

@@ -63,8 +63,8 @@ public:
     void SetUp();
     void SetUpSendMail();
     void SetUpTab_();
-    /// The window opens on a tab with unread mail, battle reports first and the system's notices last, so that new
-    /// mail is what the player sees; with none unread, on the tab it was left on.
+    /// The window opens on the battle reports while one is unread, so that a new report is what the player sees after
+    /// a fight; else on the tab it was left on.
     static int OpeningTab(int last);
     void SelectTab(int tab);
 

@@ -232,10 +232,19 @@ TEST_F(RegionalReports, AReplayOfAStageWithSeveralTroopsPlaysEachTroopAsItsOwnFl
     std::set<int> placed(mode->PlacedFleets().begin(), mode->PlacedFleets().end());
     for (const int fleet : told) EXPECT_TRUE(placed.contains(fleet)) << fleet;
     std::size_t ships = 0;
+    int stationUnit = 0;
     for (const ActionRecord& record : battle->ShipActions().at(0)) {
         if (const auto fleet = record.As<CreateFleetData>()) ships += fleet->ships.size();
+        if (const auto station = record.As<CreateSpaceStationData>()) stationUnit = station->id;
     }
     EXPECT_EQ(ships, tellShips) << "every troop's ships";
+    // The base, whole in the stage, goes in with its hull and shield, where it went in with none.
+    ASSERT_EQ(stage->DefHpPercent(), 10'000);
+    ASSERT_NE(stationUnit, 0);
+    int hp = 0, shield = 0;
+    SysPluginBattleNew::GetUnitInitHpShield(stationUnit, hp, shield);
+    EXPECT_GT(hp, 0);
+    EXPECT_GT(shield, 0);
 }
 
 TEST_F(RegionalReports, AReplayWhoseFirstStageCannotBeHadLeavesWithAToast) {
