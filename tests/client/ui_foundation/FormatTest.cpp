@@ -1,5 +1,6 @@
 #include "client/ui/foundation/text/Format.h"
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 
 #include "client/ui/foundation/text/FontLoader.h"
@@ -47,6 +48,24 @@ TEST(Format, Numbers) {
     EXPECT_THROW(Format::FormatStringToValue("1,x"), engine::ParseError);
     EXPECT_EQ(Format::GetMapBigPoint(-3, 250, 100, 200, 10, 10), Point(0, 20));
     EXPECT_EQ(Format::GetMapDetailPoint(12, 3, 100, 200, 10, 10), Point(100, 30));
+}
+
+TEST(Format, NumbersTakeTheMarksOfThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* grouped;
+        const char* decimals;
+        const char* prefixed;
+    };
+    for (const Case& c :
+         {Case{"EN", "3,600", "1,234.50", "29.0K"}, Case{"DE", "3.600", "1.234,50", "29,0K"},
+          Case{"FR", "3\u00A0600", "1\u00A0234,50", "29,0K"}, Case{"JP", "3,600", "1,234.50", "29.0K"}}) {
+        SysPlugin::Sys_SetLanguage(c.language);
+        EXPECT_EQ(Format::ValueFormat(3600), c.grouped) << c.language;
+        EXPECT_EQ(Format::ValueFormat(1234.5f, 2), c.decimals) << c.language;
+        EXPECT_EQ(Format::ValueToSIPrefix(29'000), c.prefixed) << c.language;
+    }
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 TEST(Format, TextsWithoutAHub) {

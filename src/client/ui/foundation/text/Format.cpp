@@ -1,5 +1,7 @@
 #include "client/ui/foundation/text/Format.h"
 
+#include <algorithm>
+
 #include "client/content/tables/LoadLocalData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "platform/base/Checked.h"
@@ -18,6 +20,38 @@ constexpr char32_t kIdeographicSpace = 0x3000;
 /// Counting from 1; empty outside the list.
 std::string Nth(std::span<const std::string_view> names, int number) {
     return number >= 1 && number <= engine::Count(names) ? std::string(names[number - 1]) : "";
+}
+
+/// The marks that a language sets between digit groups and before the decimals. The numbers are made with English's
+/// and then given the language's own, so that a German reads 3.600 and 29,0K.
+struct NumberMarks {
+    std::string_view group = ",";
+    std::string_view decimal = ".";
+};
+
+NumberMarks MarksOf(std::string_view language) {
+    static constexpr std::string_view kDotGroups[] = {"DE", "ESP", "ITA", "IDN", "PRT", "TUR", "VN"};
+    static constexpr std::string_view kSpaceGroups[] = {"FR", "RUS"};
+    if (std::ranges::find(kDotGroups, language) != std::end(kDotGroups)) return {".", ","};
+    if (std::ranges::find(kSpaceGroups, language) != std::end(kSpaceGroups)) return {"\u00A0", ","};
+    return {};
+}
+
+std::string InLanguage(std::string number) {
+    const NumberMarks marks = MarksOf(SysPlugin::Sys_GetLanguage());
+    if (marks.group == "," && marks.decimal == ".") return number;
+    std::string out;
+    out.reserve(number.size() + 4);
+    for (const char c : number) {
+        if (c == ',') {
+            out += marks.group;
+        } else if (c == '.') {
+            out += marks.decimal;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -80,21 +114,21 @@ std::string Format::GetMonthString(int month) {
 }
 
 std::string Format::ValueFormat(int value) {
-    return value > 999 ? ToText(value, "#,0") : std::to_string(value);
+    return value > 999 ? InLanguage(ToText(value, "#,0")) : std::to_string(value);
 }
 
 std::string Format::ValueFormat(float value, int zeroNum) {
     if (zeroNum == 0) return ValueFormat(engine::ToInt(value));
     if (zeroNum != 1 && zeroNum != 2) return "";
-    return ToText(value, (value > 0 ? "N" : "F") + std::to_string(zeroNum));
+    return InLanguage(ToText(value, (value > 0 ? "N" : "F") + std::to_string(zeroNum)));
 }
 
 std::string Format::UIntValueFormat(uint32_t value) {
-    return ToText(value, "#,#");
+    return InLanguage(ToText(value, "#,#"));
 }
 
 std::string Format::LongValueFormat(int64_t value) {
-    return ToText(value, "#,0");
+    return InLanguage(ToText(value, "#,0"));
 }
 
 float Format::floatFormat(float value, int zeroNum) {
@@ -108,7 +142,7 @@ std::string Format::ValueToSIPrefix(int64_t value) {
     for (const auto& [divisor, suffix] : kUnits) {
         if (value < divisor) continue;
         const float tenths = std::floor(static_cast<float>(value) / static_cast<float>(divisor) * 10);
-        return ToText(tenths / 10, "#0.0") + suffix;
+        return InLanguage(ToText(tenths / 10, "#0.0")) + suffix;
     }
     return std::to_string(value);
 }
@@ -119,7 +153,7 @@ std::string Format::ValueToApostrophe(int64_t value) {
     const size_t digits = end - (value < 0);
     if (digits > 3) text.insert(end - 3, ",");
     if (digits > 6) text.insert(end - 6, ",");
-    return text;
+    return InLanguage(std::move(text));
 }
 
 std::string Format::ValueToRomanLetters(int value) {
