@@ -123,6 +123,12 @@ void SV_Crest_Guild_Store::OnRespGuildStore_(int type, int discount, int resetTi
 }
 
 void SV_Crest_Guild_Store::OnFrame() {
+    // While the goods are laid out the store waits on nothing but itself, under a veil that holds the back key: the
+    // key still leaves it, as it does once the goods are out.
+    if (_UIMode == MODE_PREPARE && engine::Input::BackPressed()) {
+        TimeoutManager::Instance().CancelTimeout(true);
+        return BackPrevPage_();
+    }
     m_Label_CountDown->SetText(ResetTimeCountDown());
     m_Label_Resource->SetText(Format::ValueFormat(GuildCredits()));
 }

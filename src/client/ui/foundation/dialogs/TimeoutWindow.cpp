@@ -39,7 +39,8 @@ void TimeoutWindow::Pop(bool bBlockTouch) {
 }
 
 bool TimeoutWindow::BlocksBackKey() const {
-    return IsActive() && panel->Alpha() > kBackKeyAlpha;
+    // A veil that fades out waits for nothing any more.
+    return IsActive() && _tweenState != FADE_OUT && panel->Alpha() > kBackKeyAlpha;
 }
 
 void TimeoutWindow::SetTweenState(TimeoutTweenState state) {
