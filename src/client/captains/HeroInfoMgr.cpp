@@ -53,6 +53,8 @@ void HeroInfoMgr::RefreshHeroDataByHeroID(int heroID) {
     if (!type || !m_HeroInfoHeroDataMap.contains(heroID)) return;
     BuildRecord(*type);
     SetSelectHeroID(heroID);
+    // The skills' tips read the levels too.
+    DetectHeroSkillHint(heroID);
 }
 
 Shared<HeroInfoHeroData> HeroInfoMgr::GetHeroInfoHeroDataByID(int heroID) const {

@@ -184,9 +184,11 @@ void UI_HeroSkillUpgradeInfo::DetectSelectHeroByID(int heroID, int indexOfSkillI
     if (!Select(heroID)) return;
     const std::vector<int>& skills = m_SelectHeroData->m_HeroSkillIDArr;
     if (indexOfSkillIDArr >= 0 && indexOfSkillIDArr < static_cast<int>(skills.size())) {
-        // Each level of a skill is a row of its own, after the first.
-        ShowSkill(m_IconSkill, m_IconSkillRootObj, skills.at(indexOfSkillIDArr) + goalSkillLv - 1, goalSkillLv,
-                  indexOfSkillIDArr, false);
+        // Each level of a skill is a row of its own, after the first; the slot holds the first, from which the
+        // skill's text finds the row of the level.
+        const int first = skills.at(indexOfSkillIDArr);
+        if (SysPluginData::GetSkillData(first + goalSkillLv - 1))
+            ShowSkill(m_IconSkill, m_IconSkillRootObj, first, goalSkillLv, indexOfSkillIDArr, false);
         m_IconSkillObj = m_IconSkill ? m_IconSkill->GetNode() : nullptr;
     }
     if (m_LevelBeforeLabel && m_LevelAfterLabel) {
