@@ -421,7 +421,11 @@ public:
     void BtnClick_Tech(Ref<Node> btn = nullptr);
     void BtnClick_Caption_Test(Ref<Node> btn = nullptr);
     void BtnClick_EmptyFunction(Ref<Node> btn = nullptr);
-    void BtnClick_DefCenter_Weapon(Ref<Node> = nullptr) {}
+    /// The defences' weapons have no page of their own yet; the entry says so, as the other empty entries do.
+    /// The fold-out menu's tab: on the screen's edge while the menu is in, beside the open panel, pointing back, while
+    /// it is out.
+    void PlaceMenuTab(bool unfolded);
+    void BtnClick_DefCenter_Weapon(Ref<Node> btn = nullptr);
     void BtnClick_TransferToHelpScene(Ref<Node> btn = nullptr);
     void BtnClick_ExchangeHouse(Ref<Node> btn = nullptr);
     void BtnClick_DailyReward(Ref<Node> btn = nullptr);

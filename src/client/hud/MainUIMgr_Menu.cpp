@@ -5,6 +5,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -39,9 +40,14 @@ using WithParam = void (MainUIMgr::*)(Ref<Node>, int);
 
 constexpr std::string_view kMenuTables = "Main/Special/SceneObject/Anim/Content/Menu/Scrollview/Table_Home/";
 constexpr float kMenuWidth = 317;
+constexpr std::string_view kMenuTab = "Main/Special/SceneObject/Tab/Btn";
+/// Where the tab stands while the menu is folded in, and how far left of it it stands while the menu is out, beside
+/// the panel's left edge, pointing back.
+constexpr Vec3 kFoldedTabAt{-200, -70, 0};
+constexpr float kUnfoldedTabShift = 236;
 constexpr TextId kNotBuiltYet = 199000020, kFormationInTutorial = 901422, kNeedsGuild = 531;
 constexpr TextId kUpgradeBuilding = 30573, kRepairBuilding = 30603;
-constexpr TextId kComingSoon{100000055};
+constexpr TextId kComingSoon{100000055}, kNotThereYet{100000036};
 constexpr int kResearchArea = 1, kResearchSlot = 8, kResearchType = 104;
 constexpr int kMilitaryArea = 2, kUpgradeSlot = 1, kRepairSlot = 2;
 
@@ -120,6 +126,22 @@ void SendCommand(const std::string& command) {
     SyspluginChat::Chat_Send(0, command);
 }
 
+/// "!res" with the amount of each item that the item table has; false, with nothing sent, when it has none of them.
+bool SendItems(std::initializer_list<std::pair<int, int>> ranges, int amount) {
+    std::string command = "!res";
+    for (const auto& [first, last] : ranges) {
+        for (int id = first; id <= last; ++id)
+            if (SysPluginData::GetItemData(id)) command += engine::Concat(",", id, ",", amount);
+    }
+    if (command == "!res") return false;
+    SendCommand(command);
+    return true;
+}
+
+void SayNoSuchItems() {
+    Msg::Show(std::string("The item table has none of these items."));
+}
+
 /// Lays the menu's headings and tables out one below the other from the first heading down. A table is as tall as
 /// the lines of its shown entries, so that hidden entries leave no gap and no table runs into the next heading.
 void StackMenuTables(const Ref<Node>& column) {
@@ -155,10 +177,10 @@ std::string OnOff(bool on) {
 }  // namespace
 
 void MainUIMgr::BindSpecialMenu() {
-    const Ref<Node> tab = Find("Main/Special/SceneObject/Tab/Btn");
+    const Ref<Node> tab = Find(kMenuTab);
     if (!tab) return;
     ButtonGroup[Event] = _ButtonGroup::Of(Child("Main/Special"), tab);
-    tab->SetLocalPosition({-200, -70, 0});
+    tab->SetLocalPosition(kFoldedTabAt);
     toggle_Menu = tab->GetComponent<ui::Toggle>();
     if (toggle_Menu) toggle_Menu->SetEnabled(false);
     if (const auto trigger = tab->GetComponent<ui::PlayTween>()) trigger->SetEnabled(false);
@@ -178,6 +200,15 @@ void MainUIMgr::UpdateSafeArea() {
     Anim_Special->to = {inset, 0, 0};
     toggle_Menu->SetOn(true);
     Anim_Special->Play(false);
+    PlaceMenuTab(false);
+}
+
+void MainUIMgr::PlaceMenuTab(bool unfolded) {
+    const Ref<Node> tab = Find(kMenuTab);
+    if (!tab) return;
+    const float shift = unfolded && Anim_Special ? Anim_Special->to.x - kUnfoldedTabShift : 0;
+    tab->SetLocalPosition({kFoldedTabAt.x + shift, kFoldedTabAt.y, kFoldedTabAt.z});
+    if (const Ref<Node> arrow = tab->Find("On")) arrow->SetLocalScale({unfolded ? -1.0f : 1.0f, 1, 1});
 }
 
 void MainUIMgr::SetMenuClick() {
@@ -223,12 +254,14 @@ void MainUIMgr::BtnClick_Special(Ref<Node>) {
     const bool folded = toggle_Menu->IsOn();
     toggle_Menu->SetOn(!folded);
     Anim_Special->Play(folded);
+    PlaceMenuTab(folded);
 }
 
 void MainUIMgr::ClickMenuItem() {
     ClearHomeSelection();
     if (toggle_Menu) toggle_Menu->SetOn(true);
     if (Anim_Special) Anim_Special->Play(false);
+    PlaceMenuTab(false);
 }
 
 // The entries
@@ -308,6 +341,11 @@ void MainUIMgr::BtnClick_DefCenter(Ref<Node>) {
     ClearHomeSelection();
 }
 
+void MainUIMgr::BtnClick_DefCenter_Weapon(Ref<Node>) {
+    Taps::PlayConfirm();
+    Msg::Show(kNotThereYet);
+}
+
 void MainUIMgr::BtnClick_TransferToHelpScene(Ref<Node>) {
     Taps::PlayConfirm();
     if (!SysPluginGuild::HasGuild()) return Msg::Show(kNeedsGuild);
@@ -329,7 +367,8 @@ void MainUIMgr::BtnClick_RankInfo(Ref<Node>) {
     if (FlowMgr::instance && FlowMgr::instance->CheckScene(Scene::RankInfo)) FlowMgr::instance->ShowRankInfoScene();
 }
 
-// The testers' entries. Their commands go to the server as chat lines, which it reads.
+// The testers' entries. Their commands go to the server as chat lines, which a testers' server carries out. Items
+// that the item table lacks are left out, since a command that names one changes nothing.
 
 void MainUIMgr::BtnClick_QA_Test(Ref<Node>) {
     FeatureCalls::Hooks().openTestersTool();
@@ -337,13 +376,7 @@ void MainUIMgr::BtnClick_QA_Test(Ref<Node>) {
 
 void MainUIMgr::BtnClick_WorkStation_Test(Ref<Node>) {
     Taps::PlayConfirm();
-    const auto items = [](int first, int last) {
-        std::string command = "!res";
-        for (int id = first; id <= last; ++id) command += engine::Concat(",", id, ",10");
-        return command;
-    };
-    SendCommand(items(20006, 20020));
-    SendCommand(items(20401, 20405));
+    if (!SendItems({{20006, 20020}, {20401, 20405}}, 10)) SayNoSuchItems();
 }
 
 void MainUIMgr::BtnClick_CreateGuild_Test(Ref<Node>) {
@@ -354,8 +387,7 @@ void MainUIMgr::BtnClick_CreateGuild_Test(Ref<Node>) {
 
 void MainUIMgr::BtnClick_ReactorCore_Test(Ref<Node>) {
     Taps::PlayConfirm();
-    SendCommand("!res,11101,10,11102,10,11103,10,11104,10,11105,10");
-    SendCommand("!res,11106,10,11107,10,11108,10,11109,10,11110,10");
+    if (!SendItems({{11101, 11110}}, 10)) SayNoSuchItems();
 }
 
 void MainUIMgr::BtnClick_AddLordExp_Test(Ref<Node>) {

@@ -17,6 +17,7 @@
 #include "offline_core/home/Buildings.h"
 #include "offline_core/home/Layout.h"
 #include "offline_core/mail/Mailbox.h"
+#include "offline_core/player/Lord.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/research/Research.h"
 #include "platform/base/Strings.h"
@@ -26,6 +27,13 @@ namespace offline {
 namespace {
 
 bool developerOn = false;
+
+constexpr std::string_view kDebugMarker = "debug.txt";
+#ifdef NDEBUG
+constexpr bool kDataFolderMarkerCounts = false;
+#else
+constexpr bool kDataFolderMarkerCounts = true;
+#endif
 
 /// A command's words after its name, read as whole numbers when it takes numbers.
 struct Words {
@@ -64,6 +72,12 @@ Result SetAmounts(const Words& words) {
     }
     for (std::size_t i = 0; i < values->size(); i += 2) The<Wallet>().Set(values->at(i), values->at(i + 1));
     return kSuccess;
+}
+
+/// "!addlordexp,amount": the lord gains that much experience, as far as the command centre's level allows.
+Result AddLordExperience(const Words& words) {
+    const auto values = words.Ints(1, 1);
+    return values ? The<Lord>().Gain(values->front()) : kInvalid;
 }
 
 Result AddBuff(const Words& words) {
@@ -149,6 +163,7 @@ const Command kCommands[] = {
     {"!res", &SetAmounts},
     {"!addbuff", &AddBuff},
     {"!delbuff", &RemoveBuff},
+    {"!addlordexp", &AddLordExperience},
     {"!build", &Build},
     {"!upbuild", &Upgrade},
     {"!uptech", &LearnTech},
@@ -170,6 +185,11 @@ bool DeveloperCommands::IsOn() {
 
 void DeveloperCommands::SetOn(bool on) {
     developerOn = on;
+}
+
+void DeveloperCommands::SetOnForBuild(const engine::Path& dataFolder) {
+    developerOn = engine::FileExists(engine::StreamingFolder() / kDebugMarker) ||
+                  (kDataFolderMarkerCounts && !dataFolder.empty() && engine::FileExists(dataFolder / kDebugMarker));
 }
 
 std::optional<Result> DeveloperCommands::Run(std::string_view message) {

@@ -151,6 +151,12 @@ void Lord::Hear(const Deed& deed) {
     }
 }
 
+Result Lord::Gain(int experience) {
+    if (experience < 1) return kInvalid;
+    Earn(experience);
+    return kSuccess;
+}
+
 void Lord::Earn(int experience) {
     const int gain = std::min(experience, ExperienceOf(The<Player>().Profile().level) - 1 - Experience());
     if (gain <= 0) return;

@@ -30,6 +30,8 @@ public:
     static int ExperienceOf(int level);
     int Experience() const;
 
+    /// Experience from outside play; none beyond what the command centre's level allows. Refused below 1.
+    Result Gain(int experience);
     Result Wear(int lordId);
     Result Unlock(int lordId);
     Result CheckName(const std::string& name) const;

@@ -2,6 +2,7 @@
 #include "core_api/Texts.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/GameStateType.h"
+#include "offline_core/chat/DeveloperCommands.h"
 #include "offline_core/frame/Core.h"
 #include "offline_core/frame/Guard.h"
 #include "offline_core/frame/Pump.h"
@@ -77,6 +78,7 @@ void core_api::GameCenter_Init(const char* dataFolder, int64_t calendarTime) {
     Guard([&] {
         Core& core = Core::Instance();
         if (dataFolder) core.SetDataFolder(engine::Path(dataFolder) / "saves");
+        DeveloperCommands::SetOnForBuild(dataFolder ? engine::Path(dataFolder) : engine::Path());
         if (!std::exchange(session.clockStarted, true)) core.GetClock().Start(calendarTime);
         core.SetConnectionLostHandler([] { Call(session.connectionLost); });
     });

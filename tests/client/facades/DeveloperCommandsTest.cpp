@@ -2,6 +2,7 @@
 #include "client/facades/GalaxyTest.h"
 #include "core_api/Buff.h"
 #include "core_api/Home.h"
+#include "core_api/Lord.h"
 #include "core_api/Mail.h"
 #include "core_api/Player.h"
 #include "core_api/Quest.h"
@@ -75,6 +76,30 @@ TEST_F(DeveloperCommands, RefuseWhatDoesNotParseOrNamesNothing) {
         EXPECT_EQ(Held(1), 100) << command;
         EXPECT_EQ(core_api::GamePlayer_GetBuildingLV(kCommandCentre), 5) << command;
     }
+}
+
+// The lord's experience grows as far as the command centre's level allows, and no further.
+TEST_F(DeveloperCommands, AddLordExperienceUpToTheLevelsEnd) {
+    struct LordInfo {
+        int16_t level = 0;
+        int levelEnds = 0, experience = 0;
+    };
+    const auto read = [] {
+        LordInfo info;
+        core_api::GamePlayer_GetLordInfo(&info.level, &info.levelEnds, &info.experience);
+        return info;
+    };
+    CallOffline("Developer", {"on"});
+    const LordInfo before = read();
+    Say("!addlordexp,0");
+    Say("!addlordexp,-5");
+    Step(3);
+    EXPECT_EQ(read().experience, before.experience);
+    Say("!addlordexp,9999999");
+    Step(3);
+    const LordInfo after = read();
+    EXPECT_EQ(after.level, before.level);
+    EXPECT_EQ(after.experience, after.levelEnds - 1);
 }
 
 TEST_F(DeveloperCommands, AddCounterNeedsTheSettingAndAKnownCondition) {

@@ -158,17 +158,22 @@ void UI_QA_Tool_ResSet::OnDataInputChange() {
     }
     m_ItemName = TableValueFormat::_TableValueFormat_ItemData_Name(*id);
     SetLabel(m_Panel, "DataID/Name_Label", m_ItemName);
-    const int amount = Held(*id);
-    if (m_ValueInput) m_ValueInput->SetValue(Format::ValueFormat(amount));
-    m_NewSetValue = amount;
+    // The amount held stands in the field until the tester types over it, so that what is typed is the amount.
+    m_HeldValue = Held(*id);
+    if (m_ValueInput) {
+        m_ValueInput->SetValue("");
+        m_ValueInput->SetPlaceholder(Format::ValueFormat(m_HeldValue));
+    }
+    m_NewSetValue = m_HeldValue;
     m_ValueParses = true;
+    SetLabel(m_Panel, "Value/Name_Label", "");
 }
 
 void UI_QA_Tool_ResSet::OnValueInputChange() {
     // The amount is shown with digit grouping; grouping is read, anything else is no amount.
     std::string text = m_ValueInput ? m_ValueInput->Value() : "";
     std::erase(text, ',');
-    const std::optional<int> amount = QA_ParseInt(text);
+    const std::optional<int> amount = text.empty() ? m_HeldValue : QA_ParseInt(text);
     m_ValueParses = amount.has_value();
     m_NewSetValue = amount.value_or(0);
     SetLabel(m_Panel, "Value/Name_Label", m_ValueParses ? "" : QA_Texts::kInvalidAmount);

@@ -11,7 +11,7 @@ struct BuildSlotInfo;
 namespace QA_Texts {
 inline constexpr std::string_view kInvalidItem = "無效的道具ID";
 inline constexpr std::string_view kInvalidBuff = "無效的增益";
-inline constexpr std::string_view kInvalidAmount = "無效的數量";
+inline constexpr std::string_view kInvalidAmount = "Not an amount";
 inline constexpr std::string_view kBelowCurrent = "設置的等級不能比當前等級低";
 inline constexpr std::string_view kAboveMax = "設置的等級不能超過最大等級";
 }  // namespace QA_Texts
@@ -58,6 +58,8 @@ private:
     Ref<ui::TextInput> m_ValueInput;
     int m_CurrDataID = 0;
     int m_NewSetValue = 0;
+    /// What the player holds of the item, which an empty amount keeps.
+    int m_HeldValue = 0;
     bool m_IsCanSend = true;
     bool m_ValueParses = true;
     std::string m_ItemName;

@@ -1,6 +1,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 
 #include "client/core_bridge/SysPluginData.h"
+#include "core_api/Resource.h"
 
 REGISTER_FACADE(SysPluginCaptain, Captain);
 
@@ -12,6 +13,17 @@ enum CaptainGrade { kBlue = 3, kPurple, kOrange };
 
 void SysPluginCaptain::InitGamePlayer() {
     SetUps<SysPluginCaptain>()();
+}
+
+bool SysPluginCaptain::GetGaptainRankUpInfo(int captainID, int& medalID, int& currMedal, int& nextMedal,
+                                            int& cdSecond) {
+    nextMedal = cdSecond = 0;
+    const Maybe<CaptainData> captain = SysPluginData::GetCaptainData(captainID);
+    const Maybe<CaptainTypeData> type =
+        captain ? SysPluginData::GetCaptainTypeData(captain->m_CaptainType) : Maybe<CaptainTypeData>{};
+    medalID = type ? type->m_MedalItem : 0;
+    currMedal = medalID > 0 ? core_api::GamePlayer_GetResourceValue(medalID) : 0;
+    return medalID > 0;
 }
 
 void SysPluginCaptain::GetIdleCaptains(int& out_size, std::vector<int>& out_id_array) {

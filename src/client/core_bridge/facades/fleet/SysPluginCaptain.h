@@ -108,7 +108,9 @@ public:
     // The core has no ranks; the older captain windows still ask.
     static bool IsRankUpValid(int) { return false; }
     static bool CancelRankUp(int, OnRespNotifyCallBack_Int2) { return false; }
-    static bool GetGaptainRankUpInfo(int, int&, int&, int&, int&) { return false; }
+    /// The captain's medal item and the player's stock of it; with no ranks there is never a next rank to pay for, nor
+    /// a wait. False for a captain that names no medal.
+    static bool GetGaptainRankUpInfo(int captainID, int& medalID, int& currMedal, int& nextMedal, int& cdSecond);
     static Maybe<CaptainRankData> GetRankData(int) { return {}; }
     static int GetMaxRank() { return 0; }
 };
