@@ -72,11 +72,15 @@ MiningReport::Amounts MiningReport::GetItemList() const {
 
 std::string MiningReport::GetListTitle() const {
     const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(ObjID());
-    return row ? Format::GetTextData(row->m_NameID) : std::string();
+    // A name such as a core's takes its level.
+    return row ? Format::Fill(Format::GetTextData(row->m_NameID), row->m_LV) : std::string();
 }
 
 std::string MiningReport::GetListDescription() const {
-    return GetListTitle() + Format::GetTextData(kFieldReport);
+    // A core gives a boost and no goods: its report says where, not what was gathered.
+    bool gathered = false;
+    for (int i = 0; i < ResLength; ++i) gathered = gathered || GetResValue(i) > 0;
+    return gathered ? GetListTitle() + Format::GetTextData(kFieldReport) : GetListTitle();
 }
 
 std::string MiningReport::GetListTitle2() const {

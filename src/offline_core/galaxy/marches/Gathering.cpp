@@ -23,6 +23,19 @@ double UnitsPerSecond(const ObjectData& field, bool forPlayer) {
     return std::max(field.m_Variable[kRateVariable] * bonus, 1.0) / kHour;
 }
 
+/// The player hears what each of their fleets took from a field or drew from a core.
+void FileReport(const Cell& cell, int object, const Goods& taken) {
+    Mail mail;
+    mail.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_MINING);
+    mail.haul = {.map = cell.map, .x = cell.x, .y = cell.y, .objectId = object};
+    for (const Stack& stack : taken) {
+        mail.haul.types.push_back(stack.id);
+        mail.haul.amounts.push_back(stack.amount);
+        mail.haul.bonuses.push_back(0);
+    }
+    The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::MINING, std::move(mail));
+}
+
 Result CheckField(const March& march, const Target& target) {
     if (target.type != ObjectType::RESOURCE_POINT) return kTargetGone;
     if (march.fleet.Ships() == 0) return kFleetHasNoShips;
@@ -53,24 +66,15 @@ void TapCore(March& march) {
 void DrawFromCore(March& march) {
     const Cell cell = march.target.GetCell();
     if (const MapObject* core = The<MapObjects>().Find(cell); core && core->type == ObjectType::CORE) {
-        if (march.IsOwn()) The<Buffs>().Add(objectTable.Get(core->dataId).m_Variable[kCoreBuffVariable]);
+        const int coreRow = core->dataId;
+        if (march.IsOwn()) {
+            The<Buffs>().Add(objectTable.Get(coreRow).m_Variable[kCoreBuffVariable]);
+            // What the core gives is a boost, no goods: the report tells where and when the fleet drew on it.
+            FileReport(cell, coreRow, {});
+        }
         if (--The<MapObjects>().Edit(cell).value <= 0) The<MapObjects>().Remove(cell);
     }
     The<Marches>().SendHome(march);
-}
-
-/// The player hears what each of their fleets took from a field.
-void FileReport(const Cell& cell, int field, Stack taken) {
-    Mail mail;
-    mail.dataId = static_cast<uint32_t>(core_api::EMailID::REPORT_MINING);
-    mail.haul = {.map = cell.map,
-                 .x = cell.x,
-                 .y = cell.y,
-                 .objectId = field,
-                 .types = {taken.id},
-                 .amounts = {taken.amount},
-                 .bonuses = {0}};
-    The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::MINING, std::move(mail));
 }
 
 }  // namespace
@@ -112,7 +116,7 @@ void Gathering::LeaveField(March& march) const {
     Add(march.load, taken);
     if (march.IsOwn()) {
         Announce({DeedKind::ResourceGathered, taken.id, taken.amount});
-        FileReport(cell, fieldRow, taken);
+        FileReport(cell, fieldRow, {taken});
     }
     for (const Listener& listener : m_Listeners) listener(march, taken);
 }
