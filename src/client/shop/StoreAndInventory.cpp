@@ -36,6 +36,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Panel.h"
@@ -81,7 +82,9 @@ void StoreAndInventory::InitObjs() {
         for (const TextId title : kTabTitles) titles.push_back(Format::GetTextData(title));
         tab->SetUp(titles, 0);
     }
-    if (!right && (right = Find<UI_RightPageController>("Panel_Main/Panel_Right/TabRight"))) {
+    // The bag shows its own items only, with no tabs on the right to switch to a store.
+    if (!right &&
+        (right = engine::FindOptional<UI_RightPageController>(GetNode(), "Panel_Main/Panel_Right/TabRight"))) {
         right->RegisterOnClickPage({this, &StoreAndInventory::OnSwitchStoreClick});
     }
     if (!Resource && (Resource = Find("Panel_Main/Panel_Credit/Resource"))) {
@@ -392,7 +395,8 @@ void StoreAndInventoryContent::SetUp(Shared<InfiniteDataManager> manager, int da
     button(useStack_Btn, useStack_Btn_Parent, "UseStackButton/SingleLineButton", kUseSeveral,
            &StoreAndInventoryContent::OnClickUseStack);
     if (!buy_Btn_Parent) buy_Btn_Parent = Find("BuyButton");
-    FindOnce(buy_Btn, GetNode(), "BuyButton/MultiLineButton");
+    // An item of the bag is used, not bought: its row keeps the buy button's place empty.
+    if (!buy_Btn) buy_Btn = engine::FindOptional<MultiLineButton>(GetNode(), "BuyButton/MultiLineButton");
     currData = GetEntry<StoreAndInventory::StoreDataList>();
     currStoreType = currData.StoreType;
     currItemData = SysPluginData::GetItemData(currData.StoreDataID);

@@ -16,6 +16,7 @@
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -172,7 +173,8 @@ void UICommandCenterFleetPanel::ShowIcon(const Ref<Node>& item, const ShipType& 
         quantity->SetText("X " + Grouped(ship.m_Count));
         quantity->SetDepth(1000);
     }
-    Ref<Node> icon = item->Find("Icon/IconShip");
+    // The ship's icon is made on a row's first showing and kept for the next.
+    Ref<Node> icon = engine::FindOptional(item, "Icon/IconShip");
     if (!icon) {
         const Ref<Node> holder = item->Find("Icon");
         const Ref<Node> source = LoadPart("UI/IconShip/IconShip");

@@ -25,8 +25,9 @@ std::string ReinforceCapacityItem::CountPair(int current, int limit) {
 
 void ReinforceCapacityItem::FindCommonParts() {
     m_TitleLabel = Find<ui::Label>("Info/TitleLabel");
-    m_ProgressLabel = Find<ui::Label>("Progress/ProgressLabel");
-    m_Bar = Find<ui::ProgressBar>("Progress/Bar");
+    // A guild building's item counts its team in a label of its own, with no bar.
+    m_ProgressLabel = engine::FindOptional<ui::Label>(GetNode(), "Progress/ProgressLabel");
+    m_Bar = engine::FindOptional<ui::ProgressBar>(GetNode(), "Progress/Bar");
     // Only the items that show whose ships they count have a head; the managing item has none.
     m_HeadObj = engine::FindOptional(GetNode(), "Head");
 }
