@@ -40,6 +40,7 @@
 #include "core_api/enums/QuestType.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/HomeRecords.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Element.h"
 
 namespace {
@@ -248,7 +249,8 @@ Ref<Node> TroopIcon() {
     for (const std::string& item :
          {std::string(kTutorialTroopItem) + "IconTroop(Clone)", std::string(kTroopItem) + "IconTroop(Clone)",
           std::string(kTroopItem) + "IconEmpty(Clone)"})
-        if (const Ref<Node> icon = panel->Find(item)) return icon;
+        // The first of these that the panel has: the tutorial's own troop, another troop, or an empty slot.
+        if (const Ref<Node> icon = engine::FindOptional(panel, item)) return icon;
     return nullptr;
 }
 Ref<Node> TroopBack() {

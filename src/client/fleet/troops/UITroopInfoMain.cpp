@@ -23,6 +23,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Random.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Listener.h"
 
 REGISTER_COMPONENT(UITroopInfoMain);
@@ -262,5 +263,6 @@ void UITroopInfoMain::Tutorial_ForceCleanTroopList() {
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
     if (tutorial.currTutorialSection != TutorialFlowMgr::Section::FIRST || tutorial.currID != kCleanTutorialStep)
         return;
-    if (const Ref<Node> icon = Find(kTutorialEmptySlotIcon)) icon->Destroy();
+    // Gone already when the slot was filled again.
+    if (const Ref<Node> icon = engine::FindOptional(GetNode(), kTutorialEmptySlotIcon)) icon->Destroy();
 }

@@ -676,7 +676,7 @@ void UIMailMainMgr2::SetBattleKey(int key) {
 }
 
 void UIMailMainMgr2::SetDebugInfo(const ReportBase& report, bool append) {
-    const Ref<Node> block = m_BlockCtrl ? m_BlockCtrl->GetBlock(12, 0) : Ref<Node>();
+    const Ref<Node> block = m_BlockCtrl ? m_BlockCtrl->GetBlock(BlockID::Debug, 0) : Ref<Node>();
     if (!block) return;
     ShowIfPresent(block->Find("battle_btn"), false);
     const Ref<ui::Label> label = block->Find<ui::Label>("Label_Name");
