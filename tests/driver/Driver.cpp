@@ -100,6 +100,11 @@ Driver::Driver(GameOptions options)
         Core("SetTime", {std::to_string(Time::UnixMilliseconds() / 1000)});
         Core("NeighbourLife", {"1"});
         Core("Developer", {"off"});
+        // The core checks after every step of its clock that the world adds up; FARHOLD_AUDIT names other kinds
+        // (all, none, or places,losses,ships). A rival's fleet is still at home while it is out, and whole again
+        // at once after a fight, so the tests leave those two kinds off for now.
+        const char* audit = std::getenv("FARHOLD_AUDIT");
+        if (CoreLibrary::HasEntry("Offline_Audit")) Core("Audit", {audit ? audit : "ships"});
     }
     // Told either way: the core keeps it for the process, from a game before this one.
     if (options.startUp && CoreLibrary::HasEntry("Offline_TutorialsPlayed")) {

@@ -3,10 +3,20 @@
 #include "client/fleet/troops/UITroopInfoIconHero.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 
 REGISTER_COMPONENT(UITroopInfoIconPairHero);
 
 void UITroopInfoIconPairHero::InitIconPairHero() {
+    // The pair's template holds its two portraits; an older holder has two places, Hero01 and Hero02, to make them in.
+    for (const auto& [portrait, name] : {std::pair{&m_IconHero1, "IconHero1"}, std::pair{&m_IconHero2, "IconHero2"}}) {
+        if (*portrait) continue;
+        *portrait = engine::FindOptional<UITroopInfoIconHero>(GetNode(), name);
+        if (*portrait) (*portrait)->SetUp();
+    }
+    if (m_IconHero1) m_IconHero1Obj = m_IconHero1->GetNode();
+    if (m_IconHero2) m_IconHero2Obj = m_IconHero2->GetNode();
+    if (HasBoth()) return;
     m_IconHeroPrefabObj = LoadPart(ICON_HERO_PREFAB_PATH);
     m_Hero1Obj = Find("Hero01");
     if (!m_IconHero1Obj) {

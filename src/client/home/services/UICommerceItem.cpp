@@ -11,6 +11,7 @@
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/enums/ResourceType.h"
@@ -93,8 +94,9 @@ void UICommerceItem::SendPurchase() {
 
 void UICommerceItem::OnBought() {
     m_Buying = false;
-    const Maybe<ItemData> item = SysPluginData::GetItemData(m_data->mItemId);
-    Msg::Show(Format::Text(kBought, item ? Format::GetTextData(item->m_NameID) : "", m_data->mCount));
+    // An item's name as the bag words it, with the amount that some names hold ("500 Captain XP").
+    Msg::Show(
+        Format::Text(kBought, TableValueFormat::_TableValueFormat_ItemData_Name(m_data->mItemId), m_data->mCount));
     SetAvaliable(false);
 }
 

@@ -6,6 +6,7 @@
 #include "client/ui/foundation/hints/HintIconFormat.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "platform/scene/ComponentType.h"
@@ -48,7 +49,7 @@ void SV_Crest_Store_Optional_ItemList::SetUp(int itemId, int useCount, Action<in
     m_ItmeData = item ? *item : ItemData{};
     m_UseCount = useCount;
     OnUseItem = std::move(onUseItem);
-    m_Label_Title->SetText(Format::GetTextData(m_ItmeData.m_NameID));
+    m_Label_Title->SetText(TableValueFormat::_TableValueFormat_ItemData_Name(itemId));
     m_Label_Usage->SetText(Format::Text(kUsage, m_UseCount));
     m_BtnUse->SetUp(ButtonEnum::GREEN, {this, &SV_Crest_Store_Optional_ItemList::OnClickUse});
     m_BtnUse->ShowText(Format::GetTextData(kUse));

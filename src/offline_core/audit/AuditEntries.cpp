@@ -1,0 +1,66 @@
+#include "offline_core/audit/WorldAudit.h"
+#include "offline_core/fleet/Hangar.h"
+#include "offline_core/fleet/Troops.h"
+#include "offline_core/frame/TestEntry.h"
+#include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/Battles.h"
+#include "offline_core/galaxy/marches/Marches.h"
+
+#include <string>
+
+namespace {
+
+using offline::WorldAudit;
+
+unsigned KindsNamed(std::string_view names) {
+    if (names == "all") return WorldAudit::kAll;
+    if (names == "none") return 0;
+    unsigned kinds = 0;
+    while (!names.empty()) {
+        const size_t comma = names.find(',');
+        const std::string_view name = names.substr(0, comma);
+        if (name == "places") {
+            kinds |= WorldAudit::kOnePlace;
+        } else if (name == "losses") {
+            kinds |= WorldAudit::kLossesKept;
+        } else if (name == "ships") {
+            kinds |= WorldAudit::kOwnShips;
+        } else {
+            offline::Require(false, "the audit's kinds are all, none, or places, losses and ships");
+        }
+        names = comma == names.npos ? std::string_view() : names.substr(comma + 1);
+    }
+    return kinds;
+}
+
+}  // namespace
+
+/// Audit all|none|KIND,...: from now on, checks after every step of the clock that the world adds up, and logs an
+/// error for each fault: `places` (a side's ships at home and out at once), `losses` (a base's fleet whole again
+/// before its rebuild), `ships` (troops holding more ships than the player has).
+OFFLINE_TEST_ENTRY(Audit) {
+    offline::The<WorldAudit>().Enable(KindsNamed(arguments.Text(0)));
+}
+
+/// Upset places|losses|ships: puts the world in a state that its rules never make, for a test of the audit. `places`
+/// shrinks each neighbour with ships out to the fleet of level 1, `losses` forgets what every fight left, `ships`
+/// takes out of service the ships of the player's first stack that a troop holds.
+OFFLINE_TEST_ENTRY(Upset) {
+    using namespace offline;
+    const std::string_view kind = arguments.Text(0);
+    if (kind == "places") {
+        for (const March* march : The<Marches>().Where([](const March& m) { return m.IsTroop() && !m.IsOwn(); }))
+            The<Neighbours>().Edit(march->owner).level = 1;
+    } else if (kind == "losses") {
+        The<Battles>().Reset();
+    } else if (kind == "ships") {
+        for (const ShipStack& stack : The<Hangar>().Stacks()) {
+            if (The<Troops>().ShipsInTroops(stack.id) == 0) continue;
+            The<Hangar>().Adjust(stack.id, -stack.inService);
+            return;
+        }
+        Require(false, "no troop holds ships");
+    } else {
+        Require(false, "upsets places, losses or ships");
+    }
+}

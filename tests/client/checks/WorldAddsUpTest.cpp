@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "client/ui_foundation/WindowTest.h"
+
+namespace {
+
+// Each kind of the audit finds a world that its rules never make, and says so in the log, which fails a journey at
+// the step that broke it. The upsets stand in for the faults.
+class WorldAddsUp : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.Core("NeighbourLife", {"0"});
+        driver.Allow("The world does not add up");
+    }
+};
+
+TEST_F(WorldAddsUp, AFleetOutOnTheMapIsNotAlsoAtHome) {
+    driver.Core("Audit", {"places"});
+    // The rival's fleet sets out against our base, and is shrunk to a level's fleet smaller than the one that is out.
+    driver.Core("NeighbourMarch", {"1", "16", "0", "0"});
+    driver.Wait(1);
+    driver.Core("Upset", {"places"});
+    driver.Logged("ships at home and", 3);
+}
+
+TEST_F(WorldAddsUp, AFleetThatAFightCutDownStaysSoUntilItIsRebuilt) {
+    driver.Core("Audit", {"losses"});
+    driver.Core("GiveShips", {"2001", "200"});
+    driver.Core("GiveShips", {"1001", "1000"});
+    driver.Play(R"(
+        tap Bottom/Galaxy/Btn
+        until Galaxy_Camera
+        wait 3
+        tap "Cell 268,300 > GalaxyCollider"
+        tap Attack
+        tap IconEmpty(Clone)
+        tap "Fleet Formation"
+        until March
+        wait 1
+        tap March
+        logged "Borin" 90
+    )");
+    driver.Wait(5);
+    driver.Core("Upset", {"losses"});
+    driver.Logged("after a fight left it", 3);
+    // A quarter of an hour later the core may have rebuilt it.
+    driver.Wait(16 * 60);
+    driver.ForgetLogged();
+    driver.Wait(5);
+    driver.Unlogged("does not add up");
+}
+
+TEST_F(WorldAddsUp, TheTroopsHoldNoMoreShipsThanThePlayerHas) {
+    driver.Core("Audit", {"ships"});
+    driver.Core("Troop", {"50"});
+    driver.Wait(2);
+    driver.Unlogged("does not add up");
+    driver.Core("Upset", {"ships"});
+    driver.Logged("the player's troops hold", 3);
+}
+
+}  // namespace
