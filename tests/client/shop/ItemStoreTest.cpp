@@ -7,6 +7,8 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -60,6 +62,16 @@ TEST_F(ItemStore, TheBagUsesAtMostFifteenBoxesAtOnceAndListsItemsByTheTabOfTheir
     bag->OnClickUseItem();
     driver.Play("expect \"Used Supply Crate.\"");
     EXPECT_EQ(Held(kCrate), 25);
+}
+
+TEST_F(ItemStore, TheResourceStripListsHeliumBeforeIronAsTheHudDoes) {
+    driver.Core("SetAmount", {"1", "130400", "2", "116400"});
+    const Ref<SV_Crest_Store> bag = Open(SV_Crest_Store::KIND_ITEMPACKAGE);
+    driver.Wait(0.2);
+    const Ref<ui::Widget> helium = bag->Child<ui::Widget>("Panel_Main/Resource/Resource_2");
+    const Ref<ui::Widget> iron = bag->Child<ui::Widget>("Panel_Main/Resource/Resource_1");
+    EXPECT_EQ(helium->Child<ui::Label>("Label")->Text(), "130.4K");
+    EXPECT_LT(helium->ScreenRect().XMax(), iron->ScreenRect().Min().x);
 }
 
 TEST_F(ItemStore, ABuyIsRefusedPastTheHoldingLimitAndToldShortOfCurrency) {
