@@ -36,6 +36,7 @@ constexpr TextId ID_STR_DOUBLECHECK_TITLE{100005002};
 constexpr TextId ID_STR_DOUBLECHECK_CONTENT{202010019};
 constexpr TextId kYes{100004001};
 constexpr TextId kNo{100004002};
+constexpr TextId kMoved{202010041};
 constexpr int ID_ITEM_TELEPORT_NEWB = 205;
 constexpr int kCommandCentre = 101;
 constexpr int kNewcomerLevel = 2622;
@@ -135,6 +136,12 @@ void UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback(int mapID, int mapX, 
     if (!waiting || !waiting->IsActiveInHierarchy()) return;
     TimeoutManager::Instance().CancelTimeout(true);
     if (mapID < 0) return Msg::Show(UniverseMoveRules::ErrorText(mapX));
+    // The map comes up at the new galaxy; the player is told that the base went there.
+    const Maybe<MapSettingData> map =
+        SysPlugin::instance && SysPlugin::instance->Galaxy ? SysPlugin::instance->Galaxy->GetMapSettingData(mapID)
+                                                           : Maybe<MapSettingData>();
+    const std::string name = map ? Format::GetTextData(TextId{map->m_NameID}) : std::string();
+    Msg::Show(Format::Text(kMoved, Format::Fill("#{0} {1}", mapID, name)));
     if (!GalaxyMain::instance && MainUIMgr::instance) MainUIMgr::instance->EnterGalaxy(0, 0, 0, true);
     if (UI_Universe_Page::Instance) UI_Universe_Page::Instance->LeaveUniverse();
 }
