@@ -2,6 +2,7 @@
 
 #include "client/chat/UI_ChatMgr.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/members/GuildMemberRows.h"
@@ -68,6 +69,7 @@ void UI_Guild_OthersMainPage::SetUp(int depth) {
     TextButton(*this, "GuildDetail/JoinButton/SingleLineButton", ButtonEnum::GREEN, kJoin,
                {this, &UI_Guild_OthersMainPage::OnClickJoinBtn_});
     joinBtnObj_ = Child("GuildDetail/JoinButton");
+    mailBtnObj_ = Child("GuildDetail/MailButton");
     TextButton(*this, "GuildDetail/CancelButton/SingleLineButton", ButtonEnum::RED, kWithdraw,
                {this, &UI_Guild_OthersMainPage::OnClickCancelBtn_});
     cancelBtnObj_ = Child("GuildDetail/CancelButton");
@@ -115,6 +117,8 @@ void UI_Guild_OthersMainPage::CheckPendingState_() {
 
 void UI_Guild_OthersMainPage::UpdateButtonState_() {
     const bool member = GuildManager::IsSelfGuildInfoExist();
+    // The leader has no one to write to as the guild's leader.
+    mailBtnObj_->SetActive(guildInfo_.leaderPlayerId != SysPluginPlayer::GetUserID());
     joinBtnObj_->SetActive(!member && !isPending_);
     pendingTipObj_->SetActive(!member && isPending_);
     cancelBtnObj_->SetActive(!member && isPending_);

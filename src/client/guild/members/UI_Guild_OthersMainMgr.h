@@ -51,7 +51,7 @@ private:
 
     Ref<GuildInfoItem2> guildInfoItem2_;
     Ref<DeclarationItem> declarationItem_;
-    Ref<Node> joinBtnObj_, pendingTipObj_, cancelBtnObj_;
+    Ref<Node> joinBtnObj_, mailBtnObj_, pendingTipObj_, cancelBtnObj_;
     Ref<UI_IntroductionWindow> introductionWindow_;
     GuildInfo guildInfo_;
     bool isPending_ = false;

@@ -1,6 +1,7 @@
 #include "client/guild/windows/UIGuildList.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildFlag.h"
 #include "client/guild/GuildManager.h"
@@ -249,6 +250,8 @@ void UIGuildList::OnClickGuildListInfoItem(const GuildInfo& guildInfo) {
     GuildManager::GetGuildDeclaration(guildInfo.guild_id, guildInfo.guild_id == GuildManager::GetSelfGuildID());
     UpdateGuildListInfoItems();
     UpdateControlBtnState();
+    // The leader of the guild shown has no one to write to as its leader.
+    Child("GuildListPage/Info/Content/MailBtn")->SetActive(guildInfo.leaderPlayerId != SysPluginPlayer::GetUserID());
 }
 
 void UIGuildList::UpdateGuildListInfoItems() {

@@ -137,9 +137,9 @@ void UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback(int mapID, int mapX, 
     TimeoutManager::Instance().CancelTimeout(true);
     if (mapID < 0) return Msg::Show(UniverseMoveRules::ErrorText(mapX));
     // The map comes up at the new galaxy; the player is told that the base went there.
-    const Maybe<MapSettingData> map =
-        SysPlugin::instance && SysPlugin::instance->Galaxy ? SysPlugin::instance->Galaxy->GetMapSettingData(mapID)
-                                                           : Maybe<MapSettingData>();
+    const Maybe<MapSettingData> map = SysPlugin::instance && SysPlugin::instance->Galaxy
+                                          ? SysPlugin::instance->Galaxy->GetMapSettingData(mapID)
+                                          : Maybe<MapSettingData>();
     const std::string name = map ? Format::GetTextData(TextId{map->m_NameID}) : std::string();
     Msg::Show(Format::Text(kMoved, Format::Fill("#{0} {1}", mapID, name)));
     if (!GalaxyMain::instance && MainUIMgr::instance) MainUIMgr::instance->EnterGalaxy(0, 0, 0, true);
