@@ -39,22 +39,18 @@ protected:
     Driver driver;
 };
 
-TEST_F(DesignLists, TheHullListStandsInTheOrderOfLevelsWhileItFillsAndKeepsItOnceComplete) {
+// The list is laid out whole in one frame, so that no row moves under a finger once rows show.
+TEST_F(DesignLists, TheHullListIsWholeAtOnceInTheOrderOfLevels) {
     driver.LoadScene("Scenes/DiyShipStage");
     const Ref<Node> list = driver.Expect("Ship/ScrollView/Table", 10);
     const Ref<FactoryStep01Ship> step = driver.Expect("Diy01Ship", 10)->GetComponent<FactoryStep01Ship>();
-    driver.WaitFor("a few hulls", [&] { return ShownFromTop(list).size() >= 3 || step->ListLoaded; });
-    ASSERT_FALSE(step->ListLoaded) << "the list is still filling";
-    const std::vector<Ref<Node>> filling = ShownFromTop(list);
-    for (size_t k = 1; k < filling.size(); ++k)
-        EXPECT_LE(LevelOf(filling[k - 1]), LevelOf(filling[k]))
-            << filling[k - 1]->Name() << " over " << filling[k]->Name();
-    driver.WaitFor("the whole list", [&] { return step->ListLoaded; });
+    driver.WaitFor("a hull", [&] { return !ShownFromTop(list).empty(); });
+    EXPECT_TRUE(step->ListLoaded) << "the list is whole as soon as a hull shows";
+    const std::vector<Ref<Node>> first = ShownFromTop(list);
+    for (size_t k = 1; k < first.size(); ++k)
+        EXPECT_LE(LevelOf(first[k - 1]), LevelOf(first[k])) << first[k - 1]->Name() << " over " << first[k]->Name();
     driver.Wait(0.5);
-    const std::vector<std::string> before = Names(filling);
-    std::vector<std::string> after = Names(ShownFromTop(list));
-    std::erase_if(after, [&](const std::string& name) { return std::ranges::find(before, name) == before.end(); });
-    EXPECT_EQ(after, before) << "the rows shown while it filled keep their order";
+    EXPECT_EQ(Names(ShownFromTop(list)), Names(first)) << "the rows keep their places";
 }
 
 TEST_F(DesignLists, APrototypesItemsTakeTheirCellsAsTheyCome) {

@@ -113,10 +113,11 @@ TEST_F(DesignState, TheDefaultHullIsTheHighestFrigateAndKeepsACommanderAndTheMod
     const Maybe<ShipData> hull = SysPluginData::GetShipData(State().Step1_Data);
     ASSERT_TRUE(hull);
     EXPECT_EQ(hull->m_ShipType, 1);
+    EXPECT_FALSE(hull->m_ShowFlag) << "the default is a hull that the design lists";
     const int rows = LoadData::FuncGameData_GetTableDataSize(core_api::kShipTable);
     for (int index = 0; index < rows; ++index) {
         const Maybe<ShipData> row = SysPluginData::GetShipDataByIndex(index);
-        if (row && row->m_ShipType == 1) EXPECT_LE(row->m_LV, hull->m_LV) << row->m_ID;
+        if (row && row->m_ShipType == 1 && !row->m_ShowFlag) EXPECT_LE(row->m_LV, hull->m_LV) << row->m_ID;
     }
     EXPECT_EQ(State().Step2_Data, 3);
     EXPECT_EQ(State().Step3_Data->at(kCannon), 2);

@@ -51,6 +51,14 @@ HeroInfoMgr& Heroes() {
     return HeroInfoMgr::Instance();
 }
 
+/// "Not enough medals. (2 / 10)": what one training costs, beside what is held.
+void SayMedalsShort() {
+    Msg::Show(Format::GetTextData(kMedalsShort) + " (" +
+              Format::Text(kCountOfMax, Format::ValueFormat(Heroes().GetCurrHeroMedalItemCountBySelectHero()),
+                           Format::ValueFormat(Heroes().GetGoalHeroMedalItemCountBySelectHero())) +
+              ")");
+}
+
 void BackToSkillUpgrade() {
     if (UIHeroInfoMain::Instance)
         UIHeroInfoMain::Instance->SwitchHeroInfoPage(HeroInfoEnums::HeroInfoPage::SKILL_UPGRADE, false);
@@ -244,10 +252,7 @@ void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeBtn() {
     if (!m_SelectHeroData || m_SelectHeroData->m_HeroSkillLvArr.empty()) return;
     const int held = Heroes().GetCurrHeroMedalItemCountBySelectHero();
     const int cost = Heroes().GetGoalHeroMedalItemCountBySelectHero();
-    if (held < cost) {
-        Msg::Show(kMedalsShort);
-        return;
-    }
+    if (held < cost) return SayMedalsShort();
     m_BeforeHeroSkillIDArr = m_SelectHeroData->m_HeroSkillIDArr;
     m_BeforeHeroSkillLvArr = m_SelectHeroData->m_HeroSkillLvArr;
     // The medals are spent when the answer comes, so a second tap before it would pay twice for what it saw.
@@ -289,7 +294,7 @@ void UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp(int result, int heroID, int 
 
 void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeGrayBtnNotEnoughMedal() {
     CheckIsCurrShowHint();
-    Msg::Show(kMedalsShort);
+    SayMedalsShort();
 }
 
 void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeGrayBtnFullSkill() {
@@ -305,7 +310,7 @@ void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeGrayBtnFullSkill() {
     }
     const bool full = Heroes().CheckAllHeroSkillIsFullBySelectHero();
     if (!full && Heroes().CheckIsEnoughMedalBySelectHero()) return;
-    Msg::Show(full ? kAllFull : kMedalsShort);
+    full ? Msg::Show(kAllFull) : SayMedalsShort();
 }
 
 // Awakening

@@ -73,7 +73,7 @@ void UIHeroPowUpItemSourceWindow::SetupGoToObjs(SourceType aSourceType, int aCap
             m_UI_UseStateGoToUI->SetupProgressBar(progress);
             const std::string name = item ? TableValueFormat::_TableValueFormat_ItemData_Name(item->m_ID) : "";
             m_UI_UseStateGoToUI->Setup(
-                1, icon, Format::Fill("{0}{1}/{2}", name, Format::ValueFormat(owned), Format::ValueFormat(needed)));
+                1, icon, Format::Fill("{0} {1}/{2}", name, Format::ValueFormat(owned), Format::ValueFormat(needed)));
         }
     } else if (aSourceType == SourceType::STAR_UPGRADE) {
         title = Format::GetTextData(kStarSources);

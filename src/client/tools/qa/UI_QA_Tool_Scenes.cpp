@@ -1,7 +1,11 @@
 #include "client/tools/qa/UI_QA_Tool_Scenes.h"
 
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/HudCalls.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/tools/UI_QA_Tool.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -26,7 +30,23 @@ void UI_QA_Tool_Scenes::OnInit() {
 void UI_QA_Tool_Scenes::Open(const TestScene& scene) {
     UI_QA_Tool::Instance().Close();
     if (scene.open) return scene.open();
-    engine::Scene::Load(std::string(scene.path), engine::LoadMode::Alone);
+    engine::Scene::Load(std::string(scene.path), engine::LoadMode::Alone,
+                        Action<Ref<engine::Scene>>::Ownerless(&UI_QA_Tool_Scenes::StackLoaded));
+}
+
+// The back key leaves a test scene for the base and the tools, which opened it; the scene has no way back of its own.
+void UI_QA_Tool_Scenes::StackLoaded(Ref<engine::Scene> scene) {
+    if (!scene || scene->Roots().empty()) return;
+    UIManager::Instance().AddUI(scene->Roots().front(), Action<>::Ownerless(&UI_QA_Tool_Scenes::BackToTools), true);
+}
+
+void UI_QA_Tool_Scenes::BackToTools() {
+    if (!FlowMgr::instance || !FlowMgr::instance->CheckScene(Scene::Home)) return;
+    FlowMgr::instance->LoadScene(Scene::Home, nullptr, SceneCallback::Ownerless([](Ref<engine::Scene>) {
+                                     HudCalls::Hooks().setOutFor(Scene::Home);
+                                     HudCalls::Hooks().show(true, true);
+                                     UI_QA_Tool::Instance().Show();
+                                 }));
 }
 
 void UI_QA_Tool_Scenes::OpenPractice() {

@@ -5,6 +5,10 @@
 
 #include "client/tools/qa/UI_QA_Tool_Pages.h"
 
+namespace engine {
+class Scene;
+}
+
 /// The scenes that nothing in the game opens, listed for testers: a row opens its scene alone, as the game's
 /// `--scene` does, over the running game, whose core and HUD stay; a row with an opener of its own opens its scene
 /// through the flow, as the game would.
@@ -36,5 +40,8 @@ public:
     static void Open(const TestScene& scene);
 
 private:
+    static void StackLoaded(Ref<engine::Scene> scene);
+    static void BackToTools();
+
     QA_List m_List;
 };

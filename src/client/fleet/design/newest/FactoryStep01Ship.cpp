@@ -123,7 +123,8 @@ void FactoryStep01Ship::RevealName() {
 }
 
 void FactoryStep01Ship::OnFrame() {
-    if (!ListLoaded && design::TablesLoaded()) MakeUnitList(LoadIndex);
+    // The whole list at once: rows that came one a frame moved the others under a finger that was about to tap.
+    while (!ListLoaded && design::TablesLoaded()) MakeUnitList(LoadIndex);
     if (!bBackToThis) return;
     bBackToThis = false;
     design::SwitchOn(GetNode(), TabPath(ListType) + "/Btn");

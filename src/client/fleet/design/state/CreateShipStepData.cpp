@@ -38,7 +38,8 @@ int CreateShipStepData::MakeDefault_byLV() {
     const int rows = LoadData::FuncGameData_GetTableDataSize(core_api::kShipTable);
     for (int index = 0; index < rows; ++index) {
         const Maybe<ShipData> row = SysPluginData::GetShipDataByIndex(index);
-        if (!row || row->m_ShipType != kDefaultClass) continue;
+        // A hull that the design does not list cannot be its default, since nothing could show it chosen.
+        if (!row || row->m_ShipType != kDefaultClass || row->m_ShowFlag) continue;
         const Maybe<ShipData> best = SysPluginData::GetShipData(found);
         if (row->m_LV >= (best ? best->m_LV : 0)) found = row->m_ID;
     }

@@ -80,22 +80,28 @@ Rect HintController::BubbleOn(HintPivot side) const {
 }
 
 void HintController::CalculateHintPivot() {
-    m_Offset = {};
+    // The first side on which the bubble fits whole; else the first on which it fits across once moved up or down,
+    // so that its text stays on the screen; else the last side, moved up or down.
+    Maybe<std::pair<HintPivot, float>> across;
+    float shift = 0;
     for (int side = BOTTOM; side < MAX; ++side) {
-        m_HintPivot = static_cast<HintPivot>(side);
-        const Vec2 low = BubbleOn(m_HintPivot).Min();
-        const Vec2 high = BubbleOn(m_HintPivot).Max();
-        if (low.x > m_PanelLeftEdge && high.x < m_PanelRightEdge && high.y < m_PanelTopEdge &&
-            low.y > m_PanelBottomEdge) {
+        const HintPivot pivot = static_cast<HintPivot>(side);
+        const Vec2 low = BubbleOn(pivot).Min();
+        const Vec2 high = BubbleOn(pivot).Max();
+        const bool fitsAcross = low.x > m_PanelLeftEdge && high.x < m_PanelRightEdge;
+        shift = high.y > m_PanelTopEdge     ? m_PanelTopEdge - high.y
+                : low.y < m_PanelBottomEdge ? m_PanelBottomEdge - low.y
+                                            : 0;
+        if (fitsAcross && shift == 0) {
+            m_HintPivot = pivot;
             m_Offset = {};
             return;
         }
-        if (high.y > m_PanelTopEdge) {
-            m_Offset.y = m_PanelTopEdge - high.y;
-        } else if (low.y < m_PanelBottomEdge) {
-            m_Offset.y = m_PanelBottomEdge - low.y;
-        }
+        const bool fitsDown = high.y - low.y < m_PanelTopEdge - m_PanelBottomEdge;
+        if (fitsAcross && fitsDown && !across) across = std::pair{pivot, shift};
     }
+    m_HintPivot = across ? across->first : static_cast<HintPivot>(MAX - 1);
+    m_Offset = {0, across ? across->second : shift};
 }
 
 void HintController::RefreshLayout() {
