@@ -458,7 +458,12 @@ void UI_Home_BuildingInfo::FrontBuildConInit(const BuildData& next, InfoType inf
         row->SetTechCondition(TechCondition::Build);
         row->SetConditionName(
             Format::Text(LevelMarks::kNamedLevelMark, Format::GetTextData(required->m_NameID), required->m_BuildLV));
-        if (std::ranges::count(missing, id) > 0) row->SetStatusUnPass();
+        // A met requirement offers no Go: only an unmet one has somewhere to lead.
+        if (std::ranges::count(missing, id) > 0) {
+            row->SetStatusUnPass();
+        } else {
+            row->SetStatusPass();
+        }
         row->SetIcon("res_icon_building");
         row->m_BuildID = id;
         row->OnClickGotoCallback = {this, &UI_Home_BuildingInfo::GotoFrontBuilding};
@@ -473,7 +478,11 @@ void UI_Home_BuildingInfo::FrontTechConInit(const BuildData& next) {
         const Ref<Condition_Module> row = AddCondition();
         row->SetTechCondition(TechCondition::Tech);
         row->SetConditionName(Format::GetTextData(tech->m_NameID));
-        if (std::ranges::count(unpassfront_tech, id) > 0) row->SetStatusUnPass();
+        if (std::ranges::count(unpassfront_tech, id) > 0) {
+            row->SetStatusUnPass();
+        } else {
+            row->SetStatusPass();
+        }
     }
 }
 
