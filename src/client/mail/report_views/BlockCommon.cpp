@@ -75,10 +75,15 @@ void BlockCommon::DeleteMail(uint32_t id, int mailType, int reportType) {
         std::vector<uint32_t> ids;
         for (const UIMailMainMgr2::Warpper& entry : window->GetLoadedMail(reportType))
             ids.push_back(entry->Report->ID());
-        window->DeleteMultiMail(mailType, ids, nullptr);
-    } else {
-        window->DeleteSingleMail(mailType, id, nullptr);
+        window->AskToDelete(ids.size(), Action<>::Ownerless([mailType, ids] {
+                                const Ref<UIMailMainMgr2> shown = UIMailMainMgr2::instance;
+                                if (!shown) return;
+                                shown->DeleteMultiMail(mailType, ids, nullptr);
+                                shown->BackMainPage();
+                            }));
+        return;
     }
+    window->DeleteSingleMail(mailType, id, nullptr);
     window->BackMainPage();
 }
 

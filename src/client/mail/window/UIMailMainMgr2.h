@@ -142,6 +142,8 @@ public:
     void OnBtnFavoriteClick();
     void OnBtnShareClick();
     void OnBtnTranslateClick();
+    /// Runs `remove` at once for one mail; for more, once the player agrees to lose them all.
+    void AskToDelete(std::size_t count, Action<> remove);
     /// Asks first; the read mail of the tab goes once the player agrees.
     void OnBtnDeleteAllReadClick();
     void DeleteAllRead();

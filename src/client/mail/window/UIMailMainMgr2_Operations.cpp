@@ -53,6 +53,7 @@ using Warpper = UIMailMainMgr2::Warpper;
 
 constexpr TextId kDeleted = 204000012;
 constexpr TextId kClearReadTitle{204000007}, kClearRead{938000008}, kClearReadKept{938000009};
+constexpr TextId kDeleteTitle{204000008}, kDeleteMany{938000010};
 constexpr TextId kBattleNumber{938000006};
 constexpr TextId kFavouriteFailed = 204000013;
 constexpr TextId kFavouriteAdded = 204000014;
@@ -420,7 +421,16 @@ void UIMailMainMgr2::OnBtnReadClick() {
 
 void UIMailMainMgr2::OnBtnDeleteClick() {
     PlayConfirm();
-    DeleteCurrentMail();
+    const Warpper current = ReportWarpper::Currnet;
+    const std::size_t count = current && IsGroup(current->Type) ? GetLoadedMail(Kind(current->Type)).size() : 1;
+    AskToDelete(count, {this, &UIMailMainMgr2::DeleteCurrentMail});
+}
+
+void UIMailMainMgr2::AskToDelete(std::size_t count, Action<> remove) {
+    if (count <= 1 || !PopWindowManager::instance) return remove();
+    // A row that folds many reports deletes them all, and that cannot be undone.
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kDeleteTitle),
+                                                {Format::Text(kDeleteMany, count)}, std::move(remove));
 }
 
 void UIMailMainMgr2::DeleteCurrentMail() {
