@@ -1,4 +1,5 @@
 #include "client/guild/windows/UI_InfoChangeWindow.h"
+#include "client/core_bridge/SysPluginData.h"
 
 #include "client/core_bridge/Msg.h"
 #include "client/guild/GuildManager.h"
@@ -7,6 +8,7 @@
 #include "client/ui/foundation/pages/UI_InputController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
+#include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kWidth = 700, kHeight = 350;
 constexpr TextId kTips{456}, kEnter{100004001}, kUnchanged{528}, kBadCharacters{208114005};
+/// The designer constants of the prices of a new name and of a new tag.
+constexpr int kRenamingPrice = 631, kRetaggingPrice = 632;
 
 struct TypeTexts {
     int limit, minimum;
@@ -50,7 +54,9 @@ void UI_InfoChangeWindow::SetUp(InfoChangeType type) {
     _InputController->SetInputDefultText(Format::GetTextData(texts.placeholder));
     _WindowFrame->SetTitle(Format::GetTextData(texts.title));
     _LabelMsgHint->SetText(Format::GetTextData(texts.hint));
-    _LabelMsgTips->SetText(Format::GetTextData(kTips));
+    const float price =
+        SysPluginData::GetModulusValue(type == InfoChangeType::ChangeGuildName ? kRenamingPrice : kRetaggingPrice);
+    _LabelMsgTips->SetText(Format::Text(kTips, Format::ValueFormat(engine::ToInt(price))));
     _LabelBtnEnter->SetText(Format::GetTextData(kEnter));
     _InputController->Init();
     GetNode()->SetActive(true);
