@@ -72,6 +72,10 @@ TEST_F(ItemStore, TheResourceStripListsHeliumBeforeIronAsTheHudDoes) {
     const Ref<ui::Widget> iron = bag->Child<ui::Widget>("Panel_Main/Resource/Resource_1");
     EXPECT_EQ(helium->Child<ui::Label>("Label")->Text(), "130.4K");
     EXPECT_LT(helium->ScreenRect().XMax(), iron->ScreenRect().Min().x);
+    const Ref<ui::Widget> darkMatter = bag->Child<ui::Widget>("Panel_Main/Resource/Resource_3");
+    const Ref<ui::Widget> gold = bag->Child<ui::Widget>("Panel_Main/Resource/Resource_4");
+    EXPECT_LT(iron->ScreenRect().XMax(), gold->ScreenRect().Min().x);
+    EXPECT_LT(gold->ScreenRect().XMax(), darkMatter->ScreenRect().Min().x) << "gold before dark matter, as the HUD";
 }
 
 TEST_F(ItemStore, ABuyIsRefusedPastTheHoldingLimitAndToldShortOfCurrency) {
