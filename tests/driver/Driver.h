@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -193,6 +194,11 @@ private:
         double since = 0;
         bool ticked = false;
     };
+    /// Fails when the credits went down by an amount that no text on screen showed in the last few looks, as a
+    /// confirmation or a price on a button would; then keeps `shownNow`, the amounts on screen at this look.
+    void ExpectSpendsShown(std::set<std::int64_t> shownNow);
+    Maybe<std::int64_t> m_Credits;
+    std::deque<std::set<std::int64_t>> m_ShownAmounts;
     /// Typed texts are the player's own, shown as they were typed.
     void NoteTyped(std::string_view text);
     std::vector<std::string> m_Typed;

@@ -1,5 +1,9 @@
 #include <regex>
 
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "core_api/enums/ResourceType.h"
+
 #include "driver/Driver.h"
 #include "driver/ScreenReport.h"
 #include "driver/Target.h"
@@ -26,6 +30,33 @@ Maybe<int> CountdownSeconds(const std::string& text) {
     return ((part(1) * 24 + part(2)) * 60 + part(3)) * 60 + part(4);
 }
 
+/// The amounts that a text shows: "500", "1,200", "2.5K".
+std::vector<std::int64_t> AmountsIn(const std::string& text) {
+    static const std::regex pattern(R"((\d[\d,]*)(?:\.(\d+))?\s*([KM])?)");
+    std::vector<std::int64_t> amounts;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+        std::string whole = (*it)[1].str();
+        std::erase(whole, ',');
+        if (whole.size() > 15) continue;
+        double value = std::stod(whole + ((*it)[2].matched ? "." + (*it)[2].str() : ""));
+        if ((*it)[3].matched) value *= (*it)[3].str() == "K" ? 1e3 : 1e6;
+        amounts.push_back(static_cast<std::int64_t>(value));
+    }
+    return amounts;
+}
+
+Maybe<std::int64_t> Credits() {
+    if (!SysPlugin::instance || !SysPlugin::instance->Resource) return {};
+    return SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT);
+}
+
+/// A shown amount in thousands or millions is rounded.
+bool Shows(const std::set<std::int64_t>& amounts, std::int64_t spent) {
+    return std::ranges::any_of(amounts, [&](std::int64_t shown) {
+        return shown == spent || (shown >= 1000 && std::abs(shown - spent) * 20 <= shown);
+    });
+}
+
 }  // namespace
 
 void Driver::NoteTyped(std::string_view text) {
@@ -37,6 +68,13 @@ void Driver::ExpectTrueTexts() {
     constexpr double kLongestStill = 12;
     std::vector<std::string> wrong;
     std::map<std::string, Countdown> seen;
+    std::set<std::int64_t> shownAmounts;
+    // A confirmation that is still fading in, or half under the window it came from, has been seen all the same.
+    for (const Ref<Node>& node : ActiveNodes()) {
+        const std::string text = TextOf(node);
+        if (text.find_first_of("0123456789") == text.npos) continue;
+        for (const std::int64_t amount : AmountsIn(text)) shownAmounts.insert(amount);
+    }
     const double now = Time::Real();
     for (const Ref<Node>& node : ShownTexts()) {
         if (node->FindInParents<ui::TextInput>()) continue;
@@ -68,6 +106,20 @@ void Driver::ExpectTrueTexts() {
     }
     m_Countdowns = std::move(seen);
     if (!wrong.empty()) Fail("the screen says what is not so: " + engine::Join(wrong, "; "));
+    ExpectSpendsShown(std::move(shownAmounts));
+}
+
+void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
+    // A spend may come a few moves after its confirmation, once a late answer is in.
+    constexpr size_t kLooksKept = 12;
+    const Maybe<std::int64_t> credits = Credits();
+    const Maybe<std::int64_t> before = std::exchange(m_Credits, credits);
+    const bool shown =
+        !credits || !before || *credits >= *before ||
+        std::ranges::any_of(m_ShownAmounts, [&](const auto& look) { return Shows(look, *before - *credits); });
+    m_ShownAmounts.push_back(std::move(shownNow));
+    if (m_ShownAmounts.size() > kLooksKept) m_ShownAmounts.pop_front();
+    if (!shown) Fail(fmt::format("{} credits were spent, an amount that no window showed before", *before - *credits));
 }
 
 void Driver::ExpectNoMissedLookups() const {

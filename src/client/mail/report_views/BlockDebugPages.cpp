@@ -22,6 +22,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "core_api/enums/MailEnums.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/controls/Button.h"
 
@@ -38,8 +39,11 @@ constexpr std::string_view kPanels = "Content/";
 template <class T>
 Ref<T> In(const Ref<Node>& page, std::string_view name) {
     if (!page) return {};
-    if (const Ref<T> section = page->Find<T>(std::string(kSections) + std::string(name))) return section;
-    return page->Find<T>(std::string(kPanels) + std::string(name));
+    // The sections page lists its parts in a table and the other pages hold theirs as panels; each page has the parts
+    // of the reports it shows.
+    if (const Ref<T> section = engine::FindOptional<T>(page, std::string(kSections) + std::string(name)))
+        return section;
+    return engine::FindOptional<T>(page, std::string(kPanels) + std::string(name));
 }
 
 void Bind(const Ref<Node>& root, std::string_view path, Action<> action) {

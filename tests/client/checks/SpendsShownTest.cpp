@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
+#include "driver/Journey.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Credits go only after the player saw that amount on the window that spent them; "Spend 0 Credits?" that takes 500
+// is the fault.
+class SpendsShown : public WindowTest {
+protected:
+    void Spend(int credits) {
+        const int held = SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT);
+        driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), std::to_string(held - credits)});
+        driver.Wait(1);
+    }
+    void Ask(std::string_view question) {
+        Node::FindInWorld("Said")->GetComponent<ui::Label>()->SetText(question);
+        driver.Frames(1);
+        driver.ExpectTrueTexts();
+    }
+};
+
+TEST_F(SpendsShown, ASpendOfAnAmountThatNoWindowShowedFails) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "5000"});
+    driver.Wait(1);
+    driver.Show("tests/client/checks/Texts.xml");
+    Ask("Spend 0 Credits?");
+    Spend(500);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("500 credits were spent")));
+    // Asked for what it takes, a spend is sound, also in thousands as a button rounds them.
+    Ask("Spend 500 Credits?");
+    Spend(500);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    Ask("Finish now: 1.2K");
+    Spend(1210);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
+}  // namespace
