@@ -15,6 +15,7 @@
 #include "driver/Driver.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Atlas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
 namespace {
@@ -135,6 +136,21 @@ TEST_F(BuffWindow, ARunningBoostShowsInItsItemsRowAndItsMarkLightsOnce) {
     // The red point went while the window was built, so the next build leaves the mark off.
     window->Init();
     EXPECT_FALSE(Groups().back()->Child("redSprite")->IsActive());
+}
+
+TEST_F(BuffWindow, ARunningShieldsDescriptionBesideItsBarKeepsItsSize) {
+    constexpr int kShield = 5401;
+    driver.Play("until \"MainUI Root\"");
+    driver.Core("AddBuff", {std::to_string(kShield)});
+    driver.Wait(1);
+    Open();
+    Ref<ui::Label> shown;
+    for (const Ref<Buffer_Row>& row : window->GetNode()->FindAllInChildren<Buffer_Row>(false)) {
+        if (row->LinkedBuff() && row->LinkedBuff()->ID == kShield) shown = row->Child<ui::Label>("Desc");
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Text(), "Your base cannot be attacked or scouted for 8 hours.");
+    EXPECT_EQ(shown->ShownFontSize(), shown->FontSize());
 }
 
 TEST_F(BuffWindow, AnEndedBoostTurnsItsRowBackToTheItem) {
