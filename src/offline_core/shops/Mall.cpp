@@ -25,6 +25,9 @@ const CashData& PriceOf(const MallCashPackData& pack) {
 }
 
 Time NextReset(const MallCashPackData& pack) {
+    // A month card counts as bought for good, so that one that has run out reads as expired, not as never bought;
+    // its own days say how long it runs.
+    if (pack.m_SellType == MallCashPackData::MONTH_CARD) return 0;
     if (pack.m_DailyReset == 1) return NextDailyReset();
     if (pack.m_ResetTime > 0) return Now() + pack.m_ResetTime;
     const Schedule* schedule = scheduleTable.Find(pack.m_ScheduleDataID);

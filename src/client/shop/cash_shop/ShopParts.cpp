@@ -1,5 +1,7 @@
 #include "client/shop/cash_shop/ShopParts.h"
 
+#include <algorithm>
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -25,8 +27,46 @@ namespace shop_parts {
 namespace {
 
 constexpr TextId kOfferPrice{100002006};
+constexpr TextId kNeverBought{210900008}, kDaysLeft{210900009}, kOneDayLeft{210900091}, kExpired{210900092};
+
+/// The running month cards and whether the reward of today waits on each.
+std::vector<std::pair<int, bool>> RunningCards() {
+    const int cards = SysPluginMall::GetMonthRewardCount();
+    if (cards < 1) return {};
+    int filled = 0;
+    std::vector<int> ids, states;
+    SysPluginMall::GetMonthRewardStatus(cards, filled, ids, states);
+    std::vector<std::pair<int, bool>> running;
+    for (int i = 0; i < std::min<int>(filled, std::min(std::ssize(ids), std::ssize(states))); ++i)
+        running.emplace_back(ids.at(i), states.at(i) == 1);
+    return running;
+}
 
 }  // namespace
+
+std::string DaysLeftText(int days) {
+    return days == 1 ? Format::GetTextData(kOneDayLeft) : Format::Text(kDaysLeft, days);
+}
+
+bool TodaysCardRewardWaits(int cardId) {
+    return std::ranges::any_of(RunningCards(),
+                               [cardId](const auto& card) { return card.first == cardId && card.second; });
+}
+
+std::string MonthCardText(const MallCashPackData& pack) {
+    const std::vector<std::pair<int, bool>> running = RunningCards();
+    const auto card = std::ranges::find(running, pack.m_ID, &std::pair<int, bool>::first);
+    if (card == running.end()) {
+        const bool bought = SysPluginMall::GetBuyedNumber(1, pack.m_ID) >= 1 && pack.m_ResetTime >= 1;
+        return Format::GetTextData(bought ? kExpired : kNeverBought);
+    }
+    int gems = 0, days = 0, count = 0;
+    std::vector<int> items, amounts;
+    SysPluginMall::GetMonthRewardItemList(pack.m_ID, 1, gems, days, count, items, amounts);
+    // On its last day, once that day's reward is taken, the card has nothing more to give.
+    const int left = days + (card->second ? 1 : 0);
+    return left > 0 ? DaysLeftText(left) : Format::GetTextData(kExpired);
+}
 
 void CloseItemHint() {
     if (PopWindowManager::instance && PopWindowManager::instance->hintWindow)

@@ -76,6 +76,14 @@ bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<con
 void OnDeliveryAnswer(int result, int id, Maybe<MallCashPackData>& pack, const std::function<void()>& delivered);
 /// A buyer's payment answer: true, with the veil lowered, when the player cancelled it.
 bool PaymentCancelled(const std::string& result);
+/// "1 day left" or "{n} days left".
+std::string DaysLeftText(int days);
+/// Whether a month card runs and its reward of today waits to be collected.
+bool TodaysCardRewardWaits(int cardId);
+/// A month card's time on its card: while it runs, the days left with today's reward, while it waits, counted as one,
+/// as the card's window counts them; "Expired" once a card bought in this period has given its last reward; "Not
+/// bought yet" else.
+std::string MonthCardText(const MallCashPackData& pack);
 /// Fills a row of item icons with the items and counts; ids below 1 hide theirs.
 void FillItemIcons(std::vector<Ref<UIHintItemIcon>>& icons, const std::vector<int>& ids, const std::vector<int>& counts,
                    const Ref<ui::Table>& table, float scale);

@@ -29,21 +29,9 @@ REGISTER_COMPONENT(UIShopInfoProductItem);
 
 namespace {
 
-constexpr TextId kFree{210900006}, kLimit{210900007}, kNeverBought{210900008}, kDaysLeft{210900009};
+constexpr TextId kFree{210900006}, kLimit{210900007};
 constexpr TextId kEndsIn{100000023}, kBought{203070007};
 constexpr int kCredit = 10;
-
-bool TodaysRewardWaits(int cardId) {
-    const int cards = SysPluginMall::GetMonthRewardCount();
-    if (cards < 1) return false;
-    int filled = 0;
-    std::vector<int> ids, states;
-    SysPluginMall::GetMonthRewardStatus(cards, filled, ids, states);
-    for (int i = 0; i < std::min<int>(filled, std::min(std::ssize(ids), std::ssize(states))); ++i) {
-        if (ids.at(i) == cardId) return states.at(i) == 1;
-    }
-    return false;
-}
 
 /// A credit pack says how many credits it brought, as its card does.
 std::string BoughtName(const MallCashPackData& pack) {
@@ -138,14 +126,7 @@ void UIShopInfoProductItem::SetCurrSellType(int sellType, int productItemID, int
 }
 
 std::string UIShopInfoProductItem::MonthCardText() const {
-    const MallCashPackData& pack = *m_MallCashPackData;
-    if (SysPluginMall::GetBuyedNumber(1, pack.m_ID) < 1 || pack.m_ResetTime < 1)
-        return Format::GetTextData(kNeverBought);
-    int gems = 0, days = 0, count = 0;
-    std::vector<int> items, amounts;
-    SysPluginMall::GetMonthRewardItemList(pack.m_ID, 1, gems, days, count, items, amounts);
-    // Today's reward, while it waits to be claimed, is a day left too, as the month card window counts it.
-    return Format::Text(kDaysLeft, days + (TodaysRewardWaits(pack.m_ID) ? 1 : 0));
+    return shop_parts::MonthCardText(*m_MallCashPackData);
 }
 
 void UIShopInfoProductItem::RefreshTimeLeft() {

@@ -29,7 +29,7 @@ namespace {
 
 /// One card and a margin.
 constexpr float kLeastViewHeight = 176;
-constexpr TextId kTitle{210900004}, kDaysLeft{210900009}, kClaim{100004005}, kClaimed{100004006};
+constexpr TextId kTitle{210900004}, kClaim{100004005}, kClaimed{100004006};
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void UIShopMonthCardItem::SetShopMonthCardInfo(const ShopMonthCardInfo& info) {
     m_CardID = info.m_ID;
     m_HasCard = true;
     SetTextIfPresent(m_TitleLabel, info.m_Name);
-    SetTextIfPresent(m_TimeLabel, Format::Text(kDaysLeft, info.m_ExpiredTime + (info.m_State == 1 ? 1 : 0)));
+    SetTextIfPresent(m_TimeLabel, shop_parts::DaysLeftText(info.m_ExpiredTime + (info.m_State == 1 ? 1 : 0)));
     DetectItemIconList(info);
     DetectGetBtn(info.m_State == 0);
 }

@@ -1,8 +1,11 @@
 #include "client/shop/older_mall/GiftPackageWindow.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/shop/cash_shop/ShopParts.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/WindowFrame.h"
@@ -21,9 +24,9 @@ REGISTER_COMPONENT(GiftPackageWindow);
 
 namespace {
 
-constexpr TextId kLimit{210900007}, kNeverBought{210900008}, kDaysLeft{210900009}, kEndsIn{100000023};
+constexpr TextId kLimit{210900007}, kEndsIn{100000023};
 constexpr std::string_view kRowTemplate = "prefabs/Common/ItemData/IconNameNumItem";
-constexpr int kMonthCard = 3, kDaySeconds = 86400;
+constexpr int kMonthCard = 3;
 
 }  // namespace
 
@@ -98,12 +101,10 @@ void GiftPackageWindow::ArrangeTipLable(const MallCashPackData& data) {
     if (data.m_PurchaseTimes > 0)
         tip = Format::Text(kLimit, SysPluginMall::GetBuyedNumber(1, data.m_ID), data.m_PurchaseTimes) + "    ";
     if (data.m_SellType == kMonthCard) {
-        tip += SysPluginMall::GetBuyedNumber(1, data.m_ID) < 1 || data.m_ResetTime < 1
-                   ? Format::GetTextData(kNeverBought)
-                   : Format::Text(kDaysLeft, data.m_ResetTime / kDaySeconds);
+        tip += shop_parts::MonthCardText(data);
     } else if (_totalTime > 0) {
         _preTip = tip;
-        tip += Format::Text(kEndsIn, Format::ConvertToTimeFormat(_totalTime));
+        tip += Format::Text(kEndsIn, Format::ConvertToFullTimeFormat(_totalTime));
         _bCountDown = true;
     } else if (data.m_DailyReset == 1) {
         tip += SysPlugin::GetResetTimeUI();
@@ -115,7 +116,7 @@ void GiftPackageWindow::OnLateFrame() {
     if (!_bCountDown) return;
     _countDownTime += engine::Time::Delta();
     const int left = engine::ToInt(static_cast<float>(_totalTime) - _countDownTime);
-    SetTextIfPresent(_tipLabel, _preTip + Format::Text(kEndsIn, Format::ConvertToTimeFormat(left)));
+    SetTextIfPresent(_tipLabel, _preTip + Format::Text(kEndsIn, Format::ConvertToFullTimeFormat(std::max(left, 0))));
 }
 
 void GiftPackageWindow::OnCloseBtnClick() {

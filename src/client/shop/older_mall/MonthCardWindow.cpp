@@ -5,6 +5,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/shop/cash_shop/ShopParts.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/UI_HintBase.h"
@@ -25,7 +26,7 @@ REGISTER_COMPONENT(MonthCardWindow);
 
 namespace {
 
-constexpr TextId kClaim{100004005}, kClaimed{900660}, kDaysLeft{210900009}, kRewardTaken{210900010};
+constexpr TextId kClaim{100004005}, kClaimed{900660}, kRewardTaken{210900010};
 constexpr float kIconScale = 0.8f;
 
 }  // namespace
@@ -141,7 +142,7 @@ void MonthCardWindow::ReflashGetBtn(bool bActive) {
 }
 
 void MonthCardWindow::ReflashTipLabel(int nTime) {
-    SetTextIfPresent(_tipLabel, Format::Text(kDaysLeft, nTime));
+    SetTextIfPresent(_tipLabel, shop_parts::DaysLeftText(nTime));
 }
 
 void MonthCardWindow::OnTabBtnClick(int nIndex) {

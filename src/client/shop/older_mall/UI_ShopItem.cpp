@@ -36,7 +36,7 @@ REGISTER_COMPONENT(UI_ShopItem);
 namespace {
 
 constexpr TextId kBonus{100002002}, kFree{210900006}, kLimit{210900007};
-constexpr TextId kNeverBought{210900008}, kDaysLeft{210900009}, kEndsIn{100000023};
+constexpr TextId kEndsIn{100000023};
 constexpr TextId kCardSoldOut{900643}, kSoldOut{900658}, kBuy{203070004}, kPrice{100002006}, kBought{203070007};
 constexpr TextId kSoldOutButton{200020009};
 constexpr int kMaxContents = 3, kGemStore = 4;
@@ -206,12 +206,6 @@ void UI_ShopItem::ReloadItemBg(int type) {
     SetTexture(_boxBg, GetBoxBgTextureName(type));
 }
 
-int UI_ShopItem::GetExpiredTime() const {
-    int gems = 0, days = 0, count = 0;
-    std::vector<int> items, amounts;
-    return SysPluginMall::GetMonthRewardItemList(m_Id, 1, gems, days, count, items, amounts) ? days : 0;
-}
-
 void UI_ShopItem::ReflashResetTip() {
     const MallCashPackData& pack = *_data;
     std::string tip;
@@ -221,10 +215,8 @@ void UI_ShopItem::ReflashResetTip() {
         } else if (pack.m_DailyReset == 1) {
             tip = SysPlugin::GetResetTimeUI();
         }
-    } else if (SysPluginMall::GetBuyedNumber(1, m_Id) < 1 || pack.m_ResetTime < 1) {
-        tip = Format::GetTextData(kNeverBought);
     } else {
-        tip = Format::Text(kDaysLeft, GetExpiredTime());
+        tip = shop_parts::MonthCardText(pack);
     }
     SetTextIfPresent(_timeTip, tip);
 }

@@ -52,7 +52,6 @@ private:
     bool IsPaidInStore() const;
     int CreditPrice() const;
     void Bought();
-    int GetExpiredTime() const;
 
     int m_Id = 0;
     Maybe<MallCashPackData> _data;
