@@ -377,6 +377,8 @@ void MainUIMgr::RefreshTriggeredBoxUnitList() {
     if (count <= 0) {
         for (int number = TriggeredBoxSet; number >= TriggeredBoxSet - limit; --number)
             ShowIfPresent(ButtonGroup.at(number).RootObj, false);
+        // The column closes up over the offer that ran out, rather than leaving its place empty.
+        RepositionBurst(kListRounds, true);
         return;
     }
     const bool fits = limit - active >= count;

@@ -265,3 +265,21 @@ TEST_F(Hud, ItsLabelsOfTextIdsShowTheTexts) {
 }
 
 }  // namespace
+
+// An offer that runs out leaves no empty place in the column: the entries below it move up again.
+TEST_F(Hud, TheColumnClosesUpOverAnOfferThatRanOut) {
+    const Ref<Node> hunt = hud->Child("Main/Right/Table/HunterInfo");
+    driver.Frames(3);
+    const float before = hunt->LocalPosition().y;
+    driver.Play(
+        "core SetBuilding 101 5\n"
+        "wait 2\n"
+        "tap-if \"LevelUpAnim > Bg\"\n"
+        "until \"TriggeredBoxPage > TitleLabel\" \"Outpost Chest\"\n"
+        "tap \"TriggeredBoxPage > CloseBtn\"\n"
+        "expect \"TriggeredBoxUnit > TimeLabel\"");
+    ASSERT_NE(hunt->LocalPosition().y, before) << "the offer takes a place above the hunt";
+    driver.Play("wait 2h\nwait 2\nabsent \"TriggeredBoxUnit > TimeLabel\"");
+    driver.Frames(3);
+    EXPECT_FLOAT_EQ(hunt->LocalPosition().y, before);
+}
