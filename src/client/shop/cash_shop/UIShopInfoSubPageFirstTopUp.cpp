@@ -99,7 +99,8 @@ void UIShopInfoSubPageFirstTopUp::ForceGrayReceiveBtn() {
 void UIShopInfoSubPageFirstTopUp::OnClickPurchaseBtn() {
     Taps::PlayConfirm();
     shop_parts::CloseItemHint();
-    if (OnDetectSellTypeCallback) OnDetectSellTypeCallback(true, 8);
+    // The button reads "Top Up": it leads to the credit packs, where the first purchase costs least.
+    if (OnDetectSellTypeCallback) OnDetectSellTypeCallback(true, ShopInfoEnums::GEM_STORE);
 }
 
 void UIShopInfoSubPageFirstTopUp::OnClickReceiveBtn() {
