@@ -71,14 +71,13 @@ TEST_F(CashShopWindow, TheFirstTopUpFollowsTheKeyPointOffersUntilItsRewardIsTake
     ASSERT_EQ(normal->ProductItems().size(), 6u);
     EXPECT_EQ(normal->ProductItems().front()->BuyButton()->GetStatus(), ButtonEnum::GREEN);
 
-    // The first top-up's button leads to the bundles.
+    // The first top-up's "Top Up" leads to the credit packs.
     driver.Play("tap \"First Top-up\"\n wait 1");
     firstTopUp->OnClickPurchaseBtn();
     driver.Wait(1);
-    ASSERT_TRUE(page->SubPageSuperValueBundle());
-    EXPECT_TRUE(page->SubPageSuperValueBundle()->GetNode()->IsActive());
+    EXPECT_EQ(normal->m_CurrSellType, kGemStore);
+    EXPECT_TRUE(normal->GetNode()->IsActive());
     EXPECT_FALSE(firstTopUp->GetNode()->IsActive());
-    EXPECT_EQ(page->SubPageSuperValueBundle()->BundleItems().size(), 1u);
 }
 
 TEST_F(CashShopWindow, TheOlderMallKeepsEachKindOfPackInDisplayOrderAndListsItsCardsUnderThatKindsPage) {
@@ -259,7 +258,7 @@ TEST_F(CashShopWindow, TheGrowthFundIsBoughtFromTheVipLevelOnAndItsStepsAreClaim
         expect "ShopInfoFundItem#1 > DescriptionLabel" "Command Centre level 5"
         expect "ShopInfoFundItem#1 > GemCountLabel" "500"
         tap "9PurchaseBtn > UniversalButton"
-        expect "The requirements are not met."
+        expect "Needs VIP 1"
         core AddVipPoints 1000
         core BuildAll 8
         wait 1

@@ -35,7 +35,7 @@ constexpr Variant kVariants[] = {
     {9, 3, "9TitleLabel", "9DescriptionLabel", TextId{210900013}, TextId{210900026}},
 };
 
-constexpr TextId kFundCaption{210900027}, kVipTooLow{199000001};
+constexpr TextId kFundCaption{210900027}, kVipTooLow{200020006};
 constexpr int kFundVipLevel = 2108, kFundBought = 2114;
 
 int FundVipLevel() {
@@ -120,5 +120,6 @@ void UIShopInfoBannerItem::OnClick9PurchaseBtn() {
 }
 
 void UIShopInfoBannerItem::OnClick9PurchaseBtnVIPCheck() {
-    if (SysPluginPlayer::GetVip() < FundVipLevel()) Msg::Show(Format::GetTextData(kVipTooLow));
+    // The one requirement is named, with the VIP level that the fund asks for.
+    if (SysPluginPlayer::GetVip() < FundVipLevel()) Msg::Show(Format::Text(kVipTooLow, FundVipLevel()));
 }
