@@ -32,6 +32,7 @@ REGISTER_COMPONENT(UIDQ_RewardBtn);
 
 namespace {
 
+constexpr TextId kResetsIn{100000023};
 constexpr TextId kScore{205000005}, kNoQuest{205000007}, kNeedsScore{205000006}, kTaken{100004006},
     kClaimAll{100006030}, kContents{100006022};
 constexpr int kFullScore = 100;
@@ -240,7 +241,9 @@ void UI_QuestDaily::UpdateRefreshTime() {
     // the even one.
     const engine::DateTime reset = engine::DateTime::FromUnixSeconds(m_DQ_ResetTime);
     const double left = (reset - SysPlugin::CurServerDateTime()).TotalSeconds();
-    m_Lbl_DQ_RefreshTime->SetText(Format::ConvertToTimeFormat(left <= 0 ? 0 : engine::ToInt(std::nearbyint(left))));
+    // The countdown says what it counts down to.
+    m_Lbl_DQ_RefreshTime->SetText(
+        Format::Text(kResetsIn, Format::ConvertToTimeFormat(left <= 0 ? 0 : engine::ToInt(std::nearbyint(left)))));
 }
 
 void UI_QuestDaily::OnDestroyed() {

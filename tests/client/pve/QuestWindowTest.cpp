@@ -133,14 +133,15 @@ TEST_F(QuestWindow, AProgressPastItsGoalOrWithoutOneFillsTheBar) {
     EXPECT_FLOAT_EQ(slot->Child<ui::ProgressBar>("Progress")->Value(), 1);
 }
 
-// The countdown to the reset runs on the server's clock with its fraction of a second, rounded to the nearest second.
+// The countdown to the reset says so, and runs on the server's clock with its fraction of a second, rounded to the
+// nearest second.
 TEST_F(QuestWindow, TheDailyResetCountdownRoundsTheServersTime) {
     const Ref<UI_QuestMgr> window = Open(UI_QuestMgr::kDailyTab);
     const Ref<ui::Label> label = window->Child<ui::Label>("Panel_Main/Page_DailyQuest/Wid_Upper/Lbl_DQ_RefreshTime");
     const struct {
         double left;
         const char* shown;
-    } cases[] = {{3600.4, "01:00:00"}, {100.6, "00:01:41"}, {-5, "00:00:00"}};
+    } cases[] = {{3600.4, "Resets in 01:00:00"}, {100.6, "Resets in 00:01:41"}, {-5, "Resets in 00:00:00"}};
     for (const auto& c : cases) {
         SysPlugin::serverDateTime = engine::DateTime::FromUnixSeconds(SysPlugin::GetResetTime() - c.left);
         SysPlugin::disTime = Time::Real();
