@@ -22,7 +22,10 @@ protected:
 
     static bool HasOwnMarch() {
         for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
-            if (march->obj_type == ObjectType::TROOP && march->owner_id == kUserId) return true;
+            // A saved troop at home is listed too, standing at the base; only one that left counts.
+            if (march->obj_type == ObjectType::TROOP && march->owner_id == kUserId &&
+                march->free_go_state != FreeGoState::IN_HOME)
+                return true;
         }
         return false;
     }
