@@ -7,6 +7,7 @@
 #include "client/home/services/DailyRewardMgr.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/ui/foundation/text/Format.h"
+#include "platform/base/Checked.h"
 
 DailyRewardProgress::DailyRewardProgress()
     : BuildingOverlay(BuildingProgress::kScaleMin, BuildingProgress::kScaleMax) {}
@@ -33,9 +34,14 @@ void DailyRewardProgress::OnLateFrame() {
 bool DailyRewardProgress::CountDown() {
     DailyRewardMgr& reward = DailyRewardMgr::Instance();
     if (!reward.IsRunning()) return false;
-    if (Time::Now() - m_LastUpdateTime <= 1) return true;
-    m_LastUpdateTime = Time::Now();
-    if (--reward.seconds >= 0) {
+    // Every whole second since the last tick counts, also those that passed while the game was away.
+    const double now = Time::UnscaledNow();
+    if (m_LastUpdateTime <= 0) m_LastUpdateTime = now;
+    const int passed = engine::ToInt(now - m_LastUpdateTime);
+    if (passed < 1) return true;
+    m_LastUpdateTime += passed;
+    reward.seconds -= passed;
+    if (reward.seconds >= 0) {
         m_TimeLabel->SetText(Format::ConvertToTimeFormat(reward.seconds));
         return true;
     }
