@@ -105,6 +105,7 @@ public:
     void RefreshZoom(int zoomLevel, bool isForce);
     /// Points the galaxy camera at a cell of the open map.
     void ChangeView(Point coord);
+    void FitCameraBounds();
     /// The world corners of the cell rectangle that two world points span: the lower one first.
     std::array<Vec3, 2> PosToDrawRangePos(Vec3 startPos, Vec3 endPos) const;
     void CopySelectArtObjectList();

@@ -178,6 +178,22 @@ void MapEditorMain::ChangeView(Point coord) {
     }
     const Vec3 target = CoordToPos(Setting(), static_cast<float>(coord.x), static_cast<float>(coord.y));
     m_GalaxyCamera->SetPosition(GalaxyMain::WorldPointToCameraPos(*m_GalaxyCamera, target));
+    FitCameraBounds();
+}
+
+// The map's touch keeps the camera over the map being edited, not over the one the player's base is on.
+void MapEditorMain::FitCameraBounds() {
+    if (!GalaxyTouch::instance || !m_CurrMapData) return;
+    const auto cameraAt = [this](float x, float y) {
+        return GalaxyMain::WorldPointToCameraPos(*m_GalaxyCamera, CoordToPos(Setting(), x, y));
+    };
+    const Vec3 first = cameraAt(0, 0);
+    const Vec3 second = cameraAt(static_cast<float>(Setting().MapSizeX), static_cast<float>(Setting().MapSizeY));
+    GameTouch::GalaxyCameraSetting& limits = GalaxyTouch::instance->GetCamSettingData();
+    limits.X_Max = first.x;
+    limits.Z_Max = first.z;
+    limits.X_Min = second.x;
+    limits.Z_Min = second.z;
 }
 
 std::array<Vec3, 2> MapEditorMain::PosToDrawRangePos(Vec3 startPos, Vec3 endPos) const {
