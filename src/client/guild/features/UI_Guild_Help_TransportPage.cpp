@@ -67,8 +67,9 @@ void UI_Guild_Help_TransportPage::PageEnter() {
 }
 
 void UI_Guild_Help_TransportPage::PageLeave() {
-    GuildManager::RegisterOnRecvMemberQuitGuild(nullptr);
-    GuildManager::RegisterOnGuildAssignChiefResp(nullptr);
+    // Only its own: another page may hold the slots by now.
+    GuildManager::UnRegisterOnRecvMemberQuitGuild({this, &UI_Guild_Help_TransportPage::OnRecvMemberQuitGuild_});
+    GuildManager::UnRegisterOnGuildAssignChiefResp({this, &UI_Guild_Help_TransportPage::OnGuildAssignChiefResp_});
     GetNode()->SetActive(false);
 }
 
@@ -191,8 +192,9 @@ void UI_Guild_Help_AssisitancePage::PageEnter() {
 }
 
 void UI_Guild_Help_AssisitancePage::PageLeave() {
-    GuildManager::RegisterOnRecvMemberQuitGuild(nullptr);
-    GuildManager::RegisterOnGuildAssignChiefResp(nullptr);
+    // Only its own: another page may hold the slots by now.
+    GuildManager::UnRegisterOnRecvMemberQuitGuild({this, &UI_Guild_Help_AssisitancePage::OnRecvMemberQuitGuild_});
+    GuildManager::UnRegisterOnGuildAssignChiefResp({this, &UI_Guild_Help_AssisitancePage::OnGuildAssignChiefResp_});
     CancelAllCalls();
     GetNode()->SetActive(false);
 }
