@@ -94,7 +94,9 @@ Result Rallies::Open(const TroopOrder& troop, const Order& attack, int wait) {
 Result Rallies::OpenAsNeighbour(PlayerId neighbour, const Order& attack, int wait) {
     const std::optional<March> leader = NeighbourMarch(neighbour);
     if (!leader) return kFail;
-    return Start(*leader, attack, wait, std::max(leader->fleet.Ships() * kTroopsPerRally, 1000));
+    const Result started = Start(*leader, attack, wait, std::max(leader->fleet.Ships() * kTroopsPerRally, 1000));
+    if (started != kSuccess) The<Battles>().Rejoin(*leader);
+    return started;
 }
 
 Result Rallies::Start(March leader, const Order& attack, int wait, int capacity) {
@@ -134,7 +136,10 @@ Order Rallies::JoinOrder(const Rally& rally) {
 Result Rallies::JoinAsNeighbour(PlayerId neighbour, const Rally& rally) {
     // A neighbour takes at most half of the room that is left, so that there is always some for the player.
     const std::optional<March> march = NeighbourMarch(neighbour, (rally.capacity - ShipsIn(rally)) / 2);
-    return march ? The<Marches>().Launch(*march, JoinOrder(rally)) : kFail;
+    if (!march) return kFail;
+    const Result launched = The<Marches>().Launch(*march, JoinOrder(rally));
+    if (launched != kSuccess) The<Battles>().Rejoin(*march);
+    return launched;
 }
 
 Rally* Rallies::GatheringAt(const Target& target) {

@@ -71,10 +71,18 @@ OFFLINE_TEST_ENTRY(Troop) {
     RequireSuccess(The<Troops>().Create(troop, {troop.ships.at(0).instance}, troopId));
 }
 
-/// NeighbourMarch neighbour state dx dy: the same for a neighbour.
+/// NeighbourMarch neighbour state dx dy [ships]: the same for a neighbour, with the ships that it has at home or as
+/// many of them as are given.
 OFFLINE_TEST_ENTRY(NeighbourMarch) {
     const PlayerId neighbour = kFirstNeighbour + arguments.Int(0);
-    RequireSuccess(LaunchNeighbour(neighbour, OrderFor(arguments.Int(1), PlaceAt(arguments, 2), neighbour)));
+    const Order order = OrderFor(arguments.Int(1), PlaceAt(arguments, 2), neighbour);
+    RequireSuccess(LaunchNeighbour(neighbour, order, nullptr, arguments.IntOr(4, std::numeric_limits<int>::max())));
+}
+
+/// NeighboursHome: every neighbour's fleet that is out is home at once, with the ships that it has left.
+OFFLINE_TEST_ENTRY(NeighboursHome) {
+    const auto isNeighbours = [](const March& march) { return march.IsTroop() && !march.IsOwn(); };
+    for (March* march : The<Marches>().Where(isNeighbours)) The<Marches>().Remove(*march);
 }
 
 /// NeighbourLevel neighbour level: that base is of another level, and so is the room it has for reinforcements.

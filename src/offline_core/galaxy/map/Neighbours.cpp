@@ -48,6 +48,11 @@ int Base::BurnSecondsLeft() const {
     return SecondsLeft(defeated, kBurnSeconds);
 }
 
+int Base::HullLeft() const {
+    if (BurnSecondsLeft() <= 0) return kWholeHull;
+    return std::clamp(kWholeHull - defeats * kWholeHull * kHullLostPerFall / 100, 0, kWholeHull);
+}
+
 int Base::SmokeSecondsLeft() const {
     return SecondsLeft(defeated, kSmokeSeconds);
 }

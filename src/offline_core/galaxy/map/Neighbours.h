@@ -18,6 +18,11 @@ constexpr GuildId kStartGuild = 1;
 constexpr GuildId kRivalGuild = 2;
 
 /// A player as the map knows them.
+/// The share of its hull, in percent, that a base loses each time it falls.
+constexpr int kHullLostPerFall = 10;
+/// A whole hull, in hundredths of a percent.
+constexpr int kWholeHull = 10'000;
+
 struct Base {
     PlayerId id = 0;
     std::string name;
@@ -34,6 +39,9 @@ struct Base {
 
     bool IsShielded() const { return shieldedUntil > Now(); }
     int BurnSecondsLeft() const;
+    /// What is left of the hull of a neighbour's base, in hundredths of a percent: each fall in a row takes a tenth
+    /// of it, and it is whole again once the base no longer burns.
+    int HullLeft() const;
     int SmokeSecondsLeft() const;
     FIELDS(id, name, cell, guild, level, portrait, power, kills, shieldedUntil, defeated, defeats, streak);
 };

@@ -16,9 +16,8 @@ namespace offline {
 
 namespace {
 
-constexpr int kRaidDamagePercent = 10;
+constexpr int kRaidDamagePercent = kHullLostPerFall;
 constexpr int kRaidBurnSeconds = 10 * kMinute;
-constexpr int kWholeHull = 10'000;
 
 Result CheckPirate(const March&, const Target& target) {
     const March* pirate = The<Marches>().Find(target.id);
@@ -92,7 +91,8 @@ void CountBaseBattle(PlayerId player, bool won) {
 
 void FinishRaid(March& raider, BattleOutcome& outcome) {
     const PlayerId victim = raider.target.owner;
-    if (IsSelf(victim)) outcome.hullBefore = outcome.hullAfter = HullOf(The<Defence>());
+    outcome.hullBefore = outcome.hullAfter =
+        IsSelf(victim) ? HullOf(The<Defence>()) : The<Neighbours>().Find(victim).value().HullLeft();
     CountBaseBattle(raider.owner, outcome.won);
     CountBaseBattle(victim, !outcome.won);
     if (raider.IsOwn()) Announce({DeedKind::BaseAttacked, outcome.won ? 1 : 0});
@@ -102,8 +102,8 @@ void FinishRaid(March& raider, BattleOutcome& outcome) {
     Base& base = The<Neighbours>().Edit(victim);
     base.defeats = base.BurnSecondsLeft() > 0 ? base.defeats + 1 : 1;
     base.defeated = Now();
-    // A fallen base loses a tenth of its whole hull. Only the player's own keeps its wear; a neighbour's is whole
-    // again by the next fight.
+    // A fallen base loses a tenth of its whole hull. The player's own keeps its wear until it is repaired; a
+    // neighbour's is whole again once it no longer burns.
     outcome.hullAfter = std::max(outcome.hullBefore - kWholeHull * kRaidDamagePercent / 100, 0);
     if (IsSelf(victim)) {
         Defence& defence = The<Defence>();

@@ -36,6 +36,34 @@ Fleet FreshGarrison(const Target& target) {
     return IsSelf(target.owner) ? HomeFleet() : NeighbourFleet(The<Neighbours>().Find(target.owner).value().level);
 }
 
+/// A base as a target, as an order against it resolves.
+Target BaseOf(PlayerId owner) {
+    const Cell cell = The<Neighbours>().HomeOf(owner);
+    return {cell.Key(), ObjectType::PLAYER_BASE, 0, owner, cell.map, cell.ToSpot()};
+}
+
+bool IsNeighboursTroop(const March& march) {
+    return march.IsTroop() && !IsSelf(march.owner) && The<Neighbours>().Find(march.owner).has_value();
+}
+
+template <class AnyFleet>
+auto* SquadronOf(AnyFleet& fleet, int design) {
+    const auto found = std::ranges::find(fleet.ships, design, &Squadron::design);
+    return found == fleet.ships.end() ? nullptr : &*found;
+}
+
+/// The ships of `whole`, less those of each fleet in `out`, design by design.
+Fleet Less(Fleet whole, const std::vector<const Fleet*>& out) {
+    for (const Fleet* away : out) {
+        for (const Squadron& squadron : away->ships) {
+            if (Squadron* home = SquadronOf(whole, squadron.design))
+                home->count = home->launched = std::max(home->count - squadron.count, 0);
+        }
+    }
+    if (whole.Ships() == 0) whole.captains.clear();
+    return whole;
+}
+
 /// Has a march that is shot at stand and shoot back.
 void HoldAndDefend(March& defender, const March& attacker) {
     if (defender.battle != 0) return;
@@ -176,6 +204,72 @@ Fleet& Battles::GarrisonOf(const Target& target) {
     return found->fleet;
 }
 
+Fleet Battles::AtHome(PlayerId neighbour) const {
+    return DefendersOf(BaseOf(neighbour));
+}
+
+void Battles::Muster(March& march) {
+    if (!IsNeighboursTroop(march) || march.fleet.Ships() == 0) return;
+    const Target base = BaseOf(march.owner);
+    auto found = std::ranges::find(m_State.garrisons, base.id, &Garrison::key);
+    if (found == m_State.garrisons.end())
+        found = m_State.garrisons.insert(found, {base.id, FreshGarrison(base), Now()});
+    Fleet& home = found->fleet;
+    for (Squadron& squadron : march.fleet.ships) {
+        Squadron* left = SquadronOf(home, squadron.design);
+        squadron.count = squadron.launched = std::min(squadron.count, left ? left->count : 0);
+        if (left) left->count = left->launched = left->count - squadron.count;
+    }
+    std::erase_if(march.fleet.ships, [](const Squadron& squadron) { return squadron.count == 0; });
+    if (home.Ships() == 0) home.captains.clear();
+}
+
+void Battles::Rejoin(const March& march) {
+    if (!IsNeighboursTroop(march)) return;
+    const Target base = BaseOf(march.owner);
+    const auto found = std::ranges::find(m_State.garrisons, base.id, &Garrison::key);
+    // Without a garrison the base has its whole fleet at home.
+    if (found == m_State.garrisons.end()) return;
+    const Fleet whole = FreshGarrison(base);
+    Fleet& home = found->fleet;
+    bool full = true;
+    for (const Squadron& most : whole.ships) {
+        Squadron* left = SquadronOf(home, most.design);
+        if (!left) continue;
+        const Squadron* back = SquadronOf(march.fleet, most.design);
+        left->count = left->launched = std::min(left->count + (back ? back->count : 0), most.count);
+        full = full && left->count == most.count;
+    }
+    if (home.captains.empty() && march.fleet.Ships() > 0) home.captains = march.fleet.captains;
+    if (full) m_State.garrisons.erase(found);
+}
+
+Forces Battles::ForcesOf(PlayerId neighbour) const {
+    Forces forces{.whole = FreshGarrison(BaseOf(neighbour)).Ships(), .atHome = AtHome(neighbour).Ships()};
+    The<Marches>().ForEach([&](const March& march) {
+        if (march.IsTroop() && march.owner == neighbour) forces.out += march.fleet.Ships();
+    });
+    return forces;
+}
+
+void Battles::Rebuild(Garrison& garrison, PlayerId neighbour) {
+    std::vector<const Fleet*> out;
+    The<Marches>().ForEach([&](const March& march) {
+        if (march.IsTroop() && march.owner == neighbour) out.push_back(&march.fleet);
+    });
+    Fleet rebuilt = Less(FreshGarrison(BaseOf(neighbour)), out);
+    // The base's power, which falls by the ships it loses, rises again by those it rebuilds.
+    const auto worth = [](const Fleet& fleet) {
+        double power = 0;
+        for (const Squadron& squadron : fleet.ships) power += static_cast<double>(squadron.power) * squadron.count;
+        return power;
+    };
+    Base& base = The<Neighbours>().Edit(neighbour);
+    base.power += std::max<std::int64_t>(std::llround(worth(rebuilt) - worth(garrison.fleet)), 0);
+    garrison.fleet = std::move(rebuilt);
+    garrison.fought = Now();
+}
+
 void Battles::Engage(March& attacker, const AssaultRules& rules) {
     const Target& target = attacker.target;
     if (target.id == 0 || rules.check(attacker, target) != kSuccess) return The<Marches>().SendHome(attacker);
@@ -185,8 +279,14 @@ void Battles::Engage(March& attacker, const AssaultRules& rules) {
     attacker.battle = ++m_State.lastBattle;
     attacker.count = 0;
     The<Marches>().Stay(attacker, rules.fightingState, 1);
-    if (March* defender = The<Marches>().Find(target.id)) HoldAndDefend(*defender, attacker);
-    if (target.type == ObjectType::PLAYER_BASE) The<Neighbours>().Edit(target.owner);
+    March* defender = The<Marches>().Find(target.id);
+    if (defender) HoldAndDefend(*defender, attacker);
+    if (target.type != ObjectType::PLAYER_BASE) return;
+    The<Neighbours>().Edit(target.owner);
+    // A neighbour's garrison keeps what earlier fights left; this fight counts its losses from what it finds.
+    if (!defender && !IsSelf(target.owner) && AttackersOf(target.id).size() == 1) {
+        for (Squadron& squadron : GarrisonOf(target).ships) squadron.launched = squadron.count;
+    }
 }
 
 void Battles::FightRound(March& attacker, const AssaultRules& rules) {
@@ -235,13 +335,21 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
     if (target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP)
         TallyNeighbour(target.owner, held, attackers);
     if (attacker.fleet.Ships() == 0) attacker.load.clear();
-    if (won || IsSelf(target.owner)) {
+    // The player's base is defended by the hangar's idle ships, and a beaten pirate base by a fresh guard; a
+    // neighbour's base keeps what is left until it is rebuilt.
+    if (IsSelf(target.owner) || (won && target.type != ObjectType::PLAYER_BASE)) {
         std::erase_if(m_State.garrisons, [&](const Garrison& garrison) { return garrison.key == target.id; });
     }
 
     BattleOutcome outcome{attacker, std::move(defenders), std::move(held), won};
     if (rules.finish) rules.finish(attacker, outcome);
     for (const auto& listener : m_Listeners) listener(outcome);
+    // Another attacker still fighting a neighbour's garrison counts only the losses that come after. A pirate base
+    // shows its health by what is left of its guard.
+    const auto kept = std::ranges::find(m_State.garrisons, target.id, &Garrison::key);
+    if (target.type == ObjectType::PLAYER_BASE && kept != m_State.garrisons.end()) {
+        for (Squadron& squadron : kept->fleet.ships) squadron.launched = squadron.count;
+    }
 
     if (won) {
         for (March* helper : The<Marches>().Inside(target.id)) The<Marches>().SendHome(*helper);
@@ -278,9 +386,18 @@ void Battles::Resume() {
     for (const March* march : The<Marches>().Where(&March::attacking)) m_Fights.emplace(march->foe, march->id);
 }
 
+void Battles::Connect() {
+    The<Marches>().OnRemoved([this](const March& march) { Rejoin(march); });
+}
+
 void Battles::Tick() {
-    std::erase_if(m_State.garrisons,
-                  [](const Garrison& garrison) { return garrison.fought + kGarrisonMemory < Now(); });
+    std::erase_if(m_State.garrisons, [this](Garrison& garrison) {
+        if (garrison.fought + kGarrisonMemory >= Now()) return false;
+        const PlayerId owner = The<Neighbours>().OwnerAt(Cell::FromKey(garrison.key));
+        if (owner == 0 || IsSelf(owner)) return true;
+        Rebuild(garrison, owner);
+        return garrison.fleet.Ships() == FreshGarrison(BaseOf(owner)).Ships();
+    });
 }
 
 void Battles::Reset() {

@@ -57,7 +57,9 @@ struct AssaultRules {
     std::function<void(March&, BattleOutcome&)> finish{};
 };
 
-/// What is left of the defenders of a cell. It is forgotten, and so whole again, after a while without a fight.
+/// What is left of the defenders of a cell. It is forgotten, and so whole again, after a while without a fight. A
+/// neighbour's base is defended by the ships that it has at home: those that it sends out leave the garrison and those
+/// that come back rejoin it, and after a while without a fight it is rebuilt to its whole fleet less what is out.
 struct Garrison {
     ObjectId key = 0;
     Fleet fleet;
@@ -71,6 +73,15 @@ struct BattlesState {
     FIELDS(garrisons, lastBattle);
 };
 
+/// Where a neighbour's ships are: its whole fleet is those at home, those out on the map and those lost, until the
+/// garrison is rebuilt. In a world that adds up none is lost twice, so that `Lost` is never below 0.
+struct Forces {
+    int whole = 0;
+    int atHome = 0;
+    int out = 0;
+    int Lost() const { return whole - atHome - out; }
+};
+
 /// Fights on the map, a round a second. The marches that sit inside either side fight with it.
 class Battles : public SavedDomain<BattlesState> {
 public:
@@ -81,9 +92,18 @@ public:
     std::vector<March*> AttackersOf(ObjectId target) const;
     /// The target's own fleet as it is now, without whatever sits inside it.
     Fleet DefendersOf(const Target& target) const;
+    /// The ships that a neighbour has at home: its whole fleet less what it has lost and has out.
+    Fleet AtHome(PlayerId neighbour) const;
+    /// A neighbour's march that sets out takes its ships from those at home, and no more than are there.
+    void Muster(March& march);
+    /// What is left of a neighbour's march comes home, or did not set out, and joins the garrison, up to its whole
+    /// fleet.
+    void Rejoin(const March& march);
+    Forces ForcesOf(PlayerId neighbour) const;
     /// One of the latest reports, or null.
     const LiveReport* FindReport(int id) const;
 
+    void Connect() override;
     void Resume() override;
     void Tick() override;
     void Reset() override;
@@ -99,6 +119,8 @@ private:
     void Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won);
     void Disengage(March& attacker);
     Fleet& GarrisonOf(const Target& target);
+    /// A neighbour's garrison long out of a fight is whole again but for the ships that are out.
+    void Rebuild(Garrison& garrison, PlayerId neighbour);
     void Publish(LiveReport report);
 
     /// Each fight's target and attacker.

@@ -5,6 +5,7 @@
 #include "offline_core/galaxy/GalaxyTables.h"
 #include "offline_core/galaxy/map/Generator.h"
 #include "offline_core/galaxy/map/View.h"
+#include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/Pirates.h"
 #include "offline_core/player/Player.h"
@@ -57,20 +58,24 @@ std::optional<March> NeighbourMarch(PlayerId neighbour, int mostShips) {
     march.troop = 1;
     while (The<Marches>().FindTroop(neighbour, march.troop)) ++march.troop;
     if (march.troop >= kTroopIdsPerKind) return std::nullopt;
-    march.fleet = NeighbourFleet(base->level);
+    march.fleet = The<Battles>().AtHome(neighbour);
     for (Squadron& squadron : march.fleet.ships) {
         squadron.launched = squadron.count = std::clamp(mostShips, 0, squadron.count);
         mostShips -= squadron.count;
     }
     std::erase_if(march.fleet.ships, [](const Squadron& squadron) { return squadron.count == 0; });
+    The<Battles>().Muster(march);
     return march;
 }
 
-Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id) {
-    std::optional<March> march = NeighbourMarch(neighbour);
+Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id, int mostShips) {
+    const bool scouting = order.state == FreeGoState::GO_SCOUT;
+    std::optional<March> march = NeighbourMarch(neighbour, scouting ? 0 : mostShips);
     if (!march) return kFail;
-    if (order.state == FreeGoState::GO_SCOUT) march->fleet = {};
-    return The<Marches>().Launch(std::move(*march), order, id);
+    if (scouting) march->fleet = {};
+    const Result launched = The<Marches>().Launch(*march, order, id);
+    if (launched != kSuccess) The<Battles>().Rejoin(*march);
+    return launched;
 }
 
 void NeighbourLife::SendErrands(int map, const Box& box, int atMost) {
@@ -86,7 +91,11 @@ void NeighbourLife::SendErrands(int map, const Box& box, int atMost) {
     for (int left = std::min(wanted - out, atMost); left > 0; --left) {
         const Base& base = *near[Roll().Between(0, std::ssize(near) - 1)];
         if (The<Marches>().FindTroop(base.id, kFleetsPerNeighbour)) continue;
-        if (const auto order = Roll().Chance(55) ? FindPrey(base) : FindField(base)) LaunchNeighbour(base.id, *order);
+        // An errand takes half of the ships at home: the rest guard the base and answer the guild's calls.
+        const int half = (The<Battles>().AtHome(base.id).Ships() + 1) / 2;
+        if (half == 0) continue;
+        if (const auto order = Roll().Chance(55) ? FindPrey(base) : FindField(base))
+            LaunchNeighbour(base.id, *order, nullptr, half);
     }
 }
 

@@ -10,7 +10,8 @@ namespace offline {
 /// A fleet of a neighbour's that has not set out yet; none when the neighbour has no troop left.
 std::optional<March> NeighbourMarch(PlayerId neighbour, int mostShips = std::numeric_limits<int>::max());
 /// Sends a fleet of a neighbour's out. `id` becomes the march's.
-Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id = nullptr);
+Result LaunchNeighbour(PlayerId neighbour, const Order& order, ObjectId* id = nullptr,
+                       int mostShips = std::numeric_limits<int>::max());
 
 /// Keeps the neighbours in view busy gathering and hunting, and now and then has one raid the player. They act only
 /// while the map is being looked at, so nothing happens behind the back of a player who stays at home.

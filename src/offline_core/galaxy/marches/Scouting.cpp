@@ -76,8 +76,10 @@ void FileReport(const ScoutReport& report) {
     }
     if (IsGuildBuilding(target.type)) sighting.forceFieldHp = target.dataId;
     if (target.type == ObjectType::PLAYER_BASE) {
-        sighting.defenceLevel = std::clamp(The<Neighbours>().Find(target.owner)->level, 1, kHighestDefenceLevel);
-        sighting.defenceHp = DefencePoints(sighting.defenceLevel);
+        const Base owner = The<Neighbours>().Find(target.owner).value();
+        sighting.defenceLevel = std::clamp(owner.level, 1, kHighestDefenceLevel);
+        sighting.defenceHp =
+            static_cast<int>(std::int64_t{DefencePoints(sighting.defenceLevel)} * owner.HullLeft() / kWholeHull);
     }
     sighting.ships = LinesOf(report.defenders);
     sighting.captains = CaptainsSeenIn(report.defenders);

@@ -3,6 +3,7 @@
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/GalaxyTables.h"
 #include "offline_core/galaxy/map/MapObjects.h"
+#include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/NeighbourLife.h"
 #include "offline_core/guild/Help.h"
@@ -91,15 +92,23 @@ OFFLINE_TEST_ENTRY(GuildBuilding) {
 
 namespace {
 
-/// Two fights over bases: a rival raids the first member's base, and that member raids the rival's.
+bool HasShipsAtHome(PlayerId neighbour) {
+    return The<Battles>().AtHome(neighbour).Ships() > 0;
+}
+
+/// Two fights over bases: a rival raids the first member's base, and that member raids the rival's. Each is the first
+/// of its side with ships at home, and sends half of them, so that each raid meets the half that stays.
 void StageRaids(const Guild& guild) {
-    const Member* fellow = FindBy(guild.members, [](const Member& member) { return !IsSelf(member.id); }, true);
-    const auto isRival = [&](const Base& base) { return base.guild != 0 && base.guild != guild.id; };
+    const Member* fellow = FindBy(
+        guild.members, [](const Member& member) { return !IsSelf(member.id) && HasShipsAtHome(member.id); }, true);
+    const auto isRival = [&](const Base& base) {
+        return base.guild != 0 && base.guild != guild.id && HasShipsAtHome(base.id);
+    };
     const std::vector<Base> bases = The<Neighbours>().All();
     const auto rival = std::ranges::find_if(bases, isRival);
     Require(fellow != nullptr && rival != bases.end(), "there is nobody to fight");
     for (const auto& [raider, victim] : {std::pair{rival->id, fellow->id}, std::pair{fellow->id, rival->id}}) {
-        std::optional<March> fleet = NeighbourMarch(raider);
+        std::optional<March> fleet = NeighbourMarch(raider, (The<Battles>().AtHome(raider).Ships() + 1) / 2);
         Require(fleet.has_value(), "the raider has no fleet to spare");
         const Cell target = The<Neighbours>().HomeOf(victim);
         March& out = The<Marches>().Station(std::move(*fleet), Order::To(FreeGoState::IN_CAMP, target.PlusTiles(2, 2)));
