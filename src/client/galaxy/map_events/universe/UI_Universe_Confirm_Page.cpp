@@ -18,6 +18,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -36,7 +37,7 @@ constexpr TextId ID_STR_DOUBLECHECK_TITLE{100005002};
 constexpr TextId ID_STR_DOUBLECHECK_CONTENT{202010019};
 constexpr TextId kYes{100004001};
 constexpr TextId kNo{100004002};
-constexpr TextId kMoved{202010041};
+constexpr TextId kMoved{202010041}, kItemsHeld{202010042};
 constexpr int ID_ITEM_TELEPORT_NEWB = 205;
 constexpr int kCommandCentre = 101;
 constexpr int kNewcomerLevel = 2622;
@@ -44,6 +45,19 @@ constexpr int kNewcomerLevel = 2622;
 constexpr std::string_view kParagraphGap = "\n\n";
 /// The box's height bounds; within them it takes the height of its text.
 constexpr float kLeastHeight = 200, kMostHeight = 480;
+
+/// The items held that move a base to another galaxy, of either kind.
+int MoveItemsHeld() {
+    int held = 0;
+    int id = 0;
+    int count = 0;
+    for (int index = 0; SysPluginResource::GetResourceValueByIndex(index, id, count); ++index) {
+        const Maybe<ItemData> item = SysPluginData::GetItemData(id);
+        const int type = item ? item->m_ResourceType : 0;
+        if (type == ResourceType::MOVEPLAYER_CROSSMAP || type == ResourceType::MOVEPLAYER_CROSSMAP_NEWB) held += count;
+    }
+    return held;
+}
 
 /// The confirm page whose move is on its way; the outcome comes to a static handler.
 Ref<UI_Universe_Confirm_Page> waiting;
@@ -92,7 +106,9 @@ void UI_Universe_Confirm_Page::SetData() {
     const int newcomerLevel = static_cast<int>(SysPluginData::GetModulusValue(kNewcomerLevel));
     const int kind = UniverseMoveRules::TextKind(m_TeleportCDSec, level, newcomerLevel, items);
     SetTextIfPresent(m_Lbl_Top, "");
-    SetTextIfPresent(m_Lbl_Content, engine::Concat(kParagraphGap, GetComfirmText(kind)));
+    // The player sees what the move may spend.
+    SetTextIfPresent(m_Lbl_Content, engine::Concat(kParagraphGap, GetComfirmText(kind), kParagraphGap,
+                                                   Format::Text(kItemsHeld, Format::ValueFormat(MoveItemsHeld()))));
     WindowFit::ToText(m_Window, m_Lbl_Content, kLeastHeight, kMostHeight);
     ShowIfPresent(m_Btn_Confirm, m_TeleportCDSec == 0);
 }
