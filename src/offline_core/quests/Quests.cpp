@@ -88,7 +88,12 @@ int Quests::Progress(const QuestData& row) const {
     if (row.m_ConditionID == ConditionOf(DeedKind::BuildingUpgraded) && row.m_ConditionValue2 != 0) {
         return The<Buildings>().Level(row.m_ConditionValue2);
     }
-    const std::vector<Tally>& tallies = IsDaily(row.m_Type) ? m_State.today : m_State.ever;
+    // Until the quests have followed a season that has just begun, what they counted was the last one's.
+    static const std::vector<Tally> kNone;
+    const bool stale = m_State.seasonPeriod != 0 && m_State.seasonPeriod != The<SeasonPass>().State().period;
+    const std::vector<Tally>& tallies = IsDaily(row.m_Type)       ? m_State.today
+                                        : IsPassQuest(row.m_Type) ? (stale ? kNone : m_State.season)
+                                                                  : m_State.ever;
     const auto found = FindTally(tallies, row.m_ConditionID, row.m_ConditionValue2);
     return found == tallies.end() ? 0 : found->count;
 }
@@ -227,7 +232,24 @@ void Quests::StartNewPlayer() {
     FinishWhatIsDue();
 }
 
+void Quests::FollowSeason() {
+    const int period = The<SeasonPass>().State().period;
+    if (period == m_State.seasonPeriod) return;
+    const bool counted = m_State.seasonPeriod != 0;
+    m_State.seasonPeriod = period;
+    // A save from before seasons were counted apart keeps what its season has counted so far.
+    if (!counted) {
+        m_State.season = m_State.ever;
+        return;
+    }
+    m_State.season.clear();
+    const auto ofPass = [](int id) { return questTable.Find(id) && IsPassQuest(questTable.Get(id).m_Type); };
+    std::erase_if(m_State.finished, ofPass);
+    std::erase_if(m_State.claimed, ofPass);
+}
+
 void Quests::Tick() {
+    FollowSeason();
     if (Now() < m_State.nextReset) return;
     const auto startsOver = [](int id) { return !questTable.Find(id) || IsDaily(questTable.Get(id).m_Type); };
     for (auto* list : {&m_State.finished, &m_State.claimed, &m_State.dropped, &m_State.bubblesTaken}) {
@@ -241,7 +263,9 @@ void Quests::Tick() {
 }
 
 void Quests::Hear(const Deed& deed) {
+    FollowSeason();
     Record(m_State.ever, deed);
+    Record(m_State.season, deed);
     Record(m_State.today, deed);
     counted.Post(ConditionOf(deed.kind), CountIn(m_State.ever, ConditionOf(deed.kind), 0));
     FinishWhatIsDue();

@@ -48,7 +48,9 @@ struct QuestsState {
     std::vector<int> bubblesTaken;
     std::vector<int> targetsTaken;
     Time nextReset = 0;
-    FIELDS(ever, today, begun, finished, claimed, dropped, bubblesTaken, targetsTaken, nextReset);
+    std::vector<Tally> season;  ///< Since the season pass's season began, which its quests count.
+    int seasonPeriod = 0;       ///< The season that `season` counts; 0 in a save from before seasons counted apart.
+    FIELDS(ever, today, begun, finished, claimed, dropped, bubblesTaken, targetsTaken, nextReset, season, seasonPeriod);
 };
 
 /// The quests. One opens when its predecessor is claimed, and counts what the player has done before that too.
@@ -102,6 +104,8 @@ private:
     int Progress(const QuestData& row) const;
     void Hear(const Deed& deed);
     void FinishWhatIsDue();
+    /// A new season counts its quests afresh.
+    void FollowSeason();
     void Finish(const QuestData& row);
 
     std::map<int, Notification<OnRespNotifyCallBack_Int>> m_FinishNews;

@@ -118,6 +118,34 @@ TEST_F(SeasonPassCore, TheSecondSeasonFollowsTheFirstWithItsOwnLevels) {
     EXPECT_EQ(level, 60u);
 }
 
+TEST_F(SeasonPassCore, ANewSeasonCountsItsQuestsAfresh) {
+    constexpr int kBuildingUpgraded = 1;  // A deed named by its quest condition.
+    Offline("Deed", kBuildingUpgraded, 0, 2);
+    Offline("Deed", kBuildingUpgraded, 0, 3);
+    Step(2);
+    ASSERT_TRUE(SyspluginQuest::GetQuestInfo(kDayOne));
+    EXPECT_EQ(SyspluginQuest::GetQuestInfo(kDayOne)->m_Count, 2);
+    Offline("Deed", kItemUsed, 0, 2);
+    Step(2);
+    ASSERT_EQ(SyspluginQuest::GetQuestInfo(kUseTwoItems)->GetState(), QuestInfo::STATE_COMPLETE);
+
+    uint32_t begin = 0, end = 0;
+    SyspluginRazeruRera::GetRazeruReraTimeInfo(begin, end);
+    Skip(end - core_api::GamePlayer_GetServerTime() + 1);
+    Step(2);
+    ASSERT_EQ(SyspluginRazeruRera::GetRazeruReraCurrentPeriod(), 2);
+    const Maybe<QuestInfo> upgrades = SyspluginQuest::GetQuestInfo(kDayOne);
+    ASSERT_TRUE(upgrades);
+    EXPECT_EQ(upgrades->GetState(), QuestInfo::STATE_COUNTING);
+    EXPECT_EQ(upgrades->m_Count, 0);
+    const Maybe<QuestInfo> items = SyspluginQuest::GetQuestInfo(kUseTwoItems);
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->GetState(), QuestInfo::STATE_COUNTING);
+    Offline("Deed", kBuildingUpgraded, 0, 1);
+    Step(2);
+    EXPECT_EQ(SyspluginQuest::GetQuestInfo(kDayOne)->m_Count, 1);
+}
+
 /// The game signed in, with the season pass window open.
 class SeasonPassWindow : public WindowTest {
 protected:
