@@ -217,7 +217,9 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_Credits.Reset();
     m_ShownAmounts.clear();
     try {
+        bool lookAgain = true;
         for (; move <= count; ++move) {
+            if (std::exchange(lookAgain, false)) ExpectTrueTexts();
             if (faults) DisturbLink(random, move);
             const int roll = random.Range(0, 100);
             const Vec2 point = RandomMovePoint(random, roll, TutorialHolds() && move <= kMovesSparingSkip);
@@ -270,6 +272,9 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;
             ExpectNoMissedLookups();
+            // The round's back keys and a place's steps change the screen between two moves: the next move is made
+            // on what they leave, as a player sees it.
+            lookAgain = true;
             // A new player's tutorial leads on from what its step rings, and only there; one may begin as the back
             // key closes what covered its step.
             if (!TutorialHolds()) LeaveByBack();
