@@ -22,6 +22,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIIconArmy.h"
@@ -46,6 +47,9 @@ using Status = RallyInfoEnums::RallyStatus;
 
 constexpr TextId kJoin{201020009};
 constexpr TextId kCancel{100004002};
+constexpr TextId kOk{100004001};
+constexpr TextId kPleaseConfirm{100005002};
+constexpr TextId kCallOffRally{201020030};
 constexpr TextId kDistance{100006049};
 constexpr TextId kShipsOfMost{100002003};
 constexpr TextId kGathering{201020004};
@@ -581,7 +585,14 @@ void UIRallyInfoWarItem::SendTroopsToDefend(const Shared<FreeGoInfo>& order, con
 
 void UIRallyInfoWarItem::OnClickCancleBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    if (!IsRally()) return;
+    if (!IsRally() || !PopWindowManager::instance) return;
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::DoubleCheck, Format::GetTextData(kPleaseConfirm), {Format::GetTextData(kCallOffRally)},
+        {this, &UIRallyInfoWarItem::CallOffRally}, nullptr, Format::GetTextData(kOk), Format::GetTextData(kCancel));
+}
+
+void UIRallyInfoWarItem::CallOffRally() {
+    if (!IsRally() || !m_RallyInfoWarItemInfo || !m_RallyInfoWarItemInfo->m_RallyInfo) return;
     RallyInfoMgr::Instance().DismissRally(m_RallyID, m_RallyInfoWarItemInfo->m_RallyInfo->target_player_id);
     FlowMgr::instance->UnLoadScene(Scene::RallyInfo);
     FlowMgr::instance->UnLoadScene(Scene::GuildMain);

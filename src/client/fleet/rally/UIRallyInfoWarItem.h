@@ -93,7 +93,9 @@ public:
 
     void OnClickWarItemBtn();
     void OnClickJoinBtn();
+    /// Asks first: calling a rally off sends home every fleet that has joined it.
     void OnClickCancleBtn();
+    void CallOffRally();
     void OnClickLeftLocationBtn();
     void OnClickRightLocationBtn();
 

@@ -9,10 +9,13 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/facades/fleet/SysPluginFormat.h"
+#include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/fleet/formation/Format_Manager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/galaxy/territory/GalaxyGuildAreaLogicGridList.h"
 #include "client/guild/GuildManager.h"
@@ -505,8 +508,14 @@ void UI_Fun_Freight::OnFrame() {
 }
 
 void UI_Fun_Freight::SquenceCheck() {
+    // The transports that are out, against how many troops of a kind the player may have out.
+    int out = 0;
+    for (const Maybe<MarchObjectData>& march : Format_Manager::Instance().GetSelfMarchObjDataArray().Or({})) {
+        if (march && SysPluginShip::GetTroopTypeByTroopID(march->troop_id) == TroopType::TRANSPORT) ++out;
+    }
+    TroopCnt = SysPluginFormat::GetAtkTroopMaxCount();
     if (Label_SquenceCnt)
-        Label_SquenceCnt->SetText(Format::GetTextData(kQueue) + Format::Fill(" {0}/{1}", 0, TroopCnt));
+        Label_SquenceCnt->SetText(Format::GetTextData(kQueue) + Format::Fill(" {0}/{1}", out, TroopCnt));
 }
 
 void UI_Fun_Freight::SendRequest() {

@@ -46,7 +46,7 @@ TEST_F(RallyWindow, AGatheringRallyShowsTheShareOfItsTimeLeftAndJoinToOthers) {
     const Ref<UIRallyInfoWarItem> line = Lines()[0];
     EXPECT_EQ(line->GetCurrFullRallyStatus(), Status::PREPARE);
     EXPECT_NEAR(line->GetNode()->Child<ui::ProgressBar>("Progress/Bar")->Value(), 0.1f, 0.02f);
-    driver.Play("expect ProgressLabel \"Gathering...00:00:3*\"\nexpect Join\nabsent Cancle");
+    driver.Play("expect ProgressLabel \"Assembling...00:00:3*\"\nexpect Join\nabsent Cancle");
     EXPECT_EQ(RallyInfoMgr::Instance().GetAllRallyInfoWarItemInfoList()[0]->m_CurrFullRallyStatus, Status::PREPARE);
 
     // The rally sets out, fights and is over: its line goes and the hint takes the list's place.

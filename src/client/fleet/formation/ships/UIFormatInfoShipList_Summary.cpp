@@ -207,8 +207,9 @@ void UIFormatInfoShipList::SetRallyShipCount() {
     std::string text;
     if (m_RallyStartShipCount >= 0 && m_RallyTotalShipCount >= 0 && m_RallyMaxShipCount > 0 &&
         m_RallyTotalShipCount <= m_RallyMaxShipCount) {
-        text = Format::GetTextData(kRallyShips) +
-               Format::Fill(": " + Format::GetTextData(kOfMax), m_RallyTotalShipCount, m_RallyMaxShipCount);
+        text = Format::GetTextData(kRallyShips) + Format::Fill(": " + Format::GetTextData(kOfMax),
+                                                               Format::ValueFormat(m_RallyTotalShipCount),
+                                                               Format::ValueFormat(m_RallyMaxShipCount));
     }
     m_RallyShipCountLabel->SetText(text);
 }
@@ -220,8 +221,9 @@ void UIFormatInfoShipList::SetReinforceShipCount() {
         m_SelectReinforceInfo && m_SelectReinforceInfo->m_ReinforceShow == ReinforceInfoEnums::ReinforceShow::MINING;
     if (m_ReinforceStartShipCount >= 0 && m_ReinforceTotalShipCount >= 0 && m_ReinforceMaxShipCount > 0 &&
         m_ReinforceTotalShipCount <= m_ReinforceMaxShipCount && !mining) {
-        text = Format::GetTextData(kReinforceShips) +
-               Format::Fill(": " + Format::GetTextData(kOfMax), m_ReinforceTotalShipCount, m_ReinforceMaxShipCount);
+        text = Format::GetTextData(kReinforceShips) + Format::Fill(": " + Format::GetTextData(kOfMax),
+                                                                   Format::ValueFormat(m_ReinforceTotalShipCount),
+                                                                   Format::ValueFormat(m_ReinforceMaxShipCount));
     }
     m_ReinforceShipCountLabel->SetText(text);
 }
