@@ -8,6 +8,8 @@
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/dialogs/PopInfoWindw.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -29,6 +31,7 @@ namespace {
 
 /// One card and a margin.
 constexpr float kLeastViewHeight = 176;
+constexpr int kCreditsItem = 10;
 constexpr TextId kTitle{210900004}, kClaim{100004005}, kClaimed{100004006};
 
 }  // namespace
@@ -50,9 +53,18 @@ void UIShopMonthCardItemIcon::InitItem() {
 void UIShopMonthCardItemIcon::SetItemID(int itemID, int itemCount) {
     if (itemID < 1) return SetActive(false);
     if (m_ItemIcon) {
-        m_ItemIcon->SetItemData(SysPluginData::GetItemData(itemID));
+        const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
+        m_ItemIcon->SetItemData(item);
         m_ItemIcon->SetCount(itemCount);
         m_ItemIcon->SetActive(true);
+        // A tap names the reward, so that a badge such as the VIP points' says what it is.
+        m_ItemIcon->SetClickEvent(
+            {this, [item] {
+                 Taps::PlayConfirm();
+                 if (!item || !PopWindowManager::instance || !PopWindowManager::instance->infoWindow) return;
+                 PopWindowManager::instance->infoWindow->PopInfoWindow(Format::GetTextData(item->m_NameID),
+                                                                       Format::GetTextData(item->m_DescriptionID));
+             }});
     }
     SetActive(true);
 }
@@ -93,8 +105,14 @@ const ShopMonthCardInfo* UIShopMonthCardItem::GetShopMonthCardInfo() const {
 
 void UIShopMonthCardItem::DetectItemIconList(const ShopMonthCardInfo& info) {
     if (!info.m_ItemIDArr) return;
-    const std::vector<int>& ids = *info.m_ItemIDArr;
-    const std::vector<int> counts = info.m_ItemCountArr ? *info.m_ItemCountArr : std::vector<int>(ids.size());
+    // The day's credits lead the rewards: the card gives them with its items, and the player counts them too.
+    std::vector<int> ids = *info.m_ItemIDArr;
+    std::vector<int> counts = info.m_ItemCountArr ? *info.m_ItemCountArr : std::vector<int>(ids.size());
+    counts.resize(ids.size());
+    if (info.m_GemCount > 0) {
+        ids.insert(ids.begin(), kCreditsItem);
+        counts.insert(counts.begin(), info.m_GemCount);
+    }
     std::erase_if(m_ItemIconList, [](const Ref<UIShopMonthCardItemIcon>& icon) { return !icon; });
     size_t next = 0;
     for (const Ref<UIShopMonthCardItemIcon>& icon : m_ItemIconList) {
