@@ -39,9 +39,9 @@ TEST_F(WorldAddsUp, AFleetThatAFightCutDownStaysSoUntilItIsRebuilt) {
         until March
         wait 1
         tap March
-        logged "Borin" 90
+        wait 2m
     )");
-    driver.Wait(5);
+    driver.Unlogged("does not add up");
     driver.Core("Upset", {"losses"});
     driver.Logged("after a fight left it", 3);
     // A quarter of an hour later the core may have rebuilt it.
