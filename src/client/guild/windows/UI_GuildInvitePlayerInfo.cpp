@@ -52,6 +52,7 @@ void UI_GuildInvitePlayerInfo::SetUp(int depth, Ref<ui::ScrollView>) {
         killLabel_ = Child<ui::Label>("Kill/Label");
         languageLabel_ = Child<ui::Label>("Language/Label");
         statusLabel_ = Child<ui::Label>("StatusLabel");
+        introLabel_ = Child<ui::Label>("IntroLabel");
         m_WidInviteObj = Child("Button");
         m_InviteBtn = AddPart(m_WidInviteObj, kButtonTemplate)->Child<UniversalButton>("UniversalButton");
         m_InviteBtn->SetUp(ButtonEnum::YELLOW, {this, &UI_GuildInvitePlayerInfo::OnClickInvite_});
@@ -74,6 +75,7 @@ void UI_GuildInvitePlayerInfo::SetUserInfo(const SearchUserInfo& info) {
     powerLabel_->SetText(GuildTexts::Power(info.CombatPoint));
     killLabel_->SetText(GuildTexts::Power(info.KillCounter));
     statusLabel_->SetText("");
+    introLabel_->SetText("");
     // A search brings no VIP level.
     vipLabel_->GetNode()->Parent()->SetActive(false);
 }
@@ -91,6 +93,7 @@ void UI_GuildInvitePlayerInfo::SetGuildApplicantInfo(const GuildApplicantInfo& i
     const std::vector<std::string>& languages = SysPlugin::instance->GetGuildLanguageTexts();
     if (!languages.empty()) languageLabel_->SetText(languages.at(info.Lang < languages.size() ? info.Lang : 0));
     statusLabel_->SetText("");
+    introLabel_->SetText(GuildTexts::Plain(info.desc.str()));
 }
 
 void UI_GuildInvitePlayerInfo::SetupBtnKind(UIKind kind) {

@@ -46,7 +46,8 @@ private:
 
     int depth_ = 0;
     Ref<Lord_Head> lordHead_;
-    Ref<ui::Label> vipLabel_, nameLabel_, homeLabel_, powerLabel_, killLabel_, languageLabel_, statusLabel_;
+    Ref<ui::Label> vipLabel_, nameLabel_, homeLabel_, powerLabel_, killLabel_, languageLabel_, statusLabel_,
+        introLabel_;
     Ref<UniversalButton> m_InviteBtn;
     Ref<Node> m_WidInviteObj, acceptBtn_, declineBtn_;
     Action<Ref<UI_GuildInvitePlayerInfo>> OnClickInviteBtn_, Act_OnClickAcceptBtn, Act_OnClickDeclineBtn;
