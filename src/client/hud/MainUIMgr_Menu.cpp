@@ -49,7 +49,9 @@ constexpr TextId kNotBuiltYet = 199000020, kFormationInTutorial = 901422, kNeeds
 constexpr TextId kUpgradeBuilding = 30573, kRepairBuilding = 30603;
 constexpr TextId kComingSoon{100000055}, kNotThereYet{100000036};
 constexpr int kResearchArea = 1, kResearchSlot = 8, kResearchType = 104;
-constexpr int kMilitaryArea = 2, kUpgradeSlot = 1, kRepairSlot = 2;
+constexpr int kMilitaryArea = 2, kUpgradeSlot = 1;
+/// The repair docks stand on several places of the military area; any one of them repairs.
+constexpr int kRepairDock = 206;
 
 struct MenuEntry {
     std::string_view path;
@@ -309,7 +311,7 @@ void MainUIMgr::BtnClick_DIY(Ref<Node>) {
 
 void MainUIMgr::BtnClick_FactoryRepair(Ref<Node>) {
     Taps::PlayConfirm();
-    if (!IsBuilt(kMilitaryArea, kRepairSlot)) return SayNotBuilt(kRepairBuilding);
+    if (SysPluginHome::GetBuildingLV(kRepairDock) < 1) return SayNotBuilt(kRepairBuilding);
     Open(Scene::FactoryRepair, Backdrop::Frozen, {this, &MainUIMgr::SceneFinish});
 }
 
