@@ -158,11 +158,8 @@ void UI_ChatContent::FitBubble(const Ref<ui::Sprite>& bubble, const Ref<ui::Labe
 
 void UI_ChatContent::SetPage(ChatContentType type) {
     for (std::size_t page = 0; page < _PageList.size(); ++page) {
-        if (static_cast<int>(page) == type) {
-            _PageList[page]->SetActive(true);
-        } else if (_PageList[page]->IsActiveInHierarchy()) {
-            _PageList[page]->SetActive(false);
-        }
+        // A row laid out while its list is hidden still drops the page of the line it held before.
+        _PageList[page]->SetActive(static_cast<int>(page) == type);
     }
 }
 
