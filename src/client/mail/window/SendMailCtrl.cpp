@@ -181,7 +181,7 @@ void SendMailCtrl::AfterSent() {
     const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
     if (!window) return;
     if (IsSendEndClose) {
-        window->BackPrevPage();
+        window->LeaveComposer();
     } else {
         window->BackMainPage();
     }

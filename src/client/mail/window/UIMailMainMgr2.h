@@ -122,6 +122,9 @@ public:
     void SwitchToMain();
     void BackMainPage();
     void BackPrevPage();
+    /// After a send from a composer opened on its own: back the way its title bar's back button goes, to the screen
+    /// that opened it, rather than closing every window.
+    void LeaveComposer();
     void BackToPersonalMail();
     void SetUpMainPage_();
     void CloseAllPageFunction();
@@ -209,6 +212,8 @@ private:
     Ref<BlockCtrl> m_BlockCtrl;
     Ref<Node> m_EmptyObj;
     Ref<UI_TitleController> m_TitleCtrl;
+    /// What the title bar's back button does now.
+    Action<> m_TitleBack;
     Ref<Node> m_BG, m_MailList, m_MailContent, m_MailSend, m_MailPersonal;
     Ref<UIPagePersonal> m_PagePersonal;
     Ref<TopTabCtrl> m_TabCtrl;

@@ -243,6 +243,16 @@ void UIMailMainMgr2::BackPrevPage() {
     MailManager::Instance().CloseMailScene();
 }
 
+void UIMailMainMgr2::LeaveComposer() {
+    // The back action may unload this window, and itself with it.
+    const Action<> back = m_TitleBack;
+    if (back) {
+        back();
+    } else {
+        BackPrevPage();
+    }
+}
+
 void UIMailMainMgr2::BackToPersonalMail() {
     SoundMgr::SoundPlay(SoundMgr::BackBtnClick);
     ShowIfPresent(m_BG, true);
@@ -266,11 +276,13 @@ void UIMailMainMgr2::SetTitleBtnCallback(Action<> close, Action<> back) {
 }
 
 void UIMailMainMgr2::SetTitleBtnCallback(Action<> back) {
+    m_TitleBack = back;
     m_TitleCtrl->RegisterOnBack(std::move(back));
     m_TitleCtrl->SetUp(false);
 }
 
 void UIMailMainMgr2::SetUpBackButton(Action<> onClick) {
+    m_TitleBack = onClick;
     m_TitleCtrl->RegisterOnBack(std::move(onClick));
 }
 
