@@ -42,6 +42,8 @@ void UI_QA_Tool_Scenes::StackLoaded(Ref<engine::Scene> scene) {
 
 void UI_QA_Tool_Scenes::BackToTools() {
     if (!FlowMgr::instance || !FlowMgr::instance->CheckScene(Scene::Home)) return;
+    // The practice map leaves the HUD's touch blocked, as its own Leave knows.
+    if (MainUIMgr::instance) MainUIMgr::instance->BlockMainUITouch(false);
     FlowMgr::instance->LoadScene(Scene::Home, nullptr, SceneCallback::Ownerless([](Ref<engine::Scene>) {
                                      HudCalls::Hooks().setOutFor(Scene::Home);
                                      HudCalls::Hooks().show(true, true);
@@ -49,6 +51,13 @@ void UI_QA_Tool_Scenes::BackToTools() {
                                  }));
 }
 
+// The practice map opens as the HUD's battle button opens it, over a still picture of the base and with the HUD
+// hidden, and its back key leads to the tools as the other test scenes' does.
 void UI_QA_Tool_Scenes::OpenPractice() {
-    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_PlayerBattle();
+    if (!FlowMgr::instance || !FlowMgr::instance->CheckScene(Scene::Sandbox)) return;
+    FlowMgr::instance->SaveScreen();
+    FlowMgr::instance->LoadScene(Scene::Sandbox, nullptr, SceneCallback::Ownerless([](Ref<engine::Scene> scene) {
+                                     if (MainUIMgr::instance) MainUIMgr::instance->HideMainUI(scene);
+                                     StackLoaded(scene);
+                                 }));
 }
