@@ -4,11 +4,13 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/troops/UITroopInfoIconHero.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/tweeners/Tweeners.h"
@@ -59,6 +61,9 @@ Ref<Node> UI_LotteryItem::AddCell(const Ref<Node>& row, const ItemData& item, in
     icon->GetNode()->SetName(fmt::format("item_{:05}", item.m_ID));
     icon->SetUp();
     if (drag) icon->SetDragScrollView(drag);
+    // The icon alone shows a picture and an amount; the name under it says what the draw brought.
+    if (const Ref<ui::Label> name = thing->Find<ui::Label>("LabelName"))
+        name->SetText(TableValueFormat::_TableValueFormat_ItemData_Name(item.m_ID));
     return icon->GetNode();
 }
 
