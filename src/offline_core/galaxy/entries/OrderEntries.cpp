@@ -50,8 +50,14 @@ Target Search(int type, int resource, int level) {
 
 std::optional<Path> Quote(Cell from, Cell to, bool anyGate, int objType = 0, int dataId = 0) {
     if (from.map != to.map) return std::nullopt;
-    if (const MapObject* object = The<MapObjects>().Find(to); object && object->type == objType)
+    if (objType == 0) {
+        // A quote for a cell stops where a march to it stops: short of the base or object that stands there.
+        const Target there = The<Marches>().Resolve(Order::To(0, to));
+        objType = there.type;
+        dataId = there.dataId;
+    } else if (const MapObject* object = The<MapObjects>().Find(to); object && object->type == objType) {
         dataId = object->dataId;
+    }
     return PlanRoute(from.map, from.ToSpot(), to.ToSpot(), {OwnGuild(), anyGate}, StandOff(objType, dataId));
 }
 
