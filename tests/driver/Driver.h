@@ -199,6 +199,8 @@ private:
     void ExpectSpendsShown(std::set<std::int64_t> shownNow);
     Maybe<std::int64_t> m_Credits;
     std::deque<std::set<std::int64_t>> m_ShownAmounts;
+    /// The amounts that a credit confirmation has shown since the monkey began.
+    std::set<std::int64_t> m_AgreedAmounts;
     /// Typed texts are the player's own, shown as they were typed.
     void NoteTyped(std::string_view text);
     std::vector<std::string> m_Typed;

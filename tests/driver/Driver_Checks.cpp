@@ -2,6 +2,8 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/mail/report_views/BlockDebugPages.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "core_api/enums/ResourceType.h"
 
 #include "driver/Driver.h"
@@ -73,11 +75,16 @@ void Driver::ExpectTrueTexts() {
     for (const Ref<Node>& node : ActiveNodes()) {
         const std::string text = TextOf(node);
         if (text.find_first_of("0123456789") == text.npos) continue;
-        for (const std::int64_t amount : AmountsIn(text)) shownAmounts.insert(amount);
+        for (const std::int64_t amount : AmountsIn(text)) {
+            shownAmounts.insert(amount);
+            // A player who said yes to a price, and may have asked not to be asked again, has agreed to it.
+            if (node->FindInParents<CreditConfirmWindow>()) m_AgreedAmounts.insert(amount);
+        }
     }
     const double now = Time::Real();
     for (const Ref<Node>& node : ShownTexts()) {
-        if (node->FindInParents<ui::TextInput>()) continue;
+        // A tester's debug block of a report lists the report's raw fields, as they are.
+        if (node->FindInParents<ui::TextInput>() || node->FindInParents<BlockDebugPages>()) continue;
         const std::string text = TextOf(node);
         std::smatch found;
         // The patterns are slow, and most texts hold none of what they look for.
@@ -110,12 +117,12 @@ void Driver::ExpectTrueTexts() {
 }
 
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
-    // A spend may come a few moves after its confirmation, once a late answer is in.
-    constexpr size_t kLooksKept = 12;
+    // A spend may come a while after its confirmation, once a late answer is in, also after a lost connection.
+    constexpr size_t kLooksKept = 40;
     const Maybe<std::int64_t> credits = Credits();
     const Maybe<std::int64_t> before = std::exchange(m_Credits, credits);
     const bool shown =
-        !credits || !before || *credits >= *before ||
+        !credits || !before || *credits >= *before || Shows(m_AgreedAmounts, *before - *credits) ||
         std::ranges::any_of(m_ShownAmounts, [&](const auto& look) { return Shows(look, *before - *credits); });
     m_ShownAmounts.push_back(std::move(shownNow));
     if (m_ShownAmounts.size() > kLooksKept) m_ShownAmounts.pop_front();

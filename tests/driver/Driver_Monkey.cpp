@@ -216,6 +216,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_Countdowns.clear();
     m_Credits.Reset();
     m_ShownAmounts.clear();
+    m_AgreedAmounts.clear();
     try {
         bool lookAgain = true;
         for (; move <= count; ++move) {

@@ -99,7 +99,7 @@ void GalaxyUISpacePopUp::BeginGuildPage(int mapID, const MapObjectData& data) {
     SelObjMapData = data;
     SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
     SelPlayerMapData = {};
-    currTargetName = SelObjTableData ? Format::GetTextData(SelObjTableData->m_NameID) : std::string();
+    currTargetName = SelObjTableData ? Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV) : std::string();
     if (m_Type1ResSpriteObj && SelObjTableData)
         m_Type1ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
     SetTextIfPresent(m_Type1TitleLabelObj, currTargetName);
@@ -345,7 +345,7 @@ void GalaxyUISpacePopUp::ShowGuildResourceStar(int mapID, const MapObjectData& d
     SelObjMapData = data;
     SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
     SelPlayerMapData = {};
-    currTargetName = SelObjTableData ? Format::GetTextData(SelObjTableData->m_NameID) : std::string();
+    currTargetName = SelObjTableData ? Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV) : std::string();
     SetTextIfPresent(m_Type5TitleLabelObj, currTargetName);
     if (m_Type5ResSpriteObj && SelObjTableData)
         m_Type5ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));

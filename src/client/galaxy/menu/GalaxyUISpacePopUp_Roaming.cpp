@@ -105,7 +105,7 @@ void GalaxyUISpacePopUp::ShowAttackUSEMonster(Ref<GalaxyMarchController> galaxyM
     SetTextIfPresent(m_Type2Frame01InfoTitleLabelObj, Format::GetTextData(kInfoTitle));
     if (m_Type2Frame01ObjSpriteObj) m_Type2Frame01ObjSpriteObj->SetSprite(std::string(row.m_IconName));
     SetPositionLine();
-    SetTextIfPresent(m_Type2TitleLabelObj, Format::GetTextData(TextId{row.m_NameID}));
+    SetTextIfPresent(m_Type2TitleLabelObj, Format::Text(TextId{row.m_NameID}, row.m_LV));
     currTargetName = Format::Text(TextId{row.m_NameID}, row.m_LV);
     m_USEMonsterSurvivalTime = UI_USEMonster_Manager::Instance().GetUSEMonsterSurvivalTime(march.ID);
     SetUSEMonsterSurvivalTime();

@@ -172,7 +172,7 @@ void GalaxyUISpacePopUp::SetUniverse_Regular(const Maybe<StellarInfo>& info) {
 
 bool GalaxyUISpacePopUp::SetUniverse_NoneBeenOccupied() {
     if (!SelObjTableData) return false;
-    SetTextIfPresent(m_Type2TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
+    SetTextIfPresent(m_Type2TitleLabelObj, Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV));
     SetTextIfPresent(m_Type2Frame01HintLabelObj, "");
     std::vector<Ref<ui::Label>> lines;
     if (m_Type2BuffObj) {
