@@ -51,7 +51,7 @@ void GuildChangeArmyWindow::Pop(const GuildMemberInfo& member, bool isJoin) {
     dataList_.clear();
     armyScrollView_->Clear();
     GuildManager::RecvArmyGroupInfo();
-    for (int index = 1; index <= kGroups; ++index) {
+    for (int index = 1; index <= (isJoin ? kNewcomerGroups : kGroups); ++index) {
         const auto found = GuildManager::data.armyGroupInfoMap.find(index);
         const int members = found == GuildManager::data.armyGroupInfoMap.end() ? 0 : found->second.members;
         dataList_.emplace_back(MakeShared<ArmyItem::Data>(

@@ -12,10 +12,12 @@ class UI_GuildMemberInfo;
 class WindowFrame;
 
 /// The shared pop-up that moves a member into another army group, or, for an applicant, admits them into the group
-/// chosen. It lists groups 1 to 5 with their member counts, the member's own group chosen at first.
+/// chosen. It lists groups 1 to 5 with their member counts, the member's own group chosen at first. An applicant is
+/// offered only the groups that a newcomer may join, those below the officers'.
 class GuildChangeArmyWindow : public TweenWindow {
 public:
     static constexpr int kGroups = 5;
+    static constexpr int kNewcomerGroups = 3;
 
     void SetUp() override;
     void OnClose() override;

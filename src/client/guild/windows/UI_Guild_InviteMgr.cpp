@@ -211,7 +211,7 @@ void UI_Guild_Recruit_ApplyPage::CheckStatus_() {
 }
 
 void UI_Guild_Recruit_ApplyPage::ClickAgree_(Ref<UI_GuildInvitePlayerInfo> row) {
-    // The officer chooses the army group, starting from their own.
+    // The officer chooses the army group, starting from their own, or the highest that a newcomer may join.
     const GuildApplicantInfo& applicant = row->GetGuildApplicantInfo();
     GuildManager::RecvApplicationInfoList();
     if (!GuildManager::IsGuildApplicationInfoExist(applicant.player_id)) {
@@ -228,7 +228,7 @@ void UI_Guild_Recruit_ApplyPage::ClickAgree_(Ref<UI_GuildInvitePlayerInfo> row) 
     member.LordID = applicant.lordID;
     member.CombatPoint = applicant.CombatPoint;
     member.KillCounter = applicant.KillCounter;
-    member.army_group = static_cast<uint8_t>(std::clamp(ownGroup, 1, GuildChangeArmyWindow::kGroups));
+    member.army_group = static_cast<uint8_t>(std::clamp(ownGroup, 1, GuildChangeArmyWindow::kNewcomerGroups));
     chooser->Pop(member, true);
 }
 
