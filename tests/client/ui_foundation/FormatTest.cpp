@@ -62,6 +62,7 @@ TEST(Format, NumbersTakeTheMarksOfThePlayersLanguage) {
           Case{"FR", "3\u00A0600", "1\u00A0234,50", "29,0K"}, Case{"JP", "3,600", "1,234.50", "29.0K"}}) {
         SysPlugin::Sys_SetLanguage(c.language);
         EXPECT_EQ(Format::ValueFormat(3600), c.grouped) << c.language;
+        EXPECT_EQ(Format::LongValueFormat(3600), c.grouped) << c.language;
         EXPECT_EQ(Format::ValueFormat(1234.5f, 2), c.decimals) << c.language;
         EXPECT_EQ(Format::ValueToSIPrefix(29'000), c.prefixed) << c.language;
     }

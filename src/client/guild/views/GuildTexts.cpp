@@ -14,7 +14,7 @@ constexpr TextId kCountOfLimit{100002003}, kGiftLevel{100006009}, kNoDeclaration
 namespace GuildTexts {
 
 std::string Power(int64_t value) {
-    return engine::ToText(value, "#,0");
+    return Format::LongValueFormat(value);
 }
 
 std::string Tag(std::string_view shortName) {

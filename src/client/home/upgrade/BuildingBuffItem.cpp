@@ -1,10 +1,11 @@
 #include "client/home/upgrade/BuildingBuffItem.h"
 
+#include <cmath>
 #include <string>
 
-#include "client/home/upgrade/BuildingBuffItem.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/records/BuffRecords.h"
+#include "platform/base/Checked.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -18,7 +19,7 @@ constexpr TextId kCombatPower{101000025};
 constexpr TextId kAge{203010002};
 
 std::string Grouped(double value) {
-    return engine::Compose("{0:#,0}", value);
+    return Format::LongValueFormat(engine::ToInt<int64_t>(std::round(value)));
 }
 
 }  // namespace

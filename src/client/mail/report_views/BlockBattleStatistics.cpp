@@ -78,7 +78,7 @@ bool IsMapObject(int type) {
 }
 
 std::string Grouped(int64_t value) {
-    return engine::ToText(value, "#,0");
+    return Format::LongValueFormat(value);
 }
 
 void Show(const Ref<Node>& under, std::string_view path, bool shown) {

@@ -44,7 +44,7 @@ enum Row : uint32_t {
 };
 
 std::string Grouped(uint32_t value) {
-    return engine::ToText(int64_t{value}, "#,0");
+    return Format::LongValueFormat(int64_t{value});
 }
 
 std::string Content(const DetectReport& report, std::span<const std::string> values) {

@@ -1,5 +1,6 @@
 #include "client/mail/report_views/BlockDetectTitle.h"
 
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
@@ -29,7 +30,7 @@ void BlockDetectResource::SetUp(uint32_t he3, uint32_t iron, uint32_t gold, uint
     const uint32_t amounts[] = {he3, iron, gold, darkMatter};
     for (int i = 0; i < 4; ++i) {
         ShowIfPresent(slots[i].first, amounts[i] != 0);
-        SetTextIfPresent(slots[i].second, engine::ToText(int64_t{amounts[i]}, "#,0"));
+        SetTextIfPresent(slots[i].second, Format::LongValueFormat(int64_t{amounts[i]}));
     }
     if (m_Grid) m_Grid->Reposition();
 }

@@ -271,7 +271,7 @@ void BlockDetectShipInfo::SetUp(int shipId, uint32_t count, float size) {
         m_IconShipGO->SetActive(true);
     }
     ShowIfPresent(m_ShipIconParent, true);
-    SetTextIfPresent(m_ShipCountLabel, engine::ToText(int64_t{count}, "#,0"));
+    SetTextIfPresent(m_ShipCountLabel, Format::LongValueFormat(int64_t{count}));
 }
 
 void BlockDetectShipInfo::Release() {

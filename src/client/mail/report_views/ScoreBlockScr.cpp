@@ -44,7 +44,7 @@ int AddShip(bool attacking, const BattleReport_ShipTypeInfo& ship) {
 }
 
 std::string Grouped(int value) {
-    return engine::ToText(int64_t{value}, "#,0");
+    return Format::LongValueFormat(int64_t{value});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ constexpr Header kHeaders[] = {{"Content/Header/Power", 101000031},
                                {"Content/Header/Remaining", 204002011}};
 
 std::string Grouped(uint32_t value) {
-    return engine::ToText(int64_t{value}, "#,0");
+    return Format::LongValueFormat(int64_t{value});
 }
 
 }  // namespace
