@@ -170,21 +170,24 @@ TEST_F(TroopScene, ACaptainBeyondTheOpenPlacesIsRefusedInWords) {
 }
 
 TEST_F(TroopScene, AutoFillPlacesCaptainsFirstAndMakesATroopOfOneShipAPlace) {
+    const int idle = SysPluginShip::GetIdleShipCount(StackOf(kCruiser));
     Edit()->ClickAutoBtn();
     EXPECT_EQ(Edit()->GetSelectCaptainCount(), SysPluginFormat::GetMaxTroopCaptain());
     EXPECT_EQ(Edit()->GetCurrentShipEmptyCount(), 0);
     EXPECT_LE(Edit()->CurrentDominance(), Edit()->DominanceLimit());
-    // Both designs are of level 1, so the first stack fills every place.
-    for (const auto& slot : Edit()->ShipSlots()) EXPECT_EQ(slot->GetInsID(), StackOf(kFrigate));
-    EXPECT_EQ(SysPluginShip::GetIdleShipCount(StackOf(kFrigate)), 300) << "nothing is taken before Done";
+    // Both designs are of level 1, so the stronger, the cruiser, fills every place.
+    ASSERT_GT(Format_Manager::GetShipCombatPointByInsID(StackOf(kCruiser)),
+              Format_Manager::GetShipCombatPointByInsID(StackOf(kFrigate)));
+    for (const auto& slot : Edit()->ShipSlots()) EXPECT_EQ(slot->GetInsID(), StackOf(kCruiser));
+    EXPECT_EQ(SysPluginShip::GetIdleShipCount(StackOf(kCruiser)), idle) << "nothing is taken before Done";
 
     Edit()->ClickDoneBtn();
     driver.Play("until Format_List_Page/Btn_Edit_Name\nwait 0.5");
     const TroopInfo troop = OnlyTroop();
     ASSERT_TRUE(troop.troopinfo_plugin);
-    EXPECT_THAT(troop.troopinfo_plugin->ShipByPosArray(), Each(StackOf(kFrigate)));
+    EXPECT_THAT(troop.troopinfo_plugin->ShipByPosArray(), Each(StackOf(kCruiser)));
     EXPECT_EQ(troop.m_ShipInsIDArray.size(), 9u) << "a saved troop lists each ship it holds";
-    EXPECT_EQ(SysPluginShip::GetIdleShipCount(StackOf(kFrigate)), 300 - 9);
+    EXPECT_EQ(SysPluginShip::GetIdleShipCount(StackOf(kCruiser)), idle - 9);
     EXPECT_EQ(Format_Manager::GetCaptainCountInTroop(troop), 2);
 }
 

@@ -121,11 +121,13 @@ void UI_Format_Edit_Page::OwnedCaptainListReSort() {
 }
 
 void UI_Format_Edit_Page::ShipListReSort() {
-    std::ranges::stable_sort(ship_list, [](const ShipInstancePlugin& a, const ShipInstancePlugin& b) {
-        const Maybe<NewShipData> rowA = SysPluginData::GetNewShipData(a.m_DataID);
-        const Maybe<NewShipData> rowB = SysPluginData::GetNewShipData(b.m_DataID);
-        return (rowA ? rowA->m_LV : 0) > (rowB ? rowB->m_LV : 0);
-    });
+    // The highest level first and, of one level, the strongest ship, so that the auto fill takes the best it can.
+    const auto key = [](const ShipInstancePlugin& stack) {
+        const Maybe<NewShipData> row = SysPluginData::GetNewShipData(stack.m_DataID);
+        return std::pair{row ? row->m_LV : 0, Format_Manager::GetShipCombatPointByInsID(stack.m_ID)};
+    };
+    std::ranges::stable_sort(ship_list,
+                             [&](const ShipInstancePlugin& a, const ShipInstancePlugin& b) { return key(a) > key(b); });
 }
 
 bool UI_Format_Edit_Page::CheckHasAnyShip() const {
