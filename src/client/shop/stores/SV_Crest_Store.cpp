@@ -46,6 +46,20 @@ namespace {
 
 constexpr TextId kStoreTitle{501000008}, kBagTitle{200000003}, kOwned{203070003}, kBuyFor{203070004};
 constexpr TextId kBought{203070006}, kMax{102002004};
+
+/// The kinds of a captain's items that the bag holds but cannot use: a captain's own medals, the medals traded for
+/// any captain's, and the star insignia of the three qualities.
+constexpr int kCaptainMedal = 73, kAnyCaptainMedal = 74, kFirstStarInsignia = 75, kLastStarInsignia = 77;
+constexpr TextId kExpUsedIn{210001006}, kMedalUsedIn{210001007}, kAnyMedalUsedIn{210001008}, kInsigniaUsedIn{210001009};
+
+/// Where a captain's item is spent, or 0 for an item of another kind.
+TextId UsedInText(int resourceType) {
+    if (resourceType == ResourceType::SPECIAL_CAPTAIN_EXP) return kExpUsedIn;
+    if (resourceType == kCaptainMedal) return kMedalUsedIn;
+    if (resourceType == kAnyCaptainMedal) return kAnyMedalUsedIn;
+    if (resourceType >= kFirstStarInsignia && resourceType <= kLastStarInsignia) return kInsigniaUsedIn;
+    return 0;
+}
 constexpr int kMostBoxesAtOnce = 15;
 constexpr int kGemStore = 4;
 constexpr int kResourceSlots = 6;
@@ -147,6 +161,7 @@ void SV_Crest_Store::InitTarget() {
     UniversalButton_Buy->SetUp(ButtonEnum::GREEN, {this, &SV_Crest_Store::ClickBuy});
 
     Wid_ItemPackage = target->Child("ItemPackage");
+    m_UsedInLabel = target->Child<ui::Label>("UsedIn");
     Obj_ItemPackageCount = Wid_ItemPackage->Child("Count");
     BindCountButtons(Obj_ItemPackageCount);
     Sp_ItemPackagePlus = {Obj_ItemPackageCount->Child("Btn_Plus/Bg"), Obj_ItemPackageCount->Child("Btn_Plus/Bg_Gray")};
@@ -341,6 +356,7 @@ void SV_Crest_Store::UpdateBuyCondiction() {
     BuyCondiction = MODE_NONE;
     const ItemData item = GetItemData();
     const int owned = SysPluginResource::Instance()->GetResourceValue(item.m_ID);
+    ShowUsedIn(item);
     if (_CurStoreKind == KIND_SHOP) {
         const Maybe<TableStoreData> row = SelectedRow();
         if (!row) return;
@@ -370,6 +386,12 @@ void SV_Crest_Store::UpdateBuyCondiction() {
     } else {
         ShowCountLooks(false, true, false, true, true);
     }
+}
+
+void SV_Crest_Store::ShowUsedIn(const ItemData& item) {
+    const TextId where = _CurStoreKind == KIND_ITEMPACKAGE && item.m_Usable == 1 ? UsedInText(item.m_ResourceType) : 0;
+    m_UsedInLabel->GetNode()->SetActive(where != 0);
+    if (where != 0) m_UsedInLabel->SetText(Format::GetTextData(where));
 }
 
 // Resources and buying

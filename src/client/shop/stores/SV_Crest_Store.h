@@ -105,6 +105,7 @@ private:
     int TradeResource() const;
     void ShowPrice();
     void ShowCountLooks(bool plus, bool greyPlus, bool minus, bool greyMinus, bool bag);
+    void ShowUsedIn(const ItemData& item);
     void SetItemCoolDown(const ItemData& item);
     /// False, and nothing is sent, while a use is held.
     bool TakeUse();
@@ -143,6 +144,8 @@ private:
     Ref<UniversalButton> UniversalButton_Buy, UniversalButton_UseItem;
     std::array<Ref<Node>, 2> SpritePlus, SpriteMinus, Sp_ItemPackagePlus, Sp_ItemPackageMinus;
     Ref<Node> Wid_ItemPackage, Obj_ItemPackageCount;
+    /// Says where an item that the bag cannot use is used.
+    Ref<ui::Label> m_UsedInLabel;
 
     HeldStep m_Held;
     /// Until when a use press is ignored: while a use waits for its answer, and for a moment after an answer that
