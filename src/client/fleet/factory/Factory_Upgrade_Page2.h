@@ -122,5 +122,7 @@ private:
     bool bAllow = true;
     bool bAllow_Res = true;
     bool bAllow_Item = true;
+    /// No job runs and every requirement is met, so that a start may be asked for.
+    bool m_Startable = true;
     bool m_Listening = false;
 };

@@ -317,6 +317,7 @@ void Factory_Upgrade_Page2::_SetWorking(bool& allow) {
             page->_DrawingTechList.at(procing) == DrawingState::UNLOCK_READY ? kUnlocking : kResearching));
     }
     if (classRuns) _Label_Working->SetText(Format::GetTextData(kRaisingClass));
+    m_Startable = allow;
     const auto bind = [](const Ref<SingleLineButton>& button, Action<> action) {
         button->GetNode()->GetComponent<ui::Button>()->onClick.Set(std::move(action));
     };
@@ -332,17 +333,19 @@ void Factory_Upgrade_Page2::_SetWorking(bool& allow) {
 }
 
 void Factory_Upgrade_Page2::UpdateImmediatelyDoneBtn() {
-    const bool enough = _needCreditCost > 0 &&
-                        SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= _needCreditCost &&
-                        bAllow_Item;
-    SingleLineButton_Btn_Ruby->SetStatus(enough ? ButtonEnum::GREEN : ButtonEnum::GRAY);
+    // The price reads red only when the credits fall short; the button is green only when a tap would start.
+    const bool credits =
+        _needCreditCost > 0 && SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= _needCreditCost;
+    SingleLineButton_Btn_Ruby->SetStatus(credits && bAllow_Item && m_Startable ? ButtonEnum::GREEN : ButtonEnum::GRAY);
     SingleLineButton_Btn_Ruby->SetIconNumber(Format::ValueFormat(_needCreditCost));
-    SingleLineButton_Btn_Ruby->IsIconNumberEnough(enough);
+    SingleLineButton_Btn_Ruby->IsIconNumberEnough(credits);
 }
 
 void Factory_Upgrade_Page2::ShowBusying() {
     if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) return Msg::Show(kLevelBusy);
-    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) Msg::Show(kClassBusy);
+    if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) return Msg::Show(kClassBusy);
+    // No job runs, so a requirement is what holds the start back.
+    Msg::Show(kNotMet);
 }
 
 void Factory_Upgrade_Page2::OnClickRes() {
