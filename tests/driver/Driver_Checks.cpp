@@ -121,9 +121,15 @@ void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
     constexpr size_t kLooksKept = 40;
     const Maybe<std::int64_t> credits = Credits();
     const Maybe<std::int64_t> before = std::exchange(m_Credits, credits);
-    const bool shown =
-        !credits || !before || *credits >= *before || Shows(m_AgreedAmounts, *before - *credits) ||
-        std::ranges::any_of(m_ShownAmounts, [&](const auto& look) { return Shows(look, *before - *credits); });
+    // Two buys may end within one look, the first of them delayed: each at a price that was shown.
+    const auto paidFor = [&](std::int64_t spent) {
+        std::set<std::int64_t> prices = m_AgreedAmounts;
+        for (const std::set<std::int64_t>& look : m_ShownAmounts) prices.insert(look.begin(), look.end());
+        return Shows(prices, spent) || std::ranges::any_of(prices, [&](std::int64_t first) {
+                   return first < spent && prices.contains(spent - first);
+               });
+    };
+    const bool shown = !credits || !before || *credits >= *before || paidFor(*before - *credits);
     m_ShownAmounts.push_back(std::move(shownNow));
     if (m_ShownAmounts.size() > kLooksKept) m_ShownAmounts.pop_front();
     if (!shown) Fail(fmt::format("{} credits were spent, an amount that no window showed before", *before - *credits));

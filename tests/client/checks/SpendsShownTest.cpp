@@ -41,6 +41,13 @@ TEST_F(SpendsShown, ASpendOfAnAmountThatNoWindowShowedFails) {
     Ask("Finish now: 1.2K");
     Spend(1210);
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    // Two buys at shown prices may end within one look; a sum that no two prices make fails.
+    Ask("Buy and Use: 12");
+    Ask("Buy and Use: 420");
+    Spend(432);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    Spend(433);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("433 credits were spent")));
 }
 
 }  // namespace
