@@ -27,7 +27,7 @@ REGISTER_COMPONENT(UI_SV_ActivityType15_Content);
 namespace {
 
 constexpr TextId kRanking{200030001}, kMyPoints{211024001}, kPersonalRank{211000004}, kGuildRank{211000005};
-constexpr TextId kNeedsPoints{211010002}, kOpened{100006022}, kContents{100006020};
+constexpr TextId kNeedsPoints{211010002}, kOpened{100006022}, kContents{100006020}, kGuildPoints{211024002};
 constexpr std::string_view kColon = ": ";
 constexpr float kHintWidth = 300;
 constexpr int kBoxOpened = 0;
@@ -87,6 +87,8 @@ void UI_SV_ActivityType15::SetUp() {
     SetTextIfPresent(LabelPersonalPoint,
                      Format::GetTextData(kMyPoints) + std::string(kColon) + Format::ValueFormat(score));
     m_GuildPointCache = 0;
+    LabelGuildPoint = Find<ui::Label>("ActivityAward/Lbl_GuildPoints");
+    ShowGuildPoints(0);
     SetTextIfPresent(LabelPersonalRank, Format::GetTextData(kPersonalRank) + std::string(kColon) + "-");
     SetTextIfPresent(LabelGuildRank, Format::GetTextData(kGuildRank) + std::string(kColon) + "-");
     SetBox(0);
@@ -115,9 +117,14 @@ void UI_SV_ActivityType15::GenerateMyRankInfo_(int sortType, int target) {
             m_GuildPointCache = row.value;
             SetBox(row.value);
         }
+        ShowGuildPoints(row.value);
     } else if (target == PERSONAL) {
         SetTextIfPresent(LabelPersonalRank, Format::GetTextData(kPersonalRank) + std::string(kColon) + rank);
     }
+}
+
+void UI_SV_ActivityType15::ShowGuildPoints(int64_t points) {
+    SetTextIfPresent(LabelGuildPoint, Format::Text(kGuildPoints, Format::ValueFormat(points)));
 }
 
 void UI_SV_ActivityType15::SetBox(uint32_t score) {

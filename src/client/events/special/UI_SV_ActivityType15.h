@@ -25,6 +25,7 @@ public:
 
     void GenerateMyRankInfo_(int sortType, int target);
     void SetBox(uint32_t score);
+    void ShowGuildPoints(int64_t points);
     /// The ranking button: the window shows its ranking panel for this event.
     void OnClickRankInfo(Ref<Node> = nullptr);
     static void GetActivityType15ItemCallback(int activityID, int result, int index);
@@ -40,6 +41,8 @@ private:
 
     std::vector<Ref<UI_SV_ActivityType15_Content>> m_boxList;
     Ref<ui::Label> LabelRemainTime, LabelPersonalPoint, LabelPersonalRank, LabelGuildRank;
+    /// The guild's points, which open the chests.
+    Ref<ui::Label> LabelGuildPoint;
     uint32_t m_GuildPointCache = 0;
     bool m_Built = false;
 };
