@@ -12,6 +12,7 @@
 #include "client/guild/windows/UIGuildList.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/TextInput.h"
 
 using testing::ElementsAre;
@@ -147,6 +148,40 @@ TEST_F(GuildWindows, TheDeclarationEditorStopsAt500AndRefusesTheSameText) {
     input->SetValue(stored);
     driver.Tap("StatementWindow > Btn_Enter");
     driver.Play("expect \"Nothing has changed.\"\n expect StatementWindow/Content/WindowFrame");
+}
+
+// The hall's management page sits beside its tab column and under its title bar; the shade of each dialog that it
+// opens still dims all of the screen, the tab column and the title bar included.
+TEST_F(GuildWindows, TheHallsManagementDialogsDimTheWholeScreen) {
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Play(R"(
+        tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+        until MainPage/GuildInfo
+        tap "Tab/TabLeft > Settings"
+        tap GuildHallBtn
+        until MainInfo/GuildDetail/GuildInfo
+        tap "TabRight > Fleet#3"
+        until "MemberSetting > TitleLabel")");
+    const Ref<Node> tabs = driver.Expect("TabRight/Content");
+    const Ref<Node> root = tabs->Parent()->Parent();
+    const Ref<Node> title = root->Child("Top03");
+    const struct {
+        const char* button;
+        std::string window;
+    } dialogs[] = {
+        {"LogsBtn", "LeagueLogWindow"}, {"InsideStatementBtn", "StatementWindow"}, {"Guild Name", "InfoChangeWindow"}};
+    for (const auto& dialog : dialogs) {
+        driver.Tap(dialog.button);
+        driver.Play("wait 0.5");
+        const Rect shade = ui::BoundsOf(driver.Expect(dialog.window + "/Bg"), root);
+        for (const Ref<Node>& bright : {tabs, title}) {
+            const Rect part = ui::BoundsOf(bright, root);
+            EXPECT_TRUE(shade.Contains(part.Min()) && shade.Contains(part.Max() - Vec2{1, 1}))
+                << dialog.window << " leaves " << bright->Name() << " bright";
+        }
+        driver.Tap(dialog.window + " > CloseButton");
+        driver.Play("wait 0.5");
+    }
 }
 
 TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) {
