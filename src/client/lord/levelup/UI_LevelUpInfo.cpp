@@ -157,7 +157,9 @@ void UI_VIPLevelUpInfo::Show(uint16_t vipLv) {
         const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(row->m_BuffDataID.at(position));
         const auto item = buff ? AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_) : nullptr;
         if (!item) continue;
-        item->SetBuffName(BuffText(*buff));
+        // A privilege's description is only its amount ("+60s"), so its name says which privilege it is.
+        item->SetBuffName(Format::GetTextData(TextId{buff->m_NameID}));
+        item->SetBuffText(BuffText(*buff));
         ++added;
     }
     // The table marks a level without new privileges "0" as well as leaving it blank.
