@@ -15,6 +15,8 @@ struct GameResult {
         LOGIN_ALREADY_RUNNING = 42,
         SAVE_RESTORED = 43,
         SAVE_LOST = 44,
+        SAVE_FAILED = 45,      ///< What was last done is undone: it could not be saved.
+        CONNECTION_LOST = 46,  ///< The answer to a request that the lost connection took with it.
         BASIC_NONE = 50,
         BASIC_ERROR = 51,
         BASIC_FAIL = 52,

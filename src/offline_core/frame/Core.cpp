@@ -1,5 +1,7 @@
 #include "offline_core/frame/Core.h"
 
+#include "core_api/enums/GameResult.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -84,10 +86,16 @@ void Core::SignOut() {
 }
 
 void Core::DropConnection() {
+    std::vector<PendingRequest> unanswered = std::exchange(m_Requests, {});
     ForgetTraffic();
     PostAlways([this] {
         if (m_OnConnectionLost) m_OnConnectionLost();
     });
+    // A request that the connection took with it is answered as not done, so that no order is left waiting for good
+    // or taken for one that worked.
+    for (PendingRequest& request : unanswered) {
+        PostAlways([answer = std::move(request.answer)] { answer(GameResult::CONNECTION_LOST); });
+    }
 }
 
 void Core::ForgetTraffic() {
@@ -159,7 +167,13 @@ void Core::Commit() {
     std::string snapshot = Snapshot();
     if (snapshot == m_LastSaved || m_SaveFile->Write(snapshot)) {
         m_LastSaved = std::move(snapshot);
+        m_SaveFailureTold = false;
         return;
+    }
+    if (!std::exchange(m_SaveFailureTold, true)) {
+        PostAlways([this] {
+            if (m_OnMessage) m_OnMessage(GameResult::SAVE_FAILED);
+        });
     }
     // What is not on the disk has not happened: go back to the last save and take back the news.
     std::erase_if(m_Outbox, [](const Delivery& delivery) { return delivery.needsConnection && !delivery.result; });

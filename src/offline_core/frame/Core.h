@@ -49,6 +49,8 @@ public:
     /// Loses the requests and news under way, and has the next pump call the handler below.
     void DropConnection();
     void SetConnectionLostHandler(std::function<void()> handler) { m_OnConnectionLost = std::move(handler); }
+    /// Shows the player a result code: a save that failed, once until one works again.
+    void SetMessageHandler(std::function<void(Result)> handler) { m_OnMessage = std::move(handler); }
 
     /// One frame: ticks the domains, works off the requests sent before it, saves if need be, delivers the news.
     void Pump();
@@ -108,6 +110,8 @@ private:
     std::vector<PendingRequest> m_Requests;
     std::deque<Delivery> m_Outbox;
     std::function<void()> m_OnConnectionLost;
+    std::function<void(Result)> m_OnMessage;
+    bool m_SaveFailureTold = false;
     std::optional<Result> m_NextRefusal;
     double m_NextDelay = 0;
 };

@@ -44,22 +44,43 @@ SaveFile::Loaded SaveFile::Load(const std::function<bool(const std::string&)>& a
 }
 
 bool SaveFile::Write(const std::string& content) const {
+    bool written = false, placed = false;
     try {
         // The new save is complete on the disk before the old one moves, so at any moment one of the three is good.
         engine::WriteFile(NextPath(), HeaderFor(content) + content);
-        PutNextInPlace();
+        written = true;
+        PutNextInPlace(&placed);
         return true;
     } catch (const std::runtime_error& error) {
         engine::Log::Error("The game could not be saved: {}", error.what());
+        if (written) TakeBack(placed);
         return false;
     }
 }
 
-void SaveFile::PutNextInPlace() const {
+void SaveFile::PutNextInPlace(bool* placed) const {
     if (engine::FileExists(m_Path)) std::filesystem::rename(m_Path, PreviousPath());
     std::filesystem::rename(NextPath(), m_Path);
+    if (placed) *placed = true;
     // Until then a power cut may undo the renames, and leave the newest save only in `.next`.
     engine::SyncFolderOf(m_Path);
+}
+
+void SaveFile::TakeBack(bool placed) const {
+    // The caller goes back to the save before, so the next start must not find this one: not in `.next`, which it
+    // prefers, and not in place of the one before.
+    std::error_code ignored;
+    if (placed) {
+        if (engine::FileExists(PreviousPath())) {
+            std::filesystem::rename(PreviousPath(), m_Path, ignored);
+        } else {
+            std::filesystem::remove(m_Path, ignored);
+        }
+    }
+    std::filesystem::remove(NextPath(), ignored);
+    if (std::filesystem::exists(NextPath(), ignored)) {
+        engine::Log::Error("The save {} that failed could not be removed", NextPath().string());
+    }
 }
 
 void SaveFile::PutNextInPlaceAfterACut() const {

@@ -81,6 +81,7 @@ void core_api::GameCenter_Init(const char* dataFolder, int64_t calendarTime) {
         DeveloperCommands::SetOnForBuild(dataFolder ? engine::Path(dataFolder) : engine::Path());
         if (!std::exchange(session.clockStarted, true)) core.GetClock().Start(calendarTime);
         core.SetConnectionLostHandler([] { Call(session.connectionLost); });
+        core.SetMessageHandler([](Result code) { Call(session.showMessage, code); });
     });
 }
 

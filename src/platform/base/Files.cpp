@@ -143,7 +143,10 @@ void WriteFile(const Path& path, std::string_view bytes, Durability durability) 
 }
 
 void SyncFolderOf(const Path& path) {
-    fsync(OpenFile(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).descriptor);
+    const Path folder = fs::absolute(path).parent_path();
+    const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    // A file system that cannot sync a folder says EINVAL: its renames are as durable as they will be.
+    if (opened.descriptor < 0 || (fsync(opened.descriptor) != 0 && errno != EINVAL)) throw Failure("sync", folder);
 }
 
 bool RemoveFile(const Path& path) {

@@ -35,6 +35,7 @@ enum class Durability { Synced, Unsynced };
 void WriteFile(const Path& path, std::string_view bytes, Durability durability = Durability::Synced);
 /// Waits for the disk to hold the names in the folder of `path`, so that a power cut undoes no rename or new file
 /// there. WriteFile does it for its own file; a caller that renames files itself calls it after the last rename.
+/// Throws a FileError when the folder cannot be synced.
 void SyncFolderOf(const Path& path);
 /// False when there was nothing to remove, or it could not be.
 bool RemoveFile(const Path& path);

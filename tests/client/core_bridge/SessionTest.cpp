@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 
 #include "client/core_bridge/CoreLibrary.h"
@@ -163,6 +164,33 @@ TEST_F(Session, TheNewestSaveIsLoadedWhenAPowerCutUndidTheRenamesThatPutItInPlac
         EXPECT_TRUE(engine::FileExists(save));
         Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
     }
+}
+
+// The save before stands in the way of the renames that would put the new one in place.
+TEST_F(Session, ASaveThatCouldNotBePutInPlaceIsTakenBackSaidOnceAndNotLoadedNextTime) {
+    SysPlugin::SaveStarRating(1);
+    Step();
+    const engine::Path save = SaveFileEndingIn(".save");
+    const engine::Path next = save.string() + ".next", previous = save.string() + ".previous";
+    std::filesystem::remove(previous);
+    engine::WriteFile(previous / "blocking", "");
+    {
+        const ExpectedError failed("The game could not be saved");
+        notices.clear();
+        SysPlugin::SaveStarRating(2);
+        Step(3);
+        SysPlugin::SaveStarRating(3);
+        Step(3);
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("could not be saved")));
+        EXPECT_FALSE(SysPlugin::AlreadyStarRating(2));
+        EXPECT_FALSE(engine::FileExists(next));
+    }
+    std::filesystem::remove_all(previous);
+    Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
+    SignIn();
+    EXPECT_TRUE(SysPlugin::AlreadyStarRating(1));
+    EXPECT_FALSE(SysPlugin::AlreadyStarRating(2));
+    EXPECT_FALSE(SysPlugin::AlreadyStarRating(3));
 }
 
 TEST_F(Session, ASaveThatReadsButDoesNotFitTheRulesIsSetAsideToo) {

@@ -103,6 +103,9 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
     EXPECT_THROW(WriteFile(DataFolder() / "taken", "lost"), FileError);
     EXPECT_THAT(ListFiles(DataFolder()), ElementsAre("taken/inner"));
     EXPECT_THROW(ReadFile(DataFolder() / "taken"), FileError);
+    // A folder that cannot be synced is a failure too, never a rename made durable.
+    EXPECT_THROW(SyncFolderOf(DataFolder() / "nowhere/file"), FileError);
+    EXPECT_NO_THROW(SyncFolderOf(DataFolder() / "taken/inner"));
 }
 
 TEST(Files, AWriteRemovesTheTemporaryThatAKilledWriterLeftBesideItsFile) {

@@ -13,6 +13,7 @@
 #include "client/home/queues/UI_QueueList_RowData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
@@ -72,6 +73,10 @@ void UI_QueueList_Main::SetRedPointValue() {
 void UI_QueueList_Main::OnClickOpenUI() {
     UI_QueueListManager::DoClickSound(UI_QueueListManager::Status::Idle);
     if (!IsVisable()) return Open();
+    Close();
+}
+
+void UI_QueueList_Main::Close() {
     m_UIOpend = false;
     m_TableTween->Play(false);
 }
@@ -80,6 +85,8 @@ void UI_QueueList_Main::Open() {
     m_ObjTable->SetActive(true);
     m_TableTween->Play(true);
     m_UIOpend = true;
+    // The back key closes the list before it asks to leave the game.
+    UIManager::Instance().AddLightPopUp(m_ObjTable, {this, &UI_QueueList_Main::Close});
     FlowMgr::RefreshDepth(GetNode());
     CollectRows();
     RepeatPerSecAction();

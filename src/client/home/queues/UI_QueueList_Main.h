@@ -35,6 +35,8 @@ private:
     void OnStarted() override { SetUp(); }
     void OnFrame() override;
     void Open();
+    /// Folds the list away, as a second tap on its button does.
+    void Close();
     void CollectRows();
 
     Ref<Node> m_ObjTable;
