@@ -84,7 +84,8 @@ Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pendin
     const Request request = requests.front();
     requests.pop_front();
     if (succeeded) {
-        Announce(kWorkStarted, SysPluginHome::GetBuildData(request.row));
+        // Work finished at once has not just begun: its level-up says what it brought.
+        if (!request.instant) Announce(kWorkStarted, SysPluginHome::GetBuildData(request.row));
         return request;
     }
     instance->RestoreSlot(request.place);

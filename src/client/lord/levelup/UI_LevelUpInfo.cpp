@@ -33,6 +33,27 @@ std::string BuffText(const BuffData& buff) {
     return TableValueFormat::_TableValueFormat_BuffData(buff.m_ID, TextId{buff.m_DescriptionID});
 }
 
+/// A level's buff at `index` of one of its lists, with the values that it adds to the buff at the same place of the
+/// level before: the rows are totals, and the summary tells what the new level brought, as the upgrade page did.
+template <size_t Size>
+Maybe<BuffData> GainedBuff(const std::array<int, Size>& now, const std::array<int, Size>* before, size_t index) {
+    const int id = now.at(index);
+    Maybe<BuffData> buff = id != 0 ? SysPluginBuff::FuncGameData_GetBuffData(id) : std::nullopt;
+    const int earlierId = before ? before->at(index) : 0;
+    const Maybe<BuffData> earlier = earlierId != 0 ? SysPluginBuff::FuncGameData_GetBuffData(earlierId) : std::nullopt;
+    if (buff && earlier && earlier->m_GroupID == buff->m_GroupID) {
+        // A permanent buff's duration is no time: its rows keep the amount there as well.
+        if (buff->m_ContinueType == 0) buff->m_ContinueValue -= earlier->m_ContinueValue;
+        buff->m_ResultTypeValue1 -= earlier->m_ResultTypeValue1;
+        buff->m_ResultTypeValue2 -= earlier->m_ResultTypeValue2;
+    }
+    return buff;
+}
+
+std::string GainText(const BuffData& gain) {
+    return TableValueFormat::FillBuffText(gain, TextId{gain.m_DescriptionID});
+}
+
 }  // namespace
 
 void UI_LevelUpInfo::SetUpLabels(int titleText, int upgradeTitleText, std::string_view container) {
@@ -99,19 +120,21 @@ void UI_CenterAdminLevelUpInfo::Show(const BuildData& currBuildData) {
     ShowLevel(currBuildData.m_BuildLV);
     if (combatPowerItem_)
         combatPowerItem_->SetCombatPower(currBuildData.m_CombatPoint - (before ? before->m_CombatPoint : 0));
-    for (const int id : currBuildData.m_BuildBuffType) {
-        const Maybe<BuffData> buff = id != 0 ? SysPluginBuff::FuncGameData_GetBuffData(id) : std::nullopt;
+    for (size_t i = 0; i < currBuildData.m_BuildBuffType.size(); ++i) {
+        const Maybe<BuffData> gain =
+            GainedBuff(currBuildData.m_BuildBuffType, before ? &before->m_BuildBuffType : nullptr, i);
         const Ref<UI_CenterAdminLevelUpInfoItem> row =
-            buff ? AddRow<UI_CenterAdminLevelUpInfoItem>(levelUpInfoItem_) : nullptr;
+            gain ? AddRow<UI_CenterAdminLevelUpInfoItem>(levelUpInfoItem_) : nullptr;
         if (!row) continue;
-        row->SetBuffName(Format::GetTextData(TextId{buff->m_NameID}));
-        row->SetBuffText(BuffText(*buff));
+        row->SetBuffName(Format::GetTextData(TextId{gain->m_NameID}));
+        row->SetBuffText(GainText(*gain));
     }
-    for (const int id : currBuildData.m_BuildBuffTypePlus) {
-        const Maybe<BuffData> buff = id != 0 ? SysPluginBuff::FuncGameData_GetBuffData(id) : std::nullopt;
+    for (size_t i = 0; i < currBuildData.m_BuildBuffTypePlus.size(); ++i) {
+        const Maybe<BuffData> gain =
+            GainedBuff(currBuildData.m_BuildBuffTypePlus, before ? &before->m_BuildBuffTypePlus : nullptr, i);
         const Ref<UI_CenterAdminLevelUpInfoItem> row =
-            buff ? AddRow<UI_CenterAdminLevelUpInfoItem>(levelUpInfoItem_) : nullptr;
-        if (row) row->SetBuffName(BuffText(*buff));
+            gain ? AddRow<UI_CenterAdminLevelUpInfoItem>(levelUpInfoItem_) : nullptr;
+        if (row) row->SetBuffName(GainText(*gain));
     }
     Reposition();
 }

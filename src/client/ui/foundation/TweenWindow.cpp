@@ -6,6 +6,7 @@
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/widgets/layout/FullBGScalar.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -72,6 +73,7 @@ void TweenWindow::SetUpBackgroundInput() {
 }
 
 void TweenWindow::PlayTweenWindow() {
+    m_ShownAt = Time::Real();
     if (_TweenAlpha) _TweenAlpha->Replay();
     if (_TweenScale) _TweenScale->Replay();
     PushOnStack();
@@ -98,6 +100,8 @@ void TweenWindow::OnDisabled() {
 }
 
 void TweenWindow::OnClickBackground() {
+    // The second tap of a double tap on the button that opened the window is not a wish to close it.
+    if (Time::Real() - m_ShownAt < kSecondTapSeconds) return;
     SoundMgr::SoundPlay(SoundMgr::BGClick);
     _ClickBackgroundEvent();
 }

@@ -21,8 +21,10 @@ public:
     /// Only leaves the window stack.
     virtual void OnClose();
 
-    /// Restarts both tweens and puts the window on top of the stack.
+    /// Restarts both tweens and puts the window on top of the stack. For a moment after it, a tap on the background
+    /// is taken for the second tap of a double tap on what opened the window, and closes nothing.
     void PlayTweenWindow();
+    static constexpr double kSecondTapSeconds = 0.4;
     /// Show the end or the start of the fade, and of the scale.
     void SetAlpha(bool isFinished);
     void SetScale(bool isFinished);
@@ -56,5 +58,6 @@ private:
     Event<> _ClickBackgroundEvent;
     Event<> _StartDragBackgroundEvent;
     Event<> _DragBackgroundEvent;
+    double m_ShownAt = -1;
     FIELDS(BaseTweenBackground, BaseTweenContent);
 };

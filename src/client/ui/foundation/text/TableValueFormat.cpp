@@ -57,12 +57,14 @@ Upcall<int(int)>& TableValueFormat::CaptainExpOfItem() {
 
 std::string TableValueFormat::_TableValueFormat_BuffData(int BuffID, TextId formatTextID) {
     const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(BuffID);
-    if (!buff) return Format::GetTextData(formatTextID);
-    const std::array<int, 4>& rules = buff->m_ConversionType;
-    return Format::Text(formatTextID, CovertValue(buff->m_ContinueValue, rules[0]),
-                        CovertValue(buff->m_ResultTypeValue1, rules[1]),
-                        CovertValue(buff->m_ResultTypeValue2, rules[2]),
-                        CovertValue(static_cast<float>(buff->m_Probability), rules[3]));
+    return buff ? FillBuffText(*buff, formatTextID) : Format::GetTextData(formatTextID);
+}
+
+std::string TableValueFormat::FillBuffText(const BuffData& buff, TextId formatTextID) {
+    const std::array<int, 4>& rules = buff.m_ConversionType;
+    return Format::Text(formatTextID, CovertValue(buff.m_ContinueValue, rules[0]),
+                        CovertValue(buff.m_ResultTypeValue1, rules[1]), CovertValue(buff.m_ResultTypeValue2, rules[2]),
+                        CovertValue(static_cast<float>(buff.m_Probability), rules[3]));
 }
 
 std::string TableValueFormat::_TableValueFormat_ItemData_Name(int itemID) {

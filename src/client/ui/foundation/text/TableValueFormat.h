@@ -5,6 +5,8 @@
 #include "client/core_bridge/TextId.h"
 #include "platform/base/Upcall.h"
 
+struct BuffData;
+
 /// Names and descriptions whose numbers come from the buff table. A row that is missing gives the empty text.
 class TableValueFormat {
 public:
@@ -12,6 +14,8 @@ public:
     static Upcall<int(int itemId)>& CaptainExpOfItem();
     /// Fills a text with the buff's duration, its two values and its chance. Without the buff it stays unfilled.
     static std::string _TableValueFormat_BuffData(int BuffID, TextId formatTextID);
+    /// The same, with the values of a buff row given, such as the gain from one level's to the next.
+    static std::string FillBuffText(const BuffData& buff, TextId formatTextID);
     static std::string _TableValueFormat_ItemData_Name(int itemID);
     static std::string _TableValueFormat_ItemData_Description(int itemID);
     /// Every skill is described by the same buff.
