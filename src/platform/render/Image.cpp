@@ -30,10 +30,12 @@ constexpr size_t kMaxFileBytes = 64 << 20;
     throw ImageError(fmt::format("{}: {}", name, problem));
 }
 
-void CheckSize(int64_t width, int64_t height, std::string_view name) {
-    if (width >= 0 && height >= 0 && width <= Image::kMaxSide && height <= Image::kMaxSide) return;
-    Fail(name,
-         fmt::format("a picture of {} x {} pixels is not allowed (at most {} a side)", width, height, Image::kMaxSide));
+void CheckSize(int64_t width, int64_t height, std::string_view name, int64_t mostPixels = Image::kMaxPixels) {
+    if (width >= 0 && height >= 0 && width <= Image::kMaxSide && height <= Image::kMaxSide &&
+        width * height <= mostPixels)
+        return;
+    Fail(name, fmt::format("a picture of {} x {} pixels is not allowed (at most {} a side and {} pixels)", width,
+                           height, Image::kMaxSide, mostPixels));
 }
 
 int64_t BigEndian(std::string_view bytes, size_t at, size_t count) {
@@ -43,11 +45,11 @@ int64_t BigEndian(std::string_view bytes, size_t at, size_t count) {
     return value;
 }
 
-void CheckJpegSize(std::string_view bytes, std::string_view name) {
+void CheckJpegSize(std::string_view bytes, std::string_view name, int64_t mostPixels) {
     for (size_t at = 2; at + 9 < bytes.size() && BigEndian(bytes, at, 1) == 0xFF;) {
         const int64_t marker = BigEndian(bytes, at + 1, 1);
         const bool startsFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startsFrame) return CheckSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2), name);
+        if (startsFrame) return CheckSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2), name, mostPixels);
         at += marker == 0xFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
     }
     Fail(name, "the JPEG picture has no frame header");
@@ -165,19 +167,20 @@ Image Image::FromRows(int width, int height, const void* rows, ptrdiff_t pitch) 
     return image;
 }
 
-Image Image::Decode(std::string_view bytes, std::string_view name) {
+Image Image::Decode(std::string_view bytes, std::string_view name, int64_t mostPixels) {
     // Once, before pictures are decoded on several threads at once: the decoders are set up on first use.
     [[maybe_unused]] static const int kDecoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.starts_with("\x89PNG")) {
-        CheckSize(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), name);
+        CheckSize(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4), name, mostPixels);
         return FromSurface(IMG_LoadPNG_RW(Open(bytes, name).get()), name);
     }
     if (bytes.starts_with("\xFF\xD8")) {
-        CheckJpegSize(bytes, name);
+        CheckJpegSize(bytes, name, mostPixels);
         return FromSurface(IMG_LoadJPG_RW(Open(bytes, name).get()), name);
     }
     if (bytes.substr(0, 4096).find("<svg") == bytes.npos) Fail(name, "not a PNG, JPEG or SVG picture");
     const Vec2 size = SvgSize(bytes);
+    CheckSize(math::CeilToInt(size.x), math::CeilToInt(size.y), name, mostPixels);
     return DrawSvg(bytes, math::CeilToInt(size.x), math::CeilToInt(size.y), name);
 }
 

@@ -35,6 +35,7 @@ public:
 class Image {
 public:
     static constexpr int kMaxSide = 8192;
+    static constexpr int64_t kMaxPixels = int64_t{kMaxSide} * kMaxSide;
 
     Image() = default;
     /// Throws ImageError when a side is negative or above kMaxSide.
@@ -42,8 +43,10 @@ public:
 
     /// Copies `height` rows of `width` pixels, each row `pitch` bytes after the one before.
     static Image FromRows(int width, int height, const void* rows, ptrdiff_t pitch);
-    /// Reads PNG, JPEG or SVG. The size is checked before any pixel is decoded. `name` is for error messages.
-    static Image Decode(std::string_view bytes, std::string_view name);
+    /// Reads PNG, JPEG or SVG. The size is checked before any pixel is decoded: a picture from outside is given the
+    /// most pixels that it may have, so that a few bytes cannot ask for hundreds of megabytes. `name` is for error
+    /// messages.
+    static Image Decode(std::string_view bytes, std::string_view name, int64_t mostPixels = kMaxPixels);
     /// Draws an SVG document at the given size.
     static Image DrawSvg(std::string_view svg, int width, int height, std::string_view name);
     static Image Load(const std::filesystem::path& file);

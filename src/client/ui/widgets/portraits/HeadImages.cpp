@@ -53,7 +53,7 @@ Task HeadImages::Download(std::string url, std::string failure, Action<Picture> 
 
 HeadImages::Picture HeadImages::Decode(std::string_view bytes, std::string_view name) {
     try {
-        return MakeShared<engine::Texture>(engine::Image::Decode(bytes, name));
+        return MakeShared<engine::Texture>(engine::Image::Decode(bytes, name, kMostPixels));
     } catch (const engine::ImageError& error) {
         engine::Log::Warning("{0}", error.what());
         return nullptr;

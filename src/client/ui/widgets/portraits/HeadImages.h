@@ -25,8 +25,11 @@ public:
     /// Behind the network-wait veil. When no picture comes, the player is shown `failure` and `done` is not called.
     static Task Download(std::string url, std::string failure, Action<Picture> done);
     static Task Download(int64_t playerId, Action<Picture> done);
-    /// Empty, with a warning logged, for what is no picture or an enormous one.
+    /// Empty, with a warning logged, for what is no picture or one of more than kMostPixels.
     static Picture Decode(std::string_view bytes, std::string_view name);
+    /// A portrait is drawn at most some 512 pixels a side on the largest screens; a picture of four times its sides
+    /// is kept, a bigger one would only cost memory.
+    static constexpr int64_t kMostPixels = int64_t{2048} * 2048;
     static std::string PortraitPath(std::string_view iconName) {
         return engine::Compose("Icons/Portrait/{0}.png", iconName);
     }
