@@ -12,7 +12,7 @@ REGISTER_FACADE(SysPluginResource, Resource);
 
 namespace {
 
-constexpr TextId kItemUsed{199000018};
+constexpr TextId kItemUsed{199000018}, kItemsUsed{199000033};
 constexpr int kCredits = 10;
 
 }  // namespace
@@ -48,5 +48,6 @@ void SysPluginResource::UseItem_Result(int result, int itemid, int amount, std::
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemid);
     if (!item || item->m_ResourceType == ResourceType::SHIELD) return;
     // The item is named as the bag names it, with the amount of its resource.
-    Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(itemid)));
+    const std::string name = TableValueFormat::_TableValueFormat_ItemData_Name(itemid);
+    Msg::Show(amount > 1 ? Format::Text(kItemsUsed, name, amount) : Format::Text(kItemUsed, name));
 }
