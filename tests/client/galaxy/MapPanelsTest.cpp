@@ -132,7 +132,8 @@ TEST_F(MapPanels, TheBackKeyClosesAFieldsDetailsAsTheirCloseButtonDoes) {
 }
 
 // The hunt page opens on a hunting point with its rows filled and its bar as full as the hit points left, where it
-// looked its bar up where the window has none and left only the dimmed backdrop.
+// looked its bar up where the window has none and left only the dimmed backdrop. A name that holds its level reads it
+// once, where it read "Lv.{0} Pirates Lv.1".
 TEST_F(MapPanels, AHuntingPointsPageOpensWithItsHitPointsBar) {
     constexpr int kPirates = 19001;  // Any row whose first value names a level row with a fleet.
     OpenInfo();
@@ -142,7 +143,7 @@ TEST_F(MapPanels, AHuntingPointsPageOpensWithItsHitPointsBar) {
     data.value = 2500;  // A quarter of the hit points left.
     GalaxyUIInfo_Mgr::Instance()->OpenHuntUI(data, -1);
     driver.Play(
-        "expect \"Hunt > 01Name/Number/Label\" \"*Pirates*Lv.1\"\n"
+        "expect \"Hunt > 01Name/Number/Label\" \"Lv.1 Pirates\"\n"
         "expect \"Hunt > 02HP/Number/Label\" \"* / *\"\n"
         "expect \"Hunt > 02HP/Progress\" 25%\n"
         "expect \"Hunt > 05Story/Number/Label\"");

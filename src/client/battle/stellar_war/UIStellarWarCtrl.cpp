@@ -66,7 +66,7 @@ void UIStellarWarHPCtrl::SetName(const std::string& name) {
 }
 
 void UIStellarWarHPCtrl::SetPower(int power) {
-    SetTextIfPresent(m_PowerLabel, std::to_string(power));
+    SetTextIfPresent(m_PowerLabel, Format::ValueFormat(power));
 }
 
 void UIStellarWarHPCtrl::SetRank(int rank) {
@@ -84,12 +84,8 @@ void UIStellarWarHPCtrl::SetColor(int colorState) {
 // The HUD
 
 std::string UIStellarWarCtrl::ThousandsCommaString(int number) {
-    std::string text;
-    while (number >= 1000) {
-        text = Format::Fill(",{0:000}", number % 1000) + text;
-        number /= 1000;
-    }
-    return std::to_string(number) + text;
+    // Grouped with the marks of the player's language, as every number of the game is.
+    return Format::ValueFormat(number);
 }
 
 std::string UIStellarWarCtrl::TimeText(int lastSec) {
@@ -161,7 +157,7 @@ void UIStellarWarCtrl::SetTypeCount(bool isAtk, int count, int type) {
     if (type < 0 || type >= kKinds) return;
     SidePanel& side = Side(isAtk);
     side.count[static_cast<std::size_t>(type)] = count;
-    SetTextIfPresent(side.typeCount[static_cast<std::size_t>(type)], std::to_string(count));
+    SetTextIfPresent(side.typeCount[static_cast<std::size_t>(type)], Format::ValueFormat(count));
 }
 
 void UIStellarWarCtrl::SetTypeTotalPower(bool isAtk, int power, int type) {

@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
+#include "client/galaxy/info/ObjectName.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
@@ -27,7 +28,6 @@ REGISTER_COMPONENT(GalaxyUIInfo_Hunt, {"OnClickCmdInfo", &GalaxyUIInfo_Hunt::OnC
 namespace {
 
 constexpr TextId kPageTitle{503000005};
-constexpr TextId kLevel{782};
 constexpr TextId kOfFull{100002003};
 
 struct RowSpec {
@@ -126,8 +126,7 @@ Task GalaxyUIInfo_Hunt::Relayout() {
 
 void GalaxyUIInfo_Hunt::SetName() {
     if (!currObjData || !listLabel_Value.at(0)) return;
-    listLabel_Value.at(0)->SetText(Format::Fill("{0} {1}", SysPlugin::Sys_GetTextData(TextId{currObjData->m_NameID}),
-                                                Format::Text(kLevel, currObjData->m_LV)));
+    listLabel_Value.at(0)->SetText(ObjectNameWithLevel(TextId{currObjData->m_NameID}, currObjData->m_LV));
     if (const Ref<ui::Anchors> anchors = m_Icon->GetComponent<ui::Anchors>()) anchors->Update();
 }
 

@@ -7,6 +7,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
+#include "client/galaxy/info/ObjectName.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
 #include "core_api/enums/ResourceType.h"
@@ -24,7 +25,6 @@ REGISTER_COMPONENT(GalaxyUIInfo_Res01);
 namespace {
 
 constexpr TextId kPageTitle{781};
-constexpr TextId kLevel{782};
 constexpr TextId kNobody{503000004};
 
 struct RowSpec {
@@ -128,8 +128,7 @@ void GalaxyUIInfo_Res01::ShowOthersCollect(const MapObjectData& resData, const P
 
 void GalaxyUIInfo_Res01::SetName() {
     if (!currObjData || !listLabel_Value.at(0)) return;
-    listLabel_Value.at(0)->SetText(Format::Fill("{0} {1}", SysPlugin::Sys_GetTextData(TextId{currObjData->m_NameID}),
-                                                Format::Text(kLevel, currObjData->m_LV)));
+    listLabel_Value.at(0)->SetText(ObjectNameWithLevel(TextId{currObjData->m_NameID}, currObjData->m_LV));
 }
 
 void GalaxyUIInfo_Res01::SetRemainder() {
