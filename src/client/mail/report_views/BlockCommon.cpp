@@ -71,20 +71,19 @@ void BlockCommon::SetReport(Shared<ReportBase> report, MailType mailType) {
 void BlockCommon::DeleteMail(uint32_t id, int mailType, int reportType) {
     const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
     if (!window) return;
-    if (IsGroup(reportType)) {
-        std::vector<uint32_t> ids;
+    const bool group = IsGroup(reportType);
+    std::vector<uint32_t> ids;
+    if (group) {
         for (const UIMailMainMgr2::Warpper& entry : window->GetLoadedMail(reportType))
             ids.push_back(entry->Report->ID());
-        window->AskToDelete(ids.size(), Action<>::Ownerless([mailType, ids] {
-                                const Ref<UIMailMainMgr2> shown = UIMailMainMgr2::instance;
-                                if (!shown) return;
-                                shown->DeleteMultiMail(mailType, ids, nullptr);
-                                shown->BackMainPage();
-                            }));
-        return;
     }
-    window->DeleteSingleMail(mailType, id, nullptr);
-    window->BackMainPage();
+    window->AskToDelete(group ? ids.size() : 1, Action<>::Ownerless([mailType, id, group, ids] {
+                            const Ref<UIMailMainMgr2> shown = UIMailMainMgr2::instance;
+                            if (!shown) return;
+                            group ? shown->DeleteMultiMail(mailType, ids, nullptr)
+                                  : shown->DeleteSingleMail(mailType, id, nullptr);
+                            shown->BackMainPage();
+                        }));
 }
 
 void BlockCommon::FavoriteMail(uint32_t id, int mailType) {

@@ -145,7 +145,8 @@ public:
     void OnBtnFavoriteClick();
     void OnBtnShareClick();
     void OnBtnTranslateClick();
-    /// Runs `remove` at once for one mail; for more, once the player agrees to lose them all.
+    /// Runs `remove` at once for one mail; for more, or for one kept in the favourites, once the player agrees to lose
+    /// them.
     void AskToDelete(std::size_t count, Action<> remove);
     /// Asks first; the read mail of the tab goes once the player agrees.
     void OnBtnDeleteAllReadClick();

@@ -53,7 +53,7 @@ using Warpper = UIMailMainMgr2::Warpper;
 
 constexpr TextId kDeleted = 204000012;
 constexpr TextId kClearReadTitle{204000007}, kClearRead{938000008}, kClearReadKept{938000009};
-constexpr TextId kDeleteTitle{204000008}, kDeleteMany{938000010};
+constexpr TextId kDeleteTitle{204000008}, kDeleteMany{938000010}, kDeleteKept{938000011};
 constexpr TextId kBattleNumber{938000006};
 constexpr TextId kFavouriteFailed = 204000013;
 constexpr TextId kFavouriteAdded = 204000014;
@@ -439,10 +439,13 @@ void UIMailMainMgr2::OnBtnDeleteClick() {
 }
 
 void UIMailMainMgr2::AskToDelete(std::size_t count, Action<> remove) {
-    if (count <= 1 || !PopWindowManager::instance) return remove();
-    // A row that folds many reports deletes them all, and that cannot be undone.
+    // A row that folds many reports deletes them all, and a favourite is one that the player chose to keep: neither
+    // can be undone.
+    const bool kept = m_CurrType == MailType::FAVORITE_MAIL;
+    if ((count <= 1 && !kept) || !PopWindowManager::instance) return remove();
+    const std::string question = count > 1 ? Format::Text(kDeleteMany, count) : Format::GetTextData(kDeleteKept);
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kDeleteTitle),
-                                                {Format::Text(kDeleteMany, count)}, std::move(remove));
+                                                {question}, std::move(remove));
 }
 
 void UIMailMainMgr2::DeleteCurrentMail() {
