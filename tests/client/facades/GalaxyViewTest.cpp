@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
@@ -76,7 +80,7 @@ TEST_F(GalaxyView, AFightersCardCountsTheShipsAndPowerOfItsFleet) {
     EXPECT_GT(pirates, 0);
 }
 
-TEST_F(GalaxyView, AnObjectPlacedAmongOthersIsFoundByItsCellWithThemAll) {
+TEST_F(GalaxyView, AnObjectPlacedAmongOthersIsFoundByItsCellWithThemAllAndNoneIsLaidOverIt) {
     LookAt(Near(0, 0));
     ASSERT_GT(Galaxy::GetMapObjectDataCount(), 100);
     const MapObjectData first = *Galaxy::GetMapObjectDataByIndex(0);
@@ -87,6 +91,15 @@ TEST_F(GalaxyView, AnObjectPlacedAmongOthersIsFoundByItsCellWithThemAll) {
     ASSERT_FALSE(Galaxy::GetMapObjectData(free.map_x, free.map_y));
 
     Offline("PlaceObject", static_cast<int>(first.id), dx, 3);
+    // The testers' aid puts nothing over what stands there now: it says so, and the first keeps its cell.
+    int other = 1;
+    while (Galaxy::GetMapObjectDataByIndex(other)->id == first.id) ++other;
+    try {
+        Offline("PlaceObject", static_cast<int>(Galaxy::GetMapObjectDataByIndex(other)->id), dx, 3);
+        ADD_FAILURE() << "an object was laid over another";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr("taken"));
+    }
     LookAt(Near(0, 0));
     ASSERT_TRUE(Galaxy::GetMapObjectData(free.map_x, free.map_y));
     EXPECT_EQ(Galaxy::GetMapObjectData(free.map_x, free.map_y)->id, first.id);

@@ -113,14 +113,17 @@ OFFLINE_TEST_ENTRY(MoveNeighbour) {
     The<Neighbours>().Move(kFirstNeighbour + arguments.Int(0), PlaceAt(arguments, 1));
 }
 
-/// PlaceObject row dx dy: puts an object, a pirate or a monster there.
+/// PlaceObject row dx dy: puts an object, a pirate or a monster there. An object goes only where nothing else stands
+/// (a landmark of the map, an outpost, a base), since one laid over another hides it or is hidden by it.
 OFFLINE_TEST_ENTRY(PlaceObject) {
     const ObjectData& row = objectTable.Get(arguments.Int(0));
+    const Cell cell = PlaceAt(arguments, 1);
     if (row.m_Type == ObjectType::BARBARIAN || row.m_Type == ObjectType::USE_MONSTER) {
-        The<Pirates>().Spawn(row.m_ID, PlaceAt(arguments, 1), kDay);
-    } else {
-        The<MapObjects>().Place(PlaceAt(arguments, 1), row.m_ID);
+        The<Pirates>().Spawn(row.m_ID, cell, kDay);
+        return;
     }
+    Require(The<MapObjects>().IsFree(cell, SizeOfObject(row.m_ID)), "that place is taken; choose a free one");
+    The<MapObjects>().Place(cell, row.m_ID);
 }
 
 /// Firework item [neighbour [count]]: sets off one, or that many, over the player's base, or a neighbour's; a
