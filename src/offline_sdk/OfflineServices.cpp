@@ -25,7 +25,7 @@ DeviceObject Made(std::string className, std::initializer_list<const char*> gett
     return made;
 }
 
-/// The offline service marks a text with the language it was asked for, so that the change can be seen.
+/// What a test's translator gives: the text marked with the language it was asked for, so that the change can be seen.
 DeviceObject Translation(const DeviceObject& source, const std::string& from, const std::string& to) {
     const std::string text = source.Call("getText").AsString();
     return Record("VYXTranslation", {{"getText", fmt::format("{} [{}]", text, to)},

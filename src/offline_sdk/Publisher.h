@@ -81,8 +81,9 @@ struct Publisher {
     engine::Json server_config;
     std::vector<Agreement> agreements;
     Store store;
-    /// An error code with which every translation fails.
-    std::string refuseTranslation;
+    /// An error code with which every translation fails. The offline service has no translator, so by default it
+    /// refuses each; with none named it marks each text with the language asked for, so that a test sees the change.
+    std::string refuseTranslation = "NO_TRANSLATOR";
     /// Whether the community's entrance shows, and whether unread messages wait there.
     bool communityEntrance = true;
     bool communityMessages = true;

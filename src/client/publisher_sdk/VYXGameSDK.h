@@ -79,6 +79,7 @@ public:
     static void ShowBuyItemRespondMsg(int limitation);
 
     /// Replaces the labels' texts by their translations into the game's language, unless a translation is running.
+    /// When the service refuses, the texts stay as they are and a note tells the player that none is available.
     void Translator(const std::vector<Ref<ui::Label>>& labels);
     /// The translation service's code of a game language.
     static std::string TranslationLanguage(const std::string& gameLanguage);

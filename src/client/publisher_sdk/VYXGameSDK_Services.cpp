@@ -25,6 +25,7 @@ constexpr TextId kCannotBuy{210900014};
 constexpr TextId kUserIsLimited{210900028};
 constexpr TextId kDeviceIsLimited{210900029};
 constexpr TextId kPurchaseIsLimited{210900030};
+constexpr TextId kNoTranslation{990000021};
 constexpr int kUserLimitation = 1;
 constexpr int kDeviceLimitation = 2;
 
@@ -161,7 +162,10 @@ void VYXGameSDK::Translator(const std::vector<Ref<ui::Label>>& labels) {
                               {this, [this](VYXException error, const std::vector<VYXTranslationSource>&) {
                                    // Without this a single failure would refuse every later translation.
                                    m_IsTranslating = false;
+                                   m_TranslateAfterAct = {};
                                    Debuger::LogWarning("[VYXGameSDK] Translation failed: " + error.getCode());
+                                   // The line stays as it was written, and the player is told why.
+                                   Msg::Show(kNoTranslation);
                                }});
 }
 

@@ -30,6 +30,9 @@ using testing::IsEmpty;
 using testing::Not;
 using Channel = VYXAdvertisementSDK::Channel;
 
+/// A publisher whose translator marks each text with the language asked for.
+constexpr std::string_view kMarkingTranslator = R"({"refuseTranslation": ""})";
+
 /// The events of one service, as "name a=1 b=2".
 std::vector<std::string> Sent(std::string_view service) {
     std::vector<std::string> events;
@@ -167,8 +170,24 @@ TEST_F(Services, OnceOnlyEventsGoOutOnce) {
     EXPECT_THAT(Names("attribution"), Contains("COMPLETE_TUTORIAL"));
 }
 
-TEST_F(Services, TranslationsComeInTheOrderOfTheTextsAndAFailureNamesWhatWasLeft) {
+TEST_F(Services, TheOfflineServiceHasNoTranslatorAndSaysSo) {
     SignIn();
+    std::vector<std::string> failed;
+    std::vector<std::string> translated;
+    VYXTranslator("auto", "de")
+        .translateText(VYXTranslationSource("Hello"),
+                       {&m_Owner, [&](VYXTranslationSet set) { translated.push_back(set.getByIndex(0).getText()); }},
+                       {&m_Owner, [&](VYXException error, std::vector<VYXTranslationSource> left) {
+                            failed.push_back(error.getCode());
+                            for (const auto& source : left) failed.push_back(source.getText());
+                        }});
+    RunFrames(3);
+    EXPECT_THAT(translated, IsEmpty());
+    EXPECT_THAT(failed, ElementsAre("NO_TRANSLATOR", "Hello"));
+}
+
+TEST_F(Services, TranslationsComeInTheOrderOfTheTextsAndAFailureNamesWhatWasLeft) {
+    SignIn(kMarkingTranslator);
     const VYXTranslator translator("auto", "de");
     std::vector<std::string> texts;
     translator.translateTexts({VYXTranslationSource("Hello"), VYXTranslationSource("Attack!")},
@@ -211,7 +230,7 @@ TEST_F(Services, TheFacadeTranslatesLabelsThatRemainAndRecoversFromAFailure) {
     RunFrames(3);
     EXPECT_EQ(kept->Text(), "Hello");
 
-    engine::WriteFile(engine::DataFolder() / "publisher.json", "{}");
+    engine::WriteFile(engine::DataFolder() / "publisher.json", kMarkingTranslator);
     int followUps = 0;
     sdk->m_TranslateAfterAct = {&m_Owner, [&] { ++followUps; }};
     sdk->Translator({kept, gone});
