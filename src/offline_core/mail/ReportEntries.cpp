@@ -19,6 +19,9 @@ using core_api::ReportType;
 
 /// The most ships of one side that a replay places.
 constexpr int kMostShips = 45;
+/// The fewest ships that a replay places for a side that had at least as many, so that a small fleet facing a large
+/// rally still shows as a fleet, where its share alone would bring one ship.
+constexpr int kFewestShips = 8;
 
 struct Sides {
     const WarAccount* attacker = nullptr;
@@ -62,7 +65,7 @@ int Launched(const WarAccount* side) {
 }
 
 /// A replay places at most `kMostShips` a side: the larger side brings that many and the other its share, so that
-/// the two stand to each other as they fought.
+/// the two stand to each other as they fought, but never fewer than `kFewestShips` of its own.
 int ShipCount(uint32_t mailId, bool attacker) {
     const Sides sides = SidesOf(mailId);
     const int atk = Launched(sides.attacker);
@@ -70,7 +73,7 @@ int ShipCount(uint32_t mailId, bool attacker) {
     const int own = attacker ? atk : def;
     const int most = std::max(atk, def);
     if (most <= kMostShips || own == 0) return own;
-    return std::max(1, static_cast<int>(static_cast<int64_t>(own) * kMostShips / most));
+    return std::max(std::min(own, kFewestShips), static_cast<int>(static_cast<int64_t>(own) * kMostShips / most));
 }
 
 /// The design of a side's placed ship by its place: the placed ships are spread evenly over the side's ships, line
