@@ -4,6 +4,8 @@
 #include "client/home/camera/HomeCamSetting.h"
 #include "client/home/overlays/BuildingOverlay.h"
 #include "client/hud/MainUIMgr.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -16,6 +18,14 @@ void BuildingOverlay::SetAnchor(Ref<Node> anchorObj) {
     const Vec3 place = HudPointOver(anchorObj->Position());
     // While the camera rests, the layer is then not meshed again.
     if ((place - GetNode()->Position()).Length() > 1e-4f) GetNode()->SetPosition(place);
+    // Over the HUD's row of buttons it would be read together with their names, so it goes under them.
+    if (const Ref<ui::Element> own = GetComponent<ui::Element>()) own->SetAlpha(MeetsHudButtons(*own) ? 0 : 1);
+}
+
+bool BuildingOverlay::MeetsHudButtons(const ui::Element& own) {
+    const Ref<Node> row = MainUIMgr::instance->GetNode()->Find("Main/Bottom/Menu/TableHome/Grid");
+    if (!row || !row->IsActiveInHierarchy()) return false;
+    return ui::BoundsOf(row, row).Overlaps(own.RectIn(row));
 }
 
 Vec3 BuildingOverlay::HudPointOver(Vec3 world) {

@@ -3,6 +3,9 @@
 #include "platform/scene/Component.h"
 
 class BuildingData;
+namespace ui {
+class Element;
+}
 
 /// A widget of the HUD that belongs to a building, and grows as the home camera zooms in.
 class BuildingOverlay : public engine::Component {
@@ -22,6 +25,8 @@ protected:
     Ref<BuildingData> m_BuildingData;
 
 private:
+    static bool MeetsHudButtons(const ui::Element& own);
+
     float m_ScaleMin = 1;
     float m_ScaleMax = 1;
 };
