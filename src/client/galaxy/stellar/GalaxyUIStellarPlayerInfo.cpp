@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
+#include "core_api/enums/ObjectType.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -70,6 +72,10 @@ void GalaxyUIStellarPlayerInfo::CloseUI() {
 
 void GalaxyUIStellarPlayerInfo::OnClickJoinBattle() {
     CloseUI();
+    // The page shows the battle of the star chosen on the map, which the map's menu still holds: joining it is an
+    // attack on that star, with the troop panel that its Attack opens.
+    const Ref<GalaxyUISpacePopUp> menu = GalaxyUISpacePopUp::Instance();
+    if (menu && menu->SelObjMapData && menu->SelObjMapData->type == ObjectType::STAR_CICLE) menu->OnClickAttack({});
 }
 
 void GalaxyUIStellarPlayerInfoContent::SetUp(Shared<InfiniteDataManager> infDataMgr, int dataListIndex) {
