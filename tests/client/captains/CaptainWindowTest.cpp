@@ -59,24 +59,26 @@ TEST_F(CaptainWindow, TheStageIsDrawnAtTheSizeTheWindowShowsIt) {
     }
 }
 
-TEST_F(CaptainWindow, TheLightLeftByASwitchStandsBehindTheCaptain) {
+TEST_F(CaptainWindow, TheWallOfASwitchSweepsBehindTheCaptainAndGoes) {
     Open();
     HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
     Stage()->ShowHeroModelObjByID(kAdmiral, Page::MAIN, true);
-    driver.WaitFor("the switch to end", [] { return !Stage()->IsSwitching(); });
+    const auto litWall = [] {
+        for (const char* name : {"3to3", "3to4", "3to5", "4to3", "4to4", "4to5", "5to3", "5to4", "5to5"}) {
+            const Ref<Node> wall = Stage()->GetNode()->FindDescendant(name);
+            if (wall && wall->IsActiveInHierarchy()) return wall;
+        }
+        return Ref<Node>{};
+    };
+    driver.WaitFor("the wall to sweep", [&] { return bool(litWall()) && Stage()->HeroModelObj(); });
     const Ref<Node> camera = Stage()->GetNode()->FindDescendant("Main3DCamera");
     const auto depth = [&](const Ref<Node>& node) {
         return Vec3::Dot(node->Position() - camera->Position(), camera->Forward());
     };
-    const float captain = depth(Stage()->HeroModelObj());
-    int walls = 0;
-    for (const char* name : {"3to3", "3to4", "3to5", "4to3", "4to4", "4to5", "5to3", "5to4", "5to5"}) {
-        const Ref<Node> wall = Stage()->GetNode()->FindDescendant(name);
-        if (!wall || !wall->IsActiveInHierarchy()) continue;
-        ++walls;
-        EXPECT_GT(depth(wall), captain + 0.5f) << name << " is drawn across the captain";
-    }
-    EXPECT_EQ(walls, 1) << "the wall of the switch stays lit";
+    EXPECT_GT(depth(litWall()), depth(Stage()->HeroModelObj()) + 0.5f) << "the wall is drawn across the captain";
+    driver.WaitFor("the switch to end", [] { return !Stage()->IsSwitching(); });
+    // Narrowed to a sliver at the end of its sweep, a wall left lit stands as a seam down the stage.
+    EXPECT_FALSE(litWall()) << litWall()->Name() << " stays lit after the switch";
 }
 
 TEST_F(CaptainWindow, AModelThatArrivesForAnEarlierPickDoesNotStopTheSwitch) {

@@ -302,6 +302,9 @@ void UIHeroInfoHeroStage::OnFadeAlphaEnd() {
 }
 
 void UIHeroInfoHeroStage::OnFadeSwingEnd() {
+    // The wall has swept past and narrowed to a sliver by now; left lit, that sliver stood as a bright seam down the
+    // stage on every page after the switch.
+    SwitchCamFadeWall(0);
     CheckOldHeroModelExistInScene(m_SelectHeroID);
     m_IsPrepareDestroyHeroMode = false;
     if (OnHideMainDetailsBlackAreaCallback) OnHideMainDetailsBlackAreaCallback();
