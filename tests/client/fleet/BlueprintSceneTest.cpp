@@ -12,6 +12,7 @@
 #include "core_api/records/TechRecords.h"
 #include "driver/Driver.h"
 #include "platform/base/Format.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -61,6 +62,34 @@ TEST_P(BlueprintScene, ListsModuleBlueprintsBySevenShowTypes) {
     }
     driver.Play(
         "shot blueprints-modules\n tap \"Base defences\"\n absent Railgun\n wait 0.5\n shot blueprints-home-defences");
+}
+
+TEST_P(BlueprintScene, TabCaptionsAndTheClassRaiseReadOnOneLineEach) {
+    for (const int kind : {DrawingType::DRAWING_MODULE, DrawingType::DRAWING_SHIP}) {
+        OpenFromBuildMenu(kind);
+        driver.Play("until UI_Choose/ModuleType\n wait 2");
+        const Ref<Factory_Upgrade_Page1> page = Factory_Upgrade_Page1::_instance;
+        ASSERT_TRUE(page);
+        for (int tab = 1; tab <= 7; ++tab) {
+            const Ref<ui::Label> caption = page->GetNode()->Find<ui::Label>(
+                engine::Concat("UI_Choose/ModuleType/Grid/Type (", tab, ")/Btn/ScrollView/Label"));
+            if (!caption || !caption->GetNode()->IsActiveInHierarchy()) continue;
+            EXPECT_EQ(caption->LineCount(), 1) << caption->Text();
+            EXPECT_GE(caption->ShownFontSize(), 13) << caption->Text() << " is shrunk out of reach";
+        }
+        if (kind == DrawingType::DRAWING_MODULE) driver.Play("leave\n absent UI_Choose/ModuleType");
+    }
+    // The class list's first frigate: its class heading is "1 > 2", and the button names the raise on one line.
+    driver.Play(
+        "tap \"TabRight > Btn#2\"\n wait 1\n tap \"Swift Frigate\"\n"
+        "until Upgrade_window/Tech_Mod/Labels/Title \"Raise class\"\n"
+        "expect Class_UP/Class/Now\n expect Class_UP/Class/Next\n absent Class_UP/Class/Base\n absent Tech_Mod/Arrow\n"
+        "expect \"Btn_Resource/SingleLineButton\" \"*Raise class*\"\n wait 1\n shot blueprints-class-raise");
+    const Ref<Node> button = Factory_Upgrade_Page2::_instance->GetNode()->FindDescendant("Btn_Resource");
+    ASSERT_TRUE(button);
+    const Ref<ui::Label> raise = button->Find<ui::Label>("SingleLineButton/TextMode/LeftLabel");
+    ASSERT_TRUE(raise);
+    EXPECT_EQ(raise->LineCount(), 1) << raise->Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BlueprintScene,

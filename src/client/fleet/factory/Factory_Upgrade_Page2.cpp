@@ -246,6 +246,8 @@ void Factory_Upgrade_Page2::_Set_By_Class() {
     SingleLineButton_Btn_Res->SetLeftText(heading);
     _PageTitle->SetText(heading);
     _Class_UP->SetActive(true);
+    // The level heading's arrow; the class heading has its own.
+    Child("Upgrade_window/Tech_Mod/Arrow")->SetActive(false);
     const Factory_Upgrade_Page1::TechListData selection = Factory_Upgrade_Page1::Selection();
     const Maybe<DrawingData> drawing = SysPluginData::GetDrawingData(selection.m_tableID);
     if (!drawing || (drawing->m_Type != DrawingType::DRAWING_SHIP && drawing->m_Type != DrawingType::DRAWING_MODULE))
