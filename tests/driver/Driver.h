@@ -96,8 +96,9 @@ public:
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
     void ExpectNoMissedLookups() const;
     /// Fails on a text on screen that holds a placeholder (`{0}`, `%s`), `NULL` or the bare id of a text, other than
-    /// what was typed, and on a countdown that was seen to go down and has stood still for more than a few seconds
-    /// since the looks before. The monkey asks after every move.
+    /// what was typed, on a countdown that was seen to go down and has stood still for more than a few seconds since
+    /// the looks before, and on the title of a dialog's frame or a page's bar that has been empty on screen for as
+    /// long. The monkey asks after every move.
     void ExpectTrueTexts();
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
@@ -206,6 +207,8 @@ private:
     std::vector<std::string> m_Typed;
     /// The countdowns on screen at ExpectTrueTexts' last look, by the label's path.
     std::map<std::string, Countdown> m_Countdowns;
+    /// Since when each title on screen at the last look has been empty, by the title's path.
+    std::map<std::string, double> m_Untitled;
     /// Since when ExpectInterface has found nothing of the interface to touch.
     Maybe<double> m_BareSince;
     Looks m_Looks = Looks::Smoothed;

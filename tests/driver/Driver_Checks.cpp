@@ -3,7 +3,10 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/mail/report_views/BlockDebugPages.h"
+#include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/pages/UITitleBgCtrl.h"
+#include "client/ui/foundation/pages/UI_TitleController.h"
 #include "core_api/enums/ResourceType.h"
 
 #include "driver/Driver.h"
@@ -47,6 +50,14 @@ std::vector<std::int64_t> AmountsIn(const std::string& text) {
     return amounts;
 }
 
+/// The title of a dialog's frame or of a page's bar, when the node holds one.
+Ref<Node> TitleOf(const Ref<Node>& node) {
+    if (node->GetComponent<WindowFrame>()) return node->Child("TitleLabel");
+    if (node->GetComponent<UI_TitleController>()) return node->Child("Title/Label_Title");
+    if (node->GetComponent<UITitleBgCtrl>()) return node->FindDescendant("TitleLabel");
+    return nullptr;
+}
+
 Maybe<std::int64_t> Credits() {
     if (!SysPlugin::instance || !SysPlugin::instance->Resource) return {};
     return SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT);
@@ -68,11 +79,23 @@ void Driver::NoteTyped(std::string_view text) {
 void Driver::ExpectTrueTexts() {
     // A countdown that has been seen to go down stops for no longer: the screen's clock goes on meanwhile.
     constexpr double kLongestStill = 12;
+    // A window may fill its title from an answer that comes a moment after it opened.
+    constexpr double kLongestUntitled = 3;
+    const double now = Time::Real();
     std::vector<std::string> wrong;
     std::map<std::string, Countdown> seen;
+    std::map<std::string, double> untitled;
+    struct EmptyTitle {
+        Ref<Node> window, title;
+        Rect rect;
+    };
+    std::vector<EmptyTitle> emptyTitles;
     std::set<std::int64_t> shownAmounts;
     // A confirmation that is still fading in, or half under the window it came from, has been seen all the same.
     for (const Ref<Node>& node : ActiveNodes()) {
+        if (const Ref<Node> title = TitleOf(node); title && IsShown(title) && TextOf(title).empty()) {
+            if (const Maybe<Rect> rect = ScreenRectOf(title)) emptyTitles.push_back({node, title, *rect});
+        }
         const std::string text = TextOf(node);
         if (text.find_first_of("0123456789") == text.npos) continue;
         for (const std::int64_t amount : AmountsIn(text)) {
@@ -81,8 +104,23 @@ void Driver::ExpectTrueTexts() {
             if (node->FindInParents<CreditConfirmWindow>()) m_AgreedAmounts.insert(amount);
         }
     }
-    const double now = Time::Real();
-    for (const Ref<Node>& node : ShownTexts()) {
+    const std::vector<Ref<Node>> shownTexts = ShownTexts();
+    for (const EmptyTitle& empty : emptyTitles) {
+        const Vec2 middle = VisiblePart(empty.rect, empty.title).Center();
+        // A window may show its title in a label of its own laid over the frame's.
+        const bool titledOver = std::ranges::any_of(shownTexts, [&](const Ref<Node>& text) {
+            const Maybe<Rect> rect = ScreenRectOf(text);
+            return rect && rect->Overlaps(empty.rect) && rect->y <= middle.y && middle.y <= rect->YMax();
+        });
+        if (titledOver || IsCovered(empty.title, middle)) continue;
+        const std::string path = empty.title->Path();
+        const auto before = m_Untitled.find(path);
+        const double since = before != m_Untitled.end() ? before->second : now;
+        untitled[path] = since;
+        if (now - since > kLongestUntitled)
+            wrong.push_back(fmt::format("{} has had no title for {:.0f} s", empty.window->Path(), now - since));
+    }
+    for (const Ref<Node>& node : shownTexts) {
         // A tester's debug block of a report lists the report's raw fields, as they are.
         if (node->FindInParents<ui::TextInput>() || node->FindInParents<BlockDebugPages>()) continue;
         const std::string text = TextOf(node);
@@ -112,6 +150,7 @@ void Driver::ExpectTrueTexts() {
         seen[path] = countdown;
     }
     m_Countdowns = std::move(seen);
+    m_Untitled = std::move(untitled);
     if (!wrong.empty()) Fail("the screen says what is not so: " + engine::Join(wrong, "; "));
     ExpectSpendsShown(std::move(shownAmounts));
 }

@@ -214,6 +214,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     int heldStep = 0, roundsHeld = 0;
     m_BareSince.Reset();
     m_Countdowns.clear();
+    m_Untitled.clear();
     m_Credits.Reset();
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();

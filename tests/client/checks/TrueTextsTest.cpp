@@ -65,4 +65,30 @@ TEST_F(TrueTexts, ACountdownThatWentDownMayNotStandStill) {
     driver.ExpectTrueTexts();
 }
 
+TEST_F(TrueTexts, ADialogWhoseTitleStaysEmptyFails) {
+    Node::FindInWorld("UI Root")->Child("Dialog")->SetActive(true);
+    Say("WindowFrame/TitleLabel", "Confirm Payment");
+    driver.ExpectTrueTexts();
+    // A title may come with the answer that a window waits for, a moment after it opened.
+    Say("WindowFrame/TitleLabel", "");
+    driver.ExpectTrueTexts();
+    driver.Wait(2);
+    driver.ExpectTrueTexts();
+    driver.Wait(2);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("has had no title")));
+    // Titled again, or by a label of its own laid over the frame's, or hidden, it is right.
+    Say("WindowFrame/TitleLabel", "Rename");
+    driver.ExpectTrueTexts();
+    Say("WindowFrame/TitleLabel", "");
+    const Ref<Node> own = Node::FindInWorld("Dialog/OwnTitle");
+    own->SetPosition(Node::FindInWorld("WindowFrame/TitleLabel")->Position());
+    Say("Dialog/OwnTitle", "Technology");
+    driver.Wait(5);
+    driver.ExpectTrueTexts();
+    Say("WindowFrame/TitleLabel", "");
+    Node::FindInWorld("Dialog")->SetActive(false);
+    driver.Wait(5);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
 }  // namespace
