@@ -101,10 +101,9 @@ Driver::Driver(GameOptions options)
         Core("NeighbourLife", {"1"});
         Core("Developer", {"off"});
         // The core checks after every step of its clock that the world adds up; FARHOLD_AUDIT names other kinds
-        // (all, none, or places,losses,ships). The marches that a guild fellow sends to a rally still leave its
-        // ships at home as well, so the tests leave that kind off for now.
+        // (all, none, or a list of them).
         const char* audit = std::getenv("FARHOLD_AUDIT");
-        if (CoreLibrary::HasEntry("Offline_Audit")) Core("Audit", {audit ? audit : "losses,ships"});
+        if (CoreLibrary::HasEntry("Offline_Audit")) Core("Audit", {audit ? audit : "all"});
     }
     // Told either way: the core keeps it for the process, from a game before this one.
     if (options.startUp && CoreLibrary::HasEntry("Offline_TutorialsPlayed")) {

@@ -63,10 +63,13 @@ Maybe<std::int64_t> Credits() {
     return SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT);
 }
 
-/// A shown amount in thousands or millions is rounded.
+/// A shown amount in thousands or millions is rounded: "1.2K" stands for anything from 1,140 to 1,260.
 bool Shows(const std::set<std::int64_t>& amounts, std::int64_t spent) {
+    // The least amount that a button shows in thousands, and the share of it that rounding may hide, a twentieth.
+    constexpr std::int64_t kLeastRounded = 1000;
+    constexpr std::int64_t kRoundedShare = 20;
     return std::ranges::any_of(amounts, [&](std::int64_t shown) {
-        return shown == spent || (shown >= 1000 && std::abs(shown - spent) * 20 <= shown);
+        return shown == spent || (shown >= kLeastRounded && std::abs(shown - spent) * kRoundedShare <= shown);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "support/CoreSession.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -55,6 +56,9 @@ void CoreSession::Boot() {
         Offline("SetTime", Time::UnixMilliseconds() / 1000);
         Offline("NeighbourLife", 1);
         CallOffline("Developer", {"off"});
+        // The core checks after every step of its clock that its world adds up, as it does under the driver.
+        const char* audit = std::getenv("FARHOLD_AUDIT");
+        CallOffline("Audit", {audit ? audit : "all"});
     }
     CreateHub();
     if (Hub().Init()) LoadTables();

@@ -10,6 +10,7 @@
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/Generator.h"
 #include "offline_core/galaxy/map/Teleports.h"
+#include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/NeighbourLife.h"
 #include "offline_core/galaxy/marches/Pirates.h"
@@ -85,10 +86,14 @@ OFFLINE_TEST_ENTRY(NeighboursHome) {
     for (March* march : The<Marches>().Where(isNeighbours)) The<Marches>().Remove(*march);
 }
 
-/// NeighbourLevel neighbour level: that base is of another level, and so is the room it has for reinforcements.
+/// NeighbourLevel neighbour level: that base is of another level, and so is the room it has for reinforcements. Its
+/// fleets out on the map are home at once, for the fleet of its new level to be all there is of it.
 OFFLINE_TEST_ENTRY(NeighbourLevel) {
     Require(arguments.Int(1) >= 1, "a base has a level of 1 or more");
-    The<Neighbours>().Edit(kFirstNeighbour + arguments.Int(0)).level = arguments.Int(1);
+    const PlayerId neighbour = kFirstNeighbour + arguments.Int(0);
+    const auto isHis = [&](const March& march) { return march.IsTroop() && march.owner == neighbour; };
+    for (March* march : The<Marches>().Where(isHis)) The<Marches>().Remove(*march);
+    The<Neighbours>().Edit(neighbour).level = arguments.Int(1);
 }
 
 /// BurnBase: the player's base burns on the map, as after a lost defence.
@@ -181,13 +186,17 @@ OFFLINE_TEST_ENTRY(Crowd) {
         claimedTiles.insert({cell.x / kCellsPerTile, cell.y / kCellsPerTile});
         takenCells.insert({cell.x, cell.y});
     }
-    for (int i = 0; i < arguments.Int(1); ++i) {
-        March march;
-        march.owner = kFirstNeighbour + i % 100;
-        march.troop = 1 + i / 100;
-        march.fleet = NeighbourFleet(1 + i % 20);
+    // Each of a hundred neighbours sends out some of his fleet, its ships shared among his marches, which leaves
+    // them as any of his marches does.
+    constexpr int kOwners = 100;
+    const int fleets = arguments.Int(1);
+    for (int i = 0; i < fleets; ++i) {
+        const PlayerId owner = kFirstNeighbour + i % kOwners;
+        const int still = (fleets - 1 - i) / kOwners + 1;
+        std::optional<March> march = NeighbourMarch(owner, The<Battles>().AtHome(owner).Ships() / still);
+        Require(march.has_value() && march->fleet.Ships() > 0, "the neighbour has no fleet to spare");
         const Cell from = openPlace(0);
-        March& out = The<Marches>().Station(std::move(march), Order::To(FreeGoState::IN_CAMP, from));
+        March& out = The<Marches>().Station(std::move(*march), Order::To(FreeGoState::IN_CAMP, from));
         const Cell to = RandomTile(home.map, Box::Around(from, roam), dice);
         The<Marches>().Give(out, Order::To(FreeGoState::IN_CAMP, to));
     }
