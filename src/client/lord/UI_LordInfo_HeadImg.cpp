@@ -15,6 +15,7 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/effects/SpriteGrayScale.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
+#include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
@@ -43,6 +44,19 @@ void SetGrey(const Ref<Node>& entry, bool grey) {
     const Ref<TextureGrayScale> look = texture->GetOrAddComponent<TextureGrayScale>();
     look->m_IsActive = grey;
     look->RefreshGrayScale();
+}
+
+/// A portrait for sale shows its price while it is locked: once the player has asked not to be reminded of payments,
+/// a tap on it pays without a question.
+void ShowPrice(const Ref<Node>& entry, const CommanderData& row, bool owned) {
+    const Ref<Node> price = entry->Find("Price");
+    if (!price) return;
+    const bool forSale = !owned && row.m_UnlockCondition == CommanderData::BY_CREDITE;
+    price->SetActive(forSale);
+    if (!forSale) return;
+    SetTextIfPresent(price->Find<ui::Label>("ValueLabel"), Format::LongValueFormat(row.m_UnlockValue2));
+    if (const Ref<ui::Sprite> icon = price->Find<ui::Sprite>("IconSprite"))
+        icon->SetSprite(ResourceType::GetSpriteName(row.m_UnlockValue1));
 }
 
 }  // namespace
@@ -100,6 +114,7 @@ void UI_LordInfo_HeadImg::SetUp() {
         const bool owned = SysPluginPlayer::IsCommanderHeadUnLock(row->m_ID);
         SetGrey(entry, !owned);
         ShowIfPresent(entry->Find("Locker"), !owned);
+        ShowPrice(entry, *row, owned);
         ui::Listen(entry).click = {this, [this, entry] { OnClickGameImgListUnit(entry); }};
     }
     if (const Ref<ui::Arranger> arranger = grid->GetComponent<ui::Arranger>()) arranger->Reposition();
@@ -169,6 +184,7 @@ void UI_LordInfo_HeadImg::Unlocked(int id) {
     const Ref<Node> entry = grid ? grid->Find(EntryName(id)) : nullptr;
     if (!entry) return;
     ShowIfPresent(entry->Find("Locker"), false);
+    ShowIfPresent(entry->Find("Price"), false);
     SetGrey(entry, false);
 }
 
