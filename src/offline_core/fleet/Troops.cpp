@@ -257,9 +257,10 @@ void Troops::SetState(int troopId, int state) {
     Changed(*troop);
 }
 
-void Troops::TakeLosses(int troopId, const std::vector<ShipCount>& losses) {
+int Troops::TakeLosses(int troopId, const std::vector<ShipCount>& losses) {
     Troop* troop = Mutable(troopId);
-    if (!troop) return;
+    if (!troop) return 0;
+    int towedAll = 0;
     const Shipyard& yard = The<Shipyard>();
     for (ShipCount& entry : troop->ships) {
         const int lost = std::clamp(CountIn(losses, entry.instance), 0, entry.count);
@@ -268,7 +269,9 @@ void Troops::TakeLosses(int troopId, const std::vector<ShipCount>& losses) {
         const int towed = std::clamp(room / std::max(The<Hangar>().Tonnage(entry.instance), 1), 0, lost);
         entry.count -= lost;
         if (lost > 0) The<Hangar>().Adjust(entry.instance, -lost, towed);
+        if (lost > 0) towedAll += towed;
     }
+    return towedAll;
 }
 
 void Troops::ReturnHome(int troopId, const Goods& loot) {

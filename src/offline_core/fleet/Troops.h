@@ -84,8 +84,9 @@ public:
     Result RemoveShips(int instanceId);
 
     void SetState(int troopId, int state);
-    /// Takes ships out of the troop: as many as the repair docks hold are broken, the rest are lost.
-    void TakeLosses(int troopId, const std::vector<ShipCount>& losses);
+    /// Takes ships out of the troop: as many as the repair docks hold are broken, the rest are lost. Returns how many
+    /// were broken, towed home to the docks.
+    int TakeLosses(int troopId, const std::vector<ShipCount>& losses);
     /// Ends a march: the loot goes to the wallet, and the troop disbands or, if saved, rests and reloads.
     void ReturnHome(int troopId, const Goods& loot);
 

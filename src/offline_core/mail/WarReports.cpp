@@ -34,8 +34,11 @@ struct Side {
     std::vector<std::pair<PlayerId, Fleet>> troops;  ///< The leader's first.
 };
 
+/// Ships towed home for repair are badly hit; only the rest are lost.
 WarLine LineOf(const Squadron& squadron) {
-    return {.design = squadron.design, .before = squadron.launched, .lost = squadron.launched - squadron.count};
+    const int fallen = squadron.launched - squadron.count;
+    const int towed = std::clamp(squadron.towed, 0, fallen);
+    return {.design = squadron.design, .before = squadron.launched, .heavy = towed, .lost = fallen - towed};
 }
 
 std::vector<WarLine> LinesOf(const Fleet& fleet) {
@@ -56,6 +59,7 @@ std::vector<WarLine> LinesOf(const Side& side) {
                 lines.push_back(line);
             } else {
                 same->before += line.before;
+                same->heavy += line.heavy;
                 same->lost += line.lost;
             }
         }

@@ -595,6 +595,7 @@ TEST_F(BaseWarReport, ItTellsBothSidesAccountsTroopsAndPlayersAndGoesWithItsRepo
         ASSERT_GT(account->GetNumShip(), 0u);
         uint32_t before = 0;
         uint32_t lost = 0;
+        uint32_t badlyHit = 0;
         for (uint32_t s = 0; s < account->GetNumShip(); ++s) {
             uint16_t design = 0;
             uint32_t ori = 0;
@@ -603,12 +604,15 @@ TEST_F(BaseWarReport, ItTellsBothSidesAccountsTroopsAndPlayersAndGoesWithItsRepo
             uint32_t crash = 0;
             account->GetShipInfo(static_cast<int>(s), design, ori, light, heavy, crash);
             EXPECT_GT(design, 0);
-            EXPECT_EQ(light + heavy, 0u);
-            EXPECT_LE(crash, ori);
+            EXPECT_EQ(light, 0u);
+            EXPECT_LE(heavy + crash, ori);
             before += ori;
             lost += crash;
+            badlyHit += heavy;
         }
-        EXPECT_GT(lost, 0u);
+        // Our ships that fell were towed home to the docks, badly hit; the rival's are lost.
+        EXPECT_EQ(i == 0 ? lost : badlyHit, 0u);
+        EXPECT_GT(i == 0 ? badlyHit : lost, 0u);
         EXPECT_EQ(account->GetDamageRate(), 10000u);
         ASSERT_EQ(account->TroopNum(), 1);
         const Shared<BaseWarBattleReportPlayerMailMember> troops =

@@ -142,7 +142,8 @@ public:
     /// False for a player who took no part, and while the accounts tell no winner.
     bool IsWinner(int64_t playerID) const;
     bool IsAtkWin() const { return AttackersWon().Or(false); }
-    /// A troop's ships as the accounts of the stage's sides tell them: those it set out with and those destroyed.
+    /// A troop's ships as the accounts of the stage's sides tell them: those it set out with and those that fell,
+    /// destroyed or badly hit.
     struct TroopLoss {
         int before = 0;
         int lost = 0;

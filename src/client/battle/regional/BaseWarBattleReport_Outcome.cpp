@@ -43,7 +43,8 @@ std::vector<BaseWarBattleReport::TroopLoss> BaseWarBattleReport::TroopLosses() c
             for (int m = 0; m < members->TroopNum(); ++m) {
                 uint32_t before = 0, light = 0, heavy = 0, lost = 0;
                 members->GetTotalShipInfo(m, before, light, heavy, lost);
-                losses.push_back({.before = static_cast<int>(before), .lost = static_cast<int>(lost)});
+                // A ship towed home badly hit fell in the fight as much as one destroyed.
+                losses.push_back({.before = static_cast<int>(before), .lost = static_cast<int>(heavy + lost)});
             }
         }
     }

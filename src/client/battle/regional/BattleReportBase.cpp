@@ -108,7 +108,7 @@ Maybe<BattleReportBase::ShipLosses> BattleReportBase::GetShipLosses(bool atk) co
         uint32_t before = 0, light = 0, heavy = 0, lost = 0;
         side->GetShipInfo(static_cast<int>(i), design, before, light, heavy, lost);
         losses.before += static_cast<int>(before);
-        losses.lost += static_cast<int>(lost);
+        losses.lost += static_cast<int>(heavy + lost);
     }
     return losses;
 }

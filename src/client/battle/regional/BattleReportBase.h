@@ -68,7 +68,8 @@ public:
     int GetAliveShipCount(bool) const { return 0; }
     /// Of ship type 0, 1 or 2, the ships of the other side that `atk`'s side destroyed.
     int GetKillShipCount(int, bool) const { return 0; }
-    /// What one side's account of a battle at a base tells of its ships: how many set out and how many were lost.
+    /// What one side's account of a battle at a base tells of its ships: how many set out and how many fell in the
+    /// fight, destroyed or badly hit.
     struct ShipLosses {
         int before = 0, lost = 0;
     };

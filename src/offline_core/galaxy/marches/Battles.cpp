@@ -139,7 +139,10 @@ public:
         for (const auto& [fleet, march] : m_Parts) {
             for (const ShipCount& lost : fleet->TakeDamage(damage * fleet->Hull() / std::max(all.Hull(), 1.0f))) {
                 if (lost.instance == 0) continue;
-                march ? The<Troops>().TakeLosses(march->troop, {lost}) : BreakIdleShips(lost);
+                const int towed = march ? The<Troops>().TakeLosses(march->troop, {lost}) : BreakIdleShips(lost);
+                // The report tells the ships that can be repaired from those that are gone.
+                const auto squadron = std::ranges::find(fleet->ships, lost.instance, &Squadron::instance);
+                if (squadron != fleet->ships.end()) squadron->towed += towed;
             }
         }
         return engine::ToInt(damage);
@@ -152,9 +155,10 @@ private:
     };
 
     /// Ships that fall at home are all towed to the docks.
-    static void BreakIdleShips(ShipCount lost) {
+    static int BreakIdleShips(ShipCount lost) {
         const int count = std::min(lost.count, The<Hangar>().Idle(lost.instance));
         The<Hangar>().Adjust(lost.instance, -count, count);
+        return count;
     }
 
     ObjectId m_Id;

@@ -17,7 +17,8 @@ struct Squadron {
     float attack = 0;
     float power = 0;
     std::vector<int> modules{};
-    FIELDS(design, instance, count, launched, hull, attack, power, modules);
+    int towed = 0;  ///< Of the player's ships that fell since the launch, those towed home to the docks for repair.
+    FIELDS(design, instance, count, launched, hull, attack, power, modules, towed);
 };
 
 struct Officer {
