@@ -138,23 +138,27 @@ TEST_F(HomeWindows, AToastStandsBesideASidePage) {
 }
 
 // Over a page that fills the window a toast stands in the band of its title bar, clear of the title and the tabs;
-// of three at once, the newest.
+// three at once take turns there, the oldest first.
 TEST_F(HomeWindows, AToastOverAFullPageStandsInItsTitleBar) {
     driver.Play("tap Grid/Mail/Btn\n until Main/TabTop\n wait 1");
     for (const char* size : {"size 1136 640", "size 2400 1080"}) {
         SCOPED_TRACE(size);
         driver.Play(size);
-        for (const char* text : {"The guild has a new member.", "Research complete.", "You have new mail."}) {
-            Msg::Show(text);
+        const std::vector<std::string> texts{"The guild has a new member.", "Research complete.", "You have new mail."};
+        for (const std::string& text : texts) Msg::Show(text);
+        for (size_t turn = 0; turn < texts.size(); ++turn) {
+            SCOPED_TRACE(texts[turn]);
+            driver.Wait(turn == 0 ? 0.5f : 1.4f);
+            const Ref<Node> toast = driver.Expect(texts[turn])->Parent();
+            const Ref<Node> board = toast->Parent();
+            const Rect shown = ui::BoundsOf(toast, board);
+            EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(driver.Expect("Main/TabTop"), board)));
+            EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(driver.Expect("Mail"), board)));
+            EXPECT_LE(shown.YMax(), ui::Root::ScreenSize().y / 2);
+            for (size_t other = 0; other < texts.size(); ++other) {
+                if (other != turn) driver.Absent(texts[other], 0.3f);
+            }
         }
-        driver.Wait(0.5);
-        const Ref<Node> toast = driver.Expect("You have new mail.")->Parent();
-        const Ref<Node> board = toast->Parent();
-        const Rect shown = ui::BoundsOf(toast, board);
-        EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(driver.Expect("Main/TabTop"), board)));
-        EXPECT_FALSE(shown.Overlaps(ui::BoundsOf(driver.Expect("Mail"), board)));
-        EXPECT_LE(shown.YMax(), ui::Root::ScreenSize().y / 2);
-        driver.Absent("Research complete.", 0.5);
         driver.Wait(3);
     }
 }

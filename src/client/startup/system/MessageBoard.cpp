@@ -26,6 +26,8 @@ constexpr TextId kNotAvailable{990000001};
 constexpr size_t kMostToasts = 3;
 constexpr float kLifeSeconds = 2.4f;
 constexpr float kFadeSeconds = 0.2f;
+/// Where toasts take turns, how long one stays while the next waits.
+constexpr float kTurnSeconds = 1.2f;
 constexpr float kGap = 8;
 constexpr float kSlideRate = 14;
 constexpr Vec2 kPadding{64, 24};
@@ -172,17 +174,21 @@ void MessageBoard::OnFrame() {
     }
     const float step = Time::UnscaledDelta();
     const Column column = ColumnOver(m_Toasts.empty() ? Maybe<Rect>() : TopPage());
-    // Where only the newest has room, the older ones fade out at once.
-    if (column.alone) {
-        for (size_t i = 0; i + 1 < m_Toasts.size(); ++i) {
-            m_Toasts[i].age = std::max(m_Toasts[i].age, kLifeSeconds - kFadeSeconds);
-        }
+    if (column.alone && m_Toasts.size() > 1 && m_Toasts.front().age >= kTurnSeconds) {
+        m_Toasts.front().age = std::max(m_Toasts.front().age, kLifeSeconds - kFadeSeconds);
     }
     const float x = column.x;
     float y = column.base;
     for (auto toast = m_Toasts.rbegin(); toast != m_Toasts.rend(); ++toast) {
-        toast->age += step;
         const Ref<ui::Sprite> plate = toast->node->GetComponent<ui::Sprite>();
+        // Where only one has room the toasts take turns, the oldest first, so that each is read; the others wait
+        // unseen where they will show.
+        if (column.alone && &*toast != &m_Toasts.front()) {
+            plate->SetAlpha(0);
+            toast->node->SetLocalPosition({x, y, 0});
+            continue;
+        }
+        toast->age += step;
         plate->SetAlpha(engine::math::Clamp01(std::min(toast->age, kLifeSeconds - toast->age) / kFadeSeconds));
         toast->node->SetLocalPosition(Vec3::Lerp(toast->node->LocalPosition(), {x, y, 0}, step * kSlideRate));
         y += plate->Height() + kGap;

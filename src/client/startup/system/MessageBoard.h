@@ -12,7 +12,7 @@
 /// Shows the toasts of `Msg`: the newest at the bottom of a short column, each for a moment. The column stands in the
 /// middle of the window, or beside the top page when that covers only one side; it keeps off a page in the middle,
 /// below the page or above it where there is room, else in the band along the window's top edge, where pages have
-/// their title bar and no content, and which holds the newest toast alone.
+/// their title bar and no content, and which holds one toast at a time: there they take turns, the oldest first.
 class MessageBoard : public engine::Component {
 public:
     /// Tells the player that what they asked for is not in the game yet.
