@@ -4,6 +4,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/troops/UITroopInfoIconHero.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
@@ -55,6 +56,10 @@ Ref<Node> UI_LotteryItem::AddCell(const Ref<Node>& row, const ItemData& item, in
     if (captain) {
         const Ref<Node> card = IconHeroCreator::Create(value, hero);
         card->SetName(fmt::format("hero_{:05}", value));
+        // A captain's name under the portrait, as an item's under its icon.
+        const Maybe<CaptainTypeData> type = SysPluginData::GetCaptainTypeData(value);
+        if (const Ref<ui::Label> name = hero->Find<ui::Label>("LabelName"))
+            name->SetText(type ? Format::GetTextData(type->m_NameID) : std::string());
         return card;
     }
     const Ref<UIItemIcon> icon = AddPart<UIItemIcon>(thing, UIItemIcon::kSmallTemplate);
