@@ -104,7 +104,7 @@ void Factory_Upgrade_Page2::SetUp() {
     _Info_Skill = _Info_Table->GetNode()->Child("Skill");
     _Info_Value = _Info_Table->GetNode()->Child("Value");
 
-    SetUpButtonsAndLists();
+    SetUpButtons();
 }
 
 void Factory_Upgrade_Page2::OnEnabled() {
@@ -128,6 +128,12 @@ void Factory_Upgrade_Page2::UpdateResource() {
 
 void Factory_Upgrade_Page2::ClosePage() {
     if (Factory_Upgrade_Main::_instance) Factory_Upgrade_Main::_instance->SwitchPage();
+}
+
+void Factory_Upgrade_Page2::OnClose() {
+    TweenWindow::OnClose();
+    // The back key closes the page as its close button does.
+    if (IsActiveInHierarchy()) ClosePage();
 }
 
 void Factory_Upgrade_Page2::InitPage() {

@@ -31,6 +31,7 @@ public:
     /// Fills the page for the choice page's selection and shows it.
     void InitPage();
     void ClosePage();
+    void OnClose() override;
     void _Set_By_Lv();
     void _Set_By_Class();
     /// `curID` below 1 is no current level: the new values are compared with zeros.
@@ -70,7 +71,7 @@ private:
     void OnDestroyed() override;
 
     void SetUpConditions();
-    void SetUpButtonsAndLists();
+    void SetUpButtons();
     static void BuildingList_CallBack(std::span<const int> ids);
     void Get_TechList();
     void Check_Lv();

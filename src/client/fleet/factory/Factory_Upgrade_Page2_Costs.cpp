@@ -78,7 +78,7 @@ void Factory_Upgrade_Page2::SetUpConditions() {
     _Condition_2 = _Condition_Mod.at(1)->Child<ui::Label>("Condition_Name")->GetColor();
 }
 
-void Factory_Upgrade_Page2::SetUpButtonsAndLists() {
+void Factory_Upgrade_Page2::SetUpButtons() {
     SingleLineButton_Btn_Ruby = Child<SingleLineButton>("Upgrade_window/Condition/Btn_Credit/SingleLineButton");
     factory_pages::SetUpCreditButton(SingleLineButton_Btn_Ruby, Format::GetTextData(kInstant));
     SingleLineButton_Btn_Ruby->GetNode()->GetOrAddComponent<ui::Button>()->onClick.Set(
@@ -89,8 +89,6 @@ void Factory_Upgrade_Page2::SetUpButtonsAndLists() {
     SingleLineButton_Btn_Res->SetStatus(ButtonEnum::GRAY);
     SingleLineButton_Btn_Res->GetNode()->GetOrAddComponent<ui::Button>()->onClick.Set(
         {this, &Factory_Upgrade_Page2::OnClickRes});
-    SysPluginHome::GetAllBuildDataID(CoreCallback<&Factory_Upgrade_Page2::BuildingList_CallBack>);
-    Get_TechList();
 }
 
 void Factory_Upgrade_Page2::BuildingList_CallBack(std::span<const int> ids) {
@@ -127,6 +125,9 @@ bool Factory_Upgrade_Page2::DrawingTechCheck(int id) const {
 
 void Factory_Upgrade_Page2::CheckAll() {
     if (!IsActiveInHierarchy()) return;
+    // The buildings and technologies as they are now: one raised while the scene was open meets its requirement.
+    SysPluginHome::GetAllBuildDataID(CoreCallback<&Factory_Upgrade_Page2::BuildingList_CallBack>);
+    Get_TechList();
     bAllow = bAllow_Res = bAllow_Item = true;
     SingleLineButton_Btn_Res->SetStatus(ButtonEnum::GRAY);
     SingleLineButton_Btn_Ruby->SetStatus(ButtonEnum::GRAY);
