@@ -46,6 +46,7 @@ constexpr std::string_view kMenuTab = "Main/Special/SceneObject/Tab/Btn";
 constexpr Vec3 kFoldedTabAt{-200, -70, 0};
 constexpr float kUnfoldedTabShift = 236;
 constexpr TextId kNotBuiltYet = 199000020, kFormationInTutorial = 901422, kNeedsGuild = 531;
+/// The blueprints need the building on the military area's first slot, the Frigate Yard.
 constexpr TextId kUpgradeBuilding = 30573, kRepairBuilding = 30603;
 constexpr TextId kComingSoon{100000055}, kNotThereYet{100000036};
 constexpr int kResearchArea = 1, kResearchSlot = 8, kResearchType = 104;
