@@ -103,6 +103,13 @@ TEST_F(Sandbox, AnEditTapCyclesACellWhichSurvivesLeavingAndComingBack) {
     EXPECT_TRUE(sandbox->GetCellObject(42, 41));
 }
 
+TEST_F(Sandbox, TheBackKeyLeavesThePracticeMapAsLeaveDoes) {
+    driver.Back();
+    driver.Absent("DoubleCheckWindow > TitleLabel");
+    driver.WaitFor("the galaxy map", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+    EXPECT_FALSE(FakeGalaxyManager::Instance());
+}
+
 TEST_F(Sandbox, ACellOutsideTheGridChangesNothing) {
     for (const auto [x, y] : {std::pair{-1, 5}, {80, 3}, {5, -2}, {3, 80}, {-40, -40}}) {
         sandbox->OnClickCell(x, y);
