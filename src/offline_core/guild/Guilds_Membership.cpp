@@ -107,8 +107,10 @@ Result Guilds::Withdraw(GuildId id) {
 Result Guilds::AnswerApplicant(PlayerId player, bool accept, int rank) {
     if (const Result may = Permit(Authority::Admit); may != kSuccess) return may;
     if (accept && Own()->IsFull()) return kGuildIsFull;
+    // A newcomer takes one of the ranks below the officers'; another is refused, and the applicant still waits.
+    if (accept && (rank < 1 || rank >= Member::kOfficerRank)) return kInvalid;
     if (!DropApplicant(*Own(), player)) return kRequestGone;
-    if (accept) Admit(*Own(), player, JobOfRank(std::clamp(rank, 1, Member::kOfficerRank - 1)));
+    if (accept) Admit(*Own(), player, JobOfRank(rank));
     return kSuccess;
 }
 

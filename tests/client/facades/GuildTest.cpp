@@ -64,6 +64,13 @@ TEST_F(Guilds, ThePlayerLeavesFoundsAGuildAndAcceptsAnApplicant) {
     CallOffline("Applicant", {"Take me"});
     const GuildApplicantInfo applicant = *Guild::GetGuildApplicantDataByIndex(0);
     EXPECT_EQ(applicant.desc.str(), "Take me");
+    // A rank outside those below the officers' is refused, and the applicant still waits.
+    for (const int rank : {0, 4, 5}) {
+        Guild::GuildAcceptJoin(applicant.player_id, true, rank, nullptr);
+        Step(2);
+        EXPECT_FALSE(Guild::GetIsGuildMember(applicant.player_id)) << rank;
+        EXPECT_EQ(Guild::GetGuildApplicantInfoCount(), 1) << rank;
+    }
     Guild::GuildAcceptJoin(applicant.player_id, true, 2, nullptr);
     Step(2);
     Restart();
