@@ -7,7 +7,6 @@
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
-#include "client/galaxy/sandbox/FakeGalaxyManager.h"
 #include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/UI_MainChat.h"
@@ -18,7 +17,6 @@
 #include "client/startup/sound/AudioManager.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "platform/base/Format.h"
@@ -297,18 +295,7 @@ void MainUIMgr::BtnClick_Home(Ref<Node> btn) {
 
 void MainUIMgr::BtnClick_PlayerBattle(Ref<Node>) {
     if (bBlockMainUITouch) return;
-    Open(Scene::Sandbox, Backdrop::Frozen,
-         {this, [this](Ref<engine::Scene> scene) {
-              HideMainUI(scene);
-              // The back key leaves the practice map as its Leave does, where with
-              // nothing stacked it would ask to quit the game.
-              if (!scene || scene->Roots().empty()) return;
-              UIManager::Instance().AddUI(scene->Roots().front(), Action<>::Ownerless([] {
-                                              if (const Ref<FakeGalaxyManager> map = FakeGalaxyManager::Instance())
-                                                  map->OnClickExit();
-                                          }),
-                                          true);
-          }});
+    Open(Scene::Sandbox, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
 }
 
 void MainUIMgr::ShowGalaxy(Ref<engine::Scene>) {

@@ -1,5 +1,6 @@
 #include "client/galaxy/sandbox/FakeGalaxyManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/content/loading/ResourcesLoader.h"
@@ -14,6 +15,7 @@
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
@@ -23,6 +25,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
@@ -100,6 +103,13 @@ void FakeGalaxyManager::OnStarted() {
         touch->GetCamSettingData() = {farCorner.x, nearCorner.x, nearCorner.z, farCorner.z};
     }
     SetZoomData();
+    // The back key leaves the map as Leave does, where with nothing stacked it would ask to quit the game; a page that
+    // opened the map for its own return has put the map on the stack already.
+    const Ref<engine::Scene> scene = GetNode()->GetScene();
+    if (!scene || scene->Roots().empty()) return;
+    const Ref<Node> root = scene->Roots().front();
+    if (std::ranges::find(UIManager::Instance().Entries(), root) == UIManager::Instance().Entries().end())
+        UIManager::Instance().AddUI(root, {this, [this] { OnClickExit(); }}, true);
 }
 
 void FakeGalaxyManager::OnDestroyed() {
