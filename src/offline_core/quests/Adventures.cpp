@@ -1,5 +1,6 @@
 #include "offline_core/quests/Adventures.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -60,9 +61,31 @@ const ObjectData* PointOf(const PveStageData& stage) {
     });
 }
 
-Cell PlaceOf(const PveStageData& stage) {
-    const int raceRow = stage.m_Type == PveStageData::TYPE_PVE ? 0 : 2;
+namespace {
+
+bool SameTile(Cell a, Cell b) {
+    return a.map == b.map && a.x / kCellsPerTile == b.x / kCellsPerTile && a.y / kCellsPerTile == b.y / kCellsPerTile;
+}
+
+/// Whether a landmark of the map, a star or a gate, stands on the cell's tile.
+bool OnLandmark(Cell cell) {
+    const Chart* chart = The<Charts>().Find(cell.map);
+    return chart && std::ranges::any_of(chart->landmarks, [&](const Landmark& landmark) {
+               return SameTile(landmark.On(cell.map), cell);
+           });
+}
+
+/// A race's settlement stands beside its outpost, the row above it; the row below, where a landmark holds that tile.
+Cell RowedPlaceOf(const PveStageData& stage, int raceRow) {
     return kStartCell.PlusTiles(2 * stage.m_GroupID, 10 + 2 * stage.m_ZoneID + raceRow);
+}
+
+}  // namespace
+
+Cell PlaceOf(const PveStageData& stage) {
+    if (stage.m_Type == PveStageData::TYPE_PVE) return RowedPlaceOf(stage, 0);
+    const Cell beside = RowedPlaceOf(stage, 2);
+    return OnLandmark(beside) ? RowedPlaceOf(stage, -2) : beside;
 }
 
 const PveStageData* Adventures::Active(PveStageData::Type type) const {
@@ -181,6 +204,10 @@ void Adventures::PlaceOutposts() {
         const ObjectData* point = PointOf(stage);
         if (!point) continue;
         const Cell cell = PlaceOf(stage);
+        // A world saved while this settlement stood on a landmark's tile, over the landmark, has it moved.
+        if (const Cell old = RowedPlaceOf(stage, 2); stage.m_Type != PveStageData::TYPE_PVE && old != cell) {
+            if (const MapObject* stale = objects.Find(old); stale && stale->dataId == point->m_ID) objects.Remove(old);
+        }
         const MapObject* there = objects.Find(cell);
         if (!there || there->dataId != point->m_ID) objects.Place(cell, point->m_ID);
     }
