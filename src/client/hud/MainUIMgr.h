@@ -30,6 +30,7 @@ class BuildingMenu;
 class BuildingNameManager;
 class BuildingProgressManager;
 class GalaxyUISpacePopUp;
+class SecondTapShield;
 class Lord_Head;
 class UILiteModeController;
 class UIMiniMap;
@@ -253,9 +254,9 @@ public:
     void SetMainUIView(bool bShow, int scene) { SceneMainUISet(bShow ? kGalaxyFlow : scene); }
     void ShowMainUI(bool bShow, bool bGradient);
     void ShowTroopInfoQueueList(bool isShow);
-    /// Blocks the two buttons that change the scene.
-    void BlockMainUITouch(bool flag) { bBlockMainUITouch = flag; }
-    void SetbBlockMainUITouch(bool _isBlock) { bBlockMainUITouch = _isBlock; }
+    /// Blocks the two buttons that change the scene; the corner's button is covered meanwhile, as it takes no tap.
+    void BlockMainUITouch(bool flag);
+    void SetbBlockMainUITouch(bool _isBlock) { BlockMainUITouch(_isBlock); }
     /// Only a node that is there and not yet in that state itself.
     static void SetActiveSceneObject(const Ref<Node>& targetObj, bool active);
     /// The same for each direct child, but those named `ignoreObjName` when that is not empty.
@@ -508,6 +509,9 @@ private:
     /// The special events' window, once after the opening tutorial.
     void OpenSpecialEventsOnce();
     void PlaceBuffRow();
+    /// The bottom corner's button is Galaxy at home and Base on the map; the one that has just come up there is
+    /// shielded for a moment from the second tap of a double tap on the other.
+    void ShieldSwappedToggle();
     Task MainUIbGradient(bool bShow);
     void MainUIbGradientFinished(bool bShow);
 
@@ -564,4 +568,8 @@ private:
     Ref<ui::TweenPosition> Anim_Special;
     /// Where the template puts the buff row.
     Maybe<Vec3> m_BuffRowPlace;
+    Ref<SecondTapShield> m_HomeToggleShield;
+    Ref<SecondTapShield> m_GalaxyToggleShield;
+    /// The shield of the corner's button that shows, or showed last.
+    Ref<SecondTapShield> m_ShownToggle;
 };

@@ -12,6 +12,7 @@
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/SecondTapShield.h"
 #include "client/hud/UI_MainChat.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -67,6 +68,8 @@ void MainUIMgr::InitBtn() {
     Obj_Chat->RegisterOnClickChangeChannelBtn({this, &MainUIMgr::BtnClick_ChangeChannel});
     bind(Child("Main/Bottom/Galaxy/Btn"), &MainUIMgr::BtnClick_Galaxy);
     bind(Child("Main/Bottom/Home/Btn"), &MainUIMgr::BtnClick_Home);
+    m_GalaxyToggleShield = SecondTapShield::Over(Child("Main/Bottom/Galaxy/Btn"));
+    m_HomeToggleShield = SecondTapShield::Over(Child("Main/Bottom/Home/Btn"));
     bindWithClick(Child("Main/Bottom/Menu/Btn"), &MainUIMgr::BtnClick_Menu);
     bind(Child("Main/Bottom/Menu/TableHome/Grid/Troops/Btn"), &MainUIMgr::BtnClick_DIY);
     bindWithClick(Find("Main/Bottom/Menu/TableHome/Grid/Battle/Btn"), &MainUIMgr::BtnClick_Battle);

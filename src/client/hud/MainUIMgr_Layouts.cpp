@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/SecondTapShield.h"
 #include "client/hud/UI_MainChat.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -119,11 +120,33 @@ void MainUIMgr::ApplyLayout(int SceneFlow) {
     Child("Main/Player/All/BufManager")->SetActive(SceneFlow != kTutorialFlow);
     ShowIfPresent(Find("Main/Player/All/Buff"), DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
     PlaceBuffRow();
+    ShieldSwappedToggle();
     FeatureCalls::Hooks().closeQueues(Find("Main/Left/QueueManagement"));
     RepositionBurst(kColumnRounds, true);
     m_RightTable->RepositionLater();
     Child<ui::Grid>("Main/Bottom/Menu/TableHome/Grid")->RepositionLater();
     CheckVIPRP();
+}
+
+void MainUIMgr::BlockMainUITouch(bool flag) {
+    bBlockMainUITouch = flag;
+    for (const Ref<SecondTapShield>& shield : {m_HomeToggleShield, m_GalaxyToggleShield}) {
+        if (shield) shield->Hold(flag);
+    }
+}
+
+void MainUIMgr::ShieldSwappedToggle() {
+    if (!m_HomeToggleShield || !m_GalaxyToggleShield) return;
+    const auto shows = [this](std::string_view place) {
+        const Ref<Node> corner = Child(place);
+        return corner->IsActive() && corner->Child("Btn")->IsActive();
+    };
+    const Ref<SecondTapShield> shown = shows("Main/Bottom/Home")     ? m_HomeToggleShield
+                                       : shows("Main/Bottom/Galaxy") ? m_GalaxyToggleShield
+                                                                     : nullptr;
+    if (!shown) return;
+    if (m_ShownToggle && m_ShownToggle != shown) shown->Raise();
+    m_ShownToggle = shown;
 }
 
 // On the map the location bar takes the buff row's place under the figures, so the row moves below it; its scroll
