@@ -1,5 +1,6 @@
 #include "client/galaxy/tools/GalaxyUIPlayerHR.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,6 +22,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -230,7 +232,7 @@ void GalaxyUIPlayerHR::OnClickType(int typeIdx) {
         objCurrSelectType->SetActive(true);
         objCurrSelectType->SetPosition(icon->GetNode()->Position());
         const Vec3 at = Selected_Info->Position();
-        Selected_Info->SetPosition({icon->GetNode()->Position().x, at.y, at.z});
+        Selected_Info->SetPosition({UnderWindow(icon->GetNode()->Position().x), at.y, at.z});
     }
     listMaxCnt.at(0) = PirateLevels();
     if (listMaxCnt.at(0) == 0) Msg::Show(kNoPirateLevels);
@@ -238,6 +240,16 @@ void GalaxyUIPlayerHR::OnClickType(int typeIdx) {
     SetAmount(currLV);
     PlayerData::searchTypeIndex = currTypeIndex;
     labelResName->SetText(Format::GetTextData(listStrID.at(currTypeIndex)));
+}
+
+float GalaxyUIPlayerHR::UnderWindow(float x) const {
+    const Ref<ui::Element> window = BaseTweenContent ? BaseTweenContent->GetComponent<ui::Element>() : nullptr;
+    const Ref<ui::Element> block = Selected_Info->GetComponent<ui::Element>();
+    if (!window || !block) return x;
+    const float room =
+        (window->Width() * window->GetNode()->WorldScale().x - block->Width() * Selected_Info->WorldScale().x) / 2;
+    const float middle = window->GetNode()->Position().x;
+    return room <= 0 ? middle : std::clamp(x, middle - room, middle + room);
 }
 
 int GalaxyUIPlayerHR::GetCurrMaxCnt() const {

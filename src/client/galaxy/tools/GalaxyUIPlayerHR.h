@@ -47,6 +47,8 @@ public:
     void PlaySelectInfo();
     void SetAmount(int setCnt);
     int GetCurrMaxCnt() const;
+    /// The level block stands under the chosen kind, as far as it can within the window's width: a world x.
+    float UnderWindow(float x) const;
     void SetCount();
     void CalSlider();
     void SetTypeIcon();
