@@ -281,7 +281,9 @@ void BlockBattleStatistics::FillLord(const Ref<Node>& lord, const Report& report
     report.GetMap(map, x, y);
     SetTextAt(lord, "Map", ReportUtil::GetMapCoordStr(map, x, y));
     SetTextAt(lord, "PowerTitle", Format::GetTextData(kPowerLost));
-    SetTextAt(lord, "PowerValue", "-" + Grouped(report.GetPowerDamage()));
+    // A side that lost nothing reads 0, not a loss of -0.
+    const auto damage = report.GetPowerDamage();
+    SetTextAt(lord, "PowerValue", damage > 0 ? "-" + Grouped(damage) : Grouped(0));
     const Ref<ui::ProgressBar> bar = lord->Find<ui::ProgressBar>("ProgressBar");
     if (!bar) return;
     const bool byShips = IsOneOf(
@@ -364,7 +366,9 @@ void BlockBattleStatistics::FillStatistics(bool isPlayer, const Ref<Node>& detai
         Show(detail, "Type2", true);
         SetTextAt(detail, "Type2/Title", Format::GetTextData(kRemainingShare));
         const float lost = (1 - GetRemaingShipProgress(*report)) * 100;
-        SetTextAt(detail, "Type2/Percent", "-" + engine::ToText(lost, "0.0") + "%");
+        // Less than a twentieth of a percent reads 0.0%, without the sign of a loss.
+        const std::string share = engine::ToText(lost, "0.0") + "%";
+        SetTextAt(detail, "Type2/Percent", lost >= 0.05f ? "-" + share : share);
         return;
     }
     Show(detail, "Type1", true);
