@@ -37,6 +37,12 @@ bool IsMovingTarget(int type) {
     return type == ObjectType::TROOP || type == ObjectType::BARBARIAN || type == ObjectType::USE_MONSTER;
 }
 
+/// A march that the lost connection took says so, so that the player knows to send it again; others could not set out.
+void ShowNotSent(int result) {
+    if (result == GameResult::CONNECTION_LOST) return Msg::ShowResult(result);
+    Msg::Show(kSendFailed);
+}
+
 void ShowQueue() {
     if (!UITroopInfoMain::instance) return;
     UITroopInfoMain::instance->ShowTroopInfoMain(true);
@@ -126,7 +132,7 @@ void UIFormatInfoShipList::MakeTroopCallBack(int troopID, int result) {
         }
         case GameResult::FREEGO_MAP_TARGET_TEAM_LIMIT: Msg::Show(kTargetTeamLimit); break;
         case GameResult::SHIP_TROOP_CAPTAIN_STAR_LEVEL: Msg::Show(kCaptainStars); break;
-        default: Msg::Show(kSendFailed); break;
+        default: ShowNotSent(result); break;
     }
 }
 
@@ -198,7 +204,7 @@ bool UIFormatInfoShipList::JoinRallyCreateTroop() {
 }
 
 void UIFormatInfoShipList::JoinRallyCreateTroopCallBack(int rallyID, int result) {
-    if (result != GameResult::BASIC_SUCCESS) return Msg::Show(kSendFailed);
+    if (result != GameResult::BASIC_SUCCESS) return ShowNotSent(result);
     if (Instance) Instance->JoinRallyCreateTroop(rallyID);
 }
 
