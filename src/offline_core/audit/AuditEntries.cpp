@@ -25,8 +25,10 @@ unsigned KindsNamed(std::string_view names) {
             kinds |= WorldAudit::kLossesKept;
         } else if (name == "ships") {
             kinds |= WorldAudit::kOwnShips;
+        } else if (name == "count") {
+            kinds |= WorldAudit::kShipCount;
         } else {
-            offline::Require(false, "the audit's kinds are all, none, or places, losses and ships");
+            offline::Require(false, "the audit's kinds are all, none, or places, losses, ships and count");
         }
         names = comma == names.npos ? std::string_view() : names.substr(comma + 1);
     }
@@ -37,14 +39,16 @@ unsigned KindsNamed(std::string_view names) {
 
 /// Audit all|none|KIND,...: from now on, checks after every step of the clock that the world adds up, and logs an
 /// error for each fault: `places` (a side's ships at home and out at once), `losses` (a base's fleet whole again
-/// before its rebuild), `ships` (troops holding more ships than the player has).
+/// before its rebuild), `ships` (troops holding more ships than the player has), `count` (the player's ships other
+/// than those built and granted less those lost).
 OFFLINE_TEST_ENTRY(Audit) {
     offline::The<WorldAudit>().Enable(KindsNamed(arguments.Text(0)));
 }
 
-/// Upset places|losses|ships: puts the world in a state that its rules never make, for a test of the audit. `places`
-/// shrinks each neighbour with ships out to the fleet of level 1, `losses` forgets what every fight left, `ships`
-/// takes out of service the ships of the player's first stack that a troop holds.
+/// Upset places|losses|ships|count: puts the world in a state that its rules never make, for a test of the audit.
+/// `places` shrinks each neighbour with ships out to the fleet of level 1, `losses` forgets what every fight left,
+/// `ships` has the ships of the player's first stack that a troop holds lost, though the troop keeps them, and `count`
+/// has a ship of the first stack with any go as though it only moved.
 OFFLINE_TEST_ENTRY(Upset) {
     using namespace offline;
     const std::string_view kind = arguments.Text(0);
@@ -56,11 +60,18 @@ OFFLINE_TEST_ENTRY(Upset) {
     } else if (kind == "ships") {
         for (const ShipStack& stack : The<Hangar>().Stacks()) {
             if (The<Troops>().ShipsInTroops(stack.id) == 0) continue;
-            The<Hangar>().Adjust(stack.id, -stack.inService);
+            The<Hangar>().Adjust(ShipChange::kLost, stack.id, -stack.inService);
             return;
         }
         Require(false, "no troop holds ships");
+    } else if (kind == "count") {
+        for (const ShipStack& stack : The<Hangar>().Stacks()) {
+            if (stack.inService == 0) continue;
+            The<Hangar>().Adjust(ShipChange::kMoved, stack.id, -1);
+            return;
+        }
+        Require(false, "the player has no ships");
     } else {
-        Require(false, "upsets places, losses or ships");
+        Require(false, "upsets places, losses, ships or count");
     }
 }

@@ -5,6 +5,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/player/Queues.h"
 #include "platform/base/Log.h"
 
 #include <fmt/format.h>
@@ -32,7 +33,22 @@ int ShipsOut(PlayerId owner) {
     return ships;
 }
 
+/// Every ship of the player: in service, in the docks, and away in the yard for an upgrade.
+std::int64_t AllShips() {
+    std::int64_t ships = 0;
+    for (const ShipStack& stack : The<Hangar>().Stacks()) ships += std::int64_t{stack.inService} + stack.broken + stack.fixing;
+    for (const Job& job : The<Queues>().Jobs()) {
+        const bool upgrade = job.type >= kFrigateQueue && job.type < kFrigateQueue + kShipClasses && !job.data.empty();
+        if (upgrade) ships += job.value;
+    }
+    return ships;
+}
+
 }  // namespace
+
+void WorldAudit::Resume() {
+    m_ShipsBefore = AllShips() - The<Hangar>().Counted();
+}
 
 void WorldAudit::Connect() {
     The<Battles>().OnEnded([this](const BattleOutcome& outcome) {
@@ -84,6 +100,14 @@ std::vector<std::string> WorldAudit::Faults() const {
                                              stack.inService - The<Hangar>().Idle(stack.id), stack.design,
                                              stack.inService));
             }
+        }
+    }
+    if (m_Kinds & kShipCount) {
+        const std::int64_t ships = AllShips();
+        const std::int64_t counted = m_ShipsBefore + The<Hangar>().Counted();
+        if (ships != counted) {
+            faults.push_back(fmt::format("the player has {} ships, where those built and granted less those lost come to {}",
+                                         ships, counted));
         }
     }
     return faults;

@@ -13,11 +13,12 @@ namespace offline {
 /// Watches, for tests, whether the world adds up after every step of the clock: each side's ships are in one place,
 /// at home or out on the map, never both; a base's fleet that a fight has cut down stays so until the core's own rule
 /// rebuilds it; the player's troops hold no more ships than the player has. It is off until a test turns it on, and
-/// it changes nothing that the core answers: it only logs each fault as an error, once, which fails a test.
+/// it changes nothing that the core answers: it only logs each fault as an error, once, which fails a test. The player's
+/// ships are those that were built and granted less those lost and scrapped, counted where that happens.
 class WorldAudit : public Domain {
 public:
     /// The kinds of check, to be turned on together or alone.
-    enum Kind : unsigned { kOnePlace = 1, kLossesKept = 2, kOwnShips = 4, kAll = 7 };
+    enum Kind : unsigned { kOnePlace = 1, kLossesKept = 2, kOwnShips = 4, kShipCount = 8, kAll = 15 };
 
     void Enable(unsigned kinds) { m_Kinds = kinds; }
     unsigned Enabled() const { return m_Kinds; }
@@ -25,6 +26,7 @@ public:
     std::vector<std::string> Faults() const;
 
     void Connect() override;
+    void Resume() override;
     void Tick() override;
     void Reset() override;
 
@@ -40,6 +42,8 @@ private:
     void Note(const March& attacker, int left);
 
     unsigned m_Kinds = 0;
+    /// The player's ships when the state was started or loaded, less what the running count said then.
+    std::int64_t m_ShipsBefore = 0;
     std::map<ObjectId, Fall> m_Falls;
     std::set<std::string> m_Told;
 };

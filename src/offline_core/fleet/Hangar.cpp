@@ -21,7 +21,7 @@ void GiveShips(int designId, int inService, int broken) {
     The<Blueprints>().Learn(drawingTable.Get(designTable.Get(designId).m_ProduceID));
     // A blueprint that was held already, as in a save from before the hangar was kept, unlocked nothing.
     if (!The<Hangar>().Resolve(designId)) The<Hangar>().Unlock(designId);
-    The<Hangar>().Adjust(The<Hangar>().Resolve(designId)->id, inService, broken);
+    The<Hangar>().Adjust(ShipChange::kGranted, The<Hangar>().Resolve(designId)->id, inService, broken);
 }
 
 int OpenSlots(const ShipStack& stack) {
@@ -104,11 +104,14 @@ void Hangar::AddVariants(int count, int inService) {
                                   .design = m_State.stacks.at(i % held).design,
                                   .inService = inService,
                                   .modules = std::vector<int>(kModuleSlots)});
+        m_Counted += inService;
     }
     updated.Post(kSuccess);
 }
 
-void Hangar::Adjust(int instanceId, int inService, int broken, int fixing) {
+void Hangar::Adjust(ShipChange why, int instanceId, int inService, int broken, int fixing) {
+    // Counted also for a stack that is missing, as ships gone nowhere.
+    if (why != ShipChange::kMoved) m_Counted += std::int64_t{inService} + broken + fixing;
     ShipStack* stack = Mutable(instanceId);
     if (!stack) return;
     stack->inService += inService;

@@ -32,6 +32,10 @@ inline std::vector<ShipCount> ShipsIn(int size, const int* instances, const int*
 /// Whether a list from the client names each instance once, with a count of 1 or more.
 bool AreDistinctAndPositive(const std::vector<ShipCount>& ships);
 
+/// Why the number of the player's ships changes: ships are built and granted, and go by being lost or scrapped; the
+/// others move between service, the docks and the yard's upgrades, which leaves their number as it was.
+enum class ShipChange { kBuilt, kGranted, kLost, kScrapped, kMoved };
+
 /// The player's ships of one design, and the modules that all of them carry.
 struct ShipStack {
     int id = 0;      ///< The instance id, from 1. It outlasts blueprint research.
@@ -67,8 +71,11 @@ public:
     /// Adds stacks of the designs that the first stacks hold, in turn, each with ships in service: more variants than
     /// the tables have groups, as measurements ask for. Resolve still finds the first stack of a group.
     void AddVariants(int count, int inService);
-    /// Changes a stack's counts by these amounts.
-    void Adjust(int instanceId, int inService, int broken = 0, int fixing = 0);
+    /// Changes a stack's counts by these amounts, for that reason.
+    void Adjust(ShipChange why, int instanceId, int inService, int broken = 0, int fixing = 0);
+    /// The ships built and granted less those lost and scrapped, as the reasons of the changes tell, since the process
+    /// began: the running count that the audit holds the stacks to.
+    std::int64_t Counted() const { return m_Counted; }
 
     const std::vector<int>& BaseModules() const { return m_State.baseModules; }
     /// The cost of changing the modules of a stack, or of the home base for `kHomeBase`.
@@ -90,6 +97,8 @@ private:
     ShipStack* Mutable(int instanceId);
     Result CheckFitting(int instanceId, const std::vector<int>& modules) const;
     static bool IsBaseSlotOpen(int slot);
+
+    std::int64_t m_Counted = 0;
 };
 
 /// The modules of the (module, fitted) pairs in which callers hand a ship's or the base's fitting to the core.

@@ -37,17 +37,18 @@ std::vector<ShipCount> ShipsOf(const Job& repair) {
 /// An upgrade keeps, as its data, the instance that its ships came from.
 void FinishOrder(const Job& job) {
     Hangar& hangar = The<Hangar>();
-    hangar.Adjust(job.id, job.value);
+    // An upgrade's ships left their old stack when it was ordered.
+    hangar.Adjust(job.data.empty() ? ShipChange::kBuilt : ShipChange::kMoved, job.id, job.value);
     const DeedKind deed = job.data.empty() ? DeedKind::ShipsBuilt : DeedKind::ShipsUpgraded;
     Announce({deed, job.type - kFrigateQueue + 1, job.value});
 }
 
 void UndoOrder(const Job& job) {
-    if (!job.data.empty()) The<Hangar>().Adjust(job.data.front(), job.value);
+    if (!job.data.empty()) The<Hangar>().Adjust(ShipChange::kMoved, job.data.front(), job.value);
 }
 
 void UndoRepair(const Job& job) {
-    for (const auto [instance, count] : ShipsOf(job)) The<Hangar>().Adjust(instance, 0, count, -count);
+    for (const auto [instance, count] : ShipsOf(job)) The<Hangar>().Adjust(ShipChange::kMoved, instance, 0, count, -count);
 }
 
 bool CanPay(const Quote& quote, bool withCredits) {
@@ -120,7 +121,7 @@ Result Shipyard::Upgrade(int shipId, int count, bool withCredits) {
     if (count > hangar.Idle(stack->id)) return GameResult::SHIP_NOT_ENOUGH;
     const Quote quote = QuoteUpgrade(shipId, count);
     if (!CanPay(quote, withCredits)) return kNotEnoughResources;
-    hangar.Adjust(stack->id, -count);
+    hangar.Adjust(ShipChange::kMoved, stack->id, -count);
     return The<Queues>().Order({QueueOf(*best), best->id, count, 0, quote.seconds, quote.cost, {stack->id}},
                                withCredits);
 }
@@ -172,7 +173,7 @@ Result Shipyard::Repair(const std::vector<ShipCount>& ships, bool withCredits) {
     if (!CanPay(quote, withCredits)) return kNotEnoughResources;
     Job job{kRepairQueue, kRepairJobId, 0, 0, quote.seconds, quote.cost, {}};
     for (const auto [instance, count] : ships) {
-        The<Hangar>().Adjust(instance, 0, -count, count);
+        The<Hangar>().Adjust(ShipChange::kMoved, instance, 0, -count, count);
         job.value += count;
         job.data.insert(job.data.end(), {instance, count});
     }
@@ -181,7 +182,7 @@ Result Shipyard::Repair(const std::vector<ShipCount>& ships, bool withCredits) {
 
 void Shipyard::FinishRepair(const Job& job) {
     for (const auto [instance, count] : ShipsOf(job)) {
-        The<Hangar>().Adjust(instance, count, 0, -count);
+        The<Hangar>().Adjust(ShipChange::kMoved, instance, count, 0, -count);
         Announce({DeedKind::ShipsRepaired, DesignOf(*The<Hangar>().Find(instance)).m_ShipType, count});
     }
     repaired.Post(job.id, job.value);
@@ -191,14 +192,14 @@ Result Shipyard::Scrap(const std::vector<ShipCount>& ships) {
     if (const Result result = CheckBroken(ships); result != kSuccess) return result;
     for (const auto [instance, count] : ships) {
         const DrawingData& drawing = DrawingOf(*The<Hangar>().Find(instance));
-        The<Hangar>().Adjust(instance, 0, -count);
+        The<Hangar>().Adjust(ShipChange::kScrapped, instance, 0, -count);
         The<Wallet>().Grant(Scaled(GoodsOf(drawing.m_ReGetType, drawing.m_ReGetValue), count));
     }
     return kSuccess;
 }
 
 void Shipyard::RepairEverything() {
-    for (const auto [instance, count] : InDock(&ShipStack::broken)) The<Hangar>().Adjust(instance, count, -count);
+    for (const auto [instance, count] : InDock(&ShipStack::broken)) The<Hangar>().Adjust(ShipChange::kMoved, instance, count, -count);
 }
 
 void Shipyard::Connect() {

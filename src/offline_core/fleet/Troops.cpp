@@ -268,7 +268,9 @@ int Troops::TakeLosses(int troopId, const std::vector<ShipCount>& losses) {
             yard.DockCapacity() - Tonnage(yard.InDock(&ShipStack::broken)) - Tonnage(yard.InDock(&ShipStack::fixing));
         const int towed = std::clamp(room / std::max(The<Hangar>().Tonnage(entry.instance), 1), 0, lost);
         entry.count -= lost;
-        if (lost > 0) The<Hangar>().Adjust(entry.instance, -lost, towed);
+        // Those towed to the docks can be repaired; the others are lost.
+        if (towed > 0) The<Hangar>().Adjust(ShipChange::kMoved, entry.instance, -towed, towed);
+        if (lost > towed) The<Hangar>().Adjust(ShipChange::kLost, entry.instance, towed - lost);
         if (lost > 0) towedAll += towed;
     }
     return towedAll;

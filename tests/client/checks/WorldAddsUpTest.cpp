@@ -60,4 +60,14 @@ TEST_F(WorldAddsUp, TheTroopsHoldNoMoreShipsThanThePlayerHas) {
     driver.Logged("the player's troops hold", 3);
 }
 
+TEST_F(WorldAddsUp, ThePlayersShipsAreThoseBuiltAndGrantedLessThoseLost) {
+    driver.Core("Audit", {"count"});
+    driver.Core("GiveShips", {"1001", "30"});
+    driver.Core("Troop", {"20"});
+    driver.Wait(2);
+    driver.Unlogged("does not add up");
+    driver.Core("Upset", {"count"});
+    driver.Logged("where those built and granted less those lost", 3);
+}
+
 }  // namespace

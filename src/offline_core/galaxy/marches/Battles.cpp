@@ -157,7 +157,7 @@ private:
     /// Ships that fall at home are all towed to the docks.
     static int BreakIdleShips(ShipCount lost) {
         const int count = std::min(lost.count, The<Hangar>().Idle(lost.instance));
-        The<Hangar>().Adjust(lost.instance, -count, count);
+        The<Hangar>().Adjust(ShipChange::kMoved, lost.instance, -count, count);
         return count;
     }
 
