@@ -195,10 +195,12 @@ private:
         double since = 0;
         bool ticked = false;
     };
-    /// Fails when the credits went down by an amount that no text on screen showed in the last few looks, as a
-    /// confirmation or a price on a button would; then keeps `shownNow`, the amounts on screen at this look.
+    /// Fails when the credits or another currency that the player spends went down by an amount that no text on
+    /// screen showed in the last few looks, as a confirmation or a price on a button would; then keeps `shownNow`,
+    /// the amounts on screen at this look.
     void ExpectSpendsShown(std::set<std::int64_t> shownNow);
-    Maybe<std::int64_t> m_Credits;
+    /// What the player held of each of those at the last look, by its id.
+    std::map<int, std::int64_t> m_HeldOfSpent;
     std::deque<std::set<std::int64_t>> m_ShownAmounts;
     /// The amounts that a credit confirmation has shown since the monkey began.
     std::set<std::int64_t> m_AgreedAmounts;

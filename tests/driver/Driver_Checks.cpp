@@ -58,9 +58,28 @@ Ref<Node> TitleOf(const Ref<Node>& node) {
     return nullptr;
 }
 
-Maybe<std::int64_t> Credits() {
-    if (!SysPlugin::instance || !SysPlugin::instance->Resource) return {};
-    return SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT);
+/// What the player spends at a price that a window shows: credits, guild credit, the stores' stars, merits and the
+/// forces' points, and the captains' medals.
+struct Spent {
+    int id;
+    std::string_view name;
+};
+constexpr Spent kSpent[] = {
+    {ResourceType::CREDIT, "credits"}, {ResourceType::GUILD_CREDITS, "guild credits"},
+    {ResourceType::STAR, "stars"},     {ResourceType::WAR_ACHIEVEMENT, "merits"},
+    {171, "force points (1)"},         {172, "force points (2)"},
+    {173, "force points (3)"},         {174, "force points (4)"},
+    {175, "force points (5)"},         {7403, "Rare Service Medals"},
+    {7404, "Epic Service Medals"},     {7405, "Legendary Service Medals"},
+};
+
+/// What the player holds of each, read from the core as the client's facade reads it, but without the facade's own
+/// note of what was spent since its last reading, which is the game's.
+std::map<int, std::int64_t> HeldOfSpent() {
+    std::map<int, std::int64_t> held;
+    if (!SysPlugin::instance || !SysPlugin::instance->Resource) return held;
+    for (const Spent& spent : kSpent) held[spent.id] = core_api::GamePlayer_GetResourceValue(spent.id);
+    return held;
 }
 
 /// A shown amount in thousands or millions is rounded: "1.2K" stands for anything from 1,140 to 1,260.
@@ -161,20 +180,29 @@ void Driver::ExpectTrueTexts() {
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
     // A spend may come a while after its confirmation, once a late answer is in, also after a lost connection.
     constexpr size_t kLooksKept = 40;
-    const Maybe<std::int64_t> credits = Credits();
-    const Maybe<std::int64_t> before = std::exchange(m_Credits, credits);
-    // Two buys may end within one look, the first of them delayed: each at a price that was shown.
-    const auto paidFor = [&](std::int64_t spent) {
-        std::set<std::int64_t> prices = m_AgreedAmounts;
+    const std::map<int, std::int64_t> held = HeldOfSpent();
+    const std::map<int, std::int64_t> before = std::exchange(m_HeldOfSpent, held);
+    // Two buys may end within one look, the first of them delayed: each at a price that was shown. A credit
+    // confirmation that the player agreed to stands for later spends of credits.
+    const auto paidFor = [&](int id, std::int64_t spent) {
+        std::set<std::int64_t> prices = id == ResourceType::CREDIT ? m_AgreedAmounts : std::set<std::int64_t>();
         for (const std::set<std::int64_t>& look : m_ShownAmounts) prices.insert(look.begin(), look.end());
         return Shows(prices, spent) || std::ranges::any_of(prices, [&](std::int64_t first) {
                    return first < spent && prices.contains(spent - first);
                });
     };
-    const bool shown = !credits || !before || *credits >= *before || paidFor(*before - *credits);
+    std::vector<std::string> unshown;
+    for (const Spent& spent : kSpent) {
+        const auto now = held.find(spent.id);
+        const auto then = before.find(spent.id);
+        if (now == held.end() || then == before.end() || now->second >= then->second) continue;
+        if (!paidFor(spent.id, then->second - now->second))
+            unshown.push_back(fmt::format("{} {}", then->second - now->second, spent.name));
+    }
     m_ShownAmounts.push_back(std::move(shownNow));
     if (m_ShownAmounts.size() > kLooksKept) m_ShownAmounts.pop_front();
-    if (!shown) Fail(fmt::format("{} credits were spent, an amount that no window showed before", *before - *credits));
+    if (!unshown.empty())
+        Fail(fmt::format("{} were spent, an amount that no window showed before", engine::Join(unshown, " and ")));
 }
 
 void Driver::ExpectNoMissedLookups() const {

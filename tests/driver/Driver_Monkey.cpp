@@ -215,7 +215,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_BareSince.Reset();
     m_Countdowns.clear();
     m_Untitled.clear();
-    m_Credits.Reset();
+    m_HeldOfSpent.clear();
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();
     try {

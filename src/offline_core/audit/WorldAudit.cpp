@@ -36,7 +36,8 @@ int ShipsOut(PlayerId owner) {
 /// Every ship of the player: in service, in the docks, and away in the yard for an upgrade.
 std::int64_t AllShips() {
     std::int64_t ships = 0;
-    for (const ShipStack& stack : The<Hangar>().Stacks()) ships += std::int64_t{stack.inService} + stack.broken + stack.fixing;
+    for (const ShipStack& stack : The<Hangar>().Stacks())
+        ships += std::int64_t{stack.inService} + stack.broken + stack.fixing;
     for (const Job& job : The<Queues>().Jobs()) {
         const bool upgrade = job.type >= kFrigateQueue && job.type < kFrigateQueue + kShipClasses && !job.data.empty();
         if (upgrade) ships += job.value;
@@ -106,8 +107,8 @@ std::vector<std::string> WorldAudit::Faults() const {
         const std::int64_t ships = AllShips();
         const std::int64_t counted = m_ShipsBefore + The<Hangar>().Counted();
         if (ships != counted) {
-            faults.push_back(fmt::format("the player has {} ships, where those built and granted less those lost come to {}",
-                                         ships, counted));
+            faults.push_back(fmt::format(
+                "the player has {} ships, where those built and granted less those lost come to {}", ships, counted));
         }
     }
     return faults;

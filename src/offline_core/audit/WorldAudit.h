@@ -13,8 +13,8 @@ namespace offline {
 /// Watches, for tests, whether the world adds up after every step of the clock: each side's ships are in one place,
 /// at home or out on the map, never both; a base's fleet that a fight has cut down stays so until the core's own rule
 /// rebuilds it; the player's troops hold no more ships than the player has. It is off until a test turns it on, and
-/// it changes nothing that the core answers: it only logs each fault as an error, once, which fails a test. The player's
-/// ships are those that were built and granted less those lost and scrapped, counted where that happens.
+/// it changes nothing that the core answers: it only logs each fault as an error, once, which fails a test. The
+/// player's ships are those that were built and granted less those lost and scrapped, counted where that happens.
 class WorldAudit : public Domain {
 public:
     /// The kinds of check, to be turned on together or alone.

@@ -48,7 +48,8 @@ void UndoOrder(const Job& job) {
 }
 
 void UndoRepair(const Job& job) {
-    for (const auto [instance, count] : ShipsOf(job)) The<Hangar>().Adjust(ShipChange::kMoved, instance, 0, count, -count);
+    for (const auto [instance, count] : ShipsOf(job))
+        The<Hangar>().Adjust(ShipChange::kMoved, instance, 0, count, -count);
 }
 
 bool CanPay(const Quote& quote, bool withCredits) {
@@ -199,7 +200,8 @@ Result Shipyard::Scrap(const std::vector<ShipCount>& ships) {
 }
 
 void Shipyard::RepairEverything() {
-    for (const auto [instance, count] : InDock(&ShipStack::broken)) The<Hangar>().Adjust(ShipChange::kMoved, instance, count, -count);
+    for (const auto [instance, count] : InDock(&ShipStack::broken))
+        The<Hangar>().Adjust(ShipChange::kMoved, instance, count, -count);
 }
 
 void Shipyard::Connect() {

@@ -15,9 +15,9 @@ using testing::ThrowsMessage;
 // is the fault.
 class SpendsShown : public WindowTest {
 protected:
-    void Spend(int credits) {
-        const int held = SysPlugin::instance->Resource->GetResourceValue(ResourceType::CREDIT);
-        driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), std::to_string(held - credits)});
+    void Spend(int credits, int id = ResourceType::CREDIT) {
+        const int held = SysPlugin::instance->Resource->GetResourceValue(id);
+        driver.Core("SetAmount", {std::to_string(id), std::to_string(held - credits)});
         driver.Wait(1);
     }
     void Ask(std::string_view question) {
@@ -48,6 +48,27 @@ TEST_F(SpendsShown, ASpendOfAnAmountThatNoWindowShowedFails) {
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
     Spend(433);
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("433 credits were spent")));
+}
+
+TEST_F(SpendsShown, TheOtherCurrenciesToo) {
+    const struct {
+        int id;
+        std::string_view name;
+    } kCurrencies[] = {
+        {ResourceType::GUILD_CREDITS, "guild credits"}, {ResourceType::STAR, "stars"}, {7404, "Epic Service Medals"}};
+    driver.Show("tests/client/checks/Texts.xml");
+    for (const auto& [id, name] : kCurrencies) {
+        driver.Core("SetAmount", {std::to_string(id), "900"});
+        driver.Wait(1);
+        Ask("Donate: 20");
+        Spend(30, id);
+        EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                    ThrowsMessage<JourneyFailure>(HasSubstr(fmt::format("30 {} were spent", name))))
+            << name;
+        Ask("Donate: 20");
+        Spend(20, id);
+        EXPECT_NO_THROW(driver.ExpectTrueTexts()) << name;
+    }
 }
 
 }  // namespace
