@@ -353,6 +353,8 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
     const auto kept = std::ranges::find(m_State.garrisons, target.id, &Garrison::key);
     if (target.type == ObjectType::PLAYER_BASE && kept != m_State.garrisons.end()) {
         for (Squadron& squadron : kept->fleet.ships) squadron.launched = squadron.count;
+        // A garrison destroyed leads nothing: its captains are seen again with the ships that come back or rebuild.
+        if (kept->fleet.Ships() == 0) kept->fleet.captains.clear();
     }
 
     if (won) {
