@@ -3,6 +3,7 @@
 #include "core_api/Entry.h"
 #include "offline_sdk/Publisher.h"
 #include "platform/base/Log.h"
+#include "platform/device/PaymentSheet.h"
 
 namespace offline {
 namespace {
@@ -56,7 +57,11 @@ void TellTheServer() {
     }
 }
 
-/// The store's screen, where the player pays or cancels.
+void Cancelled(const DeviceObject& listener, const DeviceObject& purchase) {
+    listener.Call("onVYXPurchaseFailed", {Error("CANCELLED"), EnumValue(kCancelled), purchase});
+}
+
+/// The store's screen, where the player pays or cancels: the store takes nothing until the player has said yes.
 DeviceValue Pay(DeviceObject& self, const DeviceArgs& args) {
     const DeviceObject listener = self.Field("listener").AsObject();
     const std::string id = args.at(0).AsString();
@@ -64,16 +69,25 @@ DeviceValue Pay(DeviceObject& self, const DeviceArgs& args) {
     const auto& items = publisher.store.items;
     const auto item = std::ranges::find_if(items, [&](const StoreItem& row) { return std::to_string(row.id) == id; });
     const DeviceObject purchase = Record("Purchase", {{"getSku", id}});
-    if (item == items.end() || publisher.store.cancelPurchases) {
-        const int failure = item == items.end() ? kFailedPurchase : kCancelled;
-        listener.Call("onVYXPurchaseFailed",
-                      {Error(failure == kCancelled ? "CANCELLED" : "NO_SUCH_PRODUCT"), EnumValue(failure), purchase});
+    if (item == items.end()) {
+        listener.Call("onVYXPurchaseFailed", {Error("NO_SUCH_PRODUCT"), EnumValue(kFailedPurchase), purchase});
         return nullptr;
     }
-    engine::Log::Info("The store took {} for product {}", fmt::format("${:.2f}", item->price), id);
-    TellTheServer();
-    listener.Call("onVYXPurchaseFinished",
-                  {NoError(), purchase, Record("VYXPaymentGatewayResult", {{"getItem", GameItem(*item, true)}})});
+    if (publisher.store.cancelPurchases) {
+        Cancelled(listener, purchase);
+        return nullptr;
+    }
+    const std::string price = fmt::format("${:.2f}", item->price);
+    const StoreItem product = *item;
+    engine::PaymentSheet::Ask(
+        {id, product.title, price}, Action<bool>::Ownerless([listener, purchase, product, price](bool pay) {
+            if (!pay) return Cancelled(listener, purchase);
+            engine::Log::Info("The store took {} for product {}", price, product.id);
+            TellTheServer();
+            listener.Call(
+                "onVYXPurchaseFinished",
+                {NoError(), purchase, Record("VYXPaymentGatewayResult", {{"getItem", GameItem(product, true)}})});
+        }));
     return nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "client/shop/MeritLotteryStoreManager.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/StorePaymentQuestion.h"
 #include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
@@ -170,6 +171,7 @@ void HookTheHud() {
     };
     windows.giftBoxWindow = [](M& manager, const ItemData& box) { manager.giftBoxWindow->Show(box); };
     CreditConfirmWindow::PageWaitsForCredits() = &UIShopInfoMainPage::WillComeBack;
+    engine::PaymentSheet::Show() = &StorePaymentQuestion::Show;
     return true;
 }();
 

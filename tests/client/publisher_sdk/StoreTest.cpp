@@ -10,6 +10,7 @@
 #include "harness/Frames.h"
 #include "offline_sdk/OfflineSdk.h"
 #include "platform/base/Files.h"
+#include "platform/device/PaymentSheet.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -28,6 +29,18 @@ int Credits() {
 
 class Store : public CoreTest {
 protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        m_Shows = engine::PaymentSheet::Show();
+        // The store's question is answered by each test, as the player would.
+        engine::PaymentSheet::Show() = [](const engine::PaymentSheet::Question&) {};
+    }
+    void TearDown() override {
+        engine::PaymentSheet::Answer(false);
+        engine::PaymentSheet::Show() = m_Shows;
+        CoreTest::TearDown();
+    }
+
     void SignInToTheStore(std::string_view store = "{}") {
         engine::WriteFile(engine::DataFolder() / "publisher.json", fmt::format(R"({{"store": {}}})", store));
         offline::InstallSdk();
@@ -38,15 +51,23 @@ protected:
             &m_Owner, [this](const std::string& paid) { answers.push_back(paid); }};
     }
 
-    /// Orders the pack from the core, and pays for its product in the store.
-    void Buy(const char* product = kItsProduct) {
+    /// Orders the pack from the core, and asks the store for its product, whose question waits for an answer.
+    void Order(const char* product = kItsProduct) {
         ASSERT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(kMonthlySupply, answer); }), kResultSuccess);
         VYXGameSDK::BuyItem(product);
+        RunFrames(4);
+    }
+
+    /// Orders, and answers the store's question.
+    void Buy(bool pay = true) {
+        Order();
+        if (engine::PaymentSheet::IsAsking()) engine::PaymentSheet::Answer(pay);
         RunFrames(4);
         Step(2);
     }
 
     Ref<VYXGameSDK> m_Sdk;
+    Upcall<void(const engine::PaymentSheet::Question&)> m_Shows;
     engine::Object m_Owner;
     std::vector<std::string> answers;
 };
@@ -70,6 +91,24 @@ TEST_F(Store, APaidProductAnswersTrueAndTheCoreDeliversTheGoods) {
     VYXPayment::shareInstance().onVYXPurchaseFinished({}, {}, {});
     RunFrames(3);
     EXPECT_THAT(answers, ElementsAre("true"));
+}
+
+TEST_F(Store, NothingIsPaidUntilThePlayerSaysYesToTheStoresQuestionAndNoDeliversNothing) {
+    SignInToTheStore();
+    const int before = Credits();
+    Order();
+    ASSERT_TRUE(engine::PaymentSheet::IsAsking());
+    EXPECT_EQ(engine::PaymentSheet::Asked().price, "$9.99");
+    Step(2);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(Credits(), before);
+
+    engine::PaymentSheet::Answer(false);
+    RunFrames(4);
+    Step(2);
+    EXPECT_THAT(answers, ElementsAre("false"));
+    EXPECT_EQ(Credits(), before);
+    EXPECT_EQ(Hub().CurClienGameState(), ClienGameState::NONE);
 }
 
 TEST_F(Store, ACancelledPurchaseAnswersFalseAndDeliversNothing) {
@@ -119,6 +158,7 @@ TEST_F(Store, AnUnknownProductIsRefusedAndKeepsTheListener) {
     VYXPayment& payment = VYXPayment::shareInstance();
     EXPECT_TRUE(payment.buyItem(kItsProduct, {&m_Owner, [&] { ++heard; }}));
     EXPECT_FALSE(payment.buyItem("12345", {&m_Owner, [&] { heard += 10; }}));
+    engine::PaymentSheet::Answer(true);
     RunFrames(3);
     EXPECT_EQ(heard, 1);
     EXPECT_THAT(VYXPayment::shareInstance().GetVYXGameItems().at(2).ToString(),

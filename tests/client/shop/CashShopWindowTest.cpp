@@ -117,6 +117,8 @@ TEST_F(CashShopWindow, TheOlderMonthCardWindowShowsABoughtCardWithTodayCountedAn
     driver.Play(R"(
         tap "Month Cards"
         tap "ItemBuyBtn > UniversalButton"
+        expect "DoubleCheckWindow > MsgLabel" "Buy Monthly Supply for $9.99?*"
+        tap "DoubleCheckWindow > Buy"
         expect "Bought Monthly Supply."
         tap "Top04 > Close/Btn"
         absent "Top04 > Label_Title"
@@ -164,6 +166,8 @@ TEST_F(CashShopWindow, ABoughtCreditPackIsDeliveredThroughTheStoreAndTheButtonCo
     cell->OnClickItemBuyBtn();
     EXPECT_EQ(cell->BuyButton()->GetStatus(), ButtonEnum::GRAY);
     EXPECT_FALSE(ShopInfoMgr::BuySDK(cell->ProductItemID()));
+    PayInTheStore("200 Credits for $0.99");
+    EXPECT_FALSE(ShopInfoMgr::BuySDK(cell->ProductItemID()));
     driver.Play("expect \"Bought 200 Credits.\"");
     // A second tap a moment after the delivery buys nothing more.
     EXPECT_FALSE(ShopInfoMgr::BuySDK(cell->ProductItemID()));
@@ -203,6 +207,7 @@ TEST_F(CashShopWindow, AKeyPointOfferMovesAlongItsChainWhenBoughtAndRetiresWhenI
     const int before = Credits();
     offer->OnClickPurchaseBtn();
     EXPECT_EQ(offer->PurchaseButton()->GetStatus(), ButtonEnum::GRAY);
+    PayInTheStore("Commander's Start for $0.99");
     driver.Play(R"(
         expect "Bought Commander's Start."
         wait 1.5
@@ -274,6 +279,7 @@ TEST_F(CashShopWindow, TheGrowthFundIsBoughtFromTheVipLevelOnAndItsStepsAreClaim
     EXPECT_EQ(banner->PurchaseButton()->GetStatus(), ButtonEnum::GREEN);
     banner->PurchaseButton()->OnClickBtn();
     EXPECT_EQ(banner->PurchaseButton()->GetStatus(), ButtonEnum::GRAY);
+    PayInTheStore("Growth Fund for $19.99");
     driver.Play(R"(
         expect "Bought Growth Fund."
         wait 1

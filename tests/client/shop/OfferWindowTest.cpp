@@ -29,6 +29,7 @@ TEST_F(OfferWindow, APurchaseStillRunsToItsDeliveryWhenEveryPopUpIsClosedMidWay)
     Page()->OnClickPurchaseBtn();
     Host().CloseAllPop();
     EXPECT_FALSE(Host().triggeredBoxWindow->IsActive());
+    PayInTheStore("Outpost Chest for $4.99");
     driver.Play(R"(expect "Bought Outpost Chest.")");
     driver.Wait(1);
     EXPECT_FALSE(TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(kOutpostBox));

@@ -19,6 +19,11 @@ protected:
     }
 
     static PopWindowManager& Host() { return *PopWindowManager::instance; }
+    /// Says yes to the store's question before a payment, once it asks to buy `what` ("Monthly Supply for $9.99").
+    void PayInTheStore(std::string_view what) {
+        driver.Play(
+            fmt::format("expect \"DoubleCheckWindow > MsgLabel\" \"Buy {}?*\"\ntap \"DoubleCheckWindow > Buy\"", what));
+    }
     /// An action that notes its name in `ran`.
     Action<> Note(std::string name) {
         return Action<>::Ownerless([log = &ran, name] { log->push_back(name); });

@@ -170,6 +170,12 @@ void OnDeliveryAnswer(int result, int id, Maybe<MallCashPackData>& pack, const s
     TimeoutManager::Instance().CancelTimeout(true);
 }
 
+std::string PackName(const MallCashPackData& pack) {
+    const std::string name = Format::GetTextData(pack.m_NameID);
+    if (pack.m_SellType != ShopInfoEnums::GEM_STORE || pack.m_GetGem < 1) return name;
+    return Format::ValueFormat(pack.m_GetGem) + " " + name;
+}
+
 bool PaymentCancelled(const std::string& result) {
     if (result != "false") return false;
     TimeoutManager::Instance().CancelTimeout(true);

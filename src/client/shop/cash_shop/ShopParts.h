@@ -76,6 +76,8 @@ bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<con
 void OnDeliveryAnswer(int result, int id, Maybe<MallCashPackData>& pack, const std::function<void()>& delivered);
 /// A buyer's payment answer: true, with the veil lowered, when the player cancelled it.
 bool PaymentCancelled(const std::string& result);
+/// The pack's name; a credit pack's says how many credits it brings, as its card does.
+std::string PackName(const MallCashPackData& pack);
 /// "1 day left" or "{n} days left".
 std::string DaysLeftText(int days);
 /// Whether a month card runs and its reward of today waits to be collected.

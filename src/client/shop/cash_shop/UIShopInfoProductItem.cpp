@@ -33,13 +33,6 @@ constexpr TextId kFree{210900006}, kLimit{210900007};
 constexpr TextId kEndsIn{100000023}, kBought{203070007};
 constexpr int kCredit = 10;
 
-/// A credit pack says how many credits it brought, as its card does.
-std::string BoughtName(const MallCashPackData& pack) {
-    const std::string name = Format::GetTextData(pack.m_NameID);
-    if (pack.m_SellType != ShopInfoEnums::GEM_STORE || pack.m_GetGem < 1) return name;
-    return Format::ValueFormat(pack.m_GetGem) + " " + name;
-}
-
 std::string Highlighted(const std::string& time) {
     return "[FFAE00]" + time + "[-]";
 }
@@ -226,7 +219,7 @@ void UIShopInfoProductItem::OnPurchaseCallback(int result, int goodsId, int) {
 }
 
 void UIShopInfoProductItem::SuccessPurchase() {
-    if (m_MallCashPackData) Msg::Show(Format::Text(kBought, BoughtName(*m_MallCashPackData)));
+    if (m_MallCashPackData) Msg::Show(Format::Text(kBought, shop_parts::PackName(*m_MallCashPackData)));
     RefreshPurchaseLimit();
     if (m_MallCashPackData && m_MallCashPackData->m_SellType == ShopInfoEnums::MONTH_CARD) {
         if (MainUIMgr::instance) MainUIMgr::instance->RefreshMonthCardIcon();

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Facades.h"
+#include "core_api/enums/GameResult.h"
 
 REGISTER_FACADE(SysPluginMall, Mall);
 
@@ -44,6 +45,7 @@ void SysPluginMall::OnCallBackMallBuy(int result, int gemsNum, int dropId) {
 }
 
 void SysPluginMall::OnCallBackMallBuySDK(int result, int goodsId) {
+    s_OrderedGoods = result == kResultSuccess ? goodsId : 0;
     if (const auto callback = FacadeOrDetached(&Facades::Mall)->_OnCallBackMallBuySDK) callback(result, goodsId);
 }
 

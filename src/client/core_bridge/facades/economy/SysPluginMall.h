@@ -48,6 +48,8 @@ public:
     bool Mall_Buy(int goodId, Action<int, int, int> callback);
     /// Orders goods that are paid with money. The answer is the result and the goods.
     bool Mall_BuySDK(int goodId, Action<int, int> callback);
+    /// The goods of the last order that the core took, which the store's payment is then for; 0 after a refusal.
+    static int OrderedGoods() { return s_OrderedGoods; }
     /// Hears of their delivery: the result, the goods and the drop group.
     static void Buy_SDK_CB(OnRespNotifyCallBack_Int3 callback) { core_api::GamePlayer_Buy_SDK_CB(callback); }
 
@@ -95,4 +97,5 @@ private:
 
     Action<int, int, int> _OnCallBackMallBuy;
     Action<int, int> _OnCallBackMallBuySDK;
+    static inline int s_OrderedGoods = 0;
 };

@@ -164,6 +164,7 @@ void DoubleCheckWindow::FitBodyTo(Ref<Node> content, float topMargin) {
 }
 
 void DoubleCheckWindow::Pop() {
+    OnDismissed_.CallOnce();
     ++m_Pops;
     FlowMgr::RefreshDepth(GetNode());
     SetActive(false);
@@ -211,6 +212,7 @@ void DoubleCheckWindow::BlockClick_() {
 }
 
 void DoubleCheckWindow::Answer(Action<> action) {
+    OnDismissed_ = nullptr;
     OnClose();
     ClearActions();
     action();
@@ -223,6 +225,7 @@ void DoubleCheckWindow::ClearActions() {
 void DoubleCheckWindow::OnClose() {
     TweenWindow::OnClose();
     Close();
+    OnDismissed_.CallOnce();
 }
 
 void DoubleCheckWindow::Close() {

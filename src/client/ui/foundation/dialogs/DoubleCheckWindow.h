@@ -37,6 +37,9 @@ public:
     void RegisterOnClickClose(Action<> action) { OnClickClose_ = std::move(action); }
     /// For a tap outside, which does not itself close the dialog.
     void RegisterOnClickBlock(Action<> action) { OnClickBlock_ = std::move(action); }
+    /// For a question that goes unanswered: closed by the back key or from outside, or another question in its
+    /// place. Set after the question is shown; an answer clears it.
+    void RegisterOnDismissed(Action<> action) { OnDismissed_ = std::move(action); }
 
     void SetTitle(std::string_view title);
     void SetMsg(std::string_view message) { msgLabel_->SetText(message); }
@@ -91,7 +94,7 @@ private:
     Ref<Node> Wid_TNS_CheckBox;
     Ref<ui::Toggle> Toggle_TNS_CheckBox;
 
-    Action<> OnClickClose_, OnClickNO_, OnClickYES_, OnClickBlock_;
+    Action<> OnClickClose_, OnClickNO_, OnClickYES_, OnClickBlock_, OnDismissed_;
     Vec3 m_msgCenterOriPos;
     /// Seconds until a tap outside counts or, in a countdown, until the dialog closes.
     float closeTimer_ = 0;
