@@ -54,7 +54,7 @@ namespace {
 
 constexpr TextId kItemUsed = 199000018, kWarFever = 201000015;
 constexpr int kShieldBuffGroup = 964, kWarFeverBuffGroup = 1001;
-constexpr int kDiplomaticChannel = 2, kGuildLogChannel = 3;
+constexpr int kWorldChannel = 0, kDiplomaticChannel = 2, kGuildLogChannel = 3;
 
 constexpr std::array kBarResources{ResourceType::HE3, ResourceType::IRON, ResourceType::GOLD, ResourceType::DARMATTER};
 
@@ -137,6 +137,8 @@ void MainUIMgr::Bind() {
     InitBtn();
 
     OnChat(SysPlugin::instance->Chat->currentChannel(), false);
+    // The strip shows what the world said before the sign-in too, not only what is said from now on.
+    if (SysPlugin::instance->Chat->GetChatLog(kWorldChannel).empty()) SyspluginChat::AskForNewestWorldLines();
     FeatureCalls::Hooks().refreshMyTech();
     HideAllBtnNumber();
     SceneMainUISet(kHomeFlow);

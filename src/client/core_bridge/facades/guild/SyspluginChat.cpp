@@ -32,6 +32,10 @@ void SyspluginChat::RegistChatInfo() {
     RegisteLangHistoryChat();
 }
 
+void SyspluginChat::AskForNewestWorldLines() {
+    core_api::GamePlayer_GetMapHistoryChat(kNoChatLine, CoreCallback<&_NewestWorldLine_RespCallback>);
+}
+
 void SyspluginChat::RegisterMapHistoryChat() {
     core_api::GamePlayer_RegisterMapHistoryChat(CoreCallback<&_NextHistory_RespCallback>);
 }
@@ -196,6 +200,12 @@ void SyspluginChat::_FirstHistory_RespCallback(int channel, int chatID, int guil
     if (!chat->FileHistoryLine(channel, chatID, guildID)) return;
     chat->OnChat(channel);
     if (chat->OnFirstHistoryChatCallback_) chat->OnFirstHistoryChatCallback_(channel);
+}
+
+void SyspluginChat::_NewestWorldLine_RespCallback(int channel, int chatID, int guildID) {
+    const Ref<SyspluginChat> chat = FacadeFor("_History_RespCallback");
+    if (!chat || chatID == kNoChatLine || !chat->FileHistoryLine(channel, chatID, guildID)) return;
+    chat->OnChat(channel);
 }
 
 void SyspluginChat::_NextHistory_RespCallback(int channel, int chatID, int guildID) {
