@@ -1,5 +1,6 @@
 #include "client/tools/qa/UI_QA_Tool_Pages.h"
 
+#include <array>
 #include <charconv>
 
 #include "client/core_bridge/CoreCalls.h"
@@ -11,6 +12,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
 #include "client/home/MyHome.h"
+#include "client/research/TechnologyManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "platform/base/Format.h"
@@ -332,10 +334,39 @@ void UI_QA_Tool_Tech::OnInit() {
     m_ValueInput = BindInput(m_Panel, "Value/Input", Center().RegisterEvent([this] { OnValueInputChange(); }));
 }
 
+namespace {
+
+/// The pages of the research window: each tree that the research queue works on, one page for each of its tabs,
+/// named as the tab is. The designers' page numbers 1 to 6 hold no technology in this world's tables.
+std::vector<UI_QA_Tool_Tech::QA_TechGather> ResearchPages() {
+    std::vector<UI_QA_Tool_Tech::QA_TechGather> pages;
+    for (int index = 0;; ++index) {
+        const Maybe<TechTypeData> tree = SysPluginTech::GetTechTypeDataByIndex(index);
+        if (!tree) break;
+        const std::array tabNames{tree->m_SubNameID1, tree->m_SubNameID2, tree->m_SubNameID3,
+                                  tree->m_SubNameID4, tree->m_SubNameID5, tree->m_SubNameID6};
+        for (int sub = 1; sub <= std::ssize(tabNames); ++sub) {
+            UI_QA_Tool_Tech::m_GroupIDList.clear();
+            SysPluginTech::GetGatherGroupID(tree->m_ID, sub, CoreCallback<&UI_QA_Tool_Tech::OnGetGatherGroup>);
+            if (UI_QA_Tool_Tech::m_GroupIDList.empty()) continue;
+            const Maybe<TechData> first =
+                SysPluginTech::GetTechFirstLvDataByGroup(UI_QA_Tool_Tech::m_GroupIDList.front());
+            if (!first || TechnologyManager::GetSeqTypeByTechData(*first) != SequenceType::TECH) continue;
+            const int tab = tabNames.at(sub - 1);
+            pages.push_back({Format::GetTextData(TextId{tab > 0 ? tab : tree->m_NameID}), tree->m_ID, sub});
+        }
+    }
+    UI_QA_Tool_Tech::m_GroupIDList.clear();
+    return pages;
+}
+
+}  // namespace
+
 void UI_QA_Tool_Tech::OnChangePage() {
+    if (m_Gathers.empty()) m_Gathers = ResearchPages();
     for (const QA_TechGather& gather : m_Gathers) {
-        m_GatherList.Add(gather.Gather, gather.Name,
-                         Center().RegisterEventInt(gather.Gather, [this](int page) { OnClickGatherListUnit(page); }));
+        m_GatherList.Add(gather.Key(), gather.Name,
+                         Center().RegisterEventInt(gather.Key(), [this](int key) { OnClickGatherListUnit(key); }));
     }
     m_GatherList.Refresh();
 }
@@ -344,12 +375,12 @@ void UI_QA_Tool_Tech::OnGetGatherGroup(int count, const int* ids) {
     m_GroupIDList.assign(ids && count > 0 ? ids : nullptr, ids && count > 0 ? ids + count : nullptr);
 }
 
-void UI_QA_Tool_Tech::OnClickGatherListUnit(int gather) {
+void UI_QA_Tool_Tech::OnClickGatherListUnit(int key) {
     m_GatherList.Select(m_CurrSelGather, false);
-    m_CurrSelGather = gather;
-    m_GatherList.Select(gather, true);
+    m_CurrSelGather = key;
+    m_GatherList.Select(key, true);
     m_GroupIDList.clear();
-    SysPluginTech::GetGatherGroupID(gather, 0, CoreCallback<&UI_QA_Tool_Tech::OnGetGatherGroup>);
+    SysPluginTech::GetGatherGroupID(key / 10, key % 10, CoreCallback<&UI_QA_Tool_Tech::OnGetGatherGroup>);
     m_TechList.Clear();
     for (const int group : m_GroupIDList) {
         const Maybe<TechData> first = SysPluginTech::GetTechFirstLvDataByGroup(group);

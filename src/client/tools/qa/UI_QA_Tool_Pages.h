@@ -121,28 +121,31 @@ private:
     int m_NewSetValue = 0;
 };
 
-/// Raises a technology group to a level.
+/// Raises a technology group to a level. Its pages are those of the research window, each tree's tabs apart.
 class UI_QA_Tool_Tech : public UI_QA_Tool_Page {
 public:
     struct QA_TechGather {
         std::string Name;
         int Gather = 0;
+        int SubGather = 0;
+        /// The row's key in the page list.
+        int Key() const { return Gather * 10 + SubGather; }
     };
 
     using UI_QA_Tool_Page::UI_QA_Tool_Page;
     void OnInit() override;
     void OnChangePage() override;
     void OnClose() override;
-    void OnClickGatherListUnit(int gather);
+    void OnClickGatherListUnit(int key);
     void OnClickTechListUnit(int group);
     void OnClickResearchBtn();
     void OnValueInputChange();
     void Reset();
     static void OnGetGatherGroup(int count, const int* ids);
-
-private:
+    /// What the core answered last to a question for a page's groups; it answers inside the call.
     static inline std::vector<int> m_GroupIDList;
 
+private:
     QA_List m_GatherList;
     QA_List m_TechList;
     Ref<ui::Label> m_LevelLabel;
@@ -152,6 +155,5 @@ private:
     int m_CurrSelGather = 0;
     int m_CurrSelGroupID = 0;
     int m_NewSetValue = 0;
-    std::vector<QA_TechGather> m_Gathers{{"內政開發", 1}, {"基地防務", 2}, {"軍事後勤", 3},
-                                         {"異種研究", 4}, {"造艦工程", 5}, {"組件強化", 6}};
+    std::vector<QA_TechGather> m_Gathers;
 };
