@@ -14,6 +14,7 @@
 #include "client/home/MyHome.h"
 #include "client/home/camera/HomeCamSetting.h"
 #include "client/home/services/DailyRewardMgr.h"
+#include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
@@ -76,6 +77,7 @@ void BuildingMenu::SetUp() {
                         ->Clone(holder)
                         ->GetComponent<MenuBtnInfo>();
     m_MenuBtnInfo->SetUp();
+    MessageBoard::KeepOff(GetNode());
     OnClosed();
 }
 

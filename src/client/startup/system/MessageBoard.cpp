@@ -62,6 +62,16 @@ bool MessageBoard::Waiting() {
     return std::ranges::any_of(Waits(), [](const std::function<bool()>& busy) { return busy(); });
 }
 
+std::vector<Ref<Node>>& MessageBoard::KeptOff() {
+    static std::vector<Ref<Node>> parts;
+    return parts;
+}
+
+void MessageBoard::KeepOff(Ref<Node> part) {
+    std::erase_if(KeptOff(), [](const Ref<Node>& kept) { return !kept; });
+    if (part && std::ranges::find(KeptOff(), part) == KeptOff().end()) KeptOff().push_back(std::move(part));
+}
+
 void MessageBoard::OnStarted() {
     SysPlugin::instance->MessageEvent += {this, [this](const std::string& text, int) { Show(text); }};
     NotBuiltReached() += {this, &MessageBoard::OnNotBuilt};
@@ -96,6 +106,11 @@ Maybe<Rect> MessageBoard::TopPage() const {
     Maybe<Rect> drawn;
     UIManager& windows = UIManager::Instance();
     if (const int count = windows.Count(); count > 0) GatherPage(windows.GetUI(count - 1), 0, drawn);
+    for (const Ref<Node>& part : KeptOff()) {
+        if (!part || !part->IsActiveInHierarchy()) continue;
+        const Rect bounds = ui::BoundsOf(part, GetNode());
+        if (bounds.width > 0) drawn = drawn ? ui::Enclosing(*drawn, bounds) : bounds;
+    }
     // The page that the flow opened last, such as the mail, is not on the stack, though its title bar is; a window
     // over it shades it.
     const int page = FlowMgr::GetCurrUIIdx();

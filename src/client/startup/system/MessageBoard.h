@@ -23,6 +23,9 @@ public:
     static void WaitWhile(std::function<bool()> busy);
     /// Whether something holds the toasts now.
     static bool Waiting();
+    /// A part of the screen that is no window, such as a building's menu, which toasts keep off while it shows, as
+    /// they keep off the top page.
+    static void KeepOff(Ref<Node> part);
 
 private:
     struct Toast {
@@ -53,6 +56,7 @@ private:
     float ColumnHeight() const;
 
     static std::vector<std::function<bool()>>& Waits();
+    static std::vector<Ref<Node>>& KeptOff();
 
     Ref<Node> m_Template;
     std::vector<Toast> m_Toasts;
