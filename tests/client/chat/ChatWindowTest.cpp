@@ -96,14 +96,15 @@ TEST_F(ChatWindow, ACommandActsInTheClientAndABlankOrHastyLineIsNotSent) {
     driver.Expect("UICamera *. useMouse = True");
     for (const Ref<ui::UiCamera>& camera : ui::UiCamera::AllUi()) EXPECT_TRUE(camera->useMouse);
 
+    // Over the full chat window the toasts take turns, so this one waits behind the two of the mouse.
     Send(" \u3000 ");
-    driver.Expect("Type something first.");
+    driver.Expect("Type something first.", 5);
     EXPECT_EQ(input->Value(), " \u3000 ");
 
     Send("Hello, galaxy");
     EXPECT_EQ(WorldLines(), before + 1);
     Send("Hello again");
-    driver.Expect("You are sending too fast. Wait a moment.");
+    driver.Expect("You are sending too fast. Wait a moment.", 5);
     EXPECT_EQ(input->Value(), "Hello again");
     EXPECT_EQ(WorldLines(), before + 1);
 
