@@ -70,7 +70,6 @@ std::int64_t Player::CombatPower() const {
 
 void Player::StartNewPlayer() {
     m_State.name = "Commander" + std::to_string(1000 + std::abs(Id() % 9000));
-    m_State.nickName = m_State.name;
     m_State.created = Now();
     m_State.actionPointsCounted = Now();
     m_State.adventurePointsCounted = Now();
