@@ -278,11 +278,12 @@ void UI_ChatMgr::OnRespNextHistoryChat(int channel) {
 void UI_ChatMgr::OnRespChatChange(int channel) {
     const Ref<SyspluginChat> chat = Facade();
     if (!chat || !m_TabObjLeft) return;
-    if (ChannelCount() > 0) m_TabObjLeft->PlayChatHint(std::min(channel, ChannelCount() - 1));
+    const SyspluginChat::ChatLog& lines = chat->GetChatLog(channel);
+    const bool own = !lines.empty() && lines.back().chatInfo.playerID == SysPluginPlayer::GetUserID();
+    // The player's own line is no news to the player: only others' lines light their tab.
+    if (!own && ChannelCount() > 0) m_TabObjLeft->PlayChatHint(std::min(channel, ChannelCount() - 1));
     if (channel != chat->currentChannel()) return;
     m_ListChannel = channel;
-    const SyspluginChat::ChatLog& log = listChat();
-    const bool own = !log.empty() && log.back().chatInfo.playerID == SysPluginPlayer::GetUserID();
     ChangeChannel(channel, own || UnVisableCount_FromBottom < 1);
 }
 
