@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kCentreTitle = 901700, kLordTitle = 901701, kGained = 901703;
 constexpr int kVipTitle = 200020015, kVipGained = 200020016, kVipMessage = 200020017, kNoNewPrivilege = 200020018;
-constexpr size_t kShownPrivileges = 2;
 /// Below the last row, inside the frame: room for the hint to close, whose middle stands that far above the bottom.
 constexpr float kRoomBelowRows = 44, kHintAboveBottom = 18;
 
@@ -174,7 +173,8 @@ void UI_VIPLevelUpInfo::Show(uint16_t vipLv) {
     if (!row) return Reposition();
     const std::vector<std::string> entries = row->ParserNewBuff();
     int added = 0;
-    for (size_t i = 0; i < std::min(entries.size(), kShownPrivileges); ++i) {
+    // Every privilege that the level brings is named, since the window says that they are unlocked.
+    for (size_t i = 0; i < entries.size(); ++i) {
         const int position = engine::TryParse<int>(entries[i]).value_or(0) - 1;
         if (position < 0 || position >= static_cast<int>(row->m_BuffDataID.size())) continue;
         const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(row->m_BuffDataID.at(position));
