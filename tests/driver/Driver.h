@@ -97,8 +97,9 @@ public:
     void ExpectNoMissedLookups() const;
     /// Fails on a text on screen that holds a placeholder (`{0}`, `%s`), `NULL` or the bare id of a text, other than
     /// what was typed, on a countdown that was seen to go down and has stood still for more than a few seconds since
-    /// the looks before, and on the title of a dialog's frame or a page's bar that has been empty on screen for as
-    /// long. The monkey asks after every move.
+    /// the looks before, on the title of a dialog's frame or a page's bar that has been empty on screen for as long,
+    /// on a red point whose count differs from what the window that opens behind it offers to claim, and on a message
+    /// that something was bought that the bag does not then count. The monkey asks after every move.
     void ExpectTrueTexts();
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
@@ -201,9 +202,30 @@ private:
     void ExpectSpendsShown(std::set<std::int64_t> shownNow);
     /// What the player held of each of those at the last look, by its id.
     std::map<int, std::int64_t> m_HeldOfSpent;
+    /// The account that the checks' figures belong to.
+    Maybe<std::int64_t> m_Player;
     std::deque<std::set<std::int64_t>> m_ShownAmounts;
     /// The amounts that a credit confirmation has shown since the monkey began.
     std::set<std::int64_t> m_AgreedAmounts;
+    /// Fails when the quest window opens while the HUD's quest tip, at the look before, counted other than what the
+    /// window offers to collect.
+    void ExpectBadgesTrue();
+    Maybe<int> m_QuestBadge;
+    Maybe<int> m_QuestsClaimable;
+    bool m_QuestsOpen = false;
+    /// Fails when a message that says something was bought is not followed, within a couple of looks, by as many
+    /// more of it in the bag as it says.
+    void ExpectToldDone(const std::vector<Ref<Node>>& shownTexts);
+    struct Told {
+        std::string text, what;
+        int amount = 0;
+        std::map<int, std::int64_t> before;
+        int looks = 0;
+    };
+    std::vector<Told> m_Told;
+    std::set<std::string> m_Toasts;
+    /// What the player held of each item and resource at the last look, by id.
+    std::map<int, std::int64_t> m_Held;
     /// Typed texts are the player's own, shown as they were typed.
     void NoteTyped(std::string_view text);
     std::vector<std::string> m_Typed;

@@ -1,20 +1,30 @@
 #include <regex>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/mail/report_views/BlockDebugPages.h"
+#include "client/pve/UI_QuestDaily.h"
+#include "client/pve/UI_QuestMgr.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
+#include "core_api/enums/QuestType.h"
 #include "core_api/enums/ResourceType.h"
 
 #include "driver/Driver.h"
 #include "driver/ScreenReport.h"
 #include "driver/Target.h"
+#include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
 
 namespace {
@@ -58,6 +68,67 @@ Ref<Node> TitleOf(const Ref<Node>& node) {
     return nullptr;
 }
 
+/// The count on the red point of the HUD's quest tip, when it shows one.
+Maybe<int> QuestBadge() {
+    if (!MainUIMgr::instance) return {};
+    const Ref<Node> dot =
+        engine::FindOptional(MainUIMgr::instance->GetNode(), "Main/Left/Quest_Done/Sprite_Base/Redpoint");
+    if (!dot || !IsShown(dot)) return {};
+    const Ref<ui::Label> count = dot->FindInChildren<ui::Label>();
+    const std::optional<int> shown = count ? engine::TryParse<int>(count->Text()) : std::nullopt;
+    return shown ? Maybe<int>(*shown) : Maybe<int>();
+}
+
+/// What the quest window offers to collect: the main and side quests and the daily ones whose rewards wait, and the
+/// daily score's chests that are reached and not yet opened.
+int ClaimableQuests() {
+    int claimable = 0;
+    const auto count = [&](const std::vector<int>& ids, int type) {
+        for (const int id : ids) {
+            const UI_QuestMgr::QuestContentData row = UI_QuestMgr::ContentOf(id);
+            claimable += row.info && row.HasData() && row.data.m_Type == type && row.State() == QuestInfo::STATE_REWARD;
+        }
+    };
+    count(SyspluginQuest::GetNewHistory(), QuestType::QUEST_MAIN_AND_SUB);
+    count(SyspluginQuest::GetNewChallenge(), QuestType::QUEST_DAILY);
+    for (int step = 1; step <= UI_QuestDaily::kSteps; ++step)
+        claimable +=
+            SyspluginQuest::IsDailyTargetDone(step) && !SyspluginQuest::IsDailyTargetReward(static_cast<int8_t>(step));
+    return claimable;
+}
+
+/// What the player holds of each item and resource, by id.
+std::map<int, std::int64_t> Holdings() {
+    std::map<int, std::int64_t> held;
+    for (int index = 0; index < SysPluginResource::GetResorceTotalCount(); ++index) {
+        int id = 0, count = 0;
+        if (SysPluginResource::GetResourceValueByIndex(index, id, count)) held[id] += count;
+    }
+    return held;
+}
+
+/// A text of the table as a pattern in which each placeholder ("{0}") catches what filled it.
+std::regex PatternOf(std::string_view text) {
+    std::string pattern;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+            text[i + 2] == '}') {
+            pattern += "(.+?)";
+            i += 2;
+        } else {
+            if (std::string_view(R"(.^$|()[]{}*+?\)").find(text[i]) != std::string_view::npos) pattern += '\\';
+            pattern += text[i];
+        }
+    }
+    return std::regex(pattern);
+}
+
+/// None while no account is signed in, as on the title screen of a new sign-in.
+Maybe<std::int64_t> PlayerId() {
+    if (!SysPlugin::instance || !SysPlugin::instance->IsDataComplete()) return {};
+    return SysPluginPlayer::GetUserID();
+}
+
 /// What the player spends at a price that a window shows: credits, guild credit, the stores' stars, merits and the
 /// forces' points, and the captains' medals.
 struct Spent {
@@ -99,6 +170,15 @@ void Driver::NoteTyped(std::string_view text) {
 }
 
 void Driver::ExpectTrueTexts() {
+    // Another account, made or chosen in the settings, has a purse, a bag and quests of its own.
+    if (const Maybe<std::int64_t> player = PlayerId(); player != m_Player) {
+        m_Player = player;
+        m_HeldOfSpent.clear();
+        m_Held.clear();
+        m_Told.clear();
+        m_QuestBadge.Reset();
+        m_QuestsClaimable.Reset();
+    }
     // A countdown that has been seen to go down stops for no longer: the screen's clock goes on meanwhile.
     constexpr double kLongestStill = 12;
     // A window may fill its title from an answer that comes a moment after it opened.
@@ -175,6 +255,22 @@ void Driver::ExpectTrueTexts() {
     m_Untitled = std::move(untitled);
     if (!wrong.empty()) Fail("the screen says what is not so: " + engine::Join(wrong, "; "));
     ExpectSpendsShown(std::move(shownAmounts));
+    ExpectBadgesTrue();
+    ExpectToldDone(shownTexts);
+}
+
+void Driver::ExpectBadgesTrue() {
+    const Ref<UI_QuestMgr> quests = UI_QuestMgr::Instance();
+    const bool open = quests && quests->GetNode()->IsActiveInHierarchy();
+    const bool opened = open && !std::exchange(m_QuestsOpen, open);
+    m_QuestsOpen = open;
+    // A quest may be done, or a daily reset wipe one, in the moment between the last look and this one.
+    const Maybe<int> badge = std::exchange(m_QuestBadge, QuestBadge());
+    const int claimable = ClaimableQuests();
+    const Maybe<int> before = std::exchange(m_QuestsClaimable, claimable);
+    if (!opened || !badge || *badge == claimable || (before && *badge == *before)) return;
+    Fail(fmt::format("the quest tip's red point read {}, and the quest window that opened offers {} to collect", *badge,
+                     claimable));
 }
 
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
@@ -213,4 +309,39 @@ void Driver::ExpectNoMissedLookups() const {
         list +=
             fmt::format("\n  {} has no \"{}\"{}", miss.from, miss.path, miss.file.empty() ? "" : " in " + miss.file);
     throw JourneyFailure(fmt::format("{} look-ups by name found nothing:{}", misses.size(), list));
+}
+
+void Driver::ExpectToldDone(const std::vector<Ref<Node>>& shownTexts) {
+    // The toast and the count come with the same answer, but a look may fall between the two.
+    constexpr int kLooksToCount = 2;
+    constexpr TextId kBought{203070006};
+    static const std::regex bought = PatternOf(Format::GetTextData(kBought));
+    const bool firstLook = m_Held.empty();
+    std::map<int, std::int64_t> held = Holdings();
+    std::set<std::string> toasts;
+    for (const Ref<Node>& node : shownTexts) {
+        const std::string text = TextOf(node);
+        std::smatch found;
+        if (!std::regex_match(text, found, bought)) continue;
+        toasts.insert(text);
+        std::string count = found[2].str();
+        std::erase(count, ',');
+        const std::optional<int> amount = engine::TryParse<int>(count);
+        if (!firstLook && amount && !m_Toasts.contains(text)) m_Told.push_back({text, found[1].str(), *amount, m_Held});
+    }
+    std::erase_if(m_Told, [&](Told& told) {
+        const auto grew = [&](const auto& entry) {
+            const auto before = told.before.find(entry.first);
+            const std::int64_t had = before == told.before.end() ? 0 : before->second;
+            return entry.second - had >= told.amount &&
+                   TableValueFormat::_TableValueFormat_ItemData_Name(entry.first) == told.what;
+        };
+        if (std::ranges::any_of(held, grew)) return true;
+        if (++told.looks > kLooksToCount)
+            Fail(fmt::format("\"{}\" was shown, and the bag holds no {} more of \"{}\" than before", told.text,
+                             told.amount, told.what));
+        return false;
+    });
+    m_Toasts = std::move(toasts);
+    m_Held = std::move(held);
 }

@@ -216,6 +216,11 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_Countdowns.clear();
     m_Untitled.clear();
     m_HeldOfSpent.clear();
+    m_QuestBadge.Reset();
+    m_QuestsClaimable.Reset();
+    m_Told.clear();
+    m_Toasts.clear();
+    m_Held.clear();
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();
     try {
