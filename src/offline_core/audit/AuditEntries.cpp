@@ -27,8 +27,10 @@ unsigned KindsNamed(std::string_view names) {
             kinds |= WorldAudit::kOwnShips;
         } else if (name == "count") {
             kinds |= WorldAudit::kShipCount;
+        } else if (name == "ledger") {
+            kinds |= WorldAudit::kLedger;
         } else {
-            offline::Require(false, "the audit's kinds are all, none, or places, losses, ships and count");
+            offline::Require(false, "the audit's kinds are all, none, or places, losses, ships, count and ledger");
         }
         names = comma == names.npos ? std::string_view() : names.substr(comma + 1);
     }
@@ -40,7 +42,8 @@ unsigned KindsNamed(std::string_view names) {
 /// Audit all|none|KIND,...: from now on, checks after every step of the clock that the world adds up, and logs an
 /// error for each fault: `places` (a side's ships at home and out at once), `losses` (a base's fleet whole again
 /// before its rebuild), `ships` (troops holding more ships than the player has), `count` (the player's ships other
-/// than those built and granted less those lost).
+/// than those built and granted less those lost), `ledger` (a change of what the player holds whose cause does not
+/// allow it).
 OFFLINE_TEST_ENTRY(Audit) {
     offline::The<WorldAudit>().Enable(KindsNamed(arguments.Text(0)));
 }
@@ -48,7 +51,7 @@ OFFLINE_TEST_ENTRY(Audit) {
 /// Upset places|losses|ships|count: puts the world in a state that its rules never make, for a test of the audit.
 /// `places` shrinks each neighbour with ships out to the fleet of level 1, `losses` forgets what every fight left,
 /// `ships` has the ships of the player's first stack that a troop holds lost, though the troop keeps them, and `count`
-/// has a ship of the first stack with any go as though it only moved.
+/// has a ship of the first stack with any go as though it only moved, `ledger` takes a credit for a reward.
 OFFLINE_TEST_ENTRY(Upset) {
     using namespace offline;
     const std::string_view kind = arguments.Text(0);
@@ -71,7 +74,9 @@ OFFLINE_TEST_ENTRY(Upset) {
             return;
         }
         Require(false, "the player has no ships");
+    } else if (kind == "ledger") {
+        Require(The<Wallet>().Charge({{kCredits, 1}}, Cause::kReward), "the player has no credits");
     } else {
-        Require(false, "upsets places, losses, ships or count");
+        Require(false, "upsets places, losses, ships, count or ledger");
     }
 }

@@ -1,6 +1,7 @@
 #include "offline_core/audit/WorldAudit.h"
 
 #include "core_api/enums/ObjectType.h"
+#include "offline_core/economy/Ledger.h"
 #include "offline_core/fleet/Hangar.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
@@ -43,6 +44,28 @@ std::int64_t AllShips() {
         if (upgrade) ships += job.value;
     }
     return ships;
+}
+
+/// Whether a change's cause allows it: what goes, goes at a price, in a use, a plunder, a counter of the rules or a
+/// tester's command; and a price takes, never gives.
+bool IsAllowed(const LedgerEntry& change) {
+    if (change.amount > 0) return change.cause != Cause::kPrice;
+    switch (change.cause) {
+        case Cause::kPrice:
+        case Cause::kUsed:
+        case Cause::kPlunder:
+        case Cause::kCounter:
+        case Cause::kTester: return true;
+        default: return false;
+    }
+}
+
+std::string Describe(const LedgerEntry& change) {
+    const std::string what =
+        change.id != 0 ? fmt::format("of {}", change.id) : fmt::format("of captain {}'s experience", change.captain);
+    return fmt::format("{} {} {} for {}, which {}", std::abs(change.amount), what, change.amount > 0 ? "came" : "went",
+                       NameOf(change.cause),
+                       change.amount > 0 ? "takes and never gives" : "names no price that the client was told of");
 }
 
 }  // namespace
@@ -115,7 +138,13 @@ std::vector<std::string> WorldAudit::Faults() const {
 }
 
 void WorldAudit::Tick() {
+    const std::vector<LedgerEntry> changes = The<Ledger>().Take();
     if (m_Kinds == 0) return;
+    if (m_Kinds & kLedger) {
+        for (const LedgerEntry& change : changes) {
+            if (!IsAllowed(change)) engine::Log::Error("The world does not add up: {}", Describe(change));
+        }
+    }
     std::erase_if(m_Falls, [](const auto& fall) { return Now() >= fall.second.at + kRebuiltAfter; });
     for (const std::string& fault : Faults()) {
         if (m_Told.insert(fault).second) engine::Log::Error("The world does not add up: {}", fault);

@@ -14,11 +14,13 @@ namespace offline {
 /// at home or out on the map, never both; a base's fleet that a fight has cut down stays so until the core's own rule
 /// rebuilds it; the player's troops hold no more ships than the player has. It is off until a test turns it on, and
 /// it changes nothing that the core answers: it only logs each fault as an error, once, which fails a test. The
-/// player's ships are those that were built and granted less those lost and scrapped, counted where that happens.
+/// player's ships are those that were built and granted less those lost and scrapped, counted where that happens; and
+/// every change that the ledger notes has a cause that allows it: only a price, a use, a plunder, a counter's reset or
+/// a tester takes anything away, and a price gives nothing.
 class WorldAudit : public Domain {
 public:
     /// The kinds of check, to be turned on together or alone.
-    enum Kind : unsigned { kOnePlace = 1, kLossesKept = 2, kOwnShips = 4, kShipCount = 8, kAll = 15 };
+    enum Kind : unsigned { kOnePlace = 1, kLossesKept = 2, kOwnShips = 4, kShipCount = 8, kLedger = 16, kAll = 31 };
 
     void Enable(unsigned kinds) { m_Kinds = kinds; }
     unsigned Enabled() const { return m_Kinds; }

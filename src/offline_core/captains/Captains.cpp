@@ -139,7 +139,7 @@ Result Captains::Recruit(int captainId) {
     const CaptainTypeData* type = captainTable.Find(captainId);
     if (!type) return kInvalid;
     if (Find(captainId)) {
-        The<Wallet>().Grant({{type->m_MedalItem, QualityOf(captainId).m_CallValue}});
+        The<Wallet>().Grant({{type->m_MedalItem, QualityOf(captainId).m_CallValue}}, Cause::kReward);
         return kSuccess;
     }
     OpenSkills(m_State.owned.emplace_back(Captain{captainId, 0, 0, std::vector<int>(kSkillSlots)}));
@@ -147,30 +147,33 @@ Result Captains::Recruit(int captainId) {
     return kSuccess;
 }
 
-void Captains::RaiseTo(int captainId, int level) {
+void Captains::RaiseTo(int captainId, int level, Cause cause) {
     if (!Find(captainId) && Recruit(captainId) != kSuccess) return;
     Captain& captain = *Mutable(captainId);
     while (LevelCap(captain) < level && Stars(captain) < starTable.Count()) {
         captain.starExperience = starTable.Get(Stars(captain) + 1).m_TotalExp;
     }
     OpenSkills(captain);
-    GainExperience(captainId, ExperienceFor(captainId, level) - captain.experience);
+    GainExperience(captainId, ExperienceFor(captainId, level) - captain.experience, cause);
 }
 
 Result Captains::Unlock(int captainId, int medalItem) {
     const CaptainTypeData* type = captainTable.Find(captainId);
     if (!type || type->m_MedalItem != medalItem) return kInvalid;
     if (Find(captainId)) return GameResult::CAPTAIN_ALREADY_OWNED;
-    if (!The<Wallet>().Charge({{medalItem, QualityOf(captainId).m_CallValue}})) return GameResult::ITEM_AMOUNT_INVALID;
+    if (!The<Wallet>().Charge({{medalItem, QualityOf(captainId).m_CallValue}}, Cause::kPrice))
+        return GameResult::ITEM_AMOUNT_INVALID;
     return Recruit(captainId);
 }
 
-void Captains::GainExperience(int captainId, std::int64_t experience) {
+void Captains::GainExperience(int captainId, std::int64_t experience, Cause cause) {
     Captain* captain = Mutable(captainId);
     if (!captain || experience <= 0) return;
     const int before = Level(*captain);
     const int most = ExperienceFor(captainId, LevelCap(*captain));
+    const int had = captain->experience;
     captain->experience = static_cast<int>(std::min<std::int64_t>(captain->experience + experience, most));
+    The<Ledger>().Note({.captain = captainId, .amount = captain->experience - had, .cause = cause});
     if (Level(*captain) > before) Announce({DeedKind::CaptainLevelled, captainId, Level(*captain)});
 }
 
@@ -186,8 +189,8 @@ Result Captains::UseExperienceItems(int captainId, int itemId, int count) {
     if (count < 1 || ExperienceOf(itemId) == 0) return kInvalid;
     const int useful = ItemsToCap(captainId, itemId);
     if (count > useful) return useful == 0 ? GameResult::CAPTAIN_UP_TOP : GameResult::CAPTAIN_EXP_ADD_TO_MUCH;
-    if (!The<Wallet>().Charge({{itemId, count}})) return GameResult::ITEM_AMOUNT_INVALID;
-    GainExperience(captainId, std::int64_t{ExperienceOf(itemId)} * count);
+    if (!The<Wallet>().Charge({{itemId, count}}, Cause::kUsed)) return GameResult::ITEM_AMOUNT_INVALID;
+    GainExperience(captainId, std::int64_t{ExperienceOf(itemId)} * count, Cause::kUsed);
     Announce({DeedKind::ItemUsed, itemId, count});
     return kSuccess;
 }
@@ -212,7 +215,7 @@ Result Captains::Promote(int captainId, const std::vector<int>& itemIds, int& ga
         experience += item->m_Value1;
         luck += item->m_Value2;
     }
-    if (!The<Wallet>().Charge(cost)) return GameResult::ITEM_AMOUNT_INVALID;
+    if (!The<Wallet>().Charge(cost, Cause::kUsed)) return GameResult::ITEM_AMOUNT_INVALID;
 
     if (Roll().Chance(luck)) experience *= 2;
     gained = std::min(experience, starTable.Rows().back().m_TotalExp - captain->starExperience);
@@ -233,7 +236,7 @@ Result Captains::RaiseSkill(int captainId, int medalItem) {
     }
     const int price = SkillPrice(*captain);
     if (price == 0 || std::ranges::count(chances, 1) == 0) return GameResult::CAPTAIN_UP_TOP;
-    if (!The<Wallet>().Charge({{medalItem, price}})) return GameResult::ITEM_AMOUNT_INVALID;
+    if (!The<Wallet>().Charge({{medalItem, price}}, Cause::kPrice)) return GameResult::ITEM_AMOUNT_INVALID;
     ++captain->skillLevels[Roll().Weighted(chances)];
     Announce({DeedKind::CaptainSkillRaised, captainId, 1});
     return kSuccess;
@@ -264,8 +267,8 @@ Result Captains::CheckMedalTrade(int captainId, int itemId, int count) const {
 
 Result Captains::TradeMedals(int captainId, int itemId, int count) {
     if (const Result result = CheckMedalTrade(captainId, itemId, count); result != kSuccess) return result;
-    if (!The<Wallet>().Charge({{itemId, count}})) return GameResult::ITEM_AMOUNT_INVALID;
-    The<Wallet>().Grant({{captainTable.Get(captainId).m_MedalItem, count}});
+    if (!The<Wallet>().Charge({{itemId, count}}, Cause::kUsed)) return GameResult::ITEM_AMOUNT_INVALID;
+    The<Wallet>().Grant({{captainTable.Get(captainId).m_MedalItem, count}}, Cause::kUsed);
     return kSuccess;
 }
 
@@ -284,14 +287,14 @@ void Captains::Load(const engine::Json& saved) {
 
 void Captains::StartNewPlayer() {
     for (const StartingRow& row : startingTable) {
-        if (row.m_Kind == StartingRow::kCaptain) RaiseTo(row.m_Subject, row.m_Amount);
+        if (row.m_Kind == StartingRow::kCaptain) RaiseTo(row.m_Subject, row.m_Amount, Cause::kStart);
     }
 }
 
 /// GiveCaptain captainId [level]: also gives the stars that the level needs.
 OFFLINE_TEST_ENTRY(GiveCaptain) {
     Require(captainTable.Find(arguments.Int(0)), "there is no such captain");
-    The<Captains>().RaiseTo(arguments.Int(0), arguments.IntOr(1, 1));
+    The<Captains>().RaiseTo(arguments.Int(0), arguments.IntOr(1, 1), Cause::kTester);
 }
 
 }  // namespace offline

@@ -47,9 +47,9 @@ public:
     /// Gives the player a captain, or the medals that one is worth if the player has it already.
     Result Recruit(int captainId);
     /// Gives the player a captain at no less than a level, with the stars that the level needs.
-    void RaiseTo(int captainId, int level);
+    void RaiseTo(int captainId, int level, Cause cause);
     /// Adds experience, as far as the level cap allows.
-    void GainExperience(int captainId, std::int64_t experience);
+    void GainExperience(int captainId, std::int64_t experience, Cause cause);
 
     Result Unlock(int captainId, int medalItem);
     Result UseExperienceItems(int captainId, int itemId, int count);

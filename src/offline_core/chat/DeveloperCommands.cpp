@@ -70,7 +70,8 @@ Result SetAmounts(const Words& words) {
     for (std::size_t i = 0; i < values->size(); i += 2) {
         if (!itemTable.Find(values->at(i)) || values->at(i + 1) < 0) return kInvalid;
     }
-    for (std::size_t i = 0; i < values->size(); i += 2) The<Wallet>().Set(values->at(i), values->at(i + 1));
+    for (std::size_t i = 0; i < values->size(); i += 2)
+        The<Wallet>().Set(values->at(i), values->at(i + 1), Cause::kTester);
     return kSuccess;
 }
 

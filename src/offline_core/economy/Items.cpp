@@ -86,8 +86,8 @@ Result Items::Use(int itemId, int count, int choices, Goods& gained) {
 
     ItemUse use{*item, count, choices};
     if (const Result result = effect->second(use); result != kSuccess) return result;
-    wallet.Set(itemId, wallet.Amount(itemId) - count);
-    wallet.Grant(use.gained);
+    wallet.Set(itemId, wallet.Amount(itemId) - count, Cause::kUsed);
+    wallet.Grant(use.gained, Cause::kUsed);
     gained = std::move(use.gained);
     Announce({DeedKind::ItemUsed, itemId, count});
     return kSuccess;
@@ -111,7 +111,7 @@ void Items::Connect() {
 
 void Items::StartNewPlayer() {
     for (const StartingRow& row : startingTable) {
-        if (row.m_Kind == StartingRow::kGoods) The<Wallet>().Grant({{row.m_Subject, row.m_Amount}});
+        if (row.m_Kind == StartingRow::kGoods) The<Wallet>().Grant({{row.m_Subject, row.m_Amount}}, Cause::kStart);
     }
 }
 

@@ -76,22 +76,23 @@ bool Wallet::CanPay(const Goods& cost) const {
     });
 }
 
-bool Wallet::Charge(const Goods& cost) {
+bool Wallet::Charge(const Goods& cost, Cause cause) {
     if (!CanPay(cost)) return false;
-    for (const Stack& stack : cost) Set(stack.id, Amount(stack.id) - stack.amount);
+    for (const Stack& stack : cost) Set(stack.id, Amount(stack.id) - stack.amount, cause);
     for (const Stack& stack : cost) Announce({DeedKind::ResourceSpent, stack.id, stack.amount});
     return true;
 }
 
-void Wallet::Grant(const Goods& goods) {
+void Wallet::Grant(const Goods& goods, Cause cause) {
     for (const Stack& stack : goods) {
-        if (stack.amount > 0) Set(stack.id, Sum(Amount(stack.id), stack.amount));
+        if (stack.amount > 0) Set(stack.id, Sum(Amount(stack.id), stack.amount), cause);
     }
 }
 
-void Wallet::Set(int id, int amount) {
+void Wallet::Set(int id, int amount, Cause cause) {
     amount = std::max(amount, 0);
     if (amount == Amount(id)) return;
+    The<Ledger>().Note({.id = id, .amount = std::int64_t{amount} - Amount(id), .cause = cause});
     std::erase_if(m_State.held, [id](const Stack& stack) { return stack.id == id; });
     if (amount > 0) m_State.held.insert(std::ranges::lower_bound(m_State.held, id, {}, &Stack::id), {id, amount});
     changed.Post(static_cast<std::uint16_t>(id), static_cast<std::uint32_t>(amount));
@@ -100,14 +101,14 @@ void Wallet::Set(int id, int amount) {
 /// Give id amount [id amount ...]
 OFFLINE_TEST_ENTRY(Give) {
     for (std::size_t index = 0; index == 0 || index < arguments.Count(); index += 2) {
-        The<Wallet>().Grant({{arguments.Int(index), arguments.Int(index + 1)}});
+        The<Wallet>().Grant({{arguments.Int(index), arguments.Int(index + 1)}}, Cause::kTester);
     }
 }
 
 /// SetAmount id amount [id amount ...]
 OFFLINE_TEST_ENTRY(SetAmount) {
     for (std::size_t index = 0; index == 0 || index < arguments.Count(); index += 2) {
-        The<Wallet>().Set(arguments.Int(index), arguments.Int(index + 1));
+        The<Wallet>().Set(arguments.Int(index), arguments.Int(index + 1), Cause::kTester);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "offline_core/economy/Ledger.h"
 #include "offline_core/frame/Domain.h"
 #include "offline_core/frame/Pump.h"
 
@@ -50,10 +51,10 @@ public:
     const Goods& Held() const { return m_State.held; }
     bool CanPay(const Goods& cost) const;
 
-    /// Takes all of the cost, or nothing and returns false.
-    [[nodiscard]] bool Charge(const Goods& cost);
-    void Grant(const Goods& goods);
-    void Set(int id, int amount);
+    /// Takes all of the cost, or nothing and returns false. Each change is noted in the ledger with its cause.
+    [[nodiscard]] bool Charge(const Goods& cost, Cause cause);
+    void Grant(const Goods& goods, Cause cause);
+    void Set(int id, int amount, Cause cause);
 
     Notification<void (*)(std::uint16_t id, std::uint32_t amount)> changed;
 };

@@ -198,7 +198,7 @@ Result Activities::Claim(int id, int position, int& drop) {
         drop = activity->m_DropGroupID[position];
         Edit(id).takenSteps |= 1 << position;
     }
-    The<Wallet>().Grant(Draw(drop));
+    The<Wallet>().Grant(Draw(drop), Cause::kReward);
     rewardsChanged.Post(kSuccess);
     return kSuccess;
 }
@@ -207,7 +207,7 @@ Result Activities::ClaimPrize(int id, bool guild, int& drop) {
     if (!CanTakePrize(id, guild)) return kFail;
     drop = PartIn(id).prizes[guild];
     Edit(id).prizesTaken[guild] = 1;
-    The<Wallet>().Grant(Draw(drop));
+    The<Wallet>().Grant(Draw(drop), Cause::kReward);
     return kSuccess;
 }
 

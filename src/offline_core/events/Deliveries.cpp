@@ -38,7 +38,7 @@ Result Deliveries::Claim(int action, int& giftPack) {
     if (SecondsLeft() > 0 || StateOf(action) != Reward::kClaimable) return kFail;
     const Reward& row = *DailyRewardOf(action, m_State.order);
     if (row.m_RewardType != Reward::kBuff) {
-        The<Wallet>().Grant({{row.m_Value1, row.m_Value2 * std::max(1, row.m_Value3)}});
+        The<Wallet>().Grant({{row.m_Value1, row.m_Value2 * std::max(1, row.m_Value3)}}, Cause::kReward);
     } else if (const Result result = The<Buffs>().Add(row.m_Value1); result != kSuccess) {
         return result;
     }

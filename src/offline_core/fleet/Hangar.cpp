@@ -163,7 +163,8 @@ Result Hangar::CheckFitting(int instanceId, const std::vector<int>& modules) con
 Result Hangar::Fit(int instanceId, std::vector<int> modules, bool withCredits) {
     if (const Result result = CheckFitting(instanceId, modules); result != kSuccess) return result;
     const Quote quote{FittingCost(instanceId, modules), 0};
-    if (!The<Wallet>().Charge(withCredits ? quote.InstantCost() : quote.cost)) return kNotEnoughResources;
+    if (!The<Wallet>().Charge(withCredits ? quote.InstantCost() : quote.cost, Cause::kPrice))
+        return kNotEnoughResources;
     const auto fitted = std::ssize(modules) - std::ranges::count(modules, 0);
     std::vector<int>& slots = instanceId == kHomeBase ? m_State.baseModules : Mutable(instanceId)->modules;
     modules.resize(slots.size());

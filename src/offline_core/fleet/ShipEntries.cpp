@@ -247,7 +247,7 @@ core_api::Bool core_api::GamePlayer_SettingDefTroop(int size, const uint8_t* pai
 core_api::Bool core_api::GamePlayer_SetDefTroopPolicy(int policy, OnRespNotifyCallBack_Int callback) {
     return Request(callback, [=] {
         The<Troops>().SetGuardPolicy(policy);
-        The<Wallet>().Set(ResourceType::DEF_TROOP_POLICY, policy);
+        The<Wallet>().Set(ResourceType::DEF_TROOP_POLICY, policy, Cause::kCounter);
         return kSuccess;
     });
 }

@@ -194,7 +194,7 @@ Result Shipyard::Scrap(const std::vector<ShipCount>& ships) {
     for (const auto [instance, count] : ships) {
         const DrawingData& drawing = DrawingOf(*The<Hangar>().Find(instance));
         The<Hangar>().Adjust(ShipChange::kScrapped, instance, 0, -count);
-        The<Wallet>().Grant(Scaled(GoodsOf(drawing.m_ReGetType, drawing.m_ReGetValue), count));
+        The<Wallet>().Grant(Scaled(GoodsOf(drawing.m_ReGetType, drawing.m_ReGetValue), count), Cause::kRefund);
     }
     return kSuccess;
 }

@@ -277,7 +277,7 @@ int Troops::TakeLosses(int troopId, const std::vector<ShipCount>& losses) {
 }
 
 void Troops::ReturnHome(int troopId, const Goods& loot) {
-    The<Wallet>().Grant(loot);
+    The<Wallet>().Grant(loot, Cause::kYield);
     Troop* troop = Mutable(troopId);
     if (!troop) return;
     SetState(troopId, 0);

@@ -75,13 +75,13 @@ Result Donations::Donate(int type, int techId, bool& levelled) {
         if (needed && ProgressOf(needed->m_Group).level < needed->m_LV) return kFail;
     }
     if (inKind && Left() == 0) return kNoDonationsLeft;
-    if (!The<Wallet>().Charge({PriceOf(type, *row)})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({PriceOf(type, *row)}, Cause::kPrice)) return kNotEnoughResources;
 
     if (inKind)
         m_State.refilled = std::max(m_State.refilled, Now()) + kRefillSeconds;
     else
         ++m_State.bought;
-    The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, kReward}});
+    The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, kReward}}, Cause::kReward);
     The<Guilds>().FindMember(The<Player>().Id())->contribution += kContribution;
     guild->depository[Guild::kCreditsSlot] += kReward;
 

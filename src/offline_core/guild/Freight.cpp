@@ -64,7 +64,8 @@ void Deliver(March& march) {
     FileReport(march, IsReceiver(march, march.target));
     if (IsReceiver(march, march.target)) {
         for (const Stack& stack : std::exchange(march.load, {})) {
-            if (IsSelf(receiver)) The<Wallet>().Grant({{stack.id, static_cast<int>(AfterTariff(stack.amount))}});
+            if (IsSelf(receiver))
+                The<Wallet>().Grant({{stack.id, static_cast<int>(AfterTariff(stack.amount))}}, Cause::kYield);
         }
         if (march.IsOwn() || IsSelf(receiver)) guildNews.freightArrived.Post(march.owner, receiver);
     }

@@ -32,9 +32,9 @@ Result GuildStore::Buy(int goods, int count) {
     if (OwnGuild() == 0) return kNotInGuild;
     if (!row || row->m_TradeGroup != kGuildTradeGroup || count < 1) return kInvalid;
     if (count > row->m_TradeValue - Bought(goods)) return kSoldOut;
-    if (!The<Wallet>().Charge({{ResourceType::GUILD_CREDITS, row->m_TradeItemValue * count}}))
+    if (!The<Wallet>().Charge({{ResourceType::GUILD_CREDITS, row->m_TradeItemValue * count}}, Cause::kPrice))
         return kNotEnoughResources;
-    The<Wallet>().Grant({{row->m_ItemID, row->m_ItemValue * count}});
+    The<Wallet>().Grant({{row->m_ItemID, row->m_ItemValue * count}}, Cause::kBought);
     Add(m_State.bought, {goods, count});
     return kSuccess;
 }

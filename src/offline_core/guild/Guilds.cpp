@@ -208,7 +208,7 @@ Result Guilds::ChangeBanner(int price, const std::function<void(Banner&)>& chang
     Banner banner = *The<Neighbours>().FindBanner(OwnGuild());
     change(banner);
     if (const Result fit = CheckBanner(banner); fit != kSuccess) return fit;
-    if (!The<Wallet>().Charge({{kCredits, WholeConstant(price)}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{kCredits, WholeConstant(price)}}, Cause::kPrice)) return kNotEnoughResources;
     The<Neighbours>().SetBanner(std::move(banner));
     guildNews.guildChanged.Post(OwnGuild(), 0);
     return kSuccess;

@@ -77,7 +77,7 @@ void Guilds::Remove(PlayerId player, LogEntry why) {
 Result Guilds::Found(Banner banner, Guild settings) {
     if (Own()) return kAlreadyInGuild;
     if (const Result fit = CheckBanner(banner); fit != kSuccess) return fit;
-    if (!The<Wallet>().Charge({{kCredits, WholeConstant(kFoundingPrice)}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{kCredits, WholeConstant(kFoundingPrice)}}, Cause::kPrice)) return kNotEnoughResources;
     banner.guild = settings.id = ++m_State.lastId;
     The<Neighbours>().SetBanner(std::move(banner));
     Admit(m_State.guilds.emplace_back(std::move(settings)), The<Player>().Id(), eGuildJob::R5);

@@ -78,7 +78,8 @@ Result Help::Give(PlayerId player, int queue, int job) {
     EraseBy(m_State.requests, &HelpRequest::id, int{request->id});
     const int credit = std::min(kCreditPerHelp, kDailyCredit - The<Wallet>().Amount(ResourceType::GUILD_HELP_CREDIT));
     if (credit > 0)
-        The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, credit}, {ResourceType::GUILD_HELP_CREDIT, credit}});
+        The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, credit}, {ResourceType::GUILD_HELP_CREDIT, credit}},
+                            Cause::kReward);
     guildNews.helped.Post(The<Player>().Id(), player, queue);
     guildNews.helpGone.Post(kSuccess);
     return kSuccess;
@@ -110,7 +111,7 @@ void Help::Tick() {
     if (Now() >= m_State.creditResets) {
         m_State.creditResets = NextDailyReset();
         if (The<Wallet>().Amount(ResourceType::GUILD_HELP_CREDIT) > 0)
-            The<Wallet>().Set(ResourceType::GUILD_HELP_CREDIT, 0);
+            The<Wallet>().Set(ResourceType::GUILD_HELP_CREDIT, 0, Cause::kCounter);
     }
     if (std::erase_if(m_State.requests, IsOver) > 0) guildNews.helpGone.Post(kSuccess);
     for (HelpRequest& request : m_State.requests) {

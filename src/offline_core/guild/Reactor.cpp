@@ -20,7 +20,7 @@ constexpr int kHighestCoreId = 32767;
 
 /// Gives the goods to the player, and returns them as pairs of item and count.
 std::vector<int> Award(const Goods& goods) {
-    The<Wallet>().Grant(goods);
+    The<Wallet>().Grant(goods, Cause::kReward);
     return PairsOf(goods);
 }
 
@@ -69,7 +69,7 @@ Result Reactor::Open(int coreId, bool all) {
         return true;
     };
     if (std::erase_if(m_State.cores, open) == 0) return kInvalid;
-    The<Wallet>().Set(ResourceType::REACTOR_ENERGY, std::min(energy, kMostEnergy));
+    The<Wallet>().Set(ResourceType::REACTOR_ENERGY, std::min(energy, kMostEnergy), Cause::kCounter);
     guildNews.coresOpened.PostList(Award(gained));
     if (const int level = LevelAt(guild->reactorExperience).m_LV; level != oldLevel) {
         guildNews.reactorGrew.Post(The<Player>().Id(), oldLevel, level);
@@ -81,9 +81,10 @@ Result Reactor::Fill(int times, Stack& reward) {
     Guild* guild = The<Guilds>().Own();
     if (!guild) return kNotInGuild;
     if (times < 1) return kInvalid;
-    if (!The<Wallet>().Charge({{ResourceType::REACTOR_ENERGY, times * EnergyPerFill()}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{ResourceType::REACTOR_ENERGY, times * EnergyPerFill()}}, Cause::kPrice))
+        return kNotEnoughResources;
     reward = {ResourceType::GUILD_CREDITS, times * kCreditsPerFill};
-    The<Wallet>().Grant({reward});
+    The<Wallet>().Grant({reward}, Cause::kBought);
 
     const ReactorLevel& level = LevelAt(guild->reactorExperience);
     guild->reactorEnergy += times * EnergyPerFill();

@@ -234,7 +234,8 @@ Result Territories::Repair(ObjectId key, bool withCredits) {
     const bool ready = Now() >= outpost->repaired + kRepairCoolDown;
     if (ready) {
         std::int64_t& fund = The<Guilds>().Own()->depository[Guild::kCreditsSlot];
-        if (withCredits && !The<Wallet>().Charge({{kCredits, kRepairCredits}})) return kNotEnoughResources;
+        if (withCredits && !The<Wallet>().Charge({{kCredits, kRepairCredits}}, Cause::kPrice))
+            return kNotEnoughResources;
         if (!withCredits && fund < kRepairGuildCredits) return kDepositoryShort;
         if (!withCredits) fund -= kRepairGuildCredits;
         outpost->flags &= ~FLAG_ON_FIRE;
@@ -247,7 +248,7 @@ Result Territories::Repair(ObjectId key, bool withCredits) {
 Result Territories::CollectEarnings() {
     if (OwnGuild() == 0) return kNotInGuild;
     for (int resource = kHelium; resource <= kDarkMatter; ++resource)
-        The<Wallet>().Grant({{resource, Earned(resource)}});
+        The<Wallet>().Grant({{resource, Earned(resource)}}, Cause::kYield);
     m_State.collected = Now();
     return kSuccess;
 }

@@ -151,7 +151,7 @@ Result Buildings::Raise(int position, const BuildData* row, bool withCredits) {
     const bool atOnce = withCredits || quote.seconds == 0;
     const Job job{IdleQueue(), kBuildJobIds + position, row->m_ID, 0, quote.seconds, quote.cost, {}};
     if (!atOnce && job.type == 0) return GameResult::BUILD_QUEUE_BUSY;
-    if (!The<Wallet>().Charge(withCredits ? quote.InstantCost() : quote.cost)) {
+    if (!The<Wallet>().Charge(withCredits ? quote.InstantCost() : quote.cost, Cause::kPrice)) {
         return withCredits ? GameResult::BUILD_CREDIT_NOT_ENOUGH : GameResult::BUILD_RESOURCE_NOT_ENOUGH;
     }
     // The home scene celebrates an instant level on its own, so no completion is announced for it.
@@ -179,7 +179,7 @@ Result Buildings::Remove(int position) {
     if (row->m_BuildLimit < 2) return GameResult::BUILD_CANNOT_REMOVE;
     if (JobAt(position)) return GameResult::BUILD_QUEUE_BUSY;
     Place(position, nullptr);
-    The<Wallet>().Grant(GoodsOf(row->m_ReGetType, row->m_ReGetValue));
+    The<Wallet>().Grant(GoodsOf(row->m_ReGetType, row->m_ReGetValue), Cause::kRefund);
     return kSuccess;
 }
 

@@ -65,7 +65,8 @@ Result Defence::Repair(Part part) {
 Result Defence::RepairFully(Part part) {
     Rampart& rampart = Mutable(part);
     if (rampart.damage == 0) return kFail;
-    if (!The<Wallet>().Charge({{kCredits, 1 + (rampart.damage - 1) / kPointsPerCredit}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{kCredits, 1 + (rampart.damage - 1) / kPointsPerCredit}}, Cause::kPrice))
+        return kNotEnoughResources;
     rampart = {};
     Changed(part);
     return kSuccess;
@@ -74,7 +75,7 @@ Result Defence::RepairFully(Part part) {
 Result Defence::PutOutFire(Part part) {
     if (Of(part).burnsUntil == 0) return kFail;
     const Stack price{WholeConstant(kFirePriceResource), WholeConstant(kFirePriceAmount)};
-    if (!The<Wallet>().Charge({price})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({price}, Cause::kPrice)) return kNotEnoughResources;
     Mutable(part).burnsUntil = 0;
     Changed(part);
     return kSuccess;

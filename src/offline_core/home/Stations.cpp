@@ -53,7 +53,7 @@ Result Stations::Collect(int position, bool all, Harvest& harvest) {
 
 int Stations::Empty(const Job& station) {
     const int amount = Stored(station);
-    The<Wallet>().Grant({{ResourceOf(station), amount}});
+    The<Wallet>().Grant({{ResourceOf(station), amount}}, Cause::kYield);
     return amount;
 }
 

@@ -100,7 +100,7 @@ int Mailbox::Deliver(core_api::MailType box, core_api::ReportType kind, Mail mai
     // What a mail brings is the player's as it arrives; the mail only shows what came.
     Goods brought;
     for (const Attachment& attachment : mail.attachments) Add(brought, {attachment.item, attachment.count});
-    The<Wallet>().Grant(brought);
+    The<Wallet>().Grant(brought, Cause::kReward);
     mail.id = ++m_State.lastId;
     mail.box = static_cast<int>(box);
     mail.kind = static_cast<int>(kind);

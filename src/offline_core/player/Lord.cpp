@@ -58,7 +58,8 @@ Result Lord::Unlock(int lordId) {
     if (The<Account>().HasPortrait(lordId) || row->m_UnlockCondition == CommanderData::BY_ACTIVITY) return kFail;
     // A portrait for credits or for an item costs m_UnlockValue2 of what m_UnlockValue1 names, the price that the
     // client's confirmation reads from the same row.
-    if (!The<Wallet>().Charge({Stack{row->m_UnlockValue1, row->m_UnlockValue2}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({Stack{row->m_UnlockValue1, row->m_UnlockValue2}}, Cause::kPrice))
+        return kNotEnoughResources;
     The<Account>().UnlockPortrait(lordId);
     return kSuccess;
 }
@@ -81,7 +82,7 @@ Result Lord::Rename(int type, const std::string& name, bool withCredits) {
     if (const Result result = type == kName ? CheckName(name) : kSuccess; result != kSuccess) return result;
 
     const Stack card{type == kName ? kNameCard : kNickNameCard, 1};
-    if (!The<Wallet>().Charge({withCredits ? Stack{kCredits, WholeConstant(kRenamePrice)} : card}))
+    if (!The<Wallet>().Charge({withCredits ? Stack{kCredits, WholeConstant(kRenamePrice)} : card}, Cause::kPrice))
         return kNotEnoughResources;
     current = name;
     return kSuccess;

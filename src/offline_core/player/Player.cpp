@@ -29,7 +29,7 @@ void Refill(int resource, int most, Time secondsPerPoint, Time& counted) {
     }
     const Time earned = (Now() - counted) / secondsPerPoint;
     counted += earned * secondsPerPoint;
-    wallet.Grant({{resource, static_cast<int>(std::min<Time>(earned, missing))}});
+    wallet.Grant({{resource, static_cast<int>(std::min<Time>(earned, missing))}}, Cause::kYield);
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ void Player::StartNewPlayer() {
     m_State.created = Now();
     m_State.actionPointsCounted = Now();
     m_State.adventurePointsCounted = Now();
-    The<Wallet>().Set(kActionPoints, MaxActionPoints());
-    The<Wallet>().Set(kAdventurePoints, MaxAdventurePoints());
+    The<Wallet>().Set(kActionPoints, MaxActionPoints(), Cause::kCounter);
+    The<Wallet>().Set(kAdventurePoints, MaxAdventurePoints(), Cause::kCounter);
 }
 
 void Player::Tick() {

@@ -75,7 +75,7 @@ void Queues::Start(Job job, Time from) {
 }
 
 Result Queues::Order(Job job, bool instant) {
-    if (!The<Wallet>().Charge(instant ? Quote{job.paid, job.duration}.InstantCost() : job.paid)) {
+    if (!The<Wallet>().Charge(instant ? Quote{job.paid, job.duration}.InstantCost() : job.paid, Cause::kPrice)) {
         return kNotEnoughResources;
     }
     if (instant) {
@@ -102,7 +102,7 @@ Result Queues::Cancel(int type, int id) {
     if (!Find(type, id)) return kInvalid;
     const Job job = Take(type, id);
     if (const auto& cancel = RulesOf(type).cancel) cancel(job);
-    The<Wallet>().Grant(job.paid);
+    The<Wallet>().Grant(job.paid, Cause::kRefund);
     changed.Post(type, id);
     return kSuccess;
 }
@@ -135,7 +135,7 @@ Result Queues::UseSpeedUpItem(int type, int id, int itemId, int count) {
     if (kind != ResourceType::WAITING_TIME_DEDUCTION_COMMON && kind != rules.speedUpType) {
         return GameResult::ITEM_NOT_USABLE;
     }
-    if (!The<Wallet>().Charge({{itemId, count}})) return GameResult::ITEM_AMOUNT_INVALID;
+    if (!The<Wallet>().Charge({{itemId, count}}, Cause::kUsed)) return GameResult::ITEM_AMOUNT_INVALID;
     Announce({DeedKind::ItemUsed, itemId, count});
     return Shorten(type, id, Time{AmountOf(*item)} * count);
 }
@@ -154,7 +154,7 @@ Result Queues::FinishForCredits(int type, int id) {
     const Job* job = Find(type, id);
     if (!job || !RulesOf(type).finish) return kInvalid;
     const Time left = job->end - Now();
-    if (!The<Wallet>().Charge({{kCredits, FinishPrice(type, id)}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{kCredits, FinishPrice(type, id)}}, Cause::kPrice)) return kNotEnoughResources;
     return Shorten(type, id, left);
 }
 

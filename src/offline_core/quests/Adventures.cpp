@@ -120,7 +120,7 @@ void Adventures::CreditFavour(int questId) {
     const PveStageData* stage = StageOfQuest(questId);
     if (!stage || stage->m_Favorability <= 0 || stage->m_Affiliation < 1 || stage->m_Affiliation > kFavourLevels)
         return;
-    The<Wallet>().Grant({{kFirstFavourResource + stage->m_Affiliation - 1, stage->m_Favorability}});
+    The<Wallet>().Grant({{kFirstFavourResource + stage->m_Affiliation - 1, stage->m_Favorability}}, Cause::kReward);
 }
 
 Result Adventures::StartAdventure(int questId) {
@@ -160,7 +160,7 @@ Result Adventures::Fight(const PveStageData& stage) {
 
     const bool won = fleet.Power() >= FleetOfObject(enemy->m_ID).Power();
     const Goods cost{{kAdventurePoints, stage.m_AdventurePoint}};
-    if (!The<Wallet>().Charge(cost)) return kNotEnoughResources;
+    if (!The<Wallet>().Charge(cost, Cause::kPrice)) return kNotEnoughResources;
     The<Queues>().Start({.type = QueueOf(stage),
                          .id = stage.m_QuestID,
                          .value = stage.m_QuestID,
@@ -193,7 +193,7 @@ void Adventures::Resume() {
     }
     for (int force = 1; force <= kFavourLevels; ++force) {
         if (const int owed = claimed[force] - Favour(force); owed > 0) {
-            The<Wallet>().Grant({{kFirstFavourResource + force - 1, owed}});
+            The<Wallet>().Grant({{kFirstFavourResource + force - 1, owed}}, Cause::kReward);
         }
     }
 }

@@ -134,7 +134,7 @@ Result Quests::Claim(int id, Goods& gained) {
     if (!row) return kInvalid;
     if (!IsFinished(id)) return kFail;
     const Goods reward = Draw(row->m_Drop1);
-    The<Wallet>().Grant(reward);
+    The<Wallet>().Grant(reward, Cause::kReward);
     The<Adventures>().CreditFavour(id);
     gained.insert(gained.end(), reward.begin(), reward.end());
     for (auto* list : {&m_State.finished, &m_State.begun, &m_State.bubblesTaken}) std::erase(*list, id);
@@ -171,7 +171,7 @@ Result Quests::Drop(int id) {
 
 Result Quests::BuyOff(int id) {
     if (!IsCountingDaily(id)) return kFail;
-    if (!The<Wallet>().Charge({{kCredits, kBuyOffCredits}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{kCredits, kBuyOffCredits}}, Cause::kPrice)) return kNotEnoughResources;
     if (!IsFinished(id)) Finish(questTable.Get(id));
     return kSuccess;
 }
@@ -209,7 +209,7 @@ Result Quests::ClaimTarget(int step) {
     if (step < 1 || step > kTargetSteps) return kInvalid;
     if (IsTargetTaken(step) || DailyScore() < WholeConstant(kTargetConstants + step)) return kFail;
     m_State.targetsTaken.push_back(step);
-    The<Wallet>().Grant(Draw(kTargetDrops + step));
+    The<Wallet>().Grant(Draw(kTargetDrops + step), Cause::kReward);
     return kSuccess;
 }
 

@@ -31,8 +31,8 @@ bool TakeFreeDraw(int pool) {
     Wallet& wallet = The<Wallet>();
     for (const FreeDraws& free : {kSilver, kGolden}) {
         if (free.pool != pool || wallet.Amount(free.left) == 0 || Now() < wallet.Amount(free.due)) continue;
-        wallet.Set(free.left, wallet.Amount(free.left) - 1);
-        wallet.Set(free.due, static_cast<int>(Now() + free.wait));
+        wallet.Set(free.left, wallet.Amount(free.left) - 1, Cause::kCounter);
+        wallet.Set(free.due, static_cast<int>(Now() + free.wait), Cause::kCounter);
         return true;
     }
     return false;
@@ -63,14 +63,15 @@ Result Lottery::Play(int poolId, int draws, Goods& drawn) {
                                   ? WholeConstant(kTutorialDrawConstant)
                                   : 0;
     const bool free = draws == 1 && (tutorialGroup != 0 || TakeFreeDraw(freeFrom));
-    if (!free && !The<Wallet>().Charge({{pool->m_CostResourceType, pool->m_Cost * draws}})) return kNotEnoughResources;
+    if (!free && !The<Wallet>().Charge({{pool->m_CostResourceType, pool->m_Cost * draws}}, Cause::kPrice))
+        return kNotEnoughResources;
     const int group = tutorialGroup != 0 ? tutorialGroup : pool->m_DropGroupID;
     for (int draw = 0; draw < draws; ++draw) {
         for (const Stack& prize : Draw(group)) {
             if (prize.id == ResourceType::HERO_DROP_TYPE) {
                 The<Captains>().Recruit(prize.amount);
             } else {
-                The<Wallet>().Grant({prize});
+                The<Wallet>().Grant({prize}, Cause::kReward);
             }
             drawn.push_back(prize);
         }
@@ -81,8 +82,9 @@ Result Lottery::Play(int poolId, int draws, Goods& drawn) {
 void Lottery::Tick() {
     if (Now() < m_State.refills) return;
     m_State.refills = NextDailyReset();
-    The<Wallet>().Set(kSilver.left, WholeConstant(kDailyFreeDrawsConstant) + PlayerBonuses().Whole(Bonus::FreeDraws));
-    The<Wallet>().Set(kGolden.left, 1);
+    The<Wallet>().Set(kSilver.left, WholeConstant(kDailyFreeDrawsConstant) + PlayerBonuses().Whole(Bonus::FreeDraws),
+                      Cause::kCounter);
+    The<Wallet>().Set(kGolden.left, 1, Cause::kCounter);
 }
 
 }  // namespace offline

@@ -87,7 +87,7 @@ Result Mall::Buy(int packId) {
     const CashData& price = PriceOf(pack);
     const bool onlyForMoney = price.m_Diamond == 0 && price.m_CashID != 0;
     if (onlyForMoney) return kInvalid;
-    if (!The<Wallet>().Charge({{kCredits, price.m_Diamond}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{kCredits, price.m_Diamond}}, Cause::kPrice)) return kNotEnoughResources;
     Hand(pack);
     return kSuccess;
 }
@@ -114,7 +114,7 @@ void Mall::Hand(const MallCashPackData& pack) {
     Goods goods = isCard ? Goods{} : Draw(pack.m_GroupDataID);
     Add(goods, {kCredits, pack.m_GetGem});
     Add(goods, {pack.m_GiftID, 1});
-    The<Wallet>().Grant(goods);
+    The<Wallet>().Grant(goods, Cause::kBought);
     m_State.bought.Record(pack.m_ID, 1, NextReset(pack));
     if (isCard) ExtendCard(pack.m_ID);
     if (pack.m_SellType == MallCashPackData::SEASON_PASS) The<SeasonPass>().GrantPaidTrack();
@@ -143,13 +143,13 @@ void Mall::ExtendCard(int packId) {
 Result Mall::TakeCardReward(int packId) {
     if (!Card(packId) || !Card(packId)->IsRewardDue()) return kFail;
     std::ranges::find(m_State.cards, packId, &MonthCard::pack)->nextReward = NextDailyReset();
-    The<Wallet>().Grant(Draw(packTable.Get(packId).m_GroupDataID));
+    The<Wallet>().Grant(Draw(packTable.Get(packId).m_GroupDataID), Cause::kBought);
     return kSuccess;
 }
 
 Result Mall::TakeFirstReward() {
     if (!m_State.hasPaid || std::exchange(m_State.firstRewardTaken, true)) return kFail;
-    The<Wallet>().Grant(Draw(kFirstRewardGroup));
+    The<Wallet>().Grant(Draw(kFirstRewardGroup), Cause::kReward);
     return kSuccess;
 }
 

@@ -73,7 +73,7 @@ Result Merchant::Buy(int row) {
 
 Result Merchant::Refresh() {
     if (!IsHere() || m_State.refreshes >= kMostRefreshes) return kFail;
-    if (!The<Wallet>().Charge({{kCredits, WholeConstant(kFirstRefreshPrice + m_State.refreshes)}}))
+    if (!The<Wallet>().Charge({{kCredits, WholeConstant(kFirstRefreshPrice + m_State.refreshes)}}, Cause::kPrice))
         return kNotEnoughResources;
     ++m_State.refreshes;
     Unpack();

@@ -80,7 +80,7 @@ Result SeasonPass::Collect(SeasonReward reward) {
     const int group = Waiting(reward);
     if (group == 0) return kFail;
     m_State.collected.push_back(Normalised(reward));
-    The<Wallet>().Grant(Draw(group));
+    The<Wallet>().Grant(Draw(group), Cause::kReward);
     return kSuccess;
 }
 
@@ -92,7 +92,7 @@ void SeasonPass::GrantPaidTrack() {
 void SeasonPass::Connect() {
     OnDeed([this](const Deed& deed) {
         if (m_State.period == 0) return;
-        if (EarnsPoints(deed.kind)) The<Wallet>().Grant({{kPoints, kPointsPerDeed}});
+        if (EarnsPoints(deed.kind)) The<Wallet>().Grant({{kPoints, kPointsPerDeed}}, Cause::kReward);
         if (deed.kind != DeedKind::StationCollected) return;
         const std::int64_t room = kBankLimit - Banked(deed.subject);
         Add(m_State.bank, {deed.subject, static_cast<int>(std::min(deed.amount * kBankPercent / 100, room))});
@@ -102,8 +102,8 @@ void SeasonPass::Connect() {
 void SeasonPass::Tick() {
     const Schedule* seasons = scheduleTable.Find(kSchedule);
     if (Now() < m_State.ends || !seasons) return;
-    The<Wallet>().Grant(m_State.bank);
-    The<Wallet>().Set(kPoints, 0);
+    The<Wallet>().Grant(m_State.bank, Cause::kReward);
+    The<Wallet>().Set(kPoints, 0, Cause::kCounter);
     const int period = PeriodAfter(m_State.period);
     m_State = {};
     m_State.period = period;

@@ -42,8 +42,8 @@ Result Sell(const Goods& price, Stack goods) {
     Wallet& wallet = The<Wallet>();
     const int limit = itemTable.Get(goods.id).m_ResourceLimit;
     if (goods.amount > limit - wallet.Amount(goods.id)) return GameResult::STORE_TRADE_ITEM_SPACE_INVALID;
-    if (!wallet.Charge(price)) return kNotEnoughResources;
-    wallet.Grant({goods});
+    if (!wallet.Charge(price, Cause::kPrice)) return kNotEnoughResources;
+    wallet.Grant({goods}, Cause::kBought);
     return kSuccess;
 }
 

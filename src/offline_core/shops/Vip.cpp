@@ -53,7 +53,7 @@ Result Vip::TakeGift() {
     if (!Row() || std::exchange(m_State.giftTaken, true)) return kFail;
     const int group = Row()->m_DailyGift;
     const Goods gift = Draw(group);
-    The<Wallet>().Grant(gift);
+    The<Wallet>().Grant(gift, Cause::kReward);
     Post([this, group, pairs = PairsOf(gift)] { gifted.CallNow(group, static_cast<int>(pairs.size()), pairs.data()); });
     return kSuccess;
 }

@@ -70,4 +70,13 @@ TEST_F(WorldAddsUp, ThePlayersShipsAreThoseBuiltAndGrantedLessThoseLost) {
     driver.Logged("where those built and granted less those lost", 3);
 }
 
+TEST_F(WorldAddsUp, WhatThePlayerHoldsGoesOnlyAtAPriceOrInAUse) {
+    driver.Core("Audit", {"ledger"});
+    driver.Core("SetAmount", {"10", "100"});
+    driver.Wait(2);
+    driver.Unlogged("does not add up");
+    driver.Core("Upset", {"ledger"});
+    driver.Logged("1 of 10 went for a reward, which names no price", 3);
+}
+
 }  // namespace

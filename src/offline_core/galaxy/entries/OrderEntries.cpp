@@ -31,7 +31,7 @@ Result BuildSpaceBase(Cell cell, int dataId, PlayerId owner) {
     const ObjectData* row = objectTable.Find(dataId);
     if (!row || row->m_Type != ObjectType::SPACE_BASE) return kInvalid;
     if (!The<MapObjects>().IsFree(cell, row->m_Size)) return kPlaceTaken;
-    if (!The<Wallet>().Charge({{kIron, row->m_Variable[kPriceVariable]}})) return kNotEnoughResources;
+    if (!The<Wallet>().Charge({{kIron, row->m_Variable[kPriceVariable]}}, Cause::kPrice)) return kNotEnoughResources;
     The<MapObjects>().Place(cell, dataId).owner = owner;
     return kSuccess;
 }

@@ -103,7 +103,7 @@ void Hunter::Hunt() {
     tally.score += row.m_Variable[kHuntPointsVariable];
     // The board counts the gems as won, so they are the player's from the moment the pirate falls.
     tally.gems += row.m_LV;
-    The<Wallet>().Grant({{kCredits, row.m_LV}});
+    The<Wallet>().Grant({{kCredits, row.m_LV}}, Cause::kReward);
     marches.Remove(*prey);
 }
 

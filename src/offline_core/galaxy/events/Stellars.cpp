@@ -138,7 +138,7 @@ void Stellars::Tick() {
         The<View>().CellChanged(claim.cell, row->m_Type);
         if (!first || claim.owner != The<Neighbours>().GuildOf(The<Player>().Id())) continue;
         const Goods reward = Draw(row->m_Variable[kFirstRewardVariable]);
-        The<Wallet>().Grant(reward);
+        The<Wallet>().Grant(reward, Cause::kReward);
         if (!reward.empty()) conquered.PostList({reward[0].id, reward[0].amount});
     }
 }

@@ -103,7 +103,7 @@ Result Teleports::Teleport(Cell cell, TeleportKind kind) {
 
 Result Teleports::Arrive(Cell cell, int itemType) {
     const ItemData* item = HeldItem(itemType);
-    if (!item || !The<Wallet>().Charge({{item->m_ID, 1}})) return kMissingItem;
+    if (!item || !The<Wallet>().Charge({{item->m_ID, 1}}, Cause::kUsed)) return kMissingItem;
     for (March* guest : The<Marches>().Inside(The<Neighbours>().Home().Key())) The<Marches>().SendHome(*guest);
     The<Neighbours>().Move(The<Player>().Id(), cell);
     return kSuccess;

@@ -53,12 +53,12 @@ void RewardHunters(March& attacker, BattleOutcome& outcome) {
         if (!hunter->IsOwn()) continue;
         for (const Stack& stack : Draw(level->m_DropSuccess)) Add(outcome.gained, stack);
         for (const Officer& captain : hunter->fleet.captains)
-            The<Captains>().GainExperience(captain.id, level->m_EXPCaptain);
+            The<Captains>().GainExperience(captain.id, level->m_EXPCaptain, Cause::kReward);
         if (attacker.target.type == ObjectType::BARBARIAN) {
             Announce({DeedKind::PirateBeaten, objectTable.Get(attacker.target.dataId).m_LV});
         }
     }
-    The<Wallet>().Grant(outcome.gained);
+    The<Wallet>().Grant(outcome.gained, Cause::kYield);
 }
 
 void RazePirateBase(March& attacker, BattleOutcome& outcome) {
@@ -73,7 +73,7 @@ Goods Plunder(March& raider, PlayerId victim) {
     for (const Stack& stack : loot) total += stack.amount;
     const std::int64_t room = std::clamp<std::int64_t>(raider.fleet.cargo - raider.LoadWeight(), 0, total);
     for (Stack& stack : loot) stack.amount = static_cast<int>(stack.amount * room / total);
-    if (IsSelf(victim) && !The<Wallet>().Charge(loot)) return {};
+    if (IsSelf(victim) && !The<Wallet>().Charge(loot, Cause::kPlunder)) return {};
     for (const Stack& stack : loot) Add(raider.load, stack);
     return loot;
 }

@@ -208,8 +208,9 @@ Result Marches::MakePlan(const March& march, const Order& order, Plan& plan) {
 
 Result Marches::Charge(const March& march, const Order& order, const Target& target) {
     const MarchRules& rules = m_Rules.at(order.state);
-    return !march.IsOwn() || !rules.cost || The<Wallet>().Charge(rules.cost(march, target)) ? kSuccess
-                                                                                            : kNotEnoughResources;
+    return !march.IsOwn() || !rules.cost || The<Wallet>().Charge(rules.cost(march, target), Cause::kPrice)
+               ? kSuccess
+               : kNotEnoughResources;
 }
 
 void Marches::Follow(March& march, const Order& order, Plan plan) {

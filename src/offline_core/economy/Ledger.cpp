@@ -1,0 +1,43 @@
+#include "offline_core/economy/Ledger.h"
+
+namespace offline {
+
+OFFLINE_DOMAIN(Ledger, Stage::Basics);
+
+namespace {
+
+/// Enough for the busiest second of the clock; older changes that nobody took are let go.
+constexpr std::size_t kChangesKept = 4096;
+
+}  // namespace
+
+std::string_view NameOf(Cause cause) {
+    switch (cause) {
+        case Cause::kPrice: return "a price";
+        case Cause::kBought: return "a purchase";
+        case Cause::kReward: return "a reward";
+        case Cause::kYield: return "a yield";
+        case Cause::kRefund: return "a refund";
+        case Cause::kUsed: return "a use";
+        case Cause::kPlunder: return "a plunder";
+        case Cause::kCounter: return "a counter";
+        case Cause::kStart: return "the start";
+        case Cause::kTester: return "a tester";
+    }
+    return "an unknown cause";
+}
+
+void Ledger::Note(LedgerEntry change) {
+    if (change.amount == 0) return;
+    change.at = Now();
+    m_Changes.push_back(change);
+    if (m_Changes.size() > kChangesKept) m_Changes.pop_front();
+}
+
+std::vector<LedgerEntry> Ledger::Take() {
+    std::vector<LedgerEntry> taken(m_Changes.begin(), m_Changes.end());
+    m_Changes.clear();
+    return taken;
+}
+
+}  // namespace offline
