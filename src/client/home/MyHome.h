@@ -294,6 +294,8 @@ private:
     void PlayLevelUp(HomePlace place, bool playEffect);
     void EndWorkLooks(HomePlace place);
     void RestoreSlot(HomePlace place);
+    /// Raises the network-wait veil until the order just sent is answered.
+    static void AwaitAnswer();
     /// A lost connection loses the requests that waited for their answers: once signed in again, their slots show what
     /// the core has, and a later answer is not taken for theirs.
     void OnGameState(int state);

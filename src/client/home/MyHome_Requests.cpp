@@ -26,6 +26,7 @@
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/Callbacks.h"
@@ -75,6 +76,7 @@ HomePlace MyHome::SelectIfGiven(int area, int slot) {
 Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pending, int result,
                                             std::string_view handler) {
     Debuger::Log(fmt::format("{}:{}", handler, result));
+    TimeoutManager::Instance().CancelTimeout();
     const bool succeeded = result == GameResult::BASIC_SUCCESS;
     if (!succeeded) Msg::ShowResult(result);
     // The player may have left the base since, or left and come back.
@@ -90,6 +92,13 @@ Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pendin
     }
     instance->RestoreSlot(request.place);
     return std::nullopt;
+}
+
+void MyHome::AwaitAnswer() {
+    // The network-wait veil shows a slow answer as a wait, and keeps a second order from being given meanwhile; the
+    // core answers every order, also one that a lost connection took.
+    constexpr float kLongestAnswer = 10;
+    TimeoutManager::Instance().StartTimeout(kLongestAnswer, true);
 }
 
 void MyHome::RestoreSlot(HomePlace place) {
@@ -139,6 +148,7 @@ void MyHome::AreaBuilding_Build(int Area, int SlotNum, int BuildID, bool creditf
     if (instant) answer = CoreCallback<&MyHome::AreaBuilding_CreditBuildRes>;
     if (!SysPluginHome::Home_Build(Area, SlotNum, BuildID, creditfinish, answer)) return Msg::Show(kBuildNotSent);
     m_PendingBuilds.push_back({{Area, SlotNum}, instant, BuildID});
+    AwaitAnswer();
 
     SelBuildingData = BuildingAt(Area, SlotNum);
     if (!SelBuildingData) return;
@@ -169,6 +179,7 @@ void MyHome::AreaBuilding_Upgrade(int upgradeBuildID, int CustomArea, int Custom
         return;
     const bool instant = CreditFinish || isfree;
     m_PendingUpgrades.push_back({place, instant, upgradeBuildID});
+    AwaitAnswer();
 
     const Ref<BuildingData> building = BuildingAt(place.area, place.slot);
     if (!building) return;
@@ -225,6 +236,7 @@ void MyHome::AreaBuilding_CancelRes(int result) {
 void MyHome::AreaBuilding_Remove(int area, int slot, bool bFree) {
     if (!SysPluginHome::Home_Remove(area, slot, bFree, CoreCallback<&MyHome::AreaBuilding_RemoveResp>)) return;
     m_PendingRemovals.push_back({{area, slot}});
+    AwaitAnswer();
 }
 
 void MyHome::AreaBuilding_RemoveResp(int result) {

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
@@ -106,18 +107,22 @@ Maybe<Rect> MessageBoard::TopPage() const {
     Maybe<Rect> drawn;
     UIManager& windows = UIManager::Instance();
     if (const int count = windows.Count(); count > 0) GatherPage(windows.GetUI(count - 1), 0, drawn);
-    for (const Ref<Node>& part : KeptOff()) {
-        if (!part || !part->IsActiveInHierarchy()) continue;
-        const Rect bounds = ui::BoundsOf(part, GetNode());
-        if (bounds.width > 0) drawn = drawn ? ui::Enclosing(*drawn, bounds) : bounds;
-    }
     // The page that the flow opened last, such as the mail, is not on the stack, though its title bar is; a window
     // over it shades it.
     const int page = FlowMgr::GetCurrUIIdx();
     const Ref<engine::Scene> scene = page >= 0 && FlowMgr::instance ? FlowMgr::instance->GetScene(page) : nullptr;
-    if (!scene) return drawn;
-    for (const Ref<Node>& root : scene->Roots()) {
-        if (root->IsActiveInHierarchy()) GatherPage(root, 0, drawn);
+    if (scene) {
+        for (const Ref<Node>& root : scene->Roots()) {
+            if (root->IsActiveInHierarchy()) GatherPage(root, 0, drawn);
+        }
+    }
+    // A part that is no window shows only while no page covers it.
+    if (drawn) return drawn;
+    for (const Ref<Node>& part : KeptOff()) {
+        if (!part || !part->IsActiveInHierarchy()) continue;
+        if (const Ref<ui::Element> look = part->GetComponent<ui::Element>(); look && look->FinalAlpha() <= 0) continue;
+        const Rect bounds = ui::BoundsOf(part, GetNode());
+        if (bounds.width > 0) drawn = drawn ? ui::Enclosing(*drawn, bounds) : bounds;
     }
     return drawn;
 }
