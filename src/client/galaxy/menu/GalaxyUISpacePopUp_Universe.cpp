@@ -149,10 +149,11 @@ void GalaxyUISpacePopUp::SetUniverse_Regular(const Maybe<StellarInfo>& info) {
     if (!SelObjTableData) return;
     SetTextIfPresent(m_Type1TitleLabelObj, Format::GetTextData(SelObjTableData->m_NameID));
     SetTextIfPresent(m_Type1Frame1SubTitleLabel1, Format::GetTextData(kUniverseTitle1));
-    SetTextIfPresent(m_Type1Frame1SubTitleLabel2, Format::GetTextData(kUniverseTitle2));
     SetTextIfPresent(m_Type1Frame1Info2Buf1Label, "");
     SetTextIfPresent(m_Type1Frame1Info2Buf2Label, "");
-    FillBuffLines({m_Type1Frame1Info2Buf1Label, m_Type1Frame1Info2Buf2Label});
+    // A star that gives no bonus shows no heading over an empty row.
+    const bool bonuses = FillBuffLines({m_Type1Frame1Info2Buf1Label, m_Type1Frame1Info2Buf2Label});
+    SetTextIfPresent(m_Type1Frame1SubTitleLabel2, bonuses ? Format::GetTextData(kUniverseTitle2) : "");
     if (info && info->OccupyId != 0) {
         const int guildID = static_cast<int>(info->OccupyId);
         if (const Maybe<::GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID)) {
