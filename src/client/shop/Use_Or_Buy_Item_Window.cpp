@@ -18,6 +18,7 @@
 #include "platform/base/Format.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -185,8 +186,9 @@ void Use_Or_Buy_Item_Window::RefreshBuyResourceBtn() {
     const std::string starSprite = ResourceType::GetSpriteName(ResourceType::STAR);
     for (const Ref<Node>& button : eventObjList) {
         if (!button) continue;
-        const Ref<ui::Sprite> icon = button->Find<ui::Sprite>("Res/Icon");
-        const Ref<ui::Label> price = button->Find<ui::Label>("Res/Label");
+        // The use of a held card is a plain button, with no price to colour.
+        const Ref<ui::Sprite> icon = engine::FindOptional<ui::Sprite>(button, "Res/Icon");
+        const Ref<ui::Label> price = engine::FindOptional<ui::Label>(button, "Res/Label");
         if (!icon || !price) continue;
         int owned = 0, cost = 0, type = 0;
         if (icon->SpriteName() == creditSprite) {

@@ -30,8 +30,11 @@ protected:
 TEST_F(RenameCards, AHeldCardIsOfferedForUseAndOpensTheNameWindow) {
     driver.Core("SetAmount", {"61", "1"});
     LordUseOrBuyItemMgr::Instance().ShowUseOrBuyItemWindow(LordInfoChangeItem::NAME, 0);
+    // The credits change while it shows: the use's buttons carry no price to refresh.
+    driver.Core("SetAmount", {"10", "700"});
     driver.Play(R"(expect "Table_Button > event_1 > Label" "Rename"
                    absent event_2
+                   lookups
                    tap event_1
                    absent Table_Button)");
     EXPECT_THAT(opened, ElementsAre("name@1"));
