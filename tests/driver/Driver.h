@@ -215,7 +215,7 @@ private:
     bool m_QuestsOpen = false;
     /// Fails when a message that says something was bought is not followed, within a couple of looks, by as many
     /// more of it in the bag as it says.
-    void ExpectToldDone(const std::vector<Ref<Node>>& shownTexts);
+    void ExpectToldDone(const std::vector<std::string>& texts);
     struct Told {
         std::string text, what;
         int amount = 0;

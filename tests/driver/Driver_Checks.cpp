@@ -193,6 +193,7 @@ void Driver::ExpectTrueTexts() {
     };
     std::vector<EmptyTitle> emptyTitles;
     std::set<std::int64_t> shownAmounts;
+    std::vector<std::string> countingTexts;
     // A confirmation that is still fading in, or half under the window it came from, has been seen all the same.
     for (const Ref<Node>& node : ActiveNodes()) {
         if (const Ref<Node> title = TitleOf(node); title && IsShown(title) && TextOf(title).empty()) {
@@ -200,6 +201,7 @@ void Driver::ExpectTrueTexts() {
         }
         const std::string text = TextOf(node);
         if (text.find_first_of("0123456789") == text.npos) continue;
+        countingTexts.push_back(text);
         for (const std::int64_t amount : AmountsIn(text)) {
             shownAmounts.insert(amount);
             // A player who said yes to a price, and may have asked not to be asked again, has agreed to it.
@@ -256,7 +258,7 @@ void Driver::ExpectTrueTexts() {
     if (!wrong.empty()) Fail("the screen says what is not so: " + engine::Join(wrong, "; "));
     ExpectSpendsShown(std::move(shownAmounts));
     ExpectBadgesTrue();
-    ExpectToldDone(shownTexts);
+    ExpectToldDone(countingTexts);
 }
 
 void Driver::ExpectBadgesTrue() {
@@ -311,18 +313,20 @@ void Driver::ExpectNoMissedLookups() const {
     throw JourneyFailure(fmt::format("{} look-ups by name found nothing:{}", misses.size(), list));
 }
 
-void Driver::ExpectToldDone(const std::vector<Ref<Node>>& shownTexts) {
+void Driver::ExpectToldDone(const std::vector<std::string>& texts) {
     // The toast and the count come with the same answer, but a look may fall between the two.
     constexpr int kLooksToCount = 2;
     constexpr TextId kBought{203070006};
-    static const std::regex bought = PatternOf(Format::GetTextData(kBought));
+    static const std::string boughtText = Format::GetTextData(kBought);
+    static const std::regex bought = PatternOf(boughtText);
+    static const std::string opening = boughtText.substr(0, boughtText.find('{'));
     const bool firstLook = m_Held.empty();
     std::map<int, std::int64_t> held = Holdings();
     std::set<std::string> toasts;
-    for (const Ref<Node>& node : shownTexts) {
-        const std::string text = TextOf(node);
+    // A toast counts from when it is made, also while a window that it came from still lies over it.
+    for (const std::string& text : texts) {
         std::smatch found;
-        if (!std::regex_match(text, found, bought)) continue;
+        if (!text.starts_with(opening) || !std::regex_match(text, found, bought)) continue;
         toasts.insert(text);
         std::string count = found[2].str();
         std::erase(count, ',');
