@@ -6,11 +6,14 @@
 #include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/home/services/exchange/ChangeHousePanel.h"
+#include "client/home/services/exchange/EventItemScr.h"
 #include "client/home/services/exchange/GoodsItemScr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/text/Format.h"
 #include "driver/Driver.h"
+#include "driver/Target.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -129,6 +132,36 @@ TEST_F(ExchangeHouse, GoodsOfAStoreOfTwoCurrenciesShowAndAskWhatTheyCost) {
         EXPECT_EQ(GoodsItemScr::ShownPrice(*SysPluginExchangeData::GetTradeData(trade), store), shown) << trade;
         EXPECT_EQ(goods(trade)->CanBuy(), canBuy) << trade;
         EXPECT_FALSE(goods(trade)->IsBlocked()) << trade;
+    }
+}
+
+// A store's currency reads on its row whether the row is chosen or not: its icon shows in colour, where the chosen
+// orange row drew it as a black shape. The icons are light and bluish; the rows and their circles are orange or dark.
+TEST_F(ExchangeHouse, EachStoresCurrencyShowsInColourOnItsRowChosenOrNot) {
+    driver.Play("until \"MainUI Root\"");
+    Open();
+    driver.Wait(2);  // the loading screen fades out
+    const std::vector<Ref<Node>> rows = house->GetNode()->Child("Container/EventScrollView/EventTable")->Children();
+    ASSERT_GE(rows.size(), 2U);
+    const auto colouredShare = [](const engine::Image& screen, const Ref<Node>& row) {
+        const Rect icon = *ScreenRectOf(row->Child("IconSpr"));
+        int coloured = 0, all = 0;
+        for (int y = static_cast<int>(icon.y); y < static_cast<int>(icon.YMax()); ++y) {
+            for (int x = static_cast<int>(icon.x); x < static_cast<int>(icon.XMax()); ++x) {
+                // The screen counts from its bottom, the picture from its top.
+                const engine::Pixel pixel = screen.At(x, screen.Height() - 1 - y);
+                coloured += pixel.b > 100 && std::max({pixel.r, pixel.g, pixel.b}) > 120;
+                ++all;
+            }
+        }
+        return all == 0 ? 0.0 : static_cast<double>(coloured) / all;
+    };
+    for (const size_t chosen : {size_t{0}, size_t{1}}) {
+        house->choose(rows[chosen]->GetComponent<EventItemScr>()->EventId);
+        driver.Wait(0.2);
+        const engine::Image screen = engine::Graphics::Capture();
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_GT(colouredShare(screen, rows[i]), 0.05) << "row " << i << " with row " << chosen << " chosen";
     }
 }
 

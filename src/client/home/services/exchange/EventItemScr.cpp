@@ -22,7 +22,6 @@ void EventItemScr::OnCreated() {
     IconSpr = Child<ui::Sprite>("IconSpr");
     NameText = Child<ui::Label>("NameText");
     TimeText = Child<ui::Label>("TimeText");
-    IconBg = Child<ui::Sprite>("IconBg");
     ui::Listen(GetNode()).click = {this, &EventItemScr::_onClick};
 }
 
@@ -46,9 +45,8 @@ void EventItemScr::setIfChoose(int eventId) {
     const bool chosen = eventId == EventId;
     if (chosen && _callBack) _callBack(eventId);
     BgSpr->SetColor(chosen ? kChosenBg : kNormalBg);
-    IconBg->GetNode()->SetActive(!chosen);
     NameText->SetColor(chosen ? Color::Black() : Color::White());
     TimeText->SetColor(chosen ? kChosenTime : kNormalTime);
+    // The currency keeps its own colours on its dark circle, chosen or not, so that it reads on the chosen orange.
     IconSpr->SetSprite(chosen ? IconName2 : IconName1);
-    IconSpr->SetColor(chosen ? Color::Black() : Color::White());
 }

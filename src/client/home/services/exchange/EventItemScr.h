@@ -30,7 +30,6 @@ private:
     Ref<ui::Sprite> IconSpr;
     Ref<ui::Label> NameText;
     Ref<ui::Label> TimeText;
-    Ref<ui::Sprite> IconBg;
     std::string IconName1;
     std::string IconName2;
     Action<int> _click;
