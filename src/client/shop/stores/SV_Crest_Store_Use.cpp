@@ -269,6 +269,10 @@ void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
     }
     ShowRewards(items, counts);
     if (instance) {
+        // What the boxes gave may be of a kind the bag did not list yet: it is listed again, on the box if any is left.
+        instance->SetupItemDataCache();
+        instance->ItemList->InitList(-1);
+        if (SysPluginResource::Instance()->GetResourceValue(answer[0]) > 0) instance->ItemList->SelectItem(answer[0]);
         instance->RefreshItemInfo(true);
         instance->UseAnswered(answer[0]);
     }
