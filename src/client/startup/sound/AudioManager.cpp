@@ -106,6 +106,16 @@ void AudioManager::OnFrame() {
     for (const Action<>& done : finished) done();
 }
 
+// Voice lines still heard as the manager goes would otherwise outlive it in memory.
+void AudioManager::OnDestroyed() {
+    std::vector<Ref<engine::Sound>> voices;
+    for (const Playing& sound : m_Playing) {
+        if (sound.group == AudioTag::HERO_VOICE && sound.player) voices.push_back(sound.player->GetSound());
+    }
+    m_Playing.clear();
+    LetGoOfVoices(voices);
+}
+
 // A captain's voice line is picked at random and heard once as a window opens: decoded again the next time, it would
 // otherwise stay in memory, one more of them now and then, for as long as the game runs.
 void AudioManager::LetGoOfVoices(const std::vector<Ref<engine::Sound>>& voices) const {

@@ -62,6 +62,7 @@ private:
     };
 
     void OnFrame() override;
+    void OnDestroyed() override;
     Ref<engine::SoundPlayer> TakePlayer();
     void LetGoOfVoices(const std::vector<Ref<engine::Sound>>& voices) const;
 
