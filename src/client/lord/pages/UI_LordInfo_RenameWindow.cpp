@@ -18,6 +18,7 @@ namespace {
 
 constexpr TextId kTitle{200010010}, kChangeName{35}, kChangeNickName{36}, kNameHint{200010002}, kNickNameHint{900388};
 constexpr int kWidth = 490, kHeight = 320;
+constexpr std::string_view kNoNickName = "-";
 
 }  // namespace
 
@@ -48,7 +49,9 @@ void UI_LordInfo_RenameWindow::SetUp() {
     LordInfoMgr& lords = LordInfoMgr::Instance();
     if (!lords.MyLord()) return;
     SetTextIfPresent(nameLabel_, LordInfoMgr::GetMyNameWithoutGuild());
-    SetTextIfPresent(nickNameLabel_, SysPluginPlayer::GetUserNickName());
+    // A lord without a nickname shows a dash under its heading rather than nothing.
+    const std::string nickName = SysPluginPlayer::GetUserNickName();
+    SetTextIfPresent(nickNameLabel_, nickName.empty() ? kNoNickName : nickName);
     SetTextAt(GetNode(), "Content/RenameInfo/Name/Hint", Format::GetTextData(kNameHint));
     SetTextAt(GetNode(), "Content/RenameInfo/NickName/Hint", Format::GetTextData(kNickNameHint));
     refDepth_ = Format::GetMaxPanelDepth(GetNode());
