@@ -233,9 +233,15 @@ void Driver::ExpectTrueTexts() {
         const bool suspect = text.find_first_of("{%") != text.npos || engine::Contains(text, "NULL") ||
                              engine::Contains(text, "(null)") || text.find_first_not_of("0123456789 ") == text.npos;
         if (suspect && std::regex_search(text, found, Placeholder())) {
-            // What the player typed is shown as it was typed.
+            // What the player typed is shown as it was typed, or cut short where a field ends.
             const bool typed = std::ranges::any_of(m_Typed, [&](const std::string& own) {
-                return engine::Contains(own, found.str()) && engine::Contains(text, own.substr(own.find(found.str())));
+                const size_t at = own.find(found.str());
+                if (at == own.npos) return false;
+                const std::string rest = own.substr(at);
+                if (engine::Contains(text, rest)) return true;
+                for (size_t length = found.length(); length < rest.size(); ++length)
+                    if (text.ends_with(rest.substr(0, length))) return true;
+                return false;
             });
             if (!typed) wrong.push_back(fmt::format("{} reads \"{}\"", node->Path(), text));
         }

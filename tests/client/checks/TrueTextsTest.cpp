@@ -40,6 +40,9 @@ TEST_F(TrueTexts, WhatThePlayerTypedIsShownAsTyped) {
     driver.Type("{0}%s");
     Say("Said", "Fleet {0}%s has set out");
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    // A subject that holds fewer letters keeps what fitted.
+    Say("Said", "[Guild] Fleet {0}%");
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
     Say("Said", "Fleet {0} has set out");
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("Fleet {0} has")));
 }
