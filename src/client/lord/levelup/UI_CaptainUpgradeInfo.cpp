@@ -20,7 +20,7 @@ REGISTER_COMPONENT(UI_HeroAwakeningSkillUpgradeInfo);
 namespace {
 
 constexpr TextId kStarTitle{206000025}, kSkillTitle{206000037}, kAwakeningTitle{206000069};
-constexpr TextId kLevelCap{100006008}, kSkillHint{206000028}, kSkillLevel{100006009};
+constexpr TextId kLevelCap{100006008}, kSkillHint{206000028}, kOneSkillHint{206000080}, kSkillLevel{100006009};
 constexpr int kYellowFrame = 5;
 constexpr int kAwakeningSlot = 5;
 constexpr int kLastStarWithNewSlot = 4;
@@ -134,12 +134,16 @@ void UI_HeroStarUpgradeInfo::DetectSkill(int currStarCount, int goalStarCount) {
         m_SelectHeroData->m_HeroSkillIDArr.empty())
         return;
     if (m_IconSkillList.empty()) InitHeroIconSkills();
+    int opened = 0;
     for (int i = 0; i < kSkillSlots; ++i) {
         const int skillId = i < static_cast<int>(m_SelectHeroData->m_HeroSkillIDArr.size())
                                 ? m_SelectHeroData->m_HeroSkillIDArr.at(i)
                                 : 0;
-        SetHeroIconSkill(i, skillId, currStarCount <= i && i < goalStarCount);
+        const bool opens = currStarCount <= i && i < goalStarCount;
+        opened += opens ? 1 : 0;
+        SetHeroIconSkill(i, skillId, opens);
     }
+    SetTextIfPresent(m_SkillHintLabel, Format::GetTextData(opened == 1 ? kOneSkillHint : kSkillHint));
     m_SkillTable->Reposition();
     m_SkillTable->SetActive(true);
 }
