@@ -223,6 +223,12 @@ void UI_SV_ActivityType11::OnTabMissionClick(int BtnIdx) {
     }
 }
 
+// A part claimed or the treasure taken changes the counts on the window's event tabs too.
+void UI_SV_ActivityType11::RefreshAllRedPoints() {
+    if (UI_SV_Activity::instance) UI_SV_Activity::instance->RefreshAllTabRedPoint();
+    RefreshRedPoint();
+}
+
 void UI_SV_ActivityType11::RefreshRedPoint() {
     if (!CurActivityData) return;
     m_RedPointData = SysPluginActivity::GetGroupActivityRedPoint(CurActivityData->m_ID);
@@ -288,7 +294,7 @@ void UI_SV_ActivityType11::InitTable() {
 
 // The progress counts claimed parts, so it follows the missions too.
 void UI_SV_ActivityType11::OnMissionChange() {
-    RefreshRedPoint();
+    RefreshAllRedPoints();
     if (CurActivityData) RefreshProgress();
     if (!m_Table) return;
     for (const Ref<Node>& row : m_Table->GetNode()->Children())
@@ -350,7 +356,7 @@ void UI_SV_ActivityType11::OnRespGetRewardActivity(int result, int dropID) {
     if (result != kResultReward) return;
     RewardMgr::ShowDrop(dropID);
     if (instance) {
-        instance->RefreshRedPoint();
+        instance->RefreshAllRedPoints();
         instance->RefreshRemainTime(true);
     }
 }

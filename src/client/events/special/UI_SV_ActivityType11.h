@@ -25,6 +25,7 @@ public:
     void EnterPage(const ActivityData& aData) override;
     void ExitPage() override;
     void RefreshRedPoint() override;
+    void RefreshAllRedPoints();
 
     void OnTabDayClick(int BtnIdx);
     void OnTabMissionClick(int BtnIdx);
