@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -6,6 +7,7 @@
 #include "client/research/ResearchWindow.h"
 #include "client/research/TechnologyManager.h"
 #include "client/research/UI_Tech_Mgr.h"
+#include "client/research/conditions/Condition_Module.h"
 #include "client/research/tree/TechMenu_Module.h"
 #include "client/research/tree/TechMenu_mgr.h"
 #include "client/research/tree/Tech_Module.h"
@@ -13,6 +15,7 @@
 #include "client/research/window/ResearchButtonModule.h"
 #include "client/research/window/ResearchController_Tech.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/Target.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -119,6 +122,32 @@ TEST_F(TechWindow, PagesReuseTheirCellsAndRowsOfFiveGoTogether) {
     EXPECT_EQ(window->CurrentModules().size(), economy);
     EXPECT_EQ(cells(), std::max(economy, size_t{10})) << "only the largest page, Tactics, made cells";
     EXPECT_EQ(UI_Tech_Mgr::initTechDataTab, 0);
+}
+
+// A first level's four requirements, its research centre, the technology before it, helium and iron, show whole in
+// their list above the buttons, where the last was cut off at its foot.
+TEST_F(TechWindow, FourRequirementsShowWholeAboveTheButtons) {
+    Research()->PopTechResearch(Group(2, 1));
+    driver.Wait(0.5);
+    const Ref<Node> list = driver.Expect("ResearchWindow > ConditionModuleScrollView");
+    std::vector<Ref<Node>> rows;
+    const std::function<void(const Ref<Node>&)> collect = [&](const Ref<Node>& node) {
+        for (const Ref<Node>& child : node->Children()) {
+            if (!child->IsActiveInHierarchy()) continue;
+            if (child->GetComponent<Condition_Module>())
+                rows.push_back(child);
+            else
+                collect(child);
+        }
+    };
+    collect(list);
+    ASSERT_EQ(rows.size(), 4U);
+    for (const Ref<Node>& row : rows) {
+        const Rect whole = *ScreenRectOf(row);
+        const Rect shown = VisiblePart(whole, row);
+        EXPECT_NEAR(shown.height, whole.height, 0.5) << row->Path();
+    }
+    driver.ExpectApart("ResearchWindow > ConditionModuleScrollView", "ResearchWindow > ResearchButtonModule");
 }
 
 TEST_F(TechWindow, TheButtonsFollowTheStateOfTheLevelShown) {
