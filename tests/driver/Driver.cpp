@@ -10,6 +10,7 @@
 #include "client/core_bridge/GlobalConst.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/events/SvActivityWindow.h"
 #include "client/ui/widgets/text/WordReveal.h"
 #include "core_api/Entry.h"
 #include "driver/Commands.h"
@@ -88,6 +89,7 @@ Driver::Driver(GameOptions options)
     if (options.dataDir.empty()) options.dataDir = (m_Scratch = std::make_unique<TemporaryDataFolder>())->Path();
     UseSamplePictures(options.dataDir);
     if (!Time::IsVirtual()) Time::UseVirtual(kStartTime);
+    if (m_Scratch && options.startUp) SawTodaysWelcome(options.dataDir);
     engine::Random::Global() = engine::Random(1);
     engine::Lookups::Forget();
     engine::Lookups::Watch(true);
@@ -114,6 +116,14 @@ Driver::Driver(GameOptions options)
 Driver::~Driver() {
     engine::Lookups::Watch(false);
     if (m_Looks != Looks::Smoothed) engine::Graphics::Quality() = {};
+}
+
+void Driver::SawTodaysWelcome(const engine::Path& dataDir) {
+    if (playsTutorials) return;
+    engine::SetDataFolder(dataDir);
+    const int today = engine::DateTime::FromUnixMilliseconds(Time::UnixMilliseconds()).Day();
+    engine::Preferences::SetInt(SvActivityWindow::STR_PLAYERPREF_LASTUTCDAY, today);
+    engine::Preferences::Save();
 }
 
 void Driver::ChooseLanguage(const engine::Path& dataDir, std::string_view code) {

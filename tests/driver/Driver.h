@@ -56,6 +56,10 @@ public:
     /// New players play the tutorials only where a test asks for them (a journey's `tutorial` line); elsewhere every
     /// player has played them, so that no overlay covers the screens under test.
     static inline bool playsTutorials = false;
+    /// Unless the player plays the tutorials, writes into the data folder's preferences that the welcome gifts have
+    /// shown today, as the tutorials' end shows them, so that they cover no screen under test on the first day; on a
+    /// later day they open by themselves, as for any player. Before the game is made.
+    static void SawTodaysWelcome(const engine::Path& dataDir);
     /// Writes `code` into the data folder's preferences as the language that the player chose in the settings, so that
     /// the game speaks it from its start, its first tutorial's words included. Before the game is made.
     static void ChooseLanguage(const engine::Path& dataDir, std::string_view code);

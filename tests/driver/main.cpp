@@ -134,6 +134,7 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     // Once, so that a choice in the picker later in the journey lasts past a restart.
     if (const std::string language = ChosenLanguage(steps); progress.step == 0 && !language.empty())
         Driver::ChooseLanguage(options.dataDir, language);
+    if (progress.step == 0 && options.startUp) Driver::SawTodaysWelcome(options.dataDir);
     Driver driver(options);
     driver.ShootInto(request.shotFolder);
     driver.Visited().Load(progress.visits);

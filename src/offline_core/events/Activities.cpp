@@ -18,7 +18,6 @@ OFFLINE_DOMAIN(Activities, Stage::Progress);
 namespace {
 
 constexpr int kNeighbourScorePerLevel = 60;
-constexpr int kNoviceTag = 2;
 
 /// A neighbour's score in one event: its level's worth, from half to one and a half of it by how keen it is on that
 /// event, so that two events running side by side do not rank alike.
@@ -87,11 +86,6 @@ Participation& Activities::Edit(int id) {
 bool Activities::IsRunning(int id) const {
     const Activity* activity = activityTable.Find(id);
     return activity && IsScheduled(activity->m_ScheduleDataID);
-}
-
-bool Activities::IsListed(const Activity& activity) const {
-    const bool welcome = activity.m_ActivityType == ActivityType::DAILY_CHECK_IN && activity.m_LevelTag == kNoviceTag;
-    return !welcome || Now() >= NextDailyReset(The<Player>().Profile().created);
 }
 
 Activities::Status Activities::StatusOf(int id) const {
@@ -177,7 +171,7 @@ GroupActivityRewardRedPoint Activities::GroupWaiting(const Activity& activity) c
 
 bool Activities::CanCheckIn(const Activity& activity, int day) const {
     const Participation part = PartIn(activity.m_ID);
-    return IsRunning(activity.m_ID) && IsListed(activity) && CheckInDay(activity, day) && day == part.lastDay + 1 &&
+    return IsRunning(activity.m_ID) && CheckInDay(activity, day) && day == part.lastDay + 1 &&
            Now() >= part.nextCheckIn;
 }
 

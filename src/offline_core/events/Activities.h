@@ -59,8 +59,6 @@ public:
     Participation PartIn(int id) const;
     bool IsRunning(int id) const;
     Status StatusOf(int id) const;
-    /// Every event but the welcome gifts of a new player, which wait for the player's second day.
-    bool IsListed(const Activity& activity) const;
     int Score(const Activity& activity) const;
     /// What a step's threshold is measured against: the guild's score for an event of the whole galaxy.
     int StepScore(const Activity& activity) const;

@@ -24,8 +24,7 @@ void ListIds(const auto& table, int capacity, int* count, int* buffer) {
 
 std::vector<int> ListedActivities() {
     std::vector<int> ids;
-    for (const Activity& activity : activityTable)
-        if (The<Activities>().IsListed(activity)) ids.push_back(activity.m_ID);
+    for (const Activity& activity : activityTable) ids.push_back(activity.m_ID);
     return ids;
 }
 

@@ -39,10 +39,8 @@ protected:
     }
 };
 
-TEST_F(Activities, ANoviceCheckInGoesToItsOwnListFromTheSecondDayUntilItsLastDayIsTaken) {
+TEST_F(Activities, ANoviceCheckInGoesToItsOwnListFromTheFirstDayUntilItsLastDayIsTaken) {
     ActivityMgr& manager = ActivityMgr::Instance();
-    EXPECT_TRUE(manager.svActivityDataList.empty()) << "a new player's welcome gifts wait for the next day";
-    Skip(kDay);
     Rebuild();
     EXPECT_EQ(Ids(manager.svActivityDataList), std::vector<int>{kNovice});
     EXPECT_EQ(manager.svActivityCount, 1);

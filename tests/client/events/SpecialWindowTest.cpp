@@ -179,6 +179,8 @@ TEST_F(SpecialWindow, AGroupOpensOnItsDayAndItsTreasureWaitsForTheEndAndADonePar
     const Maybe<ScheduleUnit> round =
         SysPluginActivity::GetAllSchedule(SysPluginActivity::GetActivityData(kFrontierWeek)->m_ScheduleDataID);
     driver.Wait(static_cast<double>(round->endTime - SysPlugin::GetServerTime()) + 60);
+    // A new day brings the welcome gifts up by themselves.
+    driver.Play("until \"NoviceRewards > Day 1\"\nback");
     EXPECT_TRUE(page->IsInGetTreasuerRewardPeriod());
     page->EnterPage(*SysPluginActivity::GetActivityData(kFrontierWeek));
     driver.Play(R"(expect "Wid_Treasure > Lbl_Received" "Collect"
