@@ -36,6 +36,7 @@ constexpr TextId kResetsIn{100000023};
 constexpr TextId kScore{205000005}, kNoQuest{205000007}, kNeedsScore{205000006}, kTaken{100004006},
     kClaimAll{100006030}, kContents{100006022};
 constexpr int kFullScore = 100;
+constexpr float kTakenAlpha = 0.6f;
 constexpr std::string_view kRoot = "Panel_Main/Page_DailyQuest";
 
 bool Reached(int step) {
@@ -98,6 +99,11 @@ void UIDQ_RewardBtn::Setup(int index) {
     m_CurBtnState = !reached ? QuestInfo::STATE_COUNTING : taken ? QuestInfo::STATE_COMPLETE : QuestInfo::STATE_REWARD;
     ShowIfPresent(m_Obj_Treasure_Light, m_CurBtnState == QuestInfo::STATE_REWARD);
     ShowIfPresent(m_Obj_Receiv, m_CurBtnState == QuestInfo::STATE_COMPLETE);
+    // A chest once taken stands dimmed and grey beside those still to take.
+    if (const Ref<ui::Widget> chest = m_RewardIcon ? m_RewardIcon->GetComponent<ui::Widget>() : nullptr) {
+        chest->SetGrey(m_CurBtnState == QuestInfo::STATE_COMPLETE);
+        chest->SetAlpha(m_CurBtnState == QuestInfo::STATE_COMPLETE ? kTakenAlpha : 1);
+    }
 }
 
 void UIDQ_RewardBtn::OnClick(Ref<Node>) {

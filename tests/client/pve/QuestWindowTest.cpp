@@ -172,6 +172,12 @@ TEST_F(QuestWindow, TheDailyTabCountsTheScoreAndTheDailyResetClosesTheWindow) {
     daily->Chests().front()->OnClick();
     driver.Play("wait 1");
     EXPECT_EQ(daily->Chests().front()->CurBtnState(), QuestInfo::STATE_COMPLETE);
+    // The chest taken is grey and dimmed, the others not.
+    const auto picture = [&](int chest) { return daily->Chests().at(chest)->Child<ui::Widget>("Texture_DQR"); };
+    EXPECT_TRUE(picture(0)->IsGrey());
+    EXPECT_LT(picture(0)->Alpha(), 1);
+    EXPECT_FALSE(picture(1)->IsGrey());
+    EXPECT_EQ(picture(1)->Alpha(), 1);
 
     UI_QuestMgr::OnCrossDayNotify();
     driver.Play("until \"A new day has begun: the daily quests start over.\"\n wait 0.5");
