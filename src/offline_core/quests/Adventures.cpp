@@ -158,7 +158,9 @@ Result Adventures::Fight(const PveStageData& stage) {
     const Fleet fleet = troop ? FleetOf(*troop) : HomeFleet();
     if (fleet.Ships() == 0 || The<Queues>().First(QueueOf(stage))) return kFail;
 
-    const bool won = fleet.Power() >= FleetOfObject(enemy->m_ID).Power();
+    // The stage is fought against its own waves, which its battle plays; a stage without them, against its enemy's.
+    const Fleet waves = FleetOfWaves(stage.m_FleetID);
+    const bool won = fleet.Power() >= (waves.ships.empty() ? FleetOfObject(enemy->m_ID) : waves).Power();
     const Goods cost{{kAdventurePoints, stage.m_AdventurePoint}};
     if (!The<Wallet>().Charge(cost, Cause::kPrice)) return kNotEnoughResources;
     The<Queues>().Start({.type = QueueOf(stage),

@@ -123,6 +123,18 @@ Fleet FleetOfObject(int dataId) {
     return fleet;
 }
 
+Fleet FleetOfWaves(int enemyGroup) {
+    Fleet fleet;
+    for (const FleetData& wave : fleetTable) {
+        if (wave.m_EnemyGroup != enemyGroup) continue;
+        for (const int design : wave.m_NpcDataID) {
+            if (design == 0) break;
+            fleet.ships.push_back(MakeSquadron(design, 1, ValuesOfDesign(design)));
+        }
+    }
+    return fleet;
+}
+
 Fleet NeighbourFleet(int level) {
     // A neighbour is a match for the pirates one level above.
     const ObjectData* pirate =

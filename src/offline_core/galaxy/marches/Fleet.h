@@ -58,6 +58,8 @@ Fleet HomeFleet();
 const LevelData* LevelOfObject(int dataId);
 /// The fleet that a row of `ObjectData` fights with; empty when it has none.
 Fleet FleetOfObject(int dataId);
+/// The ships of the waves of a fleet group of `FleetData`, one of each entry; empty for a group without rows.
+Fleet FleetOfWaves(int enemyGroup);
 /// What a neighbour of that level sends out, or defends with.
 Fleet NeighbourFleet(int level);
 
