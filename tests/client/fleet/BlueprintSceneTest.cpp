@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/fleet/SysPluginDrawingTech.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/factory/Factory_Upgrade_Main.h"
 #include "client/fleet/factory/Factory_Upgrade_Page1.h"
 #include "client/fleet/factory/Factory_Upgrade_Page2.h"
@@ -8,7 +10,9 @@
 #include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/DrawingType.h"
+#include "core_api/enums/ResourceType.h"
 #include "core_api/records/TechRecords.h"
 #include "driver/Driver.h"
 #include "platform/base/Format.h"
@@ -90,6 +94,20 @@ TEST_P(BlueprintScene, TabCaptionsAndTheClassRaiseReadOnOneLineEach) {
     const Ref<ui::Label> raise = button->Find<ui::Label>("SingleLineButton/TextMode/LeftLabel");
     ASSERT_TRUE(raise);
     EXPECT_EQ(raise->LineCount(), 1) << raise->Text();
+
+    // The raise still lacks its schematics, but the credits cover Instant: its price does not read as short.
+    ASSERT_GE(SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT),
+              SysPluginDrawingTech::GetDrawingTechUpQualitySpeedDoneCost(Factory_Upgrade_Page1::Selection().m_tableID));
+    const Ref<Node> instant = Factory_Upgrade_Page2::_instance->GetNode()->FindDescendant("Btn_Credit");
+    ASSERT_TRUE(instant);
+    int shown = 0;
+    for (const char* path : {"SingleLineButton/IconMode/Number", "SingleLineButton/CenterIconMode/Table/Number"}) {
+        const Ref<ui::Label> price = instant->Find<ui::Label>(path);
+        if (!price || !price->GetNode()->IsActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_NE(price->GetColor(), Format::GetResRedColor()) << price->Text() << " reads red";
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BlueprintScene,
