@@ -29,8 +29,11 @@ unsigned KindsNamed(std::string_view names) {
             kinds |= WorldAudit::kShipCount;
         } else if (name == "ledger") {
             kinds |= WorldAudit::kLedger;
+        } else if (name == "marches") {
+            kinds |= WorldAudit::kMarches;
         } else {
-            offline::Require(false, "the audit's kinds are all, none, or places, losses, ships, count and ledger");
+            offline::Require(false,
+                             "the audit's kinds are all, none, or places, losses, ships, count, ledger and marches");
         }
         names = comma == names.npos ? std::string_view() : names.substr(comma + 1);
     }
@@ -43,7 +46,8 @@ unsigned KindsNamed(std::string_view names) {
 /// error for each fault: `places` (a side's ships at home and out at once), `losses` (a base's fleet whole again
 /// before its rebuild), `ships` (troops holding more ships than the player has), `count` (the player's ships other
 /// than those built and granted less those lost), `ledger` (a change of what the player holds whose cause does not
-/// allow it).
+/// allow it), `marches` (a march's ships other than its troop's, or, once it ends, other than those that came home
+/// and those that the battle reports counted lost or towed).
 OFFLINE_TEST_ENTRY(Audit) {
     offline::The<WorldAudit>().Enable(KindsNamed(arguments.Text(0)));
 }
@@ -51,7 +55,8 @@ OFFLINE_TEST_ENTRY(Audit) {
 /// Upset places|losses|ships|count: puts the world in a state that its rules never make, for a test of the audit.
 /// `places` shrinks each neighbour with ships out to the fleet of level 1, `losses` forgets what every fight left,
 /// `ships` has the ships of the player's first stack that a troop holds lost, though the troop keeps them, and `count`
-/// has a ship of the first stack with any go as though it only moved, `ledger` takes a credit for a reward.
+/// has a ship of the first stack with any go as though it only moved, `ledger` takes a credit for a reward, and
+/// `marches` has the player's first march with ships lose one, with no report, and come home.
 OFFLINE_TEST_ENTRY(Upset) {
     using namespace offline;
     const std::string_view kind = arguments.Text(0);
@@ -76,7 +81,18 @@ OFFLINE_TEST_ENTRY(Upset) {
         Require(false, "the player has no ships");
     } else if (kind == "ledger") {
         Require(The<Wallet>().Charge({{kCredits, 1}}, Cause::kReward), "the player has no credits");
+    } else if (kind == "marches") {
+        for (March* march : The<Marches>().Where([](const March& m) { return m.IsOwn() && m.fleet.Ships() > 0; })) {
+            for (Squadron& squadron : march->fleet.ships) {
+                if (squadron.count == 0) continue;
+                --squadron.count;
+                The<Troops>().TakeLosses(march->troop, {{squadron.instance, 1}});
+                The<Marches>().SendHome(*march);
+                return;
+            }
+        }
+        Require(false, "no march of the player's has ships");
     } else {
-        Require(false, "upsets places, losses, ships, count or ledger");
+        Require(false, "upsets places, losses, ships, count, ledger or marches");
     }
 }

@@ -1,11 +1,15 @@
 #include "offline_core/audit/WorldAudit.h"
 
+#include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/MailEnums.h"
 #include "core_api/enums/ObjectType.h"
 #include "offline_core/economy/Ledger.h"
 #include "offline_core/fleet/Hangar.h"
+#include "offline_core/fleet/Troops.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Queues.h"
 #include "platform/base/Log.h"
 
@@ -68,23 +72,118 @@ std::string Describe(const LedgerEntry& change) {
                        change.amount > 0 ? "takes and never gives" : "names no price that the client was told of");
 }
 
+std::vector<March*> OwnMarches() {
+    return The<Marches>().Where([](const March& m) { return m.IsOwn(); });
+}
+
+int ShipsOf(const Troop& troop) {
+    int ships = 0;
+    for (const ShipCount& entry : troop.ships) ships += entry.count;
+    return ships;
+}
+
 }  // namespace
 
 void WorldAudit::Resume() {
     m_ShipsBefore = AllShips() - The<Hangar>().Counted();
+    m_Started = false;
+}
+
+std::int64_t WorldAudit::FallenOut() const {
+    std::int64_t fallen = 0;
+    for (const March* march : OwnMarches()) {
+        if (!m_Unbalanced.contains(march->id)) fallen += march->fleet.Launched() - march->fleet.Ships();
+    }
+    return fallen;
+}
+
+bool WorldAudit::Fighting() {
+    const Battles& battles = The<Battles>();
+    for (const March* march : OwnMarches()) {
+        if (march->battle != 0 || march->foe != 0 || !battles.AttackersOf(march->id).empty()) return true;
+        if (march->inside != 0 && !battles.AttackersOf(march->inside).empty()) return true;
+    }
+    return false;
+}
+
+void WorldAudit::ReadReports() {
+    Mailbox& mailbox = The<Mailbox>();
+    if (mailbox.LastId() == m_LastMail) return;
+    constexpr int kReport = static_cast<int>(core_api::ReportType::PLAYER_BASE_WAR_REPORT_REPORT);
+    std::vector<int> reports;
+    for (const Mail& mail : mailbox.All()) {
+        if (mail.id > m_LastMail && mail.kind == kReport && !m_Samples.contains(mail.id)) reports.push_back(mail.id);
+    }
+    for (const int id : reports) {
+        for (const int side : mailbox.Find(id)->summary.accounts) {
+            const Mail* account = mailbox.Find(side);
+            if (!account) continue;
+            // A base's own ships lead its side; they fight at home, on no march.
+            const bool base = account->account.objectType == ObjectType::PLAYER_BASE;
+            for (const int part : account->account.troops) {
+                const Mail* members = mailbox.Find(part);
+                if (!members) continue;
+                for (const WarTroop& troop : members->members.troops) {
+                    if (!IsSelf(troop.player) || (base && troop.leader)) continue;
+                    for (const WarLine& line : troop.ships) m_Reported += line.heavy + line.lost;
+                }
+            }
+        }
+    }
+    m_LastMail = mailbox.LastId();
+    m_Samples.clear();
+}
+
+void WorldAudit::CheckMarches() {
+    if (!m_Started) {
+        m_Started = true;
+        m_Ended.clear();
+        m_Gone = 0;
+        m_Reported = FallenOut();
+        m_LastMail = The<Mailbox>().LastId();
+        return;
+    }
+    ReadReports();
+    // A fight's losses are reported when it ends, and so a march is balanced once no fight of the player's goes on.
+    if (m_Ended.empty() || Fighting()) return;
+    const std::int64_t gone = m_Gone + FallenOut();
+    if (gone != m_Reported) {
+        std::string ended;
+        for (const std::string& march : m_Ended) ended += (ended.empty() ? "" : "; ") + march;
+        engine::Log::Error(
+            "The world does not add up: {}, and {} ships of the player's marches did not come home, where the battle "
+            "reports counted {} lost or towed to the docks",
+            ended, gone, m_Reported);
+        m_Reported = gone;
+    }
+    m_Ended.clear();
 }
 
 void WorldAudit::Connect() {
     The<Battles>().OnEnded([this](const BattleOutcome& outcome) {
         const Target& target = outcome.attacker.target;
+        const int state = outcome.attacker.order.state;
+        if ((m_Kinds & kMarches) && (state == FreeGoState::GO_STAR || state == FreeGoState::GO_GATE)) {
+            m_Unbalanced.insert(outcome.attacker.id);
+            for (const March* member : The<Marches>().Inside(outcome.attacker.id)) m_Unbalanced.insert(member->id);
+        }
         if (m_Kinds == 0 || target.type != ObjectType::PLAYER_BASE || IsSelf(target.owner)) return;
         m_Falls[target.id] = {target, outcome.held.Ships(), ShipsOut(target.owner), Now()};
+    });
+    The<Marches>().OnRemoved([this](const March& march) {
+        if (m_Unbalanced.erase(march.id) != 0 || !(m_Kinds & kMarches) || !m_Started || !march.IsOwn()) return;
+        m_Gone += march.fleet.Launched() - march.fleet.Ships();
+        m_Ended.push_back(fmt::format("the march of troop {} set out with {} ships and brought {} home", march.troop,
+                                      march.fleet.Launched(), march.fleet.Ships()));
     });
 }
 
 void WorldAudit::Reset() {
     m_Falls.clear();
     m_Told.clear();
+    m_Samples.clear();
+    m_Unbalanced.clear();
+    m_Started = false;
 }
 
 std::vector<std::string> WorldAudit::Faults() const {
@@ -134,6 +233,16 @@ std::vector<std::string> WorldAudit::Faults() const {
                 "the player has {} ships, where those built and granted less those lost come to {}", ships, counted));
         }
     }
+    if (m_Kinds & kMarches) {
+        for (const March* march : OwnMarches()) {
+            const Troop* troop = The<Troops>().Find(march->troop);
+            const int held = troop ? ShipsOf(*troop) : 0;
+            if (held != march->fleet.Ships()) {
+                faults.push_back(fmt::format("the march of troop {} has {} ships, and its troop {}", march->troop,
+                                             march->fleet.Ships(), held));
+            }
+        }
+    }
     return faults;
 }
 
@@ -144,6 +253,11 @@ void WorldAudit::Tick() {
         for (const LedgerEntry& change : changes) {
             if (!IsAllowed(change)) engine::Log::Error("The world does not add up: {}", Describe(change));
         }
+    }
+    if (m_Kinds & kMarches) {
+        CheckMarches();
+    } else {
+        m_Started = false;
     }
     std::erase_if(m_Falls, [](const auto& fall) { return Now() >= fall.second.at + kRebuiltAfter; });
     for (const std::string& fault : Faults()) {

@@ -16,14 +16,25 @@ namespace offline {
 /// it changes nothing that the core answers: it only logs each fault as an error, once, which fails a test. The
 /// player's ships are those that were built and granted less those lost and scrapped, counted where that happens; and
 /// every change that the ledger notes has a cause that allows it: only a price, a use, a plunder, a counter's reset or
-/// a tester takes anything away, and a price gives nothing.
+/// a tester takes anything away, and a price gives nothing. A march's ships are those of its troop, and once it ends
+/// those that set out are those that came home and those that the battle reports counted lost or towed to the docks.
 class WorldAudit : public Domain {
 public:
     /// The kinds of check, to be turned on together or alone.
-    enum Kind : unsigned { kOnePlace = 1, kLossesKept = 2, kOwnShips = 4, kShipCount = 8, kLedger = 16, kAll = 31 };
+    enum Kind : unsigned {
+        kOnePlace = 1,
+        kLossesKept = 2,
+        kOwnShips = 4,
+        kShipCount = 8,
+        kLedger = 16,
+        kMarches = 32,
+        kAll = 63
+    };
 
     void Enable(unsigned kinds) { m_Kinds = kinds; }
     unsigned Enabled() const { return m_Kinds; }
+    /// A tester's sample report tells of losses that no march had, and so counts for nothing.
+    void PassOver(int report) { m_Samples.insert(report); }
     /// What does not add up now, one line each; empty when all does.
     std::vector<std::string> Faults() const;
 
@@ -42,12 +53,32 @@ private:
     };
 
     void Note(const March& attacker, int left);
+    /// The player's ships lost or towed home in the battle reports filed since the last look.
+    void ReadReports();
+    /// Whether one of the player's marches is in a fight whose report is yet to come.
+    static bool Fighting();
+    /// The ships of the player's marches out and balanced that have fallen since they set out.
+    std::int64_t FallenOut() const;
+    void CheckMarches();
 
     unsigned m_Kinds = 0;
     /// The player's ships when the state was started or loaded, less what the running count said then.
     std::int64_t m_ShipsBefore = 0;
     std::map<ObjectId, Fall> m_Falls;
     std::set<std::string> m_Told;
+
+    /// The marches of the player that ended since their ships were last balanced, one line each.
+    std::vector<std::string> m_Ended;
+    /// Ships of the player's marches that did not come home: of those that ended since the start, and of those out.
+    std::int64_t m_Gone = 0;
+    /// The ships that the reports since the start counted lost or towed home.
+    std::int64_t m_Reported = 0;
+    int m_LastMail = 0;
+    std::set<int> m_Samples;
+    /// The player's marches that fought over a star or a gate, whose report tells the kills of a whole side and not
+    /// the player's own losses, and so stand outside the balance.
+    std::set<ObjectId> m_Unbalanced;
+    bool m_Started = false;
 };
 
 }  // namespace offline

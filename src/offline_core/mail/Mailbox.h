@@ -320,6 +320,10 @@ public:
     /// Files a part of a report, which shows in no box and goes when its report goes. Returns its id.
     int Attach(int parent, core_api::ReportType kind, Mail part);
     Mail* Find(int64_t id);
+    /// Every mail and part of a report that is kept, in no order.
+    const std::vector<Mail>& All() const { return m_State.mails; }
+    /// The id of the latest mail or part filed.
+    int LastId() const { return m_State.lastId; }
     std::vector<int> IdsIn(int box) const;
     /// These two pass over a mail that is not in that box.
     void MarkRead(int box, const std::vector<int>& ids);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core_api/enums/MailEnums.h"
+#include "offline_core/audit/WorldAudit.h"
 #include "offline_core/economy/Bonuses.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/map/Neighbours.h"
@@ -199,9 +200,15 @@ std::vector<SeenCaptain> CaptainsSeenIn(const Fleet& fleet) {
 }
 
 void FileBattleReport(const March& raider, const BattleOutcome& outcome) {
-    const bool attacked = IsSelf(raider.owner);
-    const bool defended = IsSelf(raider.target.owner) &&
-                          (raider.target.type == ObjectType::PLAYER_BASE || raider.target.type == ObjectType::TROOP);
+    // The player fought when they lead either side or have a troop in it, such as in a rally they joined.
+    const auto helps = [](ObjectId host) {
+        return std::ranges::any_of(The<Marches>().Inside(host), [](const March* helper) { return helper->IsOwn(); });
+    };
+    const bool attacked = IsSelf(raider.owner) || helps(raider.id);
+    const bool defended =
+        !attacked && ((IsSelf(raider.target.owner) &&
+                       (raider.target.type == ObjectType::PLAYER_BASE || raider.target.type == ObjectType::TROOP)) ||
+                      helps(raider.target.id));
     if (!attacked && !defended) return;
     const Side attackers = Attackers(raider, outcome.won);
     const Side defenders = Defenders(raider, outcome);
@@ -284,6 +291,7 @@ OFFLINE_TEST_ENTRY(WarReport) {
                       .baseHpAfter = baseHp};
     const int id = The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, ReportType::PLAYER_BASE_WAR_REPORT_REPORT,
                                           std::move(report));
+    The<WorldAudit>().PassOver(id);
     const int attackList = AttachRoster(id, attackers);
     const int defenceList = AttachRoster(id, defenders);
     std::vector<int> accounts;

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/ObjectType.h"
 
 namespace {
 
@@ -8,6 +14,12 @@ namespace {
 // the step that broke it. The upsets stand in for the faults.
 class WorldAddsUp : public WindowTest {
 protected:
+    static bool MarchesOut() {
+        return std::ranges::any_of(SysPluginGalaxy::GetMarchObjectDataList(), [](const Maybe<MarchObjectData>& march) {
+            return march && march->obj_type == ObjectType::TROOP && march->owner_id == SysPluginPlayer::GetUserID();
+        });
+    }
+
     void SetUp() override {
         WindowTest::SetUp();
         driver.Core("NeighbourLife", {"0"});
@@ -77,6 +89,21 @@ TEST_F(WorldAddsUp, WhatThePlayerHoldsGoesOnlyAtAPriceOrInAUse) {
     driver.Unlogged("does not add up");
     driver.Core("Upset", {"ledger"});
     driver.Logged("1 of 10 went for a reward, which names no price", 3);
+}
+
+TEST_F(WorldAddsUp, AMarchsShipsComeHomeOrAreCountedLostInItsReport) {
+    driver.Core("Audit", {"marches"});
+    driver.Core("GiveShips", {"1001", "300"});
+    // A fight with pirates costs ships, which its report counts, and what is left comes home.
+    driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3", "150"});
+    driver.WaitFor("the march to come home", [] { return !MarchesOut(); }, 600);
+    driver.Unlogged("does not add up");
+    // A ship that the next march loses on its way home is in no report.
+    driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3", "20"});
+    driver.Wait(2);
+    driver.Core("Upset", {"marches"});
+    driver.Logged("the march of troop", 300);
+    driver.Logged("set out with 20 ships and brought 19 home", 0);
 }
 
 }  // namespace
