@@ -258,7 +258,7 @@ TEST_F(SpecialWindow, TheRulesWindowDescribesEventsAndListsTheWaysToScore) {
     ActivityIntegralScoreCtrl& scores = ActivityIntegralScoreCtrl::Instance();
     scores.InitIntegralScoreItems(kRisingPower);
     ASSERT_EQ(scores.scoreGroupMap.size(), 1u);
-    EXPECT_EQ(scores.scoreGroupMap.at(0).titleText, "Upgrade a building");
+    EXPECT_EQ(scores.scoreGroupMap.at(0).titleText, "Grow your base and fleet") << "a heading for all its ways";
     EXPECT_EQ(scores.scoreSubItemList.at(0).groupIndex, 1);
     scores.InitIntegralScoreItems(kMaidenVoyage);
     EXPECT_TRUE(scores.scoreGroupMap.empty()) << "another kind has no groups, and keeps none of the last";
