@@ -7,6 +7,7 @@
 #include "offline_core/economy/Items.h"
 #include "offline_core/frame/Feed.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/player/Player.h"
 #include "offline_core/quests/Quests.h"
 #include "offline_core/session/Calendar.h"
 #include "offline_core/shops/Schedules.h"
@@ -34,6 +35,12 @@ Time NextReset(const MallCashPackData& pack) {
     return schedule && pack.m_Disposable != 1 ? schedule->Round().endTime : 0;
 }
 
+// A key-point offer runs for one round of its schedule.
+Time KeyPointLength(const MallCashPackData& pack) {
+    const Schedule* schedule = scheduleTable.Find(pack.m_ScheduleDataID);
+    return schedule ? schedule->m_Duration : 0;
+}
+
 }  // namespace
 
 OFFLINE_DOMAIN(Mall, Stage::Progress);
@@ -46,18 +53,32 @@ std::vector<int> Mall::Packs(int sellType) const {
     return ids;
 }
 
-// A key-point offer waits until the one before it in its chain is bought, and leaves the list once it is bought.
+// A key-point offer waits until the one before it in its chain is bought, and leaves the list once it is bought or
+// its time has run out. Its chain is a newcomer's: the first offer runs from the player's first day, each later one
+// from the purchase of the one before, and one that ran out never comes back, nor do the offers after it.
 bool Mall::IsChainAt(const MallCashPackData& pack) const {
     if (pack.m_SellType != MallCashPackData::KEY_POINT_OFFER) return true;
-    if (IsSoldOut(pack.m_ID)) return false;
-    const MallCashPackData* before =
-        packTable.FindIf([&](const MallCashPackData& row) { return row.m_NextCashPack == pack.m_ID; });
+    if (IsSoldOut(pack.m_ID) || Now() >= KeyPointExpiry(pack)) return false;
+    const MallCashPackData* before = ChainBefore(pack);
     return !before || IsSoldOut(before->m_ID);
+}
+
+const MallCashPackData* Mall::ChainBefore(const MallCashPackData& pack) const {
+    return packTable.FindIf([&](const MallCashPackData& row) { return row.m_NextCashPack == pack.m_ID; });
+}
+
+Time Mall::KeyPointExpiry(const MallCashPackData& pack) const {
+    const auto opened = std::ranges::find(m_State.keyPoints, pack.m_ID, &KeyPointOffer::pack);
+    if (ChainBefore(pack) && opened != m_State.keyPoints.end()) return opened->expires;
+    // A save from before the later offers kept their own time gives them the first offer's.
+    return The<Player>().Profile().created + KeyPointLength(pack);
 }
 
 Time Mall::Expiry(int packId) const {
     if (const TriggeredBox* box = BoxOf(packId)) return box->expires;
-    const Schedule* schedule = scheduleTable.Find(packTable.Get(packId).m_ScheduleDataID);
+    const MallCashPackData& pack = packTable.Get(packId);
+    if (pack.m_SellType == MallCashPackData::KEY_POINT_OFFER) return KeyPointExpiry(pack);
+    const Schedule* schedule = scheduleTable.Find(pack.m_ScheduleDataID);
     return schedule ? schedule->Round().endTime : 0;
 }
 
@@ -78,7 +99,7 @@ Result Mall::CheckOnSale(int packId) const {
     const MallCashPackData* pack = packTable.Find(packId);
     if (!pack) return kInvalid;
     if (IsSoldOut(packId)) return GameResult::STORE_SOLD_OUT;
-    return IsUnlocked(*pack) ? kSuccess : kFail;
+    return IsUnlocked(*pack) && IsChainAt(*pack) ? kSuccess : kFail;
 }
 
 Result Mall::Buy(int packId) {
@@ -120,6 +141,8 @@ void Mall::Hand(const MallCashPackData& pack) {
     if (pack.m_SellType == MallCashPackData::SEASON_PASS) The<SeasonPass>().GrantPaidTrack();
     if (pack.m_SellType == MallCashPackData::GROWTH_FUND) The<Quests>().Complete(WholeConstant(kGrowthFundBought));
     if (const TriggeredBox* box = BoxOf(pack.m_ID)) SetBoxState(box->id, TriggeredBox::kDone);
+    if (pack.m_SellType == MallCashPackData::KEY_POINT_OFFER && pack.m_NextCashPack > 0)
+        m_State.keyPoints.push_back({pack.m_NextCashPack, Now() + KeyPointLength(packTable.Get(pack.m_NextCashPack))});
     Post([this, id = pack.m_ID, pairs = PairsOf(goods)] {
         changed.CallNow(id, static_cast<int>(pairs.size()), pairs.data());
     });

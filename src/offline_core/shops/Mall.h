@@ -44,6 +44,13 @@ struct TriggeredBox {
     bool IsOnOffer() const { return state != kDone && Now() < expires; }
 };
 
+/// A later offer of a key-point chain, opened by the purchase of the one before it.
+struct KeyPointOffer {
+    int pack = 0;
+    Time expires = 0;
+    FIELDS(pack, expires);
+};
+
 struct MallState {
     Rations bought;
     int order = 0;  ///< The pack whose payment is awaited.
@@ -51,7 +58,8 @@ struct MallState {
     bool firstRewardTaken = false;
     std::vector<MonthCard> cards;
     std::vector<TriggeredBox> boxes;
-    FIELDS(bought, order, hasPaid, firstRewardTaken, cards, boxes);
+    std::vector<KeyPointOffer> keyPoints;
+    FIELDS(bought, order, hasPaid, firstRewardTaken, cards, boxes, keyPoints);
 };
 
 /// The cash shop. A pack is bought for the credits of its price row, or ordered and delivered once it is paid for.
@@ -88,6 +96,8 @@ public:
 private:
     Result CheckOnSale(int packId) const;
     bool IsChainAt(const MallCashPackData& pack) const;
+    const MallCashPackData* ChainBefore(const MallCashPackData& pack) const;
+    Time KeyPointExpiry(const MallCashPackData& pack) const;
     const TriggeredBox* BoxOf(int packId) const;
     void Hand(const MallCashPackData& pack);
     void ExtendCard(int packId);

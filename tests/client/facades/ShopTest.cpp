@@ -260,6 +260,44 @@ TEST_F(Shops, AKeyPointChainOffersOnePackAtATimeUntilTheLastIsBought) {
     EXPECT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(8601, answer); }), kSoldOut);
 }
 
+// A newcomer's chain: its first offer runs for the player's first week, the next for a week from the purchase before
+// it, and one that has run out stays gone, with the rest of its chain, where the weekly schedule offered it anew.
+TEST_F(Shops, AKeyPointChainIsOfferedOnceFromThePlayersFirstWeek) {
+    constexpr int kWeek = 7 * kDay;
+    const auto listed = [] {
+        int count = 0;
+        std::vector<int> ids, expiries;
+        SysPluginMall::GetGoodsData(MallCashPackData::KEY_POINT_OFFER, count, ids, expiries);
+        std::vector<std::pair<int, int>> left;
+        for (size_t i = 0; i < ids.size(); ++i) left.emplace_back(ids[i], expiries.at(i) - SysPlugin::GetServerTime());
+        return left;
+    };
+    EXPECT_THAT(listed(), ElementsAre(FieldsAre(8600, kWeek)));
+    Skip(3 * kDay);
+    EXPECT_THAT(listed(), ElementsAre(FieldsAre(8600, 4 * kDay)));
+    PayFor(8600);
+    EXPECT_THAT(listed(), ElementsAre(FieldsAre(8601, kWeek)));
+    Skip(kWeek - 10);
+    EXPECT_THAT(listed(), ElementsAre(FieldsAre(8601, 10)));
+    Skip(10);
+    EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(8601, answer); }), GameResult::BASIC_FAIL);
+    for (int week = 0; week < 3; ++week) {
+        Skip(kWeek);
+        EXPECT_THAT(listed(), IsEmpty()) << "week " << week;
+    }
+}
+
+TEST_F(Shops, AKeyPointOfferNobodyBoughtDoesNotComeBack) {
+    Skip(7 * kDay - 1);
+    EXPECT_EQ(SysPluginMall::GetGoodsCount(MallCashPackData::KEY_POINT_OFFER), 1);
+    for (int week = 0; week < 3; ++week) {
+        Skip(week == 0 ? 1 : 7 * kDay);
+        EXPECT_EQ(SysPluginMall::GetGoodsCount(MallCashPackData::KEY_POINT_OFFER), 0) << "week " << week;
+    }
+    EXPECT_EQ(Answer([](auto answer) { core_api::GamePlayer_BuySDK(8600, answer); }), GameResult::BASIC_FAIL);
+}
+
 TEST_F(Shops, AMonthCardTakesMoneyAndPaysEachDayUntilItEnds) {
     constexpr int kCard = 8005;
     const auto claim = [] { return Answer([](auto answer) { SysPluginMall::MonthReward(kCard, answer); }); };
