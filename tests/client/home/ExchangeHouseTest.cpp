@@ -166,3 +166,24 @@ TEST_F(ExchangeHouse, EachStoresCurrencyShowsInColourOnItsRowChosenOrNot) {
 }
 
 }  // namespace
+
+// On a wide screen the goods rows take the width of the goods list, where they stood in a narrow column in its middle.
+TEST_F(ExchangeHouse, GoodsRowsSpanTheGoodsListOnEverySize) {
+    for (const char* size : {"1136 640", "2400 1080"}) {
+        SCOPED_TRACE(size);
+        driver.Play(std::string("size ") + size + "\n until \"MainUI Root\"");
+        Open();
+        house->choose(kStarExchange);
+        driver.Wait(0.5);
+        const Rect list = *ScreenRectOf(house->GetNode()->Child("Container/ItemScrollView"));
+        ASSERT_FALSE(house->GoodsRows().empty());
+        for (const Ref<Node>& row : house->GoodsRows()) {
+            const Rect rect = *ScreenRectOf(row);
+            EXPECT_GE(rect.Min().x, list.Min().x);
+            EXPECT_LE(rect.Max().x, list.Max().x);
+            EXPECT_GT(rect.Size().x, list.Size().x * 0.95f);
+        }
+        FlowMgr::instance->BackToMainScene();
+        driver.Wait(1);
+    }
+}
