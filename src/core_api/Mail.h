@@ -341,6 +341,10 @@ CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefHpPercent, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefShieldPercent, ReportHandle report);
 /// The base's hull as the stage left it, in hundredths of a percent.
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefHpPercentAfter, ReportHandle report);
+/// The hull that each side goes into the stage with, its ships' and, for the defenders, the base's, with the buffs and
+/// captains that the stage tells.
+CORE_ENTRY(uint32_t, Repo_BaseWarBattleAtkTotalHP, ReportHandle report);
+CORE_ENTRY(uint32_t, Repo_BaseWarBattleDefTotalHP, ReportHandle report);
 /// The buffs of the base's traps.
 CORE_ENTRY(uint64_t, Repo_BaseWarBattleTrapCnt, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleTrap, ReportHandle report, int index);

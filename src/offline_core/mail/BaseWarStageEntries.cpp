@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "core_api/enums/MailEnums.h"
 #include "offline_core/economy/Bonuses.h"
 #include "offline_core/mail/Mailbox.h"
+#include "offline_core/simulators/Skirmish.h"
 
 // A stage of a base battle, as the replay of the battle reads it through one side's account: the troops of the
 // account's pair of sides, the attackers' first, each in the zone of its place on its side; the players, by their first
@@ -23,6 +25,8 @@ constexpr int kShipsPerTroop = 8;
 constexpr int kZones = 3;
 constexpr int kWhole = 10'000;
 constexpr uint8_t kNeither = 2;
+/// The fleet that the defender's base fights as in a replay, apart from every troop's.
+constexpr int kBaseFleet = 99'999'999;
 
 struct StageTroop {
     bool attacking = false;
@@ -132,6 +136,47 @@ std::vector<std::pair<int, int>> BuffsOf(const WarStage& stage, uint8_t player) 
 
 const char* NameOf(const WarAccount* account) {
     return account ? account->playerName.c_str() : nullptr;
+}
+
+/// The hull that each side takes into the stage, the attackers' first: the stage set up as its replay sets it up,
+/// with the players' buffs, the troops' captains and ships and the defender's base, so that the sums are those of the
+/// units the replay starts with.
+std::pair<int64_t, int64_t> HullsOf(const WarStage& stage) {
+    Skirmish fight;
+    for (std::size_t p = 0; p < stage.players.size(); ++p) {
+        const uint8_t index = static_cast<uint8_t>(p);
+        const int64_t id = stage.players[p].id;
+        const auto first = std::ranges::find(stage.troops, static_cast<int>(p), &StageTroop::player);
+        const bool attacking = first != stage.troops.end() && first->attacking;
+        for (const auto& [group, value] : BuffsOf(stage, index)) fight.SetBonus(attacking, id, group, value);
+    }
+    for (const StageTroop& troop : stage.troops) {
+        const int64_t player = stage.players[troop.player].id;
+        for (const int type : troop.types) {
+            Combatant ship;
+            ship.side = {.attacking = troop.attacking, .fleet = troop.fleet};
+            ship.design = stage.designs[type];
+            ship.startShare = {kWhole, 0};
+            fight.SetPlayer(fight.Add(std::move(ship)), player);
+        }
+        if (!troop.captains) continue;
+        for (const int captain : *troop.captains) fight.AddCaptain({troop.attacking, player, troop.fleet}, captain);
+    }
+    if (stage.summary) {
+        Combatant base;
+        base.side = {.attacking = false, .fleet = kBaseFleet};
+        base.design = stage.summary->baseDesign;
+        base.startShare = {std::clamp(stage.summary->baseHp, 0, kWhole),
+                           std::clamp(stage.summary->baseShield, 0, kWhole)};
+        fight.SetPlayer(fight.Add(std::move(base)), stage.defender ? stage.defender->playerId : 0);
+    }
+    std::pair<int64_t, int64_t> hulls;
+    for (const Combatant& unit : fight.Units()) (unit.side.attacking ? hulls.first : hulls.second) += unit.start.hull;
+    return hulls;
+}
+
+uint32_t Clamped(int64_t value) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
 }
 
 template <class Value>
@@ -271,6 +316,14 @@ uint16_t core_api::Repo_BaseWarBattleDefHpPercentAfter(ReportHandle report) {
 uint16_t core_api::Repo_BaseWarBattleDefShieldPercent(ReportHandle report) {
     const WarStage stage = WarStageOf(report);
     return stage.summary ? static_cast<uint16_t>(std::clamp(stage.summary->baseShield, 0, kWhole)) : 0;
+}
+
+uint32_t core_api::Repo_BaseWarBattleAtkTotalHP(ReportHandle report) {
+    return Clamped(HullsOf(WarStageOf(report)).first);
+}
+
+uint32_t core_api::Repo_BaseWarBattleDefTotalHP(ReportHandle report) {
+    return Clamped(HullsOf(WarStageOf(report)).second);
 }
 
 uint64_t core_api::Repo_BaseWarBattleTrapCnt(ReportHandle report) {

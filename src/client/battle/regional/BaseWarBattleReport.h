@@ -108,9 +108,9 @@ public:
     uint8_t BaseLv() const { return 0; }
     /// A `BattleState`: `FORTRESS` (2) when the stage begins at the base.
     uint8_t BattleState() const;
-    /// The hull that each side went into the stage with.
-    int AtkTotalHP() const { return 0; }
-    int DefTotalHP() const { return 0; }
+    /// The hull that each side went into the stage with, the defenders' with their base's.
+    uint32_t AtkTotalHP() const;
+    uint32_t DefTotalHP() const;
     /// The base's hull and shield as the stage begins, as its ships' are told: in hundredths of a percent.
     uint32_t DefHp() const { return DefHpPercent(); }
     uint32_t DefShield() const { return DefShieldPercent(); }

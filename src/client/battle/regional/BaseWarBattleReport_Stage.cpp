@@ -110,6 +110,14 @@ uint16_t BaseWarBattleReport::DefHpPercentAfter() const {
     return core_api::Repo_BaseWarBattleDefHpPercentAfter(_handle);
 }
 
+uint32_t BaseWarBattleReport::AtkTotalHP() const {
+    return core_api::Repo_BaseWarBattleAtkTotalHP(_handle);
+}
+
+uint32_t BaseWarBattleReport::DefTotalHP() const {
+    return core_api::Repo_BaseWarBattleDefTotalHP(_handle);
+}
+
 uint64_t BaseWarBattleReport::GetTrapCnt() const {
     return core_api::Repo_BaseWarBattleTrapCnt(_handle);
 }

@@ -551,8 +551,10 @@ std::pair<int, int> MainBattle::CurrentSides() const {
 
 void MainBattle::SetMaxHP(const BaseWarBattleReport& report) {
     const bool attacks = selfForce != 0;
-    selfHP_ = attacks ? report.AtkTotalHP() : report.DefTotalHP();
-    enemyHP_ = attacks ? report.DefTotalHP() : report.AtkTotalHP();
+    const auto atk = static_cast<int>(report.AtkTotalHP());
+    const auto def = static_cast<int>(report.DefTotalHP());
+    selfHP_ = attacks ? atk : def;
+    enemyHP_ = attacks ? def : atk;
 }
 
 void MainBattle::SetMaxHPByFleet() {

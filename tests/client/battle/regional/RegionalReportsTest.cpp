@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -238,6 +239,23 @@ TEST_F(RegionalReports, AReplayOfAStageWithSeveralTroopsPlaysEachTroopAsItsOwnFl
         if (const auto station = record.As<CreateSpaceStationData>()) stationUnit = station->id;
     }
     EXPECT_EQ(ships, tellShips) << "every troop's ships";
+    // Each side's bar measures against the hull that its placed units go in with, the base's among the defenders',
+    // where both totals were 0.
+    std::array<int, 2> hulls{};
+    const auto add = [&](int unit, CampType camp) {
+        int unitHp = 0, unitShield = 0;
+        SysPluginBattleNew::GetUnitInitHpShield(unit, unitHp, unitShield);
+        hulls.at(camp == CampType::Attack ? 0 : 1) += unitHp;
+    };
+    for (const ActionRecord& record : battle->ShipActions().at(0)) {
+        if (const auto fleet = record.As<CreateFleetData>()) {
+            for (const Shared<CreateShipData>& ship : fleet->ships) add(ship->id, fleet->eCampType);
+        }
+        if (const auto station = record.As<CreateSpaceStationData>()) add(station->id, station->eCampType);
+    }
+    EXPECT_GT(hulls[0], 0);
+    EXPECT_EQ(stage->AtkTotalHP(), static_cast<uint32_t>(hulls[0]));
+    EXPECT_EQ(stage->DefTotalHP(), static_cast<uint32_t>(hulls[1]));
     // The base, whole in the stage, goes in with its hull and shield, where it went in with none.
     ASSERT_EQ(stage->DefHpPercent(), 10'000);
     ASSERT_NE(stationUnit, 0);
