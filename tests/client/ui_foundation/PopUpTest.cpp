@@ -18,6 +18,7 @@
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/Target.h"
 #include "platform/ui/Listener.h"
 
 using testing::ElementsAre;
@@ -206,6 +207,41 @@ TEST_F(PopUps, RewardsFlyInOneByOneAndAnUnknownOneStaysHidden) {
     driver.Wait(1);
     EXPECT_FALSE(Host().ui_GetReward->IsActive());
     EXPECT_THAT(ran, ElementsAre("done"));
+}
+
+// The icons stand on a backdrop as high as their rows, and a last row that is not full stands in the middle.
+TEST_F(PopUps, FlownInRewardsStandOnABackdropWithTheLastRowInTheMiddle) {
+    for (const int count : {4, 6, 12}) {
+        SCOPED_TRACE(count);
+        const std::vector<int> items(static_cast<size_t>(count), 1101);
+        Host().ui_GetReward->GetReWard(items, std::vector<int>(items.size(), 1));
+        driver.Wait(1.7);
+        const Ref<Node> effect = Host().ui_GetReward->GetNode()->Child("Reward_Object");
+        const Ref<Node> backdrop = effect->Child("SceneNode/Position/Item_List/Backdrop");
+        ASSERT_TRUE(IsShown(backdrop));
+        const Rect behind = *ScreenRectOf(backdrop);
+        std::vector<Rect> icons;
+        for (const auto& icon : effect->FindAllInChildren<UIItemIcon>())
+            icons.push_back(*ScreenRectOf(icon->GetNode()));
+        ASSERT_EQ(icons.size(), static_cast<size_t>(count));
+        for (const Rect& icon : icons) {
+            EXPECT_GE(icon.Min().y, behind.Min().y);
+            EXPECT_LE(icon.Max().y, behind.Max().y);
+            EXPECT_GE(icon.Min().x, behind.Min().x);
+            EXPECT_LE(icon.Max().x, behind.Max().x);
+        }
+        // The row of the last icon is centred under the backdrop as the first row is.
+        float left = icons.back().Min().x, right = icons.back().Max().x;
+        for (const Rect& icon : icons) {
+            if (std::abs(icon.Center().y - icons.back().Center().y) > 1) continue;
+            left = std::min(left, icon.Min().x);
+            right = std::max(right, icon.Max().x);
+        }
+        EXPECT_NEAR((left + right) / 2, behind.Center().x, 2);
+        driver.Play("shot rewards-" + std::to_string(count));
+        driver.Wait(3);
+        EXPECT_FALSE(Host().ui_GetReward->IsActive());
+    }
 }
 
 TEST_F(PopUps, AHintAtTheEdgeFlipsItsSide) {

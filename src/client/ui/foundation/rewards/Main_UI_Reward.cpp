@@ -23,6 +23,8 @@ constexpr int kIconsInRow = 5;
 constexpr int kEndPoints = 7;
 constexpr float kArcHeight = 100;
 constexpr float kFlyingScale = 0.7f;
+/// The backdrop reaches this far above and below the rows of icons.
+constexpr float kBackdropMargin = 20;
 
 template <class Tween>
 Ref<Tween> Animate(Ref<Node> slot, int index, decltype(Tween::to) from, decltype(Tween::to) to, float duration,
@@ -59,6 +61,7 @@ void Main_UI_Reward::_Init() {
     _Show_Position_From = _GameObj->Child<ui::Grid>("Position/Show_Position_From/Grid");
     _Show_Position_To = _GameObj->Child<ui::Grid>("Position/Show_Position_To/Grid");
     m_ItemListParent = _Item_List->Child<ui::Widget>("..");
+    m_Backdrop = m_ItemListParent->Child<ui::Widget>("Backdrop");
     _Sparkle_1 = _GameObj->Child("Saprkle/Saprkle_1");
     _Sparkle_2 = _GameObj->Child("Saprkle/Saprkle_2");
     _Effect = _GameObj->Child("Reward_Single/Effect");
@@ -85,10 +88,30 @@ void Main_UI_Reward::_SetData(const std::vector<int>& listItem, const std::vecto
         GetItemListChild(i)->SetActive(m_Filled[i]);
     }
     _Item_List->Reposition();
+    FitRows();
     for (int i = 0; i < kSlots; ++i) GetItemListChild(i)->SetActive(false);
     SetAlpha(1);
     m_StartItemMotion = true;
     m_CurItemMotionIdx = 0;
+}
+
+// The rows stand on a backdrop of their height, so that the icons read over a busy screen, and a last row that is not
+// full stands in the middle under the others.
+void Main_UI_Reward::FitRows() {
+    std::vector<Ref<Node>> shown;
+    for (int i = 0; i < kSlots; ++i) {
+        if (m_Filled[i]) shown.push_back(GetItemListChild(i));
+    }
+    const int count = engine::Count(shown);
+    const int rows = (count + kIconsInRow - 1) / kIconsInRow;
+    m_Backdrop->SetHeight(static_cast<float>(rows) * _Item_List->cell.y + 2 * kBackdropMargin);
+    const int inLastRow = count % kIconsInRow;
+    if (rows < 2 || inLastRow == 0) return;
+    const float shift = static_cast<float>(kIconsInRow - inLastRow) * _Item_List->cell.x / 2;
+    for (int i = count - inLastRow; i < count; ++i) {
+        const Ref<Node> slot = shown.at(static_cast<size_t>(i));
+        slot->SetLocalPosition(slot->LocalPosition() + Vec3{shift, 0, 0});
+    }
 }
 
 Upcall<std::vector<std::string>()>& Main_UI_Reward::PassPictures() {

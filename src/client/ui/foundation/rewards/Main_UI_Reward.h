@@ -39,6 +39,7 @@ private:
     Ref<Node> GetItemListChild(int Idx) const { return SlotOf(_Item_List, Idx); }
     static Ref<Node> SlotOf(Ref<ui::Grid> grid, int index);
     bool FillSlot(int index, int itemId, int count);
+    void FitRows();
     void SetAlpha(float alpha);
     void DoItemMotion();
     void RevealNext();
@@ -71,7 +72,7 @@ private:
     Ref<ui::Panel> _Panel;
     Ref<Node> _GameObj, _Sparkle_1, _Sparkle_2, _Effect;
     Ref<ui::Grid> _Item_List, _Show_Position_From, _Show_Position_To;
-    Ref<ui::Widget> m_ItemListParent;
+    Ref<ui::Widget> m_ItemListParent, m_Backdrop;
     Ref<ui::TweenAlpha> m_Item_ListTA;
 
     int cnt = 0;
