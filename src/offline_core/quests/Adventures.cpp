@@ -63,29 +63,41 @@ const ObjectData* PointOf(const PveStageData& stage) {
 
 namespace {
 
-bool SameTile(Cell a, Cell b) {
-    return a.map == b.map && a.x / kCellsPerTile == b.x / kCellsPerTile && a.y / kCellsPerTile == b.y / kCellsPerTile;
-}
-
-/// Whether a landmark of the map, a star or a gate, stands on the cell's tile.
-bool OnLandmark(Cell cell) {
+/// Whether something of that size at the cell would stand on the ground of a landmark of the map, a star or a gate.
+bool MeetsLandmark(Cell cell, int size) {
     const Chart* chart = The<Charts>().Find(cell.map);
+    const Box footprint = Box::Footprint(cell, size);
     return chart && std::ranges::any_of(chart->landmarks, [&](const Landmark& landmark) {
-               return SameTile(landmark.On(cell.map), cell);
+               return Box::Footprint(landmark.On(cell.map), SizeOfObject(landmark.dataId)).Overlaps(footprint);
            });
 }
 
-/// A race's settlement stands beside its outpost, the row above it; the row below, where a landmark holds that tile.
+/// A zone's outposts stand in a row, each race's settlement beside its outpost in the row above.
 Cell RowedPlaceOf(const PveStageData& stage, int raceRow) {
     return kStartCell.PlusTiles(2 * stage.m_GroupID, 10 + 2 * stage.m_ZoneID + raceRow);
+}
+
+constexpr int kMostDrop = 12;
+
+/// How many tiles a group's outpost and settlement lie below their rows, two at a time, so that neither stands on a
+/// landmark's ground.
+int DropOf(const PveStageData& stage) {
+    const auto meets = [&](PveStageData::Type type, int raceRow, int drop) {
+        const PveStageData* own = StageAt(stage.m_ZoneID, stage.m_GroupID, type);
+        const ObjectData* point = own ? PointOf(*own) : nullptr;
+        return point && MeetsLandmark(RowedPlaceOf(*own, raceRow - drop), point->m_Size);
+    };
+    int drop = 0;
+    while (drop < kMostDrop && (meets(PveStageData::TYPE_PVE, 0, drop) || meets(PveStageData::TYPE_FORCE, 2, drop))) {
+        drop += 2;
+    }
+    return drop;
 }
 
 }  // namespace
 
 Cell PlaceOf(const PveStageData& stage) {
-    if (stage.m_Type == PveStageData::TYPE_PVE) return RowedPlaceOf(stage, 0);
-    const Cell beside = RowedPlaceOf(stage, 2);
-    return OnLandmark(beside) ? RowedPlaceOf(stage, -2) : beside;
+    return RowedPlaceOf(stage, (stage.m_Type == PveStageData::TYPE_PVE ? 0 : 2) - DropOf(stage));
 }
 
 const PveStageData* Adventures::Active(PveStageData::Type type) const {
@@ -206,9 +218,11 @@ void Adventures::PlaceOutposts() {
         const ObjectData* point = PointOf(stage);
         if (!point) continue;
         const Cell cell = PlaceOf(stage);
-        // A world saved while this settlement stood on a landmark's tile, over the landmark, has it moved.
-        if (const Cell old = RowedPlaceOf(stage, 2); stage.m_Type != PveStageData::TYPE_PVE && old != cell) {
-            if (const MapObject* stale = objects.Find(old); stale && stale->dataId == point->m_ID) objects.Remove(old);
+        // A world saved while the point stood elsewhere in its column, on a landmark's ground, has it moved.
+        for (int row = -kMostDrop; row <= 2; row += 2) {
+            const Cell old = RowedPlaceOf(stage, row);
+            if (const MapObject* stale = objects.Find(old); old != cell && stale && stale->dataId == point->m_ID)
+                objects.Remove(old);
         }
         const MapObject* there = objects.Find(cell);
         if (!there || there->dataId != point->m_ID) objects.Place(cell, point->m_ID);

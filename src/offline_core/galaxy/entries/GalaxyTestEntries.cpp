@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "offline_core/captains/Captains.h"
@@ -9,6 +10,8 @@
 #include "offline_core/galaxy/events/Stellars.h"
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/Generator.h"
+#include "offline_core/galaxy/map/MapObjects.h"
+#include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/map/Teleports.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
@@ -219,4 +222,39 @@ OFFLINE_TEST_ENTRY(Fights) {
                                             Order::To(FreeGoState::IN_CAMP, {lair.map, lair.x + 2, lair.y + 2}));
         RequireSuccess(The<Marches>().Give(out, Order::Against(FreeGoState::GO_BARBARIAN, pirate)));
     }
+}
+
+/// Overlaps [reach]: fails, naming them, when the footprints of two things on the player's map meet, its objects
+/// and landmarks and the bases, within `reach` tiles of the player's base or else over the whole map.
+OFFLINE_TEST_ENTRY(Overlaps) {
+    const Cell home = The<Neighbours>().Home();
+    const Chart* chart = The<Charts>().Find(home.map);
+    Require(chart != nullptr, "the player's map has no chart");
+    const Box area = arguments.Count() > 0 ? Box::Around(home, arguments.Int(0) * kCellsPerTile) : chart->bounds;
+    struct Footprint {
+        std::string what;
+        Box box;
+    };
+    std::vector<Footprint> footprints;
+    const auto where = [](Cell cell) {
+        return std::to_string(cell.x / kCellsPerTile) + "," + std::to_string(cell.y / kCellsPerTile);
+    };
+    The<MapObjects>().ForEachIn(home.map, area, [&](const MapObject& object) {
+        footprints.push_back({"object " + std::to_string(object.dataId) + " at " + where(object.cell),
+                              Box::Footprint(object.cell, SizeOfObject(object.dataId))});
+    });
+    for (const Base& base : The<Neighbours>().All()) {
+        if (base.cell.map != home.map || !area.Contains(base.cell)) continue;
+        footprints.push_back({"the base of " + std::to_string(base.id) + " at " + where(base.cell),
+                              Box::Footprint(base.cell, SizeOfObject(1))});
+    }
+    std::ranges::sort(footprints, {}, [](const Footprint& footprint) { return footprint.box.left; });
+    std::string overlaps;
+    for (std::size_t i = 0; i < footprints.size(); ++i) {
+        for (std::size_t j = i + 1; j < footprints.size() && footprints[j].box.left < footprints[i].box.right; ++j) {
+            if (footprints[i].box.Overlaps(footprints[j].box))
+                overlaps += "; " + footprints[i].what + " and " + footprints[j].what;
+        }
+    }
+    Require(overlaps.empty(), "these stand on each other" + overlaps);
 }
