@@ -15,6 +15,8 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "driver/Driver.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 
@@ -126,6 +128,34 @@ TEST(BaseShellWindow, AReopenedWindowCountsTheRecoveryAgain) {
     ASSERT_TRUE(Def_Shell_UI::_Instance);
     EXPECT_GT(Def_Shell_UI::_Instance->_CountDown, 0) << "the window's own countdown, though the tick was seen";
     EXPECT_EQ(Def_Shell_GameLogic::_MaxHP, PlayerData::GetDefCenterMaxHp());
+}
+
+// A burning centre does not recover: its repair shows no time, where it read 00:00, and its crashes stand on the line
+// of its state, clear of it.
+TEST(BaseShellWindow, ABurningCentreShowsNoTimeToRecoverAndItsCrashesBesideItsState) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n core BurnBase\n core DamageBase 5000 600\n wait 2");
+    FlowMgr::instance->LoadScene(Scene::BaseShell);
+    driver.Play("until Panel_Page1\n wait 1.5\n expect \"State_Label/Fire\" \"On fire\"\n expect Label_Times 1/3");
+    driver.ExpectApart("State_Label/Fire", "OnFire_Hit/Title");
+    driver.ExpectApart("UnitInfo", "Work/Normal");
+    ASSERT_TRUE(Def_Shell_UI::_Instance);
+    const Ref<ui::Label> time =
+        Def_Shell_UI::_Instance->Child<ui::Label>("Panel_Page1/UI/Work/Normal/Btn/Enable/Label_Time");
+    EXPECT_EQ(time->Text(), "");
+    driver.Wait(3);
+    EXPECT_EQ(time->Text(), "") << "nor once the core's recovery tick has come";
+
+    // The model of the base burns where a player sees it: flames stand out of it, where a few sparks hid in its spire.
+    const engine::Image frame = engine::Graphics::Capture();
+    int fiery = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width() / 2; ++x) {
+            const engine::Pixel pixel = frame.At(x, y);
+            fiery += pixel.r > 200 && pixel.g > 60 && pixel.g < 200 && pixel.b < 140;
+        }
+    }
+    EXPECT_GT(fiery, frame.Width() * frame.Height() / 1000) << fiery << " pixels of flame";
 }
 
 }  // namespace

@@ -265,7 +265,9 @@ void Def_Shell_UI::CalSec() {
     if (_CountDown >= 1) {
         if (!IsCallPending(&Def_Shell_UI::CountDown_Sec)) CallRepeating(0, 1, &Def_Shell_UI::CountDown_Sec);
     } else {
+        // A centre that does not recover, as while it burns, has no time to show.
         CancelCall(&Def_Shell_UI::CountDown_Sec);
+        _FixTimeOut->SetText("");
     }
 }
 
