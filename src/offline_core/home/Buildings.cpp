@@ -13,6 +13,7 @@
 #include "offline_core/home/Stations.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/research/Research.h"
+#include "offline_core/tables/Constants.h"
 
 namespace offline {
 namespace {
@@ -20,9 +21,17 @@ namespace {
 /// The rows of a building type lie in a block of this many ids, at the type times the block plus the level.
 constexpr int kRowsPerType = 50;
 
+/// The output from which the opening's collect step follows its plant's build.
+constexpr int kOpeningFirstLoad = 2309;
+
 void Finish(const Job& job) {
     const BuildData& row = buildTable.Get(job.value);
-    The<Buildings>().Place(job.id - kBuildJobIds, &row);
+    const int position = job.id - kBuildJobIds;
+    The<Buildings>().Place(position, &row);
+    // The plant that the opening has a new player build starts with its first load made, as the base's other plants
+    // start with a head start, so that its collect step follows the build at once rather than minutes later.
+    if (row.m_BuildLV == 1 && Tutorial::LeavesEmpty(position))
+        The<Stations>().Hold(position, WholeConstant(kOpeningFirstLoad));
     Announce({DeedKind::BuildingUpgraded, row.m_BuildType, row.m_BuildLV});
 }
 

@@ -79,4 +79,12 @@ void Stations::Prime(int position, int seconds) {
     }
 }
 
+void Stations::Hold(int position, int amount) {
+    const Job* station = The<Queues>().Find(kStationQueue, kStationJobIds + position);
+    if (!station) return;
+    const std::int64_t full = std::max(itemTable.Get(station->value).m_Value2, 1);
+    const std::int64_t worked = ((std::int64_t{amount} + 1) * station->duration + full - 1) / full;
+    Prime(position, static_cast<int>(std::min<std::int64_t>(worked, station->duration)));
+}
+
 }  // namespace offline

@@ -26,6 +26,8 @@ public:
     void Refit(int position, const BuildData* row);
     /// Makes a station as full as that many seconds of work would.
     void Prime(int position, int seconds);
+    /// Makes a station hold a little more than the amount, as if it had worked that long.
+    void Hold(int position, int amount);
 
 private:
     void Restart(int jobId, int outputItem);
