@@ -6,6 +6,7 @@
 #include "offline_core/galaxy/map/Generator.h"
 #include "offline_core/galaxy/map/View.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/tutorial/Tutorial.h"
 
 #include <algorithm>
 #include <limits>
@@ -155,7 +156,8 @@ void Neighbours::StartNewPlayer() {
     Base own;
     own.id = The<Player>().Id();
     own.cell = kStartCell;
-    own.guild = kStartGuild;
+    // A newcomer chooses a guild; a player past the opening, as the tests of other screens start, is in one.
+    own.guild = Tutorial::s_AllPlayed ? kStartGuild : 0;
     m_State.bases.push_back(std::move(own));
 }
 
