@@ -8,6 +8,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/Target.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 
@@ -52,6 +53,24 @@ TEST_F(SettingPages, EachGuideTabListsTheFirstPagesOfItsKindAndAnEmptyOneAsksAga
     HelpSettingCtrl_GameGuide::Instance().TabClick_(4);
     driver.Frames(1);
     EXPECT_EQ(shown(), (std::vector<std::string>{"4001", "4011"}));
+}
+
+// The guide's box is as high as its tabs and its guides, with no empty band under them, and a tab's buttons take taps.
+TEST_F(SettingPages, TheGuideBoxHoldsItsTabsAndGuidesWithNoEmptyBandUnderThem) {
+    driver.Play(
+        "reveal \"Btn_Help > Icon_Help\"\n tap \"Btn_Help > Icon_Help\"\n"
+        "tap \"GameGuideButton > SingleLineButton\"\n expect \"Building Ships\"\n wait 0.5");
+    const Ref<Node> guide = FlowMgr::instance->GetScene(Scene::GameGuide)->Roots().at(0);
+    const Rect box = *ScreenRectOf(guide->Child("ListBox"));
+    const Rect tabs = *ScreenRectOf(guide->Child("HorizontalTab/TabButtonTable"));
+    const Rect last = *ScreenRectOf(FindTargets("Captains and Fleets").at(0));
+    const float unit = box.Size().x / 1000;
+    // The window's y goes up.
+    EXPECT_GT(box.Max().y, tabs.Max().y);
+    EXPECT_LT(box.Max().y - tabs.Max().y, 60 * unit) << "the tabs stand at the box's top";
+    EXPECT_GT(last.Min().y, box.Min().y);
+    EXPECT_LT(last.Min().y - box.Min().y, 60 * unit) << "the box ends under its last guide";
+    driver.Play("tap Station\n expect \"Upgrading the Station\"");
 }
 
 TEST_F(SettingPages, TheSocietyPageHidesTheBlockListAndSetsItsTwoLinksSideBySide) {

@@ -5,6 +5,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/tutorial/TutorDataMgr.h"
+#include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -13,13 +14,18 @@
 #include "client/ui/widgets/tabs/HorizontalTab.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Element.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 REGISTER_COMPONENT(UI_GameGuideItem);
 
 namespace {
 
 constexpr TextId kTitle{200060008};
+/// The list box's heights: with one guide, and the most the page holds.
+constexpr float kLeastBox = 200, kMostBox = 470;
 constexpr GuideType kTypes[] = {GuideType::FLEET, GuideType::STATION, GuideType::GALAXY, GuideType::OTHER};
 
 }  // namespace
@@ -107,6 +113,23 @@ void HelpSettingCtrl_GameGuide::TabClick_(int index) {
         simpleScrollView_->AddItem(entry);
     }
     simpleScrollView_->TableReposition();
+    FitBox();
+}
+
+// The box holds the tab's guides with no empty band under them, and scrolls beyond the page's height. It grows and
+// shrinks about its middle, and the tabs keep to its top.
+void HelpSettingCtrl_GameGuide::FitBox() {
+    const Ref<ui::Widget> box = simpleScrollView_->GetNode()->Parent()->Find<ui::Widget>("ListBox");
+    if (!box) return;
+    const float before = box->Height();
+    WindowFit::ToScroll(box, uiScrollView_->GetComponent<ui::ScrollView>(), kLeastBox, kMostBox);
+    const float change = box->Height() - before;
+    // The list's drag area goes with what it shows, so that it does not lie over the tabs.
+    const Ref<Node> list = simpleScrollView_->GetNode();
+    for (const char* path : {"ColliderPanel", "ColliderPanel/Collider"}) {
+        if (const Ref<ui::Element> part = list->Find<ui::Element>(path)) part->SetHeight(part->Height() + change);
+    }
+    if (tab_) tab_->GetNode()->SetLocalPosition(tab_->GetNode()->LocalPosition() + Vec3{0, change / 2, 0});
 }
 
 void HelpSettingCtrl_GameGuide::BackPrevPage_() {

@@ -47,6 +47,7 @@ public:
     static std::vector<TutorData> GuidesOfTab(int index);
 
 private:
+    void FitBox();
     static void BackPrevPage_();
     static void CloseGameGuideScene_();
 
