@@ -50,7 +50,7 @@ void UI_UseStateVIPPoint::Refresh() {
         if (m_LabelLv) m_LabelLv->SetText(std::to_string(lv));
         if (m_LabelCurExp) {
             m_LabelCurExp->SetText(
-                engine::Concat("[FFAE00]", engine::ToText(curexp, "N0"), "[-]/", engine::ToText(maxexp, "N0")));
+                engine::Concat("[FFAE00]", Format::LongValueFormat(curexp), "[-]/", Format::LongValueFormat(maxexp)));
         }
         if (m_PointBar)
             m_PointBar->SetValue(maxexp > 0 ? static_cast<float>(curexp) / static_cast<float>(maxexp) : 1.f);

@@ -63,7 +63,7 @@ void UI_SV_ForceShield_State::SetUp() {
     SetTextAt(root, "UI/Info/State/Label", Format::GetTextData(kStateHeading));
     SetTextAt(root, "UI/Info/Static/Label", Format::GetTextData(kStaticHeading));
     SetTextAt(root, "UI/Info/Static/Label_Descript",
-              Format::Text(kDescription, Format::Fill("{0:#,0}", Constant(kRepairConstant)),
+              Format::Text(kDescription, Format::LongValueFormat(Constant(kRepairConstant)),
                            SysPluginData::GetModulusValue(kCoolConstant) / 60,
                            SysPluginData::GetModulusValue(kBurnConstant) / 60));
     Label_Hp = Child<ui::Label>("UI/Info/State/Variable/Value/Label_HP");
@@ -79,7 +79,7 @@ void UI_SV_ForceShield_State::SetUp() {
     ButtonRuby = Child<UniversalButton>("UI/Proc/Content/Ruby/UniversalButton");
     ButtonRuby->SetUp(ButtonEnum::RED, {this, &UI_SV_ForceShield_State::ClickOutFire});
     ButtonRuby->ShowIconTextValue(PutOutFire_ResType, Format::GetTextData(kPutOut),
-                                  Format::Fill("{0:#,0}", PutOutFire_ResValue));
+                                  Format::LongValueFormat(PutOutFire_ResValue));
     ButtonFix = Child<UniversalButton>("UI/Proc/Content/Fix/UniversalButton");
     ButtonFix->SetUp(ButtonEnum::BLUE, {this, &UI_SV_ForceShield_State::ClickFix});
     ButtonFix->ShowText(Format::GetTextData(kRepair));

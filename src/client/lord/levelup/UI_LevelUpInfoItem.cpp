@@ -23,7 +23,7 @@ void UI_LevelUpInfoItem::SetUp() {
 }
 
 void UI_LevelUpInfoItem::SetValue(int value) {
-    if (valueLabel_) valueLabel_->SetText(Format::Text(kGain, Format::Fill("{0:#,0}", value)));
+    if (valueLabel_) valueLabel_->SetText(Format::Text(kGain, Format::LongValueFormat(value)));
 }
 
 void UI_LevelUpBuffItem::SetUp() {

@@ -1,11 +1,15 @@
 #include "client/ui/widgets/icons/UIItemIcon.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
+#include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Lookups.h"
 #include "platform/ui/HitBox.h"
@@ -65,7 +69,8 @@ void UIItemIcon::ShowInfo(const ItemData& item, int iconInfo) {
     if (iconInfo == kDuration) m_InfoLabel->SetText(Format::CovertSpeedUpValue(item));
     if (iconInfo != kBuffValue) return;
     const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(item.m_Value1);
-    m_InfoLabel->SetText(buff ? engine::ToText(buff->m_ResultTypeValue1, "#,0") : engine::ToText(item.m_Value1, "#,0"));
+    const double value = buff ? std::round(buff->m_ResultTypeValue1) : item.m_Value1;
+    m_InfoLabel->SetText(Format::LongValueFormat(engine::ToInt<std::int64_t>(value)));
 }
 
 void UIItemIcon::SetBgColor(const ItemData& item) {
