@@ -105,6 +105,9 @@ public:
     /// on a red point whose count differs from what the window that opens behind it offers to claim, and on a message
     /// that something was bought that the bag does not then count. The monkey asks after every move.
     void ExpectTrueTexts();
+    /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
+    /// to quit, unless the tutorial moved on meanwhile.
+    void ExpectBackRested(const std::string& quitQuestion);
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
@@ -169,9 +172,6 @@ private:
     void PrintReached(std::uint64_t seed, int moves, const MonkeyPlaces& places);
     /// Fails unless something on screen can be touched within a few seconds.
     void ExpectSomethingToTouch();
-    /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
-    /// to quit, unless the tutorial moved on meanwhile.
-    void ExpectBackRested(const std::string& quitQuestion);
     /// With nothing stacked, fails unless something on screen can be touched within a few seconds, and unless the
     /// pages that back should have closed are gone.
     void ExpectWayOut();

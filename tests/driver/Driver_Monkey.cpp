@@ -11,6 +11,7 @@
 #include "driver/Commands.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
+#include "offline_core/frame/Core.h"
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
@@ -387,8 +388,14 @@ void Driver::ExpectBackRested(const std::string& quitQuestion) {
     const std::string topPath = top ? top->Path() : std::string();
     const int step = TutorialFlowMgr::Instance().currID;
     const bool closesByItself = TutorialAwaitsItsScript();
+    const std::size_t heard = m_Heard.size();
     Back();
     Frames(2);
+    // An answer that the link held back may have come meanwhile, and what it brings may hide or close the window on
+    // top, as a free draw's reveal takes the recruitment hall's place: that is the answer's doing, not the key's.
+    const bool answered = std::ranges::any_of(m_Heard | std::views::drop(heard), [](const std::string& line) {
+        return engine::Contains(line, offline::kHeldBackAnswered);
+    });
     // The tutorial may have moved on by itself meanwhile, and its next step opens and closes what it needs. A step
     // that could not show may have closed the overlay as the key was pressed, which then asks to quit: the player says
     // no, as after any back key that was not meant.
@@ -401,7 +408,7 @@ void Driver::ExpectBackRested(const std::string& quitQuestion) {
     const auto stacked = [&] {
         return std::ranges::any_of(std::views::iota(0, stack.Count()), [&](int i) { return stack.GetUI(i) == top; });
     };
-    if (open > 0 && !closesByItself && (!top || !top->IsActiveInHierarchy() || !stacked())) {
+    if (open > 0 && !closesByItself && !answered && (!top || !top->IsActiveInHierarchy() || !stacked())) {
         Fail(fmt::format("the back key closes {} while a tutorial rests it", topPath));
     }
 }

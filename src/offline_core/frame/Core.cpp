@@ -109,8 +109,8 @@ bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer
     if (const std::optional<Result> refusal = std::exchange(m_NextRefusal, std::nullopt)) {
         work = [refusal] { return *refusal; };
     }
-    m_Requests.push_back(
-        {std::move(work), std::move(answer), m_Clock.Precise() + std::exchange(m_NextDelay, 0), changes});
+    const double delay = std::exchange(m_NextDelay, 0);
+    m_Requests.push_back({std::move(work), std::move(answer), m_Clock.Precise() + delay, changes, delay > 0});
     return true;
 }
 
@@ -160,6 +160,7 @@ void Core::WorkOffRequests() {
                         {std::move(request.answer), result, true});
         // Saving means writing the whole world, which a request that only reads has no need of.
         m_Changed |= request.changes;
+        if (request.heldBack) engine::Log::Info("{}", kHeldBackAnswered);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace offline {
@@ -24,6 +25,10 @@ enum class SignIn {
     NoTables,        ///< Refused: the designer tables have not been fed.
     Locked,          ///< Refused: another copy of the game uses the data folder.
 };
+
+/// What the log says as a request that `DelayNextRequest` held back is answered, so that a watcher can tell what its
+/// answer changes from what the player did meanwhile.
+inline constexpr std::string_view kHeldBackAnswered = "A request held back is answered";
 
 /// The running world: it signs a player in, moves time, works off requests, saves, and hands out the news.
 class Core {
@@ -74,6 +79,7 @@ private:
         std::function<void(Result)> answer;
         double due = 0;
         bool changes = true;
+        bool heldBack = false;
     };
 
     /// A piece of news: an answer, which has a result, or a notification.
