@@ -85,6 +85,19 @@ TEST_F(Controls, AGridWrapsSortsSkipsHiddenAndWaitsForTheDestroyed) {
     EXPECT_TRUE(IsNear(At("Grid/d"), {0, 540, 100, 50}));
 }
 
+TEST_F(Controls, AGridArrangedWhileHiddenStartsAtItsAnchorWhenShown) {
+    // A page that lays out its list before it first shows: the first cell still lies at the list's top.
+    Show(R"(<Node name="Page" active="false">
+              <Panel name="List" size="200" clip="true" with="ScrollView">
+                <Grid anchor="top" cell="200 50" arrangement="vertical">
+                  <Repeat count="6"><Widget name="Row$i" size="200 50"/></Repeat></Grid></Panel></Node>)");
+    root->Child<ui::Grid>("Page/List/Grid")->Reposition();
+    root->Child<ui::ScrollView>("Page/List")->ResetPosition();
+    root->Child("Page")->SetActive(true);
+    RunFrames(2);
+    EXPECT_TRUE(IsNear(At("Page/List/Grid/Row1"), {468, 370, 200, 50}));
+}
+
 TEST_F(Controls, ATablePacksUnequalChildrenAndFollowsATweener) {
     Show(R"(<Table anchor="top-left" columns="1" gap="10">
               <Widget name="A" size="80 30"><With type="TweenHeight" from="30" to="100" updateTable="true" enabled="false"/></Widget>

@@ -7,6 +7,10 @@ namespace ui {
 REGISTER_COMPONENT(Grid);
 
 void Grid::OnCreated() {
+    TakeAnchor();
+}
+
+void Grid::TakeAnchor() {
     if (!m_Anchor) return;
     SetPivot(Pivot());
     m_Anchor.Reset();
@@ -15,6 +19,8 @@ void Grid::OnCreated() {
 }
 
 void Grid::Place(const std::vector<Ref<Node>>& items) {
+    // A hidden page may lay out its grid before the grid is first shown and created.
+    TakeAnchor();
     if (arrangement == Arrangement::CellSnap) return Snap(items);
     const int count = static_cast<int>(items.size());
     if (count == 0) return;

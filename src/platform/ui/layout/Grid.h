@@ -18,6 +18,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// Moves the node from the anchored edge to the first cell's centre, once.
+    void TakeAnchor();
     void Place(const std::vector<Ref<Node>>& items) override;
     void Snap(const std::vector<Ref<Node>>& items) const;
 
