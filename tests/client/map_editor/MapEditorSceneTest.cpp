@@ -16,6 +16,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/RecordJson.h"
 #include "platform/input/InputFeed.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/controls/TextInput.h"
 
@@ -24,6 +25,12 @@ using namespace SV_MapEditor;
 namespace {
 
 constexpr const char* kPlanet = "bigmap/Prefabs/Art/art_planet";
+
+bool Under(Ref<Node> node, const Ref<Node>& branch) {
+    for (; node; node = node->Parent())
+        if (node == branch) return true;
+    return false;
+}
 
 /// The editor scene on its own, as designers open it, with the game's map 1 open.
 class EditorScene : public testing::Test {
@@ -66,6 +73,26 @@ TEST_F(EditorScene, StartsOverTheGalaxyWithItsOwnZoomLevelAndGivesTheTableBack) 
     driver.Show("Scenes/empty");
     driver.Frames(3);
     EXPECT_NE(GalaxyTouch::ZoomDistance, before);
+}
+
+TEST_F(EditorScene, ItsOwnButtonsAndCaptionsReadInEnglish) {
+    // The row form's title and field names and the message line carry the designers' words, which stay as written.
+    const Ref<Node> ui = editor->Child("MapEditorUI/UIRoot");
+    const Ref<Node> form = ui->FindDescendant("UIMapGroundSetEditWindow");
+    const Ref<Node> message = ui->FindDescendant("UIMapEditorMsg");
+    int read = 0;
+    for (const Ref<ui::Label>& label : ui->FindAllInChildren<ui::Label>(true)) {
+        if (Under(label->GetNode(), form) || Under(label->GetNode(), message)) continue;
+        ++read;
+        const std::string_view text = label->Text();
+        // Chinese characters begin with the bytes E4 to E9 in UTF-8.
+        const bool chinese = std::ranges::any_of(text, [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte >= 0xE4 && byte <= 0xE9;
+        });
+        EXPECT_FALSE(chinese) << label->GetNode()->Path() << " reads " << text;
+    }
+    EXPECT_GT(read, 40);
 }
 
 TEST_F(EditorScene, ARefusedSaveSaysWhyOverTheFormThatStaysOpen) {
