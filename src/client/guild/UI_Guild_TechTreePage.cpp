@@ -36,7 +36,7 @@ constexpr std::string_view kContainerPath = "prefabs/Tech/Tech_Container";
 constexpr int kContainersConstant = 241;
 constexpr int kRowLength = 5;
 // The first cell's corner, from the middle of the view: the turned grid fills it from the bottom left.
-constexpr Vec3 kGridPlace{-330, -204, 0};
+constexpr Vec3 kGridPlace{-330, -200, 0};
 constexpr Vec3 kGridTurn{0, 0, 90};
 constexpr float kBuildCellWidth = 212.5f;
 constexpr Vec2 kCell{100, 336};

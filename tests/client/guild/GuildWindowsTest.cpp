@@ -12,8 +12,10 @@
 #include "client/guild/windows/UIGuildList.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/TextInput.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 using testing::ElementsAre;
 using Kind = GuildNameRules::Kind;
@@ -182,6 +184,54 @@ TEST_F(GuildWindows, TheHallsManagementDialogsDimTheWholeScreen) {
         driver.Tap(dialog.window + " > CloseButton");
         driver.Play("wait 0.5");
     }
+}
+
+// The technology tree's five rows stand whole inside its view, on a wide screen as on the narrow one.
+TEST_F(GuildWindows, TheTechnologyTreeShowsItsRowsWhole) {
+    driver.Core("GuildFeatures");
+    for (const auto [width, height] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
+        driver.Size(width, height);
+        driver.Play(R"(
+            tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+            until MainPage/GuildInfo
+            tap Btns/TechnologyBtn/Btn
+            until Process/ProgressLabel
+            wait 1)");
+        const Ref<ui::ScrollView> view = driver.Expect("GuildTechTreePage/Scroll View")->GetComponent<ui::ScrollView>();
+        ASSERT_TRUE(view);
+        const Rect shown = view->ViewRect();
+        int cells = 0;
+        for (const Ref<Node>& cell : view->GetNode()->FindDescendant("Tech_Tree_Grid")->Children()) {
+            const Ref<Node> outline = cell->FindDescendant("Outline");
+            if (!outline || !outline->IsActiveInHierarchy()) continue;
+            ++cells;
+            const Rect card = ui::BoundsOf(outline, view->GetNode());
+            EXPECT_GE(card.y, shown.y) << width << " x " << height << ": " << cell->Path() << " is cut at its foot";
+            EXPECT_LE(card.YMax(), shown.YMax())
+                << width << " x " << height << ": " << cell->Path() << " is cut at its head";
+        }
+        EXPECT_GE(cells, 15);
+        driver.Play("leave");
+    }
+}
+
+// Each guild's language reads at a size one can read in the guild list, "All languages" too.
+TEST_F(GuildWindows, TheGuildListsLanguagesAreNotSqueezed) {
+    driver.Play(R"(
+        tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+        until MainPage/GuildInfo
+        tap "Tab/TabLeft > Settings"
+        tap "Guild List"
+        until "Top04 > Label_Title" "Guild List"
+        wait 1)");
+    int all = 0;
+    for (const Ref<ui::Label>& label : driver.Expect("GuildInfoScrollView")->FindAllInChildren<ui::Label>()) {
+        if (label->GetNode()->Name() != "LanguageLabel" || label->Text().empty()) continue;
+        all += label->Text() == "All languages";
+        EXPECT_GE(label->ShownFontSize(), 14) << label->Text() << " is squeezed";
+        EXPECT_LE(label->LineCount(), 2) << label->Text();
+    }
+    EXPECT_GE(all, 1);
 }
 
 TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) {
