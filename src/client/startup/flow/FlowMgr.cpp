@@ -183,6 +183,9 @@ void FlowMgr::UnloadSceneAsync(int sceneIndex) {
     if (!entry.bCloseMainUI || IsHudCovered()) return;
     SetMainUIEnable(true);
     Hooks().showGalaxyUI(true);
+    // The scene draws again under the HUD, so its frozen picture goes too, even while a page that leaves the HUD
+    // alone, such as the map's tools, stays open.
+    if (m_Covers->IsScreenSaved() && m_PendingLoads == 0) m_Covers->DropSavedScreen();
 }
 
 void FlowMgr::Discard(SceneNameHolder& entry) {
