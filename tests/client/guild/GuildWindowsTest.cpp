@@ -234,6 +234,24 @@ TEST_F(GuildWindows, TheGuildListsLanguagesAreNotSqueezed) {
     EXPECT_GE(all, 1);
 }
 
+// What an applicant wrote reads whole, and at a size one can read, beside the applicant's figures.
+TEST_F(GuildWindows, AnApplicantsNoteReadsWhole) {
+    driver.Core("GuildJob", {"-1", "1"});
+    driver.Core("Applicant", {"I play every day and always answer calls for help."});
+    driver.Play(R"(
+        tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+        until MainPage/GuildInfo
+        tap "Tab/TabLeft > Settings"
+        tap Applications
+        until "Application > Table"
+        wait 1)");
+    const Ref<ui::Label> note =
+        driver.Expect("I play every day and always answer calls for help.")->GetComponent<ui::Label>();
+    ASSERT_TRUE(note);
+    EXPECT_FALSE(note->IsCut());
+    EXPECT_GE(note->ShownFontSize(), 14);
+}
+
 TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) {
     driver.Core("GuildJob", {"-1", "1"});
     driver.Core("Give", {"10", "5000"});
