@@ -230,6 +230,35 @@ private:
     std::set<std::string> m_Toasts;
     /// What the player held of each item and resource at the last look, by id.
     std::map<int, std::int64_t> m_Held;
+    /// Fails when a message or a window that says what arrived (a thing used, received or won, a reward window's
+    /// items, the gems that the hunting ground's board counts) names more than the core's ledger gave or took in the
+    /// looks around it: the ledger notes each change of what the player holds, a mail's attachments too.
+    void ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std::int64_t> boardGems);
+    struct Arrival {
+        int id = 0;
+        std::int64_t amount = 0;
+        std::int64_t left = 0;  ///< Of the amount, what no claim of a named thing has yet answered for.
+        int cause = 0;
+        double at = 0;
+    };
+    struct Claim {
+        std::string said, what;
+        int id = 0;  ///< The item or resource named by id, or 0 when by name; neither: any gain will do.
+        std::int64_t amount = 0;
+        bool used = false;
+        bool orPack = false;  ///< Named by a buy that may be of a pack, which holds other things.
+        double at = 0;
+        int looks = 0;
+    };
+    struct Arrivals {
+        bool started = false;
+        std::deque<Arrival> arrived;
+        std::vector<Claim> claims;
+        std::set<std::string> texts;
+        int reveals = 0;
+        Maybe<std::int64_t> boardGems;
+    };
+    Arrivals m_Arrivals;
     /// Typed texts are the player's own, shown as they were typed.
     void NoteTyped(std::string_view text);
     std::vector<std::string> m_Typed;

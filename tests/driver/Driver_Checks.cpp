@@ -1,19 +1,26 @@
 #include <regex>
+#include <sstream>
 
+#include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/galaxy/map_events/hunter/HunterUIPanels.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/report_views/BlockDebugPages.h"
 #include "client/pve/UI_QuestDaily.h"
 #include "client/pve/UI_QuestMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
+#include "client/ui/foundation/rewards/Main_UI_Reward.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "core_api/Entry.h"
 #include "core_api/enums/QuestType.h"
 #include "core_api/enums/ResourceType.h"
 
@@ -123,6 +130,14 @@ std::regex PatternOf(std::string_view text) {
     return std::regex(pattern);
 }
 
+/// The gems that the hunting ground's board counts as won in the match, while it shows them.
+Maybe<std::int64_t> BoardGems(const Ref<Node>& board) {
+    const Ref<Node> label = engine::FindOptional(board, "TopBoard/Gem/GemLabel");
+    if (!label || !IsShown(label)) return {};
+    const std::vector<std::int64_t> amounts = AmountsIn(TextOf(label));
+    return amounts.empty() ? Maybe<std::int64_t>() : Maybe<std::int64_t>(amounts.front());
+}
+
 /// None while no account is signed in, as on the title screen of a new sign-in.
 Maybe<std::int64_t> PlayerId() {
     if (!SysPlugin::instance || !SysPlugin::instance->IsDataComplete()) return {};
@@ -154,13 +169,15 @@ std::map<int, std::int64_t> HeldOfSpent() {
 }
 
 /// A shown amount in thousands or millions is rounded: "1.2K" stands for anything from 1,140 to 1,260.
-bool Shows(const std::set<std::int64_t>& amounts, std::int64_t spent) {
+bool ShownAs(std::int64_t shown, std::int64_t amount) {
     // The least amount that a button shows in thousands, and the share of it that rounding may hide, a twentieth.
     constexpr std::int64_t kLeastRounded = 1000;
     constexpr std::int64_t kRoundedShare = 20;
-    return std::ranges::any_of(amounts, [&](std::int64_t shown) {
-        return shown == spent || (shown >= kLeastRounded && std::abs(shown - spent) * kRoundedShare <= shown);
-    });
+    return shown == amount || (shown >= kLeastRounded && std::abs(shown - amount) * kRoundedShare <= shown);
+}
+
+bool Shows(const std::set<std::int64_t>& amounts, std::int64_t spent) {
+    return std::ranges::any_of(amounts, [&](std::int64_t shown) { return ShownAs(shown, spent); });
 }
 
 }  // namespace
@@ -176,6 +193,7 @@ void Driver::ExpectTrueTexts() {
         m_HeldOfSpent.clear();
         m_Held.clear();
         m_Told.clear();
+        m_Arrivals = {};
         m_QuestBadge.Reset();
         m_QuestsClaimable.Reset();
     }
@@ -193,13 +211,16 @@ void Driver::ExpectTrueTexts() {
     };
     std::vector<EmptyTitle> emptyTitles;
     std::set<std::int64_t> shownAmounts;
-    std::vector<std::string> countingTexts;
+    std::vector<std::string> countingTexts, allTexts;
+    Maybe<std::int64_t> boardGems;
     // A confirmation that is still fading in, or half under the window it came from, has been seen all the same.
     for (const Ref<Node>& node : ActiveNodes()) {
         if (const Ref<Node> title = TitleOf(node); title && IsShown(title) && TextOf(title).empty()) {
             if (const Maybe<Rect> rect = ScreenRectOf(title)) emptyTitles.push_back({node, title, *rect});
         }
+        if (node->GetComponent<HunterUIBattleInfo>()) boardGems = BoardGems(node);
         const std::string text = TextOf(node);
+        if (!text.empty()) allTexts.push_back(text);
         if (text.find_first_of("0123456789") == text.npos) continue;
         countingTexts.push_back(text);
         for (const std::int64_t amount : AmountsIn(text)) {
@@ -265,6 +286,7 @@ void Driver::ExpectTrueTexts() {
     ExpectSpendsShown(std::move(shownAmounts));
     ExpectBadgesTrue();
     ExpectToldDone(countingTexts);
+    ExpectArrivalsTold(allTexts, boardGems);
 }
 
 void Driver::ExpectBadgesTrue() {
@@ -354,4 +376,187 @@ void Driver::ExpectToldDone(const std::vector<std::string>& texts) {
     });
     m_Toasts = std::move(toasts);
     m_Held = std::move(held);
+}
+
+namespace {
+
+/// A message or a window's line that tells what arrived, and where its parts stand: the placeholder that names what
+/// came (none: anything gained will do), the one that counts it (none: one), and whether it was used up rather than
+/// gained. The longer forms come before the shorter that would match them too, and a line that reads like one but
+/// tells no arrival stands first, to be passed over.
+struct ArrivalText {
+    TextId id;
+    int name = -1;
+    int count = -1;
+    bool used = false;
+    bool arrival = true;
+    bool orPack = false;  ///< What it names may be a pack rather than an item.
+};
+constexpr ArrivalText kArrivalTexts[] = {
+    {210900007, -1, -1, false, false},  // Bought {0} of {1} until the reset.: a store's limit
+    {210001006, -1, -1, false, false},  // Used in the Captains window: ...: what an item is for, in its details
+    {210001007, -1, -1, false, false},
+    {210001008, -1, -1, false, false},
+    {210001009, -1, -1, false, false},
+    {203070006, 0, 1, false},               // Bought {0} x{1}.
+    {199000033, 0, 1, true},                // Used {0} (x{1}).
+    {199000018, 0, -1, true},               // Used {0}.
+    {203070007, 0, -1, false, true, true},  // Bought {0}.
+    {900946, 0, -1, false, true, true},     // You bought {0}.
+    {200071009, 1, 0, false},               // The second build queue is already open. You receive {0} x {1} instead.
+    {203110015, 1, 0, false},               // Already in your service: you receive {0} {1} instead.
+    {203110019, 1, 0, false},               // Drawn again, this captain brings {0} {1}.
+    {211022999, 1, 0, false},               // Your guild was the first to take it! You receive {0} {1}.
+    {210900010, -1, -1, false},             // Reward collected.
+    {208080003, -1, -1, false},             // The reactor is full. Your reward has arrived.
+};
+
+/// A text's pattern, and the longest run of it that holds no placeholder, which a text must hold to be worth matching.
+struct ArrivalPattern {
+    ArrivalText text;
+    std::regex pattern;
+    std::string literal;
+};
+
+std::vector<ArrivalPattern> ArrivalPatterns() {
+    std::vector<ArrivalPattern> patterns;
+    for (const ArrivalText& text : kArrivalTexts) {
+        const std::string words = Format::GetTextData(text.id);
+        std::string literal, run;
+        for (size_t i = 0; i <= words.size(); ++i) {
+            const bool placeholder = i + 2 < words.size() && words[i] == '{' && words[i + 2] == '}';
+            if (i == words.size() || placeholder) {
+                if (run.size() > literal.size()) literal = run;
+                run.clear();
+                if (placeholder) i += 2;
+            } else {
+                run += words[i];
+            }
+        }
+        // A text that the tables lack reads as its id, which no message shows.
+        if (literal.size() > 1) patterns.push_back({text, PatternOf(words), literal});
+    }
+    return patterns;
+}
+
+/// Whether what arrived covers what was said, which may be rounded.
+bool Covers(std::int64_t arrived, std::int64_t said) {
+    return arrived >= said || ShownAs(said, arrived);
+}
+
+}  // namespace
+
+void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std::int64_t> boardGems) {
+    // The ledger's changes come with the answer that the screen then tells of; a message shows a moment later, a
+    // board that counts refreshes each second, and a look may fall between.
+    constexpr double kSecondsBefore = 3, kSecondsKept = 30;
+    constexpr int kLooksToArrive = 2;
+    Arrivals& state = m_Arrivals;
+    const double now = Time::Real();
+    if (CoreLibrary::HasEntry("OfflineLedger_Read")) {
+        core_api::Entry<const char*()> read("OfflineLedger_Read");
+        const char* changes = read();
+        std::istringstream lines(changes ? changes : "");
+        Arrival arrival;
+        int captain = 0;
+        while (lines >> arrival.id >> captain >> arrival.amount >> arrival.cause) {
+            arrival.at = now;
+            arrival.left = arrival.amount;
+            if (arrival.id != 0) state.arrived.push_back(arrival);
+        }
+    }
+    while (!state.arrived.empty() && now - state.arrived.front().at > kSecondsKept) state.arrived.pop_front();
+
+    // Made again when the game speaks another language, or has its texts only now.
+    static std::string language;
+    static std::vector<ArrivalPattern> patterns;
+    if (std::string first = Format::GetTextData(kArrivalTexts[0].id); first != language) {
+        language = std::move(first);
+        patterns = ArrivalPatterns();
+    }
+    std::set<std::string> said;
+    std::vector<Claim> claims;
+    for (const std::string& text : texts) {
+        for (const ArrivalPattern& pattern : patterns) {
+            std::smatch found;
+            if (!engine::Contains(text, pattern.literal) || !std::regex_match(text, found, pattern.pattern)) continue;
+            const ArrivalText& kind = pattern.text;
+            if (!kind.arrival) break;
+            said.insert(text);
+            if (state.texts.contains(text)) break;
+            const std::vector<std::int64_t> counts =
+                kind.count >= 0 ? AmountsIn(found[kind.count + 1].str()) : std::vector<std::int64_t>{1};
+            claims.push_back({fmt::format("\"{}\" was told", text), kind.name >= 0 ? found[kind.name + 1].str() : "", 0,
+                              counts.empty() ? 1 : counts.front(), kind.used, kind.orPack, now});
+            break;
+        }
+    }
+    state.texts = std::move(said);
+    {
+        // The reward window's reveal lists what the answer gave, item by item.
+        const Ref<UI_GetReward> window =
+            PopWindowManager::instance ? PopWindowManager::instance->ui_GetReward : nullptr;
+        const Ref<Node> shown = window ? engine::FindOptional(window->GetNode(), "Reward_Object") : nullptr;
+        const Ref<Main_UI_Reward> reward = shown ? shown->GetComponent<Main_UI_Reward>() : nullptr;
+        if (reward && reward->LastRevealed().reveals != state.reveals) {
+            const Main_UI_Reward::Revealed& revealed = reward->LastRevealed();
+            state.reveals = revealed.reveals;
+            for (size_t i = 0; i < revealed.items.size(); ++i) {
+                claims.push_back({fmt::format("the reward window showed {} x{}",
+                                              TableValueFormat::_TableValueFormat_ItemData_Name(revealed.items[i]),
+                                              revealed.counts[i]),
+                                  "", revealed.items[i], revealed.counts[i], false, false, now});
+            }
+        }
+    }
+    // The board counts the gems of each pirate beaten as won.
+    if (boardGems && state.boardGems && *boardGems > *state.boardGems) {
+        claims.push_back({fmt::format("the hunting ground's board counted {} gems won, {} more", *boardGems,
+                                      *boardGems - *state.boardGems),
+                          "", ResourceType::CREDIT, *boardGems - *state.boardGems, false, false, now});
+    }
+    state.boardGems = boardGems;
+    if (!std::exchange(state.started, true)) return;
+    for (Claim& claim : claims) state.claims.push_back(std::move(claim));
+
+    std::vector<std::string> unmet;
+    std::erase_if(state.claims, [&](Claim& claim) {
+        // A message that names nothing only needs a gain, which may also answer for a named claim.
+        const auto named = [&] { return !claim.what.empty() || claim.id != 0; };
+        const auto matches = [&](const Arrival& arrival) {
+            if (arrival.at < claim.at - kSecondsBefore) return false;
+            if (claim.used ? arrival.amount >= 0 : arrival.amount <= 0) return false;
+            if (claim.id != 0) return arrival.id == claim.id;
+            return claim.what.empty() || TableValueFormat::_TableValueFormat_ItemData_Name(arrival.id) == claim.what;
+        };
+        const auto arrivedOf = [&] {
+            std::int64_t arrived = 0;
+            for (const Arrival& arrival : state.arrived)
+                if (matches(arrival)) arrived += std::abs(named() ? arrival.left : arrival.amount);
+            return arrived;
+        };
+        std::int64_t arrived = arrivedOf();
+        // A pack bought is named for itself, not for what it holds: anything gained will do.
+        if (arrived == 0 && claim.orPack) {
+            claim.what.clear();
+            claim.orPack = false;
+            if (arrivedOf() > 0) return true;
+        }
+        if (Covers(arrived, claim.amount)) {
+            std::int64_t owed = named() ? claim.amount : 0;
+            for (Arrival& arrival : state.arrived) {
+                if (owed <= 0) break;
+                if (!matches(arrival)) continue;
+                const std::int64_t taken = std::min(owed, std::abs(arrival.left));
+                owed -= taken;
+                arrival.left += arrival.left > 0 ? -taken : taken;
+            }
+            return true;
+        }
+        if (++claim.looks <= kLooksToArrive) return false;
+        unmet.push_back(fmt::format("{}, and the ledger {} {} of it in that answer", claim.said,
+                                    claim.used ? "took" : "gave", arrived));
+        return true;
+    });
+    if (!unmet.empty()) Fail(engine::Join(unmet, "; "));
 }

@@ -221,6 +221,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_QuestsClaimable.Reset();
     m_Told.clear();
     m_Toasts.clear();
+    m_Arrivals = {};
     m_Held.clear();
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();

@@ -1,10 +1,13 @@
 #include "offline_core/audit/WorldAudit.h"
+#include "offline_core/economy/Ledger.h"
 #include "offline_core/fleet/Hangar.h"
 #include "offline_core/fleet/Troops.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
+
+#include <fmt/format.h>
 
 #include <string>
 
@@ -95,4 +98,15 @@ OFFLINE_TEST_ENTRY(Upset) {
     } else {
         Require(false, "upsets places, losses, ships, count, ledger or marches");
     }
+}
+
+/// For the driver's checks of what the screen says arrived: the changes of what the player holds since the last
+/// call, one a line, "id captain amount cause" with the cause's number (`economy/Ledger.h`). The text lasts until the
+/// next call. Not a test entry, since it answers with data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineLedger_Read() {
+    static std::string lines;
+    lines.clear();
+    for (const offline::LedgerEntry& change : offline::The<offline::Ledger>().TakeForScreen())
+        lines += fmt::format("{} {} {} {}\n", change.id, change.captain, change.amount, static_cast<int>(change.cause));
+    return lines.c_str();
 }

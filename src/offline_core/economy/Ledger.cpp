@@ -9,6 +9,12 @@ namespace {
 /// Enough for the busiest second of the clock; older changes that nobody took are let go.
 constexpr std::size_t kChangesKept = 4096;
 
+std::vector<LedgerEntry> TakeAll(std::deque<LedgerEntry>& kept) {
+    std::vector<LedgerEntry> taken(kept.begin(), kept.end());
+    kept.clear();
+    return taken;
+}
+
 }  // namespace
 
 std::string_view NameOf(Cause cause) {
@@ -30,14 +36,18 @@ std::string_view NameOf(Cause cause) {
 void Ledger::Note(LedgerEntry change) {
     if (change.amount == 0) return;
     change.at = Now();
-    m_Changes.push_back(change);
-    if (m_Changes.size() > kChangesKept) m_Changes.pop_front();
+    for (std::deque<LedgerEntry>* kept : {&m_Changes, &m_ForScreen}) {
+        kept->push_back(change);
+        if (kept->size() > kChangesKept) kept->pop_front();
+    }
 }
 
 std::vector<LedgerEntry> Ledger::Take() {
-    std::vector<LedgerEntry> taken(m_Changes.begin(), m_Changes.end());
-    m_Changes.clear();
-    return taken;
+    return TakeAll(m_Changes);
+}
+
+std::vector<LedgerEntry> Ledger::TakeForScreen() {
+    return TakeAll(m_ForScreen);
 }
 
 }  // namespace offline

@@ -43,11 +43,16 @@ public:
     void Note(LedgerEntry change);
     /// The changes noted since the last call, the latest few thousand.
     std::vector<LedgerEntry> Take();
+    /// The same for the driver's checks of what the screen says arrived, which read apart from the audit.
+    std::vector<LedgerEntry> TakeForScreen();
 
-    void Reset() override { m_Changes.clear(); }
+    void Reset() override {
+        m_Changes.clear();
+        m_ForScreen.clear();
+    }
 
 private:
-    std::deque<LedgerEntry> m_Changes;
+    std::deque<LedgerEntry> m_Changes, m_ForScreen;
 };
 
 }  // namespace offline

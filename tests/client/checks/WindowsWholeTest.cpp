@@ -87,7 +87,12 @@ TEST_F(WindowsWhole, EverySharedPopUpOpensWithDataOfItsKind) {
          [&] { host.ShowCheckWindow(PopWindowType::DoubleCheck, "Leave the guild?", {"Your donations stay."}); }},
         {"EchoWindow", [&] { host.ShowEchoWindow(PopWindowType::OKCheck, "Rally", "The rally has set out."); }},
         {"CreditConfirmWindow", [] { CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, 100, nullptr); }},
-        {"GetReward", [&] { host.ui_GetReward->GetReWard({1101, 2}, {3, 12000}, true, nullptr); }},
+        // What the reward window shows has come, as random play holds it to.
+        {"GetReward",
+         [&] {
+             driver.Core("Give", {"1101", "3", "2", "12000"});
+             host.ui_GetReward->GetReWard({1101, 2}, {3, 12000}, true, nullptr);
+         }},
         {"ResearchWindow", [&] { host.researchWindow->PopTechResearch(blueprint.m_ID); }},
         {"BuffDetailInfoWindow",
          [&] {

@@ -83,9 +83,15 @@ void Main_UI_Reward::SetAlpha(float alpha) {
 void Main_UI_Reward::_SetData(const std::vector<int>& listItem, const std::vector<int>& listItemNum) {
     cnt = std::min(engine::Count(listItem), kSlots);
     if (m_Item_ListTA) m_Item_ListTA->SetEnabled(false);
+    m_Revealed.items.clear();
+    m_Revealed.counts.clear();
+    ++m_Revealed.reveals;
     for (int i = 0; i < kSlots; ++i) {
         m_Filled[i] = i < cnt && FillSlot(i, listItem[i], listItemNum.at(i));
         GetItemListChild(i)->SetActive(m_Filled[i]);
+        if (!m_Filled[i]) continue;
+        m_Revealed.items.push_back(listItem[i]);
+        m_Revealed.counts.push_back(listItemNum.at(i));
     }
     _Item_List->Reposition();
     FitRows();

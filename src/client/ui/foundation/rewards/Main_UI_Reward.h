@@ -32,6 +32,13 @@ public:
     /// Runs once, when the last icon has appeared.
     Action<> OnFinishedAct;
 
+    /// The items of the latest reveal that show, with their counts, and how many reveals have begun.
+    struct Revealed {
+        std::vector<int> items, counts;
+        int reveals = 0;
+    };
+    const Revealed& LastRevealed() const { return m_Revealed; }
+
 private:
     void OnCreated() override { _Init(); }
     void OnFrame() override;
@@ -77,6 +84,7 @@ private:
 
     int cnt = 0;
     std::array<bool, kSlots> m_Filled{};
+    Revealed m_Revealed;
     bool m_StartItemMotion = false;
     float m_NextItemMotionDelay = 0;
     int m_CurItemMotionIdx = 0;

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/Msg.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "driver/Journey.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr TextId kItemsUsed{199000033}, kQueuePrize{200071009};
+constexpr int kCrate = 2021;
+
+// What a message or the reward window says arrived is held to the changes that the core's ledger noted around it.
+class ArrivalsTold : public WindowTest {
+protected:
+    void Look() {
+        driver.Frames(2);
+        driver.ExpectTrueTexts();
+    }
+    void Hold(int crates) {
+        driver.Core("SetAmount", {std::to_string(kCrate), std::to_string(crates)});
+        driver.Frames(1);
+    }
+    /// Looks until a claim that nothing answered has had its few looks, and gives the failure.
+    void ExpectUnmet(std::string_view failure) {
+        EXPECT_THAT(
+            [&] {
+                for (int i = 0; i < 4; ++i) Look();
+            },
+            ThrowsMessage<JourneyFailure>(HasSubstr(failure)));
+    }
+};
+
+TEST_F(ArrivalsTold, AMessageThatNamesMoreThanTheLedgerGaveOrTookFails) {
+    Hold(10);
+    Look();
+    // Three used, as the message says, and two received: both sound.
+    Hold(7);
+    Msg::Show(Format::Text(kItemsUsed, "Supply Crate", 3));
+    Hold(9);
+    Msg::Show(Format::Text(kQueuePrize, 2, "Supply Crate"));
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+
+    // Told of four used, the bag gave one up.
+    Hold(8);
+    Msg::Show(Format::Text(kItemsUsed, "Supply Crate", 4));
+    ExpectUnmet("\"Used Supply Crate (\u00d74).\" was told, and the ledger took 1 of it");
+    driver.Wait(5);
+    Look();
+    // Told of five received, two came.
+    Hold(10);
+    Msg::Show(Format::Text(kQueuePrize, 5, "Supply Crate"));
+    ExpectUnmet("You receive 5 x Supply Crate instead.\" was told, and the ledger gave 2 of it");
+}
+
+TEST_F(ArrivalsTold, ARewardThatTheRewardWindowSaysWasWonLandsInTheBag) {
+    Hold(1);
+    Look();
+    Hold(3);
+    Host().ui_GetReward->GetReWard({kCrate}, {2});
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+    // The window tells of two crates won, and nothing comes: not to the bag, nor with a mail.
+    Host().ui_GetReward->GetReWard({kCrate}, {2});
+    ExpectUnmet("the reward window showed Supply Crate x2, and the ledger gave 0 of it");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArrivalsTold, TheGemsThatTheHuntingGroundsBoardCountsAsWonReachThePurse) {
+    driver.Play(R"(
+        core NeighbourLife 0
+        core SetBuilding 111 5
+        core GiveShips 2001 200
+        core GiveShips 1001 1000
+        tap Bottom/Galaxy/Btn
+        until Galaxy_Camera
+        wait 3
+        tap HunterInfo
+        wait 2
+        tap "MatchBtn > UniversalButton"
+        expect HunterBtn
+        wait 0.5
+        tap HunterBtn/UniversalButton
+        until TopBoard
+        expect "Gem > GemLabel" "0"
+        wait 100
+    )");
+    // The fleet takes on its first pirate two minutes in; the board counts its gems a second later at most.
+    for (int second = 0; second < 30; ++second) {
+        driver.Wait(1);
+        driver.ExpectTrueTexts();
+    }
+    driver.ExpectText("Gem > GemLabel", "3");
+}
+
+}  // namespace
