@@ -37,7 +37,7 @@ void RightColumnFit::Fit() {
     float length = 0, width = 0;
     for (const Ref<Node>& entry : column->Children()) {
         if (!entry->IsActive()) continue;
-        const Rect bounds = ui::BoundsOf(entry, column);
+        const Rect bounds = m_Table->cell ? Rect::MinMax({}, *m_Table->cell) : ui::BoundsOf(entry, column);
         length += bounds.height;
         width = std::max(width, bounds.width);
     }

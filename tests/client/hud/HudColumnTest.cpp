@@ -266,6 +266,24 @@ TEST_F(Hud, ItsLabelsOfTextIdsShowTheTexts) {
 
 }  // namespace
 
+// The glow round the season pass's button when it has rewards to take keeps the entries evenly spaced, where it pushed
+// the pass's neighbours away from it.
+TEST_F(Hud, TheEntriesOfTheColumnStandEvenlyWhileTheSeasonPassGlows) {
+    const Ref<Node> table = hud->Child("Main/Right/Table");
+    table->Child("RazeruRera")->SetActive(true);
+    table->Child("RazeruRera/Btn/FxLine")->SetActive(true);
+    table->GetComponent<ui::Table>()->Reposition();
+    driver.Frames(2);
+    std::vector<float> places;
+    for (const Ref<Node>& entry : table->Children()) {
+        if (entry->IsActive()) places.push_back(entry->LocalPosition().y);
+    }
+    ASSERT_GE(places.size(), 4u);
+    for (size_t i = 2; i < places.size(); ++i) {
+        EXPECT_NEAR(places[i - 1] - places[i], places[0] - places[1], 0.5f) << "entry " << i;
+    }
+}
+
 // An offer that runs out leaves no empty place in the column: the entries below it move up again.
 TEST_F(Hud, TheColumnClosesUpOverAnOfferThatRanOut) {
     const Ref<Node> hunt = hud->Child("Main/Right/Table/HunterInfo");

@@ -108,6 +108,15 @@ TEST_F(Controls, ATablePacksUnequalChildrenAndFollowsATweener) {
     EXPECT_TRUE(IsNear(At("Table/B"), {0, 510, 40, 20}));
 }
 
+// With a cell size, a child's glow that reaches out of its cell leaves its neighbours where they would be without it.
+TEST_F(Controls, ATableOfFixedCellsIgnoresWhatReachesOutOfThem) {
+    Show(R"(<Table anchor="top-left" columns="1" cell="60 40">
+              <Widget name="A" size="40 30"><Widget name="Glow" size="90 90"/></Widget>
+              <Widget name="B" size="40 30"/></Table>)");
+    EXPECT_TRUE(IsNear(At("Table/A"), {10, 605, 40, 30}));
+    EXPECT_TRUE(IsNear(At("Table/B"), {10, 565, 40, 30}));
+}
+
 TEST_F(Controls, AListFollowsADragAndGlidesAfterAFling) {
     const auto view = ShowList(12);
     root->Child<ui::Button>("List/Grid/Row3")->onClick += Count();

@@ -42,7 +42,7 @@ void Table::Place(const std::vector<Ref<Node>>& items) {
     std::vector<Rect> footprints;
     Tracks across, rows;
     for (size_t i = 0; i < items.size(); ++i) {
-        footprints.push_back(Footprint(items[i], !skipHidden));
+        footprints.push_back(cell ? Rect::MinMax(*cell * -0.5f, *cell * 0.5f) : Footprint(items[i], !skipHidden));
         across.Fit(i % perRow, footprints[i].width);
         rows.Fit(i / perRow, footprints[i].height);
     }

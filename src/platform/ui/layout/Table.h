@@ -19,11 +19,14 @@ public:
     Vec2 gap;
     /// Where a child sits in a cell that is larger than it; by default where the table's pivot says.
     Maybe<ui::Pivot> cellAlign;
+    /// Gives every cell this size, centred on its child's place, whatever the child covers: for children with a glow
+    /// or a badge that reaches out of their cell and should not push their neighbours away.
+    Maybe<Vec2> cell;
 
 private:
     void Place(const std::vector<Ref<Node>>& items) override;
 
-    FIELDS(columns, direction, padding, gap, cellAlign);
+    FIELDS(columns, direction, padding, gap, cellAlign, cell);
 };
 ENUM_NAMES(Table::Direction, Down, Up);
 
