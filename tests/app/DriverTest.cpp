@@ -80,6 +80,23 @@ TEST_F(DriverTest, ReportsOnlyTheTextThatIsWrong) {
     EXPECT_THAT(FindTextProblems(), testing::ElementsAre(HasSubstr("overflows its box: UI Root/Cramped")));
 }
 
+// A caption whose letters reach past its button's edge runs out of its frame, and one that keeps inside it does not; a
+// shot lists it at once, and random play fails once it has stood so for two seconds.
+TEST(DriverFrames, ACaptionThatRunsOutOfItsButtonIsListedAndFailsRandomPlay) {
+    Driver driver{Driver::Bare()};
+    driver.Show("tests/app/Frames.xml");
+    EXPECT_THAT(FindTextProblems(), testing::ElementsAre(HasSubstr("runs out of its frame: UI Root/Narrow/Spilling")));
+    driver.ExpectTrueTexts();
+    driver.Wait(2.5);
+    try {
+        driver.ExpectTrueTexts();
+        ADD_FAILURE() << "random play took the caption for one that fits";
+    } catch (const JourneyFailure& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("UI Root/Narrow/Spilling \"Reinforce all\" runs out of its frame"));
+        EXPECT_THAT(failure.what(), testing::Not(HasSubstr("Inside")));
+    }
+}
+
 // Drawn as the game draws without a graphics card, every frame and with edges not smoothed, the map keeps pictures of
 // its far fields and fleets from frame to frame, and a compared shot has the same frame drawn anew beside it; the usual
 // looks keep none.

@@ -266,6 +266,8 @@ private:
     std::map<std::string, Countdown> m_Countdowns;
     /// Since when each title on screen at the last look has been empty, by the title's path.
     std::map<std::string, double> m_Untitled;
+    /// The labels whose letters reach out of their frame, and since when.
+    std::map<std::string, double> m_OutOfFrame;
     /// Since when ExpectInterface has found nothing of the interface to touch.
     Maybe<double> m_BareSince;
     Looks m_Looks = Looks::Smoothed;

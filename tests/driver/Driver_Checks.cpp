@@ -245,6 +245,20 @@ void Driver::ExpectTrueTexts() {
         if (now - since > kLongestUntitled)
             wrong.push_back(fmt::format("{} has had no title for {:.0f} s", empty.window->Path(), now - since));
     }
+    // A label may reach out of its frame for a moment, as both come in by tweens of their own.
+    constexpr double kLongestOutOfFrame = 2;
+    std::map<std::string, double> outOfFrame;
+    for (const Ref<Node>& node : shownTexts) {
+        const Ref<Node> frame = FrameLeftBy(node);
+        if (!frame) continue;
+        const std::string path = node->Path();
+        const auto before = m_OutOfFrame.find(path);
+        const double since = before != m_OutOfFrame.end() ? before->second : now;
+        outOfFrame[path] = since;
+        if (now - since > kLongestOutOfFrame)
+            wrong.push_back(fmt::format("{} \"{}\" runs out of its frame {}", path, TextOf(node), frame->Path()));
+    }
+    m_OutOfFrame = std::move(outOfFrame);
     for (const Ref<Node>& node : shownTexts) {
         // A tester's debug block of a report lists the report's raw fields, as they are.
         if (node->FindInParents<ui::TextInput>() || node->FindInParents<BlockDebugPages>()) continue;

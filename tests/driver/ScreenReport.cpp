@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <type_traits>
 
 #include "driver/Target.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -88,6 +90,36 @@ bool CutByDesign(const ui::Label& label) {
     return label.GetOverflow() == ui::Overflow::Clamp && maxLines == 1;
 }
 
+/// The kit's frames and buttons, whose art is an edge round what they hold.
+bool IsFrame(const ui::Sprite& sprite) {
+    static const std::set<std::string, std::less<>> kFrames = {
+        "window", "panel",   "glass", "card",  "card_selected", "row",    "well",     "header",
+        "banner", "tooltip", "chip",  "input", "tab",           "tab_on", "side_tab", "side_tab_on"};
+    std::string_view name = sprite.SpriteName();
+    if (name.ends_with("_s")) name.remove_suffix(2);
+    if (kFrames.contains(name)) return true;
+    return name.starts_with("btn_") &&
+           !std::set<std::string_view>{"btn_round", "btn_close", "btn_back", "btn_info"}.contains(name);
+}
+
+/// The frame that a label stands in: the nearest of its parents drawn as one.
+Ref<Node> FrameOf(const Ref<Node>& node) {
+    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
+        const Ref<ui::Sprite> sprite = above->GetComponent<ui::Sprite>();
+        if (sprite && sprite->IsEnabled() && IsFrame(*sprite)) return above;
+    }
+    return {};
+}
+
+/// Whether its letters reach out of its frame, as a word that spills over a button's edge.
+bool RunsOutOfFrame(const Rect& letters, const Ref<Node>& frame) {
+    constexpr float kSlack = 2;
+    const Rect edge = VisiblePart(frame->GetComponent<ui::Sprite>()->ScreenRect(), frame);
+    const float slack = kSlack * engine::Screen::Height() / engine::Screen::kDefaultHeight;
+    return letters.Min().x < edge.Min().x - slack || letters.Max().x > edge.Max().x + slack ||
+           letters.Min().y < edge.Min().y - slack || letters.Max().y > edge.Max().y + slack;
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> ShownTexts() {
@@ -123,9 +155,17 @@ std::vector<std::string> FindTextProblems() {
         if (label->SplitsWord()) problems.push_back("breaks inside a word: " + text->Name());
         if (label->LacksGlyph()) problems.push_back("has a character that no font draws: " + text->Name());
         if (LeavesScreen(*text)) problems.push_back("leaves the screen: " + text->Name());
+        if (const Ref<Node> frame = FrameOf(text->node); frame && RunsOutOfFrame(text->visible, frame))
+            problems.push_back("runs out of its frame: " + text->Name() + " out of " + frame->Path());
         for (auto other = texts.begin(); other != text; ++other) {
             if (Overlap(*text, *other)) problems.push_back("overlaps: " + text->Name() + " and " + other->Name());
         }
     }
     return problems;
+}
+
+Ref<Node> FrameLeftBy(const Ref<Node>& text) {
+    const Ref<Node> frame = FrameOf(text);
+    const Maybe<Rect> whole = ScreenRectOf(text);
+    return frame && whole && RunsOutOfFrame(VisiblePart(*whole, text), frame) ? frame : Ref<Node>();
 }

@@ -11,5 +11,8 @@ std::string DescribeTree(const Ref<Node>& node);
 std::string DescribeScreen();
 /// The labels with a text that show and that nothing covers.
 std::vector<Ref<Node>> ShownTexts();
-/// The labels on top that are cut short, overlap one another or leave the screen.
+/// The labels on top that are cut short, overlap one another, leave the screen or run out of their frames.
 std::vector<std::string> FindTextProblems();
+/// The frame, a parent drawn as a panel, card or button, out of which a shown label's letters reach; none when they
+/// keep inside it.
+Ref<Node> FrameLeftBy(const Ref<Node>& text);
