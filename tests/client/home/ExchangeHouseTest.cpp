@@ -167,6 +167,22 @@ TEST_F(ExchangeHouse, EachStoresCurrencyShowsInColourOnItsRowChosenOrNot) {
 
 }  // namespace
 
+// A store's name stands in the middle of its row when the store has no time to show, where it kept to the row's top
+// over an empty line.
+TEST_F(ExchangeHouse, AStoreWithNoTimeHasItsNameInTheMiddleOfItsRow) {
+    driver.Play("until \"MainUI Root\"");
+    Open();
+    int untimed = 0;
+    for (const Ref<Node>& row : house->GetNode()->Child("Container/EventScrollView/EventTable")->Children()) {
+        if (!row->IsActive() || !Text(row, "TimeText").empty()) continue;
+        ++untimed;
+        const Rect name = *ScreenRectOf(row->Child("NameText"));
+        const Rect whole = *ScreenRectOf(row->Child("Bg"));
+        EXPECT_NEAR(name.Center().y, whole.Center().y, 3) << Text(row, "NameText");
+    }
+    EXPECT_GT(untimed, 0);
+}
+
 // On a wide screen the goods rows take the width of the goods list, where they stood in a narrow column in its middle.
 TEST_F(ExchangeHouse, GoodsRowsSpanTheGoodsListOnEverySize) {
     for (const char* size : {"1136 640", "2400 1080"}) {

@@ -22,6 +22,7 @@ void EventItemScr::OnCreated() {
     IconSpr = Child<ui::Sprite>("IconSpr");
     NameText = Child<ui::Label>("NameText");
     TimeText = Child<ui::Label>("TimeText");
+    m_NamePlace = NameText->GetNode()->LocalPosition();
     ui::Listen(GetNode()).click = {this, &EventItemScr::_onClick};
 }
 
@@ -33,6 +34,11 @@ void EventItemScr::Init(int eventId, std::string_view nameStr, std::string_view 
     IconName2 = std::move(iconName2);
     NameText->SetText(nameStr);
     TimeText->SetText(timeStr);
+    // A store that is always open has no time to show, and its name stands in the middle of its row: the name's
+    // place is its top left corner.
+    Vec3 place = m_NamePlace;
+    if (timeStr.empty()) place.y = NameText->Height() / 2;
+    NameText->GetNode()->SetLocalPosition(place);
 }
 
 void EventItemScr::_onClick() {

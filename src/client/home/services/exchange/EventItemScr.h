@@ -30,6 +30,8 @@ private:
     Ref<ui::Sprite> IconSpr;
     Ref<ui::Label> NameText;
     Ref<ui::Label> TimeText;
+    /// Where the template puts the name, above the time.
+    Vec3 m_NamePlace;
     std::string IconName1;
     std::string IconName2;
     Action<int> _click;
