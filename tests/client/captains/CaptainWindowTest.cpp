@@ -136,6 +136,19 @@ TEST_F(CaptainWindow, ATapOnTrainBeforeTheAnswerPaysForOneLevel) {
     EXPECT_EQ(HeroInfoMgr::Instance().GetCurrHeroSkillTotalLevelByHeroID(kAdmiral), 3);
 }
 
+// The medal exchange opens as every dialog does: at its full size, over a dimmed page.
+TEST_F(CaptainWindow, TheMedalExchangeOpensWholeOverADimmedPage) {
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
+    UIHeroInfoMain::Instance->SwitchHeroInfoPage(Page::SKILL_UPGRADE, false);
+    driver.Play("until SkillUpgradeDetails/Medal/MedalLabel");
+    UIHeroInfoSkillUpgradeDetails::Instance->OnClickExchangeBtn();
+    driver.Play("until HeroMedalExchangeWindow/Content/ExchangeInfo/ExchangeCountLabel\n wait 1");
+    const Ref<Node> window = driver.Expect("HeroMedalExchangeWindow/Content")->Parent();
+    EXPECT_NEAR(window->Child("Content")->LocalScale().x, 1, 0.01);
+    EXPECT_GT(window->Child<ui::Element>("Bg")->Alpha(), 0.9f);
+}
+
 TEST_F(CaptainWindow, ARefusedSummonStaysOnTheMainPageAndARealOneShowsTheIntroduction) {
     driver.Core("SetAmount", {std::to_string(7300 + kEpicCaptain), "10"});
     Open();

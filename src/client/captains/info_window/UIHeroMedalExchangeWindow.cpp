@@ -291,6 +291,8 @@ void UIHeroMedalExchangeWindow::Show() {
     SetActive(true);
     TweenWindow::SetUp();
     AddClickBackgroundEvent({this, &UIHeroMedalExchangeWindow::OnClickCloseBtn});
+    // The set-up leaves the fade and the scale at their start; shown without them, it stays small and undimmed.
+    PlayTweenWindow();
 }
 
 void UIHeroMedalExchangeWindow::Close() {
