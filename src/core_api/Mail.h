@@ -341,6 +341,8 @@ CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefHpPercent, ReportHandle report);
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefShieldPercent, ReportHandle report);
 /// The base's hull as the stage left it, in hundredths of a percent.
 CORE_ENTRY(uint16_t, Repo_BaseWarBattleDefHpPercentAfter, ReportHandle report);
+/// The defender's base level, whose entry among the ship designs follows the base designs' first; 0 for no base.
+CORE_ENTRY(uint8_t, Repo_BaseWarBattleBaseLv, ReportHandle report);
 /// The hull that each side goes into the stage with, its ships' and, for the defenders, the base's, with the buffs and
 /// captains that the stage tells.
 CORE_ENTRY(uint32_t, Repo_BaseWarBattleAtkTotalHP, ReportHandle report);

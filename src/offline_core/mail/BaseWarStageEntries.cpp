@@ -25,6 +25,8 @@ constexpr int kShipsPerTroop = 8;
 constexpr int kZones = 3;
 constexpr int kWhole = 10'000;
 constexpr uint8_t kNeither = 2;
+/// A base's design is the entry of its level after this one.
+constexpr int kBaseLevelRows = 5000;
 /// The fleet that the defender's base fights as in a replay, apart from every troop's.
 constexpr int kBaseFleet = 99'999'999;
 
@@ -316,6 +318,12 @@ uint16_t core_api::Repo_BaseWarBattleDefHpPercentAfter(ReportHandle report) {
 uint16_t core_api::Repo_BaseWarBattleDefShieldPercent(ReportHandle report) {
     const WarStage stage = WarStageOf(report);
     return stage.summary ? static_cast<uint16_t>(std::clamp(stage.summary->baseShield, 0, kWhole)) : 0;
+}
+
+uint8_t core_api::Repo_BaseWarBattleBaseLv(ReportHandle report) {
+    const WarStage stage = WarStageOf(report);
+    const int level = stage.summary ? stage.summary->baseDesign - kBaseLevelRows : 0;
+    return static_cast<uint8_t>(std::clamp(level, 0, 255));
 }
 
 uint32_t core_api::Repo_BaseWarBattleAtkTotalHP(ReportHandle report) {

@@ -105,7 +105,8 @@ public:
 
     // The defender's base
     uint8_t BaseFlag() const { return 0; }
-    uint8_t BaseLv() const { return 0; }
+    /// The base's level, whose entry among the ship designs gives the base's model.
+    uint8_t BaseLv() const;
     /// A `BattleState`: `FORTRESS` (2) when the stage begins at the base.
     uint8_t BattleState() const;
     /// The hull that each side went into the stage with, the defenders' with their base's.

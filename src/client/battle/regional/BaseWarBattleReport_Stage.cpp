@@ -110,6 +110,10 @@ uint16_t BaseWarBattleReport::DefHpPercentAfter() const {
     return core_api::Repo_BaseWarBattleDefHpPercentAfter(_handle);
 }
 
+uint8_t BaseWarBattleReport::BaseLv() const {
+    return core_api::Repo_BaseWarBattleBaseLv(_handle);
+}
+
 uint32_t BaseWarBattleReport::AtkTotalHP() const {
     return core_api::Repo_BaseWarBattleAtkTotalHP(_handle);
 }

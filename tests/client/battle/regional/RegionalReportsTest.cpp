@@ -13,6 +13,7 @@
 #include "client/battle/regional/records/ReportShip.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleNew.h"
 #include "client/facades/GalaxyTest.h"
@@ -251,7 +252,11 @@ TEST_F(RegionalReports, AReplayOfAStageWithSeveralTroopsPlaysEachTroopAsItsOwnFl
         if (const auto fleet = record.As<CreateFleetData>()) {
             for (const Shared<CreateShipData>& ship : fleet->ships) add(ship->id, fleet->eCampType);
         }
-        if (const auto station = record.As<CreateSpaceStationData>()) add(station->id, station->eCampType);
+        if (const auto station = record.As<CreateSpaceStationData>()) {
+            add(station->id, station->eCampType);
+            // The base's model is the design of its level, where level 0 named none and no base was drawn.
+            EXPECT_TRUE(SysPluginData::GetNewShipData(5000 + station->baseLv)) << int{station->baseLv};
+        }
     }
     EXPECT_GT(hulls[0], 0);
     EXPECT_EQ(stage->AtkTotalHP(), static_cast<uint32_t>(hulls[0]));
