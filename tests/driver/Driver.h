@@ -246,7 +246,6 @@ private:
         int id = 0;  ///< The item or resource named by id, or 0 when by name; neither: any gain will do.
         std::int64_t amount = 0;
         bool used = false;
-        bool orPack = false;  ///< Named by a buy that may be of a pack, which holds other things.
         double at = 0;
         int looks = 0;
     };

@@ -404,7 +404,7 @@ struct ArrivalText {
     int count = -1;
     bool used = false;
     bool arrival = true;
-    bool orPack = false;  ///< What it names may be a pack rather than an item.
+    bool orOther = false;  ///< What it names may be a pass, a pack or a card rather than an item.
 };
 constexpr ArrivalText kArrivalTexts[] = {
     {210900007, -1, -1, false, false},  // Bought {0} of {1} until the reset.: a store's limit
@@ -453,6 +453,13 @@ std::vector<ArrivalPattern> ArrivalPatterns() {
     return patterns;
 }
 
+/// Whether the player holds an item or resource of that name.
+bool HoldsItemNamed(const std::string& name) {
+    return std::ranges::any_of(Holdings(), [&](const auto& held) {
+        return held.second > 0 && TableValueFormat::_TableValueFormat_ItemData_Name(held.first) == name;
+    });
+}
+
 /// Whether what arrived covers what was said, which may be rounded.
 bool Covers(std::int64_t arrived, std::int64_t said) {
     return arrived >= said || ShownAs(said, arrived);
@@ -498,10 +505,13 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
             if (!kind.arrival) break;
             said.insert(text);
             if (state.texts.contains(text)) break;
+            const std::string what = kind.name >= 0 ? found[kind.name + 1].str() : "";
+            // A pass, a pack or a card bought is no item, and what it brings, if anything, goes by other names.
+            if (kind.orOther && !HoldsItemNamed(what)) break;
             const std::vector<std::int64_t> counts =
                 kind.count >= 0 ? AmountsIn(found[kind.count + 1].str()) : std::vector<std::int64_t>{1};
-            claims.push_back({fmt::format("\"{}\" was told", text), kind.name >= 0 ? found[kind.name + 1].str() : "", 0,
-                              counts.empty() ? 1 : counts.front(), kind.used, kind.orPack, now});
+            claims.push_back(
+                {fmt::format("\"{}\" was told", text), what, 0, counts.empty() ? 1 : counts.front(), kind.used, now});
             break;
         }
     }
@@ -519,7 +529,7 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
                 claims.push_back({fmt::format("the reward window showed {} x{}",
                                               TableValueFormat::_TableValueFormat_ItemData_Name(revealed.items[i]),
                                               revealed.counts[i]),
-                                  "", revealed.items[i], revealed.counts[i], false, false, now});
+                                  "", revealed.items[i], revealed.counts[i], false, now});
             }
         }
     }
@@ -527,7 +537,7 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
     if (boardGems && state.boardGems && *boardGems > *state.boardGems) {
         claims.push_back({fmt::format("the hunting ground's board counted {} gems won, {} more", *boardGems,
                                       *boardGems - *state.boardGems),
-                          "", ResourceType::CREDIT, *boardGems - *state.boardGems, false, false, now});
+                          "", ResourceType::CREDIT, *boardGems - *state.boardGems, false, now});
     }
     state.boardGems = boardGems;
     if (!std::exchange(state.started, true)) return;
@@ -549,13 +559,7 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
                 if (matches(arrival)) arrived += std::abs(named() ? arrival.left : arrival.amount);
             return arrived;
         };
-        std::int64_t arrived = arrivedOf();
-        // A pack bought is named for itself, not for what it holds: anything gained will do.
-        if (arrived == 0 && claim.orPack) {
-            claim.what.clear();
-            claim.orPack = false;
-            if (arrivedOf() > 0) return true;
-        }
+        const std::int64_t arrived = arrivedOf();
         if (Covers(arrived, claim.amount)) {
             std::int64_t owed = named() ? claim.amount : 0;
             for (Arrival& arrival : state.arrived) {
