@@ -33,7 +33,9 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/startup/system/SystemDialog.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
@@ -42,6 +44,8 @@
 #include "core_api/records/HomeRecords.h"
 #include "platform/scene/Lookups.h"
 #include "platform/ui/Element.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +124,24 @@ constexpr TextId kWaitForEarlierTroop{988000156};
 bool GalaxyButtonShows() {
     const Ref<Node> button = GalaxyButton();
     return button && button->IsActiveInHierarchy();
+}
+/// No window stands open over the base: under one, such as the hunt's that the HUD opened while a step could not show,
+/// a building takes no tap and opens no menu, and the step that rings it would ring it again and again. The quit
+/// question is no such window: the back key that the step rests takes it back.
+bool NoWindowOverBase() {
+    const Ref<Node> question = SystemDialog::AsksToQuit() && PopWindowManager::instance
+                                   ? PopWindowManager::instance->doubleCheckWindow->GetNode()
+                                   : nullptr;
+    return std::ranges::none_of(UIManager::Instance().Entries(), [&](const Ref<Node>& entry) {
+        return entry && entry != question && entry->IsActiveInHierarchy();
+    });
+}
+/// Neither a page, which hides the HUD and its galaxy button, nor a window covers the base.
+bool BaseUncovered() {
+    return GalaxyButtonShows() && NoWindowOverBase();
+}
+bool HudOverUncoveredBase() {
+    return HasHud() && NoWindowOverBase();
 }
 
 // What the hole goes over.
@@ -530,7 +552,7 @@ const std::map<int, StepPlan>& Plans() {
           .onEntry = Camera<3>,
           .await = HasHud,
           .settle = 0.75f,
-          .test = GalaxyButtonShows,
+          .test = BaseUncovered,
           .target = Building<1>,
           .threeD = true,
           .tap = HomeStep<&MyHome::TutorialStep18>}},
@@ -548,7 +570,7 @@ const std::map<int, StepPlan>& Plans() {
           .onEntry = Camera<4>,
           .await = HasHud,
           .settle = 0.75f,
-          .test = GalaxyButtonShows,
+          .test = BaseUncovered,
           .target = Building<3>,
           .threeD = true,
           .tap = HomeStep<&MyHome::TutorialStep22>}},
@@ -592,7 +614,7 @@ const std::map<int, StepPlan>& Plans() {
           .onEntry = Camera<6>,
           .await = HasHud,
           .settle = 0.75f,
-          .test = GalaxyButtonShows,
+          .test = BaseUncovered,
           .target = Building<22>,
           .threeD = true,
           .tap = HomeStep<&MyHome::TutorialStep33>}},
@@ -679,7 +701,7 @@ const std::map<int, StepPlan>& Plans() {
           .onEntry = Camera<7>,
           .await = HasHud,
           .settle = 0.75f,
-          .test = HasHud,
+          .test = HudOverUncoveredBase,
           .target = Building<12>,
           .threeD = true,
           .tap = HomeStep<&MyHome::TutorialStep53>}},
@@ -1278,8 +1300,9 @@ Task MaskSteps::SlotThenShow(Ref<UI_MaskWindow> window, int position, bool quick
         }
         co_await Wait::Seconds(0.5);
     }
-    // A page over the base hides the building, and the menu that its tap opens, which the next step points into.
-    if (!GalaxyButtonShows()) {
+    // A page or a window over the base hides the building, and the menu that its tap opens, which the next step
+    // points into.
+    if (!BaseUncovered()) {
         if (window) window->CloseTutorialFlow();
         co_return;
     }
