@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "client/core_bridge/PlayerData.h"
@@ -89,6 +90,33 @@ TEST(ForceShield, OneCaptainNeverHoldsBothSlots) {
     EXPECT_EQ(window->Hero[0], idle[1].ID);
     EXPECT_EQ(window->Hero[1], 0);
     EXPECT_EQ(window->_UIMode._Mode, UI_Mode::MODE_NORMAL);
+}
+
+// The captain list offers the captains who lead no troop; the one on the shield may have taken a troop since, and the
+// list, opened on his slot, has no row of his to mark.
+TEST(ForceShield, TheShieldsCaptainWhoLeadsATroopSinceHasNoRowAndNothingIsMissed) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n core GiveCaptain 3\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::ForceShield);
+    driver.Play("until Panel_UI\n wait 1");
+    const std::vector<Row> idle = UI_SV_ForceShield::_Instance->ForceShield_Hero->SortList();
+    ASSERT_FALSE(idle.empty());
+    // A test's troop takes the first captain the player owns who leads none.
+    const int captain = std::ranges::min_element(idle, {}, &Row::ID)->ID;
+    UI_SV_ForceShield::_Instance->Forcefield_SetHero(0, captain);
+    driver.Play("wait 1\n back\n wait 1\n core Troop\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::ForceShield);
+    driver.Play("until Panel_UI\n wait 1");
+    const Ref<UI_SV_ForceShield> window = UI_SV_ForceShield::_Instance;
+    ASSERT_EQ(window->Hero[0], captain);
+    ASSERT_TRUE(std::ranges::none_of(window->ForceShield_Hero->SortList(), [&](const Row& row) {
+        return row.ID == captain;
+    })) << "the captain leads the troop";
+    window->ForceShield_Hero->ShowList(1, 0);
+    window->ForceShield_Hero->ShowList(1, 0);
+    window->ForceShield_Hero->ShowList(1, 1);
+    driver.Wait(1);
+    driver.ExpectNoMissedLookups();
 }
 
 TEST(DefenceWeapons, AnAnswerThatNeverComesLeavesTheWindowFreeToCloseOnceTheVeilGivesUp) {

@@ -23,6 +23,7 @@
 #include "client/ui/widgets/icons/UIIconSkill.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
@@ -190,12 +191,17 @@ void UI_SV_ForceShield_Hero::FindSetHeroTogglePick() {
         row->SetActive(true);
         if (const Ref<UIFormatInfoHeroItem> item = row->GetComponent<UIFormatInfoHeroItem>()) item->ShowPick(false);
     }
+    // The list holds the captains who lead no troop: one on the shield who has taken a troop since has no row.
+    const auto row = [this](int captain) {
+        return engine::FindOptional(Table->GetNode(), Format::Fill("unit_{0}", captain));
+    };
     // The main captain cannot be picked again as the second.
-    if (SetIdx == 1 && heroes[0] >= 1) ShowAt(Table->GetNode(), Format::Fill("unit_{0}", heroes[0]), false);
+    if (SetIdx == 1 && heroes[0] >= 1) {
+        if (const Ref<Node> main = row(heroes[0])) main->SetActive(false);
+    }
     Table->Reposition();
     Scrollview->ResetPosition();
-    if (heroes.at(SetIdx) >= 1)
-        HeroIconTogglePick(Table->GetNode()->Find(Format::Fill("unit_{0}", heroes.at(SetIdx))), true);
+    if (heroes.at(SetIdx) >= 1) HeroIconTogglePick(row(heroes.at(SetIdx)), true);
 }
 
 void UI_SV_ForceShield_Hero::HeroIconTogglePick(const Ref<Node>& row, bool show) {
