@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "client/research/tree/UI_Tech_Window.h"
 #include "client/research/window/ResearchButtonModule.h"
 #include "client/research/window/ResearchController_Tech.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Target.h"
 #include "platform/ui/Label.h"
@@ -148,6 +150,19 @@ TEST_F(TechWindow, FourRequirementsShowWholeAboveTheButtons) {
         EXPECT_NEAR(shown.height, whole.height, 0.5) << row->Path();
     }
     driver.ExpectApart("ResearchWindow > ConditionModuleScrollView", "ResearchWindow > ResearchButtonModule");
+    // The last row keeps clear of the buttons by more than the rows keep from each other, so that it does not read as
+    // standing on them.
+    const Rect last = *ScreenRectOf(rows.back());
+    int buttons = 0;
+    for (const Ref<UniversalButton>& shown :
+         driver.Expect("ResearchWindow > ResearchButtonModule")->FindAllInChildren<UniversalButton>()) {
+        if (!shown->GetNode()->IsActiveInHierarchy()) continue;
+        ++buttons;
+        const Rect button = *ScreenRectOf(shown->GetNode());
+        EXPECT_GE(std::max(button.Min().y - last.Max().y, last.Min().y - button.Max().y), 10.0F)
+            << shown->GetNode()->Path();
+    }
+    EXPECT_EQ(buttons, 2);
 }
 
 TEST_F(TechWindow, TheButtonsFollowTheStateOfTheLevelShown) {
