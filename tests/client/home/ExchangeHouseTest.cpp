@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -202,4 +203,47 @@ TEST_F(ExchangeHouse, GoodsRowsSpanTheGoodsListOnEverySize) {
         FlowMgr::instance->BackToMainScene();
         driver.Wait(1);
     }
+}
+
+// What the goods do reads across the row on a wide screen, in fewer lines where it wrapped, where it kept to the narrow
+// column of the smallest window; it stays clear of the limits and the button at the row's right.
+TEST_F(ExchangeHouse, WhatTheGoodsDoTakesTheRowsWidth) {
+    std::map<std::string, int> narrowLines;
+    int fewer = 0;
+    for (const char* size : {"1136 640", "2400 1080"}) {
+        SCOPED_TRACE(size);
+        driver.Play(std::string("size ") + size + "\n until \"MainUI Root\"");
+        Open();
+        for (const ChangeHousePanel::EventData& store : house->Events()) {
+            house->choose(store.m_EventId);
+            driver.Wait(0.5);
+            EXPECT_FALSE(house->GoodsRows().empty()) << store.m_EventId;
+            for (const Ref<Node>& row : house->GoodsRows()) {
+                const std::string name = std::to_string(store.m_EventId) + " " + Text(row, "NameLabel");
+                const Ref<ui::Label> what = row->Child<ui::Label>("Container3Label");
+                ASSERT_FALSE(what->Text().empty()) << name;
+                const Rect text = *ScreenRectOf(what->GetNode());
+                const Rect whole = *ScreenRectOf(row);
+                EXPECT_GE(text.Min().x, whole.Min().x) << name;
+                EXPECT_LE(text.Max().x, whole.Max().x) << name;
+                EXPECT_GE(text.Min().y, whole.Min().y) << name;
+                EXPECT_LE(text.Max().y, whole.Max().y) << name;
+                for (const char* right : {"Container1Label", "Container2Label", "DisExbtn", "Exbtn"}) {
+                    const Ref<Node> other = row->Child(right);
+                    if (!other->IsActive()) continue;
+                    if (const Maybe<Rect> place = ScreenRectOf(other); place && place->width > 0)
+                        EXPECT_FALSE(text.Overlaps(*place)) << name << " and " << right;
+                }
+                if (!narrowLines.contains(name)) {
+                    narrowLines[name] = what->LineCount();
+                } else {
+                    EXPECT_LE(what->LineCount(), narrowLines[name]) << name;
+                    if (what->LineCount() < narrowLines[name]) ++fewer;
+                }
+            }
+        }
+        FlowMgr::instance->BackToMainScene();
+        driver.Wait(1);
+    }
+    EXPECT_GT(fewer, 0);
 }
