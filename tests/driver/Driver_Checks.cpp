@@ -508,6 +508,13 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
             const std::string what = kind.name >= 0 ? found[kind.name + 1].str() : "";
             // A pass, a pack or a card bought is no item, and what it brings, if anything, goes by other names.
             if (kind.orOther && !HoldsItemNamed(what)) break;
+            // An item's own description may read as a use ("Used to raise the quality of a module."): a use names an
+            // item that the player holds, or that the ledger has just taken the last of.
+            if (kind.used && !what.empty() && !HoldsItemNamed(what) &&
+                std::ranges::none_of(state.arrived, [&](const Arrival& arrival) {
+                    return TableValueFormat::_TableValueFormat_ItemData_Name(arrival.id) == what;
+                }))
+                break;
             const std::vector<std::int64_t> counts =
                 kind.count >= 0 ? AmountsIn(found[kind.count + 1].str()) : std::vector<std::int64_t>{1};
             claims.push_back(

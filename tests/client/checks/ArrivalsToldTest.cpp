@@ -59,6 +59,26 @@ TEST_F(ArrivalsTold, AMessageThatNamesMoreThanTheLedgerGaveOrTookFails) {
     ExpectUnmet("You receive 5 x Supply Crate instead.\" was told, and the ledger gave 2 of it");
 }
 
+TEST_F(ArrivalsTold, AnItemsDescriptionThatReadsAsAUseIsNoUseButAUseOfTheLastOneIs) {
+    constexpr TextId kItemUsed{199000018};
+    Hold(1);
+    Look();
+    Msg::Show("Used to raise the quality of a module.");
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+    Hold(0);
+    Msg::Show(Format::Text(kItemUsed, "Supply Crate"));
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+    // Told of a crate used, none went.
+    Hold(2);
+    Look();
+    Msg::Show(Format::Text(kItemUsed, "Supply Crate"));
+    ExpectUnmet("\"Used Supply Crate.\" was told, and the ledger took 0 of it");
+}
+
 TEST_F(ArrivalsTold, ARewardThatTheRewardWindowSaysWasWonLandsInTheBag) {
     Hold(1);
     Look();
