@@ -166,15 +166,18 @@ void UI_RaceMissionTip::OnClickTip() {
     if (MainUIMgr::instance) MainUIMgr::instance->ShowPVERaceStage(stage->m_ZoneID, stage->m_GroupID);
 }
 
-void UI_RaceMissionTip::QuestRewardCallback(int, std::span<const int>) {
+void UI_RaceMissionTip::QuestRewardCallback(int, std::span<const int> gained) {
     const Ref<MainUIMgr> hud = MainUIMgr::instance;
     if (!hud) return;
-    if (const Maybe<QuestData> quest = SyspluginQuest::GetQuestData(hud->RaceMission_GetCurrent())) {
-        std::vector<int> itemIds, itemCounts, equipmentIds, equipmentCounts;
-        SysPluginData::GetDropListArrayByDropGroupID(quest->m_Drop1, itemIds, itemCounts, equipmentIds,
-                                                     equipmentCounts);
-        if (!itemIds.empty() && PopWindowManager::instance)
-            PopWindowManager::instance->ui_GetReward->GetReWard(itemIds, itemCounts);
+    // What the answer gave, in pairs of item and count: the HUD's mission has moved on with it, and its drop is the
+    // next quest's. A refused claim gives nothing, and shows nothing.
+    std::vector<int> itemIds, itemCounts;
+    for (size_t i = 0; i + 1 < gained.size(); i += 2) {
+        itemIds.push_back(gained[i]);
+        itemCounts.push_back(gained[i + 1]);
+    }
+    if (!itemIds.empty() && PopWindowManager::instance) {
+        PopWindowManager::instance->ui_GetReward->GetReWard(itemIds, itemCounts);
     }
     hud->RaceMission_RefreshCurrent();
 }
