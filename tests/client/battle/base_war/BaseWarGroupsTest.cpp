@@ -348,9 +348,10 @@ TEST(BaseWarHud, ATagWritesItsShareAsItCountsAndTellsTheSidesApart) {
     }
 }
 
-TEST(BaseWarHud, CrowdedTagsMoveDownBelowTheHomeBarAndTheTagsAboveThem) {
+TEST(BaseWarHud, CrowdedTagsTakeTheNearestFreePlaceOnTheScreen) {
     using Ctrl = UI_PlayerBattle_TroopDetailCtrl;
     const Vec2 tag{0.25f, 0.0625f}, home{0.3f, 0.07f};
+    const Ctrl::Box screen{{0, 0, 0}, {1.8f, 1}};
     struct Case {
         const char* what;
         std::vector<Ctrl::Box> fixed, tags;
@@ -358,23 +359,56 @@ TEST(BaseWarHud, CrowdedTagsMoveDownBelowTheHomeBarAndTheTagsAboveThem) {
     };
     const Case cases[] = {
         {"apart, they stay", {}, {{{-1, 0, 0}, tag}, {{1, 0, 0}, tag}}, {{-1, 0, 0}, {1, 0, 0}}},
-        {"the lower of two goes below the upper",
+        {"the lower of two steps just below the upper",
          {},
          {{{0.1f, -0.05f, 0}, tag}, {{0, 0, 0}, tag}},
          {{0.1f, -0.125f, 0}, {0, 0, 0}}},
-        {"three on one point stack down",
-         {},
-         {{{0, 0, 0}, tag}, {{0, 0, 0}, tag}, {{0, 0, 0}, tag}},
-         {{0, 0, 0}, {0, -0.125f, 0}, {0, -0.25f, 0}}},
-        {"one under the home bar goes below it", {{{0, 0, 0}, home}}, {{{0.2f, 0.05f, 0}, tag}}, {{0.2f, -0.1325f, 0}}},
+        {"one just under the home bar's middle goes below it",
+         {{{0, 0, 0}, home}},
+         {{{0.2f, -0.03f, 0}, tag}},
+         {{0.2f, -0.1325f, 0}}},
+        {"one that meets the home bar's end steps beside it",
+         {{{0, 0, 0}, home}},
+         {{{0.5f, 0, 0}, tag}},
+         {{0.55f, 0, 0}}},
+        {"one below the screen comes up onto it", {}, {{{0.5f, -1.3f, 0}, tag}}, {{0.5f, -0.9375f, 0}}},
+        {"one past the right edge comes in", {}, {{{2.f, 0.2f, 0}, tag}}, {{1.55f, 0.2f, 0}}},
     };
     for (const Case& c : cases) {
-        const std::vector<Vec3> places = Ctrl::Spread(c.fixed, c.tags);
+        const std::vector<Vec3> places = Ctrl::Spread(c.fixed, c.tags, screen);
         ASSERT_EQ(places.size(), c.places.size()) << c.what;
         for (size_t i = 0; i < places.size(); ++i) {
             EXPECT_NEAR(places[i].x, c.places[i].x, 1e-5f) << c.what << " " << i;
             EXPECT_NEAR(places[i].y, c.places[i].y, 1e-5f) << c.what << " " << i;
         }
+    }
+}
+
+// Six troops closing in on one point under the base, near the bottom of the screen, as in a fight at the base: every
+// tag stays on the screen, meets no other, nor the home bar, nor a troop's ships, and stands near its troop.
+TEST(BaseWarHud, SixTagsOnOnePointStandApartOnTheScreenNearTheirTroops) {
+    using Ctrl = UI_PlayerBattle_TroopDetailCtrl;
+    const Vec2 tag{0.25f, 0.0625f};
+    const Ctrl::Box screen{{0, 0, 0}, {1.775f, 1}};
+    std::vector<Ctrl::Box> fixed{{{0, -0.05f, 0}, {0.3125f, 0.06875f}}}, tags;
+    for (int i = 0; i < 6; ++i) {
+        const Vec3 troop{0.05f * static_cast<float>(i % 3) - 0.05f, -0.35f - 0.05f * static_cast<float>(i / 3), 0};
+        fixed.push_back({troop, {0.16f, 0.07f}});
+        tags.push_back({{troop.x, troop.y + 0.2f, 0}, tag});
+    }
+    const std::vector<Vec3> places = Ctrl::Spread(fixed, tags, screen);
+    ASSERT_EQ(places.size(), tags.size());
+    const auto meets = [&](const Vec3& at, const Ctrl::Box& other) {
+        return std::abs(at.x - other.at.x) < tag.x + other.half.x - 1e-4f &&
+               std::abs(at.y - other.at.y) < tag.y + other.half.y - 1e-4f;
+    };
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_LE(std::abs(places[i].x), screen.half.x - tag.x + 1e-4f) << i;
+        EXPECT_LE(std::abs(places[i].y), screen.half.y - tag.y + 1e-4f) << i;
+        for (const Ctrl::Box& other : fixed) EXPECT_FALSE(meets(places[i], other)) << i;
+        for (size_t j = i + 1; j < places.size(); ++j)
+            EXPECT_FALSE(meets(places[i], {places[j], tag})) << i << " " << j;
+        EXPECT_LT(std::hypot(places[i].x - tags[i].at.x, places[i].y - tags[i].at.y), 0.6f) << i;
     }
 }
 

@@ -36,6 +36,9 @@ constexpr float kTroopTagRise = 0.2f;
 /// Half the room that a troop's ships take on the screen, which tags keep off.
 constexpr Vec2 kTroopHalf{0.16f, 0.07f};
 constexpr float kHomeTagRise = -0.4f;
+/// The room that the base's model takes on the screen, a little above its point, which tags keep off too.
+constexpr Vec2 kBaseHalf{0.2f, 0.15f};
+constexpr float kBaseLift = 0.05f;
 
 }  // namespace
 
@@ -110,22 +113,63 @@ void UI_PlayerBattle_TroopDetail::SetStatus(ePlayerBattleTroopStatus status) {
     GetNode()->SetActive(status == ALLY_NORMAL || status == ENEMY_NORMAL || status == SELF_NORMALM);
 }
 
-std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>& fixed, std::vector<Box> tags) {
+std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>& fixed, std::vector<Box> tags,
+                                                          const Box& screen) {
+    const auto meets = [](const Vec3& at, const Vec2& half, const Box& other) {
+        constexpr float kSlack = 1e-5f;
+        return std::abs(at.x - other.at.x) < half.x + other.half.x - kSlack &&
+               std::abs(at.y - other.at.y) < half.y + other.half.y - kSlack;
+    };
+    const auto inside = [&](const Vec3& at, const Vec2& half) {
+        return std::abs(at.x - screen.at.x) <= screen.half.x - half.x + 1e-5f &&
+               std::abs(at.y - screen.at.y) <= screen.half.y - half.y + 1e-5f;
+    };
     std::vector<size_t> order(tags.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::ranges::stable_sort(order, [&](size_t a, size_t b) { return tags[a].at.y > tags[b].at.y; });
     std::vector<Box> taken = fixed;
     for (const size_t index : order) {
         Box& tag = tags[index];
-        // Each move goes below one box, so as many moves as boxes settle it.
-        for (size_t moves = 0; moves <= taken.size(); ++moves) {
-            const auto covered = std::ranges::find_if(taken, [&](const Box& other) {
-                return std::abs(tag.at.x - other.at.x) < tag.half.x + other.half.x &&
-                       std::abs(tag.at.y - other.at.y) < tag.half.y + other.half.y;
-            });
-            if (covered == taken.end()) break;
-            tag.at.y = covered->at.y - covered->half.y - tag.half.y;
+        const Vec3 wanted = tag.at;
+        const auto away = [&](const Vec3& at) {
+            const float dx = at.x - wanted.x, dy = at.y - wanted.y;
+            return dx * dx + dy * dy;
+        };
+        // The free place nearest the wanted one: from a place that meets a box, the tag steps just past that box's
+        // edge on each of its four sides, and the nearest step is tried first. A place off the screen is first
+        // brought back onto it.
+        std::vector<Vec3> open{wanted}, tried;
+        Maybe<Vec3> best;
+        while (!open.empty() && tried.size() < 512) {
+            const auto nearest = std::ranges::min_element(open, {}, away);
+            Vec3 at = *nearest;
+            open.erase(nearest);
+            if (!inside(at, tag.half)) {
+                const Vec2 room = Vec2::Max(screen.half - tag.half, Vec2{});
+                at.x = std::clamp(at.x, screen.at.x - room.x, screen.at.x + room.x);
+                at.y = std::clamp(at.y, screen.at.y - room.y, screen.at.y + room.y);
+            }
+            const auto same = [&](const Vec3& seen) {
+                return std::abs(seen.x - at.x) + std::abs(seen.y - at.y) < 1e-4f;
+            };
+            if (std::ranges::any_of(tried, same)) continue;
+            tried.push_back(at);
+            bool free = true;
+            for (const Box& other : taken) {
+                if (!meets(at, tag.half, other)) continue;
+                free = false;
+                const Vec2 reach = tag.half + other.half;
+                for (const Vec3& step : {Vec3{at.x, other.at.y + reach.y, 0}, Vec3{at.x, other.at.y - reach.y, 0},
+                                         Vec3{other.at.x - reach.x, at.y, 0}, Vec3{other.at.x + reach.x, at.y, 0}})
+                    if (inside(step, tag.half)) open.push_back(step);
+            }
+            if (free) {
+                best = at;
+                break;
+            }
         }
+        // Where nothing is free, as among more tags than the screen holds, the tag keeps its wanted place.
+        tag.at = best ? *best : wanted;
         taken.push_back(tag);
     }
     std::vector<Vec3> places;
@@ -138,7 +182,10 @@ void UI_PlayerBattle_TroopDetailCtrl::OnLateFrame() {
     if (const Ref<Node> parent = GetNode()->Parent()) {
         if (const Ref<UI_PlayerBattle_HomeHP> home = parent->Find<UI_PlayerBattle_HomeHP>("HomeHP")) {
             if (home->GetNode()->IsActiveInHierarchy())
-                if (const Maybe<Vec3> place = home->Follow()) fixed.push_back({*place, home->HalfSize()});
+                if (const Maybe<Vec3> place = home->Follow()) {
+                    fixed.push_back({*place, home->HalfSize()});
+                    fixed.push_back({{place->x, place->y - home->rise + kBaseLift, 0}, kBaseHalf});
+                }
         }
     }
     std::vector<Ref<UI_PlayerBattle_TroopDetail>> shown;
@@ -153,7 +200,11 @@ void UI_PlayerBattle_TroopDetailCtrl::OnLateFrame() {
         // A tag pushed down below the home bar of a base under attack would land on the ships under it.
         fixed.push_back({{place->x, place->y - tag->rise, 0}, kTroopHalf});
     }
-    const std::vector<Vec3> places = Spread(fixed, std::move(wanted));
+    const Ref<ui::UiCamera> uiCamera = ui::UiCamera::Main();
+    if (!uiCamera) return;
+    const Vec3 low = uiCamera->ViewportToWorld({0, 0, 0}), high = uiCamera->ViewportToWorld({1, 1, 0});
+    const Box screen{(low + high) * 0.5f, Vec2{std::abs(high.x - low.x), std::abs(high.y - low.y)} * 0.5f};
+    const std::vector<Vec3> places = Spread(fixed, std::move(wanted), screen);
     for (size_t i = 0; i < shown.size(); ++i) shown[i]->GetNode()->SetPosition(places.at(i));
 }
 

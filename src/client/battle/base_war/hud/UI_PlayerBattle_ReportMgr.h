@@ -72,8 +72,8 @@ private:
 };
 
 /// The tags of the troops, children of its node, by troop id. It places them itself once a frame: a tag that would
-/// cover the home bar, a troop's ships or a tag above it moves down below it, so that crowded groups keep readable
-/// tags that leave the ships in sight.
+/// cover the home bar, a troop's ships or another tag moves to the nearest free place on the screen, above, below or
+/// beside, so that crowded groups keep readable tags near them that leave the ships in sight.
 class UI_PlayerBattle_TroopDetailCtrl : public engine::Component {
 public:
     /// A wanted place and half extent of a tag; the same for the place that it gets.
@@ -81,8 +81,9 @@ public:
         Vec3 at;
         Vec2 half;
     };
-    /// The places of the tags, which come from the top of the screen down, below the fixed boxes.
-    static std::vector<Vec3> Spread(const std::vector<Box>& fixed, std::vector<Box> tags);
+    /// The places of the tags, from the top of the screen down: each the free place on the screen nearest the one it
+    /// wants, clear of the fixed boxes and of the tags placed before it.
+    static std::vector<Vec3> Spread(const std::vector<Box>& fixed, std::vector<Box> tags, const Box& screen);
 
     void SetUp() { troopDetailMap_.clear(); }
     void ClearTroopDetails();
