@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "client/battle/PlayerBattleMain.h"
+#include "client/battle/regional/BattleReportBase.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/report_views/BlockBattleTitle.h"
@@ -16,10 +18,14 @@
 #include "client/mail/report_views/ScoreBlockScr.h"
 #include "client/mail/report_views/SpaceStationRenderTexture.h"
 #include "client/mail/report_views/StatisticsBlockScr.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
+#include "client/mail/reports/ReportWarpper.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/MailEnums.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Layers.h"
@@ -334,6 +340,29 @@ TEST_F(DebugPages, TheDebugBlockOpensEachPageOfSectionsFilledFromTheReport) {
     pages->OpenTests();
     driver.Frames(2);
     EXPECT_TRUE(pages->OpenPage()->Find<BlockPvETest>("Content/PvE"));
+}
+
+// A raid's sections leave the score card out, where it showed its template's zeros: a raid is told by its accounts,
+// and only a battle or a star's war has a score.
+TEST_F(DebugPages, TheScoreCardShowsOnlyForAReportThatHasAScore) {
+    const Ref<BlockDebugPages> pages = OpenReport();
+    ASSERT_TRUE(pages);
+    pages->OpenSections();
+    driver.Frames(2);
+    const Ref<Node> score = pages->OpenPage()->Find("Content/Scroll/Table/Score");
+    ASSERT_TRUE(score);
+    EXPECT_FALSE(score->IsActive());
+    // The raid's first account, read as a battle of the map.
+    const Shared<BaseWarBattleReportReport> war = ReportWarpper::Currnet->Report.As<BaseWarBattleReportReport>();
+    ASSERT_TRUE(war && war->ReportIdCnt() > 0);
+    const Shared<BattleReportBase> battle = SysPluginMail::GetBattleReport(war->GetReportId(0));
+    ASSERT_TRUE(battle);
+    score->GetComponent<ScoreBlockScr>()->SetUp(static_cast<int>(core_api::ReportType::STELLAR_WAR), battle);
+    EXPECT_TRUE(score->IsActive());
+    EXPECT_EQ(score->Find<ui::Label>("Container/Container2/NumLabel")->Text(),
+              Format::ValueFormat(battle->GetAliveShipCount(battle->IsAtker(SysPluginPlayer::GetUserID()))));
+    score->GetComponent<ScoreBlockScr>()->SetUp(static_cast<int>(core_api::ReportType::TRANSPORT), battle);
+    EXPECT_FALSE(score->IsActive());
 }
 
 }  // namespace

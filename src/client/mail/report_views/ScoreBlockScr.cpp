@@ -142,9 +142,13 @@ void ScoreBlockScr::SetReport(const BattleReportBase&, const std::vector<int>& a
 void ScoreBlockScr::SetUp(int reportType, Shared<ReportBase> report) {
     using ReportType = core_api::ReportType;
     const Shared<BattleReportBase> battle = report.As<BattleReportBase>();
-    if (!battle) return;
-    ScoreData score;
     const auto type = static_cast<ReportType>(reportType);
+    // Only a battle and a star's war have a score; for any other report the card stays away rather than show its
+    // template's zeros as though the battle had gone so.
+    const bool scored = battle && (type == ReportType::STELLAR_WAR || type == ReportType::BATTLE);
+    GetNode()->SetActive(scored);
+    if (!scored) return;
+    ScoreData score;
     if (type == ReportType::STELLAR_WAR) {
         const bool atk = battle->IsAtker(SysPluginPlayer::GetUserID());
         score.total = battle->GetKilledPower(atk);
@@ -159,8 +163,6 @@ void ScoreBlockScr::SetUp(int reportType, Shared<ReportBase> report) {
         std::vector<int> defIds;
         if (Simulate(*battle, atkIds, defIds)) SetReport(*battle, atkIds, defIds, score);
         ShowIfPresent(m_Co3, false);
-    } else {
-        return;
     }
     SetUp(Format::GetTextData(kTitle), score);
 }
