@@ -52,9 +52,11 @@ void FileReport(const March& march, bool arrived) {
                   .x = cell.x,
                   .y = cell.y};
     if (!arrived) freightage.outcome = static_cast<int>(core_api::FailReportType::TRANSPORT_FAIL_NOT_SAME_GUILD);
+    // The sender's report tells what left their base, the receiver's what reached theirs after the tariff.
+    const bool received = arrived && !march.IsOwn();
     for (const Stack& stack : march.load) {
         freightage.types.push_back(stack.id);
-        freightage.amounts.push_back(static_cast<int>(arrived ? AfterTariff(stack.amount) : stack.amount));
+        freightage.amounts.push_back(static_cast<int>(received ? AfterTariff(stack.amount) : stack.amount));
     }
     The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::TRANSPORT, std::move(mail));
 }
