@@ -251,11 +251,14 @@ Ref<Node> MapMenuAttack() {
     return MainUIMgr::instance ? MainUIMgr::instance->GetTutorial_Step44_Btn() : nullptr;
 }
 constexpr const char* kTroopItem = "TroopPage/TroopInfoTroopList/TroopMenu/Grid/TroopInfoTroopItem(Clone)/";
-/// The button that a holder at `path` carries, however deep the holder keeps it.
-Ref<Node> ButtonAt(const Ref<Node>& root, const std::string& path) {
-    const Ref<Node> holder = root ? root->Find(path) : nullptr;
+/// The button that `holder` carries, however deep it keeps it.
+Ref<Node> ButtonIn(const Ref<Node>& holder) {
     const Ref<UniversalButton> button = holder ? holder->FindInChildren<UniversalButton>() : nullptr;
     return button ? button->GetNode() : nullptr;
+}
+/// The button that a holder at `path` carries, however deep the holder keeps it.
+Ref<Node> ButtonAt(const Ref<Node>& root, const std::string& path) {
+    return ButtonIn(root ? root->Find(path) : nullptr);
 }
 Ref<Node> TroopPanel() {
     return UITroopInfoMain::instance ? UITroopInfoMain::instance->GetNode() : nullptr;
@@ -277,8 +280,10 @@ Ref<Node> TroopIcon() {
 }
 Ref<Node> TroopBack() {
     const std::string description = "TroopInfoDescription(Clone)/Size3/Page1/Btns/UniversalBtn";
-    const Ref<Node> own = ButtonAt(TroopPanel(), kTutorialTroopItem + description);
-    return own ? own : ButtonAt(TroopPanel(), kTroopItem + description);
+    // The description opens under whichever troop was tapped last: the tutorial's own, or another one.
+    const Ref<Node> panel = TroopPanel();
+    const Ref<Node> own = ButtonIn(panel ? engine::FindOptional(panel, kTutorialTroopItem + description) : nullptr);
+    return own ? own : ButtonAt(panel, kTroopItem + description);
 }
 Ref<Node> MarchButton() {
     return ButtonAt(UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->GetNode() : nullptr,
