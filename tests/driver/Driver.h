@@ -100,10 +100,12 @@ public:
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
     void ExpectNoMissedLookups() const;
     /// Fails on a text on screen that holds a placeholder (`{0}`, `%s`), `NULL` or the bare id of a text, other than
-    /// what was typed, on a countdown that was seen to go down and has stood still for more than a few seconds since
-    /// the looks before, on the title of a dialog's frame or a page's bar that has been empty on screen for as long,
-    /// on a red point whose count differs from what the window that opens behind it offers to claim, and on a message
-    /// that something was bought that the bag does not then count. The monkey asks after every move.
+    /// what was typed, on a countdown that was seen to go down, or whose text says that it counts down ("Resets in
+    /// 00:59:58"), and has stood still for more than a few seconds since the looks before, on such a text that shows
+    /// again reading more than the clock has left it since it was last seen, on the title of a dialog's frame or a
+    /// page's bar that has been empty on screen for as long, on a red point whose count differs from what the window
+    /// that opens behind it offers to claim, and on a message that something was bought that the bag does not then
+    /// count. The monkey asks after every move.
     void ExpectTrueTexts();
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
@@ -197,8 +199,14 @@ private:
     Visits m_Visits;
     struct Countdown {
         int seconds = 0;
+        /// Since when it has read `seconds`.
         double since = 0;
+        /// Seen going down.
         bool ticked = false;
+        /// Its text says that it counts down ("Resets in 00:59:58").
+        bool worded = false;
+        /// When it was last on screen.
+        double last = 0;
     };
     /// Fails when the credits or another currency that the player spends went down by an amount that no text on
     /// screen showed in the last few looks, as a confirmation or a price on a button would; then keeps `shownNow`,
@@ -263,6 +271,8 @@ private:
     std::vector<std::string> m_Typed;
     /// The countdowns on screen at ExpectTrueTexts' last look, by the label's path.
     std::map<std::string, Countdown> m_Countdowns;
+    /// The countdowns that said so and have left the screen since, as they read when last seen.
+    std::map<std::string, Countdown> m_GoneCountdowns;
     /// Since when each title on screen at the last look has been empty, by the title's path.
     std::map<std::string, double> m_Untitled;
     /// The labels whose letters reach out of their frame, and since when.

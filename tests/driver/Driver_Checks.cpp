@@ -138,6 +138,25 @@ Maybe<std::int64_t> BoardGems(const Ref<Node>& board) {
     return amounts.empty() ? Maybe<std::int64_t>() : Maybe<std::int64_t>(amounts.front());
 }
 
+/// The texts that tell how long until something happens: "Resets in {0}", "{0} left". A time filled into one of them is
+/// a countdown from the first look, where a bare time may be a duration that stands, as a march's on its button.
+constexpr TextId kCountdownTexts[] = {100000023, 211020011, 900667,    208040033, 208070016,
+                                      976000001, 901398,    203070002, 202010018};
+
+/// Whether the text is one of those, in the game's language as it is now.
+bool ReadsAsCountdown(const std::string& text) {
+    static std::vector<std::string> wordings;
+    static std::vector<std::regex> patterns;
+    std::vector<std::string> now;
+    for (const TextId id : kCountdownTexts) now.push_back(Format::GetTextData(id));
+    if (now != wordings) {
+        wordings = std::move(now);
+        patterns.clear();
+        for (const std::string& wording : wordings) patterns.push_back(PatternOf(wording));
+    }
+    return std::ranges::any_of(patterns, [&](const std::regex& pattern) { return std::regex_search(text, pattern); });
+}
+
 /// None while no account is signed in, as on the title screen of a new sign-in.
 Maybe<std::int64_t> PlayerId() {
     if (!SysPlugin::instance || !SysPlugin::instance->IsDataComplete()) return {};
@@ -196,6 +215,7 @@ void Driver::ExpectTrueTexts() {
         m_Arrivals = {};
         m_QuestBadge.Reset();
         m_QuestsClaimable.Reset();
+        m_GoneCountdowns.clear();
     }
     // A countdown that has been seen to go down stops for no longer: the screen's clock goes on meanwhile.
     constexpr double kLongestStill = 12;
@@ -283,16 +303,30 @@ void Driver::ExpectTrueTexts() {
         const Maybe<int> seconds = text.find(':') != text.npos ? CountdownSeconds(text) : Maybe<int>();
         if (!seconds) continue;
         const std::string path = node->Path();
-        Countdown countdown{*seconds, now, false};
+        Countdown countdown{*seconds, now, false, ReadsAsCountdown(text), now};
         if (const auto before = m_Countdowns.find(path); before != m_Countdowns.end()) {
             countdown = before->second;
+            countdown.last = now;
             if (*seconds != countdown.seconds) {
-                countdown = {*seconds, now, *seconds < countdown.seconds};
-            } else if (countdown.ticked && *seconds > 0 && now - countdown.since > kLongestStill) {
+                countdown = {*seconds, now, *seconds < countdown.seconds, countdown.worded, now};
+            } else if ((countdown.ticked || countdown.worded) && *seconds > 0 &&
+                       now - countdown.since > kLongestStill) {
                 wrong.push_back(fmt::format("{} has stood at \"{}\" for {:.0f} s", path, text, now - countdown.since));
             }
+        } else if (const auto gone = m_GoneCountdowns.find(path); gone != m_GoneCountdowns.end()) {
+            // Shown again, it goes on from where the clock has brought it, unless it has run out meanwhile.
+            const double due = gone->second.seconds - (now - gone->second.last);
+            if (countdown.worded && due > kLongestStill && *seconds > due + kLongestStill)
+                wrong.push_back(
+                    fmt::format("{} began again at \"{}\", {:.0f} s after it read {} s, where {:.0f} s were left", path,
+                                text, now - gone->second.last, gone->second.seconds, due));
+            m_GoneCountdowns.erase(gone);
         }
         seen[path] = countdown;
+    }
+    // A countdown that leaves the screen, with its window, is remembered for when it shows again.
+    for (auto& [path, countdown] : m_Countdowns) {
+        if (countdown.worded && !seen.contains(path)) m_GoneCountdowns[path] = countdown;
     }
     m_Countdowns = std::move(seen);
     m_Untitled = std::move(untitled);

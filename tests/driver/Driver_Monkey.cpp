@@ -215,6 +215,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     int heldStep = 0, roundsHeld = 0;
     m_BareSince.Reset();
     m_Countdowns.clear();
+    m_GoneCountdowns.clear();
     m_Untitled.clear();
     m_HeldOfSpent.clear();
     m_QuestBadge.Reset();

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "client/galaxy/map_events/UIHunterInfoMain.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/ui/foundation/text/Format.h"
+#include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "platform/ui/Label.h"
@@ -92,6 +96,82 @@ TEST_F(TrueTexts, ADialogWhoseTitleStaysEmptyFails) {
     Node::FindInWorld("Dialog")->SetActive(false);
     driver.Wait(5);
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
+/// A text on the HUD that says it counts down, as a window's would.
+class Countdowns : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        driver.WaitFor("the HUD", [] { return static_cast<bool>(MainUIMgr::instance); });
+        label = Node::Create("Countdown", MainUIMgr::instance->Child("Main"))->AddComponent<ui::Label>();
+        label->GetNode()->SetLocalPosition({0, 0, 0});
+    }
+    void Say(std::string_view time) {
+        label->SetText(Format::Text(kResetsIn, time));
+        label->GetNode()->SetActive(true);
+        driver.Frames(1);
+    }
+    void Hide() {
+        label->GetNode()->SetActive(false);
+        driver.Frames(1);
+        driver.ExpectTrueTexts();
+    }
+
+    static constexpr TextId kResetsIn{100000023};
+    Ref<ui::Label> label;
+};
+
+TEST_F(Countdowns, ATimeThatSaysItCountsDownMayNotStandStillFromTheFirstLook) {
+    Say("00:42:00");
+    driver.ExpectTrueTexts();
+    driver.Wait(10);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    driver.Wait(3);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("has stood at")));
+    // Done at zero, it stands.
+    Say("00:00:00");
+    driver.ExpectTrueTexts();
+    driver.Wait(20);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
+TEST_F(Countdowns, ATimeThatSaysItCountsDownGoesOnWhileItsWindowIsClosed) {
+    Say("00:42:00");
+    driver.ExpectTrueTexts();
+    Hide();
+    driver.Play("wait 2m");
+    // Shown again two minutes later, it has gone on by two minutes.
+    Say("00:40:00");
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    Hide();
+    driver.Play("wait 2m");
+    Say("00:40:00");
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("began again at \"Resets in 00:40:00\"")));
+    Hide();
+    // Once it has run out, the next round begins afresh.
+    driver.Play("wait 45m");
+    Say("00:59:59");
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
+// The Hunt page counts down to the hour, also while it is closed.
+TEST_F(Countdowns, TheHuntPageGoesOnCountingBetweenOpenings) {
+    const auto open = [&] {
+        FlowMgr::instance->ShowHunterInfoScene();
+        driver.WaitFor("the Hunt page", [] { return static_cast<bool>(UIHunterInfoMain::Instance); });
+        driver.Play("expect MainPage/Info/TimeLeftLabel \"Resets in *\"");
+        driver.ExpectTrueTexts();
+        driver.Wait(2);
+        driver.ExpectTrueTexts();
+    };
+    open();
+    FlowMgr::instance->CloseAllUI();
+    driver.Wait(1);
+    driver.ExpectTrueTexts();
+    driver.Play("wait 10m");
+    EXPECT_NO_THROW(open());
 }
 
 }  // namespace
