@@ -8,12 +8,18 @@
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/events/ActivityMgr.h"
+#include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
 #include "client/guild/GuildArmyManageWindow.h"
 #include "client/guild/GuildAuthorityWindow.h"
 #include "client/guild/GuildChangeArmyWindow.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/GuildMemberManageWindow.h"
+#include "client/guild/members/UI_Guild_OthersMainMgr.h"
+#include "client/home/HomePlace.h"
+#include "client/home/panels/UI_Home_BuildingInfo.h"
+#include "client/lord/LordInfoNewMgr.h"
 #include "client/research/BuffDetailInfoWindow.h"
 #include "client/research/ResearchWindow.h"
 #include "client/research/TechnologyManager.h"
@@ -22,6 +28,7 @@
 #include "client/shop/older_mall/MonthCardWindow.h"
 #include "client/shop/vip/VipInfoWindow.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/TweenWindow.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
@@ -30,6 +37,7 @@
 #include "client/ui/foundation/dialogs/TimerWindow.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ObjectType.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Lookups.h"
@@ -45,26 +53,105 @@ void NoteMisses(std::string_view opened, size_t before, std::vector<std::string>
         faults.push_back(fmt::format("{}: {} has no \"{}\"", opened, misses[i].from, misses[i].path));
 }
 
-TEST_F(WindowsWhole, EveryPageOfTheTableOpensWithEachPartItLooksFor) {
+// Each page of the flow's table opens, and finds every part it looks for. Those that show something of the player's
+// world open as their openers open them, with data of its kind: a hunting point and a field of the map, a building, a
+// captain, another guild, a guild mate's profile; the others as they stand.
+TEST_F(WindowsWhole, EveryPageOfTheTableOpensWithDataOfItsKind) {
     constexpr int kIdsBelow = 4000;
+    constexpr int kPirates = 19001;
+    constexpr int kHeliumField = 1001;
+    constexpr int kCommandCentreLv2 = 101 * 50 + 2;
     FlowMgr& flow = *FlowMgr::instance;
+    const int captain = SysPluginCaptain::GetCaptainInstanceByIndex(0)->m_DataID;
+    const GuildMemberInfo mate = *SysPluginGuild::GetGuildMemberDataByIndex(1);
+    GuildManager::NewSearchGuilds("crimson", 0);
+    driver.Wait(1);
+    const GuildInfo other = *SysPluginGuild::GetSearchGuildDataByIndex(0);
+    const auto onMap = [&](int id, int type, int value) {
+        return [&flow, id, type, value] {
+            flow.LoadScene(Scene::GalaxyInfo, nullptr, SceneCallback::Ownerless([id, type, value](auto) {
+                               MapObjectData data;
+                               data.id = id;
+                               data.type = type;
+                               data.value = value;
+                               const Ref<GalaxyUIInfo_Mgr> info = GalaxyUIInfo_Mgr::Instance();
+                               type == ObjectType::HUNTING_POINT ? info->OpenHuntUI(data, -1)
+                                                                 : info->OpenResource02UI(data, {77, 3, "Vega"});
+                           }));
+        };
+    };
+    struct Opening {
+        int scene;
+        std::string_view with;
+        /// What shows once it has its data.
+        std::string shows;
+        std::function<void()> open;
+    };
+    const std::vector<Opening> openings = {
+        {Scene::GalaxyInfo, "a hunting point", "Hunt > 02HP/Number/Label",
+         onMap(kPirates, ObjectType::HUNTING_POINT, 2500)},
+        {Scene::GalaxyInfo, "a field", "Resource > 02Remainder/Number/Label",
+         onMap(kHeliumField, ObjectType::RESOURCE_POINT, 12345)},
+        {Scene::BuildingInfo, "a building", "Command Centre*",
+         [&] {
+             flow.LoadScene(Scene::BuildingInfo, nullptr, SceneCallback::Ownerless([](auto) {
+                                const BuildData row = *SysPluginHome::GetBuildData(kCommandCentreLv2);
+                                const HomePlace place = HomePlace::OfPosition(row.m_BuildPosition);
+                                UI_Home_BuildingInfo::instance->ShowBuildingInfo(
+                                    row, nullptr, place.area, place.slot, UI_Home_BuildingInfo::InfoType::Upgrade);
+                            }));
+         }},
+        {Scene::Hero, "a captain", "Hero_Page",
+         [&] {
+             flow.LoadScene(Scene::Hero, nullptr, SceneCallback::Ownerless([captain](auto) {
+                                FlowMgr::instance->ShowHeroInfoScene(captain, nullptr);
+                            }));
+         }},
+        {Scene::HeroInfo, "the captains", "MainDetails/Intro/Name/NameLabel", [&] { flow.ShowHeroInfoScene(); }},
+        {Scene::GuildOthers, "another guild", std::string(other.name),
+         [&] {
+             flow.ShowScene<UI_Guild_OthersMainMgr>(Scene::GuildOthers,
+                                                    Action<Ref<UI_Guild_OthersMainMgr>>::Ownerless([other](auto pages) {
+                                                        pages->SetUp(600);
+                                                        pages->ShowMainPage(other);
+                                                    }));
+         }},
+        {Scene::LordInfo, "a guild mate", std::string(mate.name),
+         [&] {
+             LordInfoNewMgr::PlayerID = mate.player_id;
+             flow.LoadScene(Scene::LordInfo);
+         }},
+    };
     std::vector<std::string> faults;
+    const auto visit = [&](int id, std::string_view with, std::string_view shows, const std::function<void()>& open) {
+        const FlowMgr::SceneNameHolder* entry = flow.GetSceneData(id);
+        const std::string opened =
+            fmt::format("{} {}{}", id, entry->path, with.empty() ? "" : fmt::format(" with {}", with));
+        const size_t before = engine::Lookups::Misses().size();
+        try {
+            open();
+            driver.WaitFor("the page", [&] { return flow.GetSceneData(id)->status == FlowMgr::Status::Complete; }, 10);
+            driver.Wait(1);
+            if (!with.empty()) {
+                driver.Expect(shows);
+                driver.ExpectTrueTexts();
+                driver.Wait(3.5);
+                driver.ExpectTrueTexts();
+            }
+        } catch (const std::exception& failure) {
+            faults.push_back(fmt::format("{} failed: {}", opened, std::string(failure.what()).substr(0, 300)));
+        }
+        NoteMisses(opened, before, faults);
+        LordInfoNewMgr::PlayerID = 0;
+        flow.CloseAllUI();
+        driver.Wait(1);
+    };
+    for (const Opening& opening : openings) visit(opening.scene, opening.with, opening.shows, opening.open);
     for (int id = 1000; id < kIdsBelow; ++id) {
         const FlowMgr::SceneNameHolder* entry = flow.GetSceneData(id);
         if (!entry || entry->kind != FlowMgr::SceneNameHolder::Kind::Page || !flow.HasScene(id)) continue;
-        const size_t before = engine::Lookups::Misses().size();
-        std::string opened;
-        try {
-            flow.LoadScene(id);
-            driver.WaitFor("the page", [&] { return flow.GetSceneData(id)->status == FlowMgr::Status::Complete; }, 10);
-            driver.Wait(1);
-        } catch (const std::exception& failure) {
-            opened = std::string(" failed: ") + failure.what();
-        }
-        NoteMisses(fmt::format("{} {}", id, entry->path), before, faults);
-        if (!opened.empty()) faults.push_back(fmt::format("{} {}{}", id, entry->path, opened.substr(0, 300)));
-        flow.CloseAllUI();
-        driver.Wait(1);
+        if (std::ranges::any_of(openings, [&](const Opening& opening) { return opening.scene == id; })) continue;
+        visit(id, "", "", [&flow, id] { flow.LoadScene(id); });
     }
     EXPECT_THAT(faults, testing::IsEmpty()) << engine::Join(faults, "\n");
 }
