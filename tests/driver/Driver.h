@@ -219,12 +219,17 @@ private:
     std::deque<std::set<std::int64_t>> m_ShownAmounts;
     /// The amounts that a credit confirmation has shown since the monkey began.
     std::set<std::int64_t> m_AgreedAmounts;
-    /// Fails when the quest window opens while the HUD's quest tip, at the look before, counted other than what the
-    /// window offers to collect.
+    /// Fails when a window opens while the red point of the HUD that leads to it, at the look before, counted other
+    /// than what the window offers: the quest tip's and the quest window's rewards to collect, the mail's and the
+    /// unread mail, the items' and the new kinds in the bag, the season pass's and its rewards waiting.
     void ExpectBadgesTrue();
-    Maybe<int> m_QuestBadge;
-    Maybe<int> m_QuestsClaimable;
-    bool m_QuestsOpen = false;
+    /// What each kind of red point read at the last look, what its window offered then, and whether it was open.
+    struct BadgeSeen {
+        Maybe<int> count{};
+        Maybe<int> offered{};
+        bool open = false;
+    };
+    std::vector<BadgeSeen> m_Badges;
     /// Fails when a message that says something was bought is not followed, within a couple of looks, by as many
     /// more of it in the bag as it says.
     void ExpectToldDone(const std::vector<std::string>& texts);
@@ -235,6 +240,26 @@ private:
         int looks = 0;
     };
     std::vector<Told> m_Told;
+
+public:
+    /// What a window is about to make so, and how to tell that it is so.
+    struct Deed {
+        /// The message that will say it was done.
+        std::string message{};
+        std::string what{};
+        std::function<bool()> done{};
+        int looks = 0;
+    };
+
+private:
+    /// Fails when a message that says something was done ("Your mail has been sent.", "Bookmark saved.") is not
+    /// followed, within a couple of looks, by what the window that sent it was about to do: a guild mail with its
+    /// title in the guild's mailbox, the bookmark listed at its place.
+    void ExpectSaidDone(const std::vector<std::string>& texts);
+    /// What the windows open at the last looks were about to do, by the message that tells it done.
+    std::map<std::string, Deed> m_Intended;
+    std::vector<Deed> m_Said;
+    std::set<std::string> m_Messages;
     std::set<std::string> m_Toasts;
     /// What the player held of each item and resource at the last look, by id.
     std::map<int, std::int64_t> m_Held;

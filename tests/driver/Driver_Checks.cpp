@@ -1,16 +1,27 @@
 #include <regex>
 #include <sstream>
 
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/events/UI_RazeruRera.h"
+#include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/map_events/hunter/HunterUIPanels.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/report_views/BlockDebugPages.h"
+#include "client/mail/reports/GuildMailInfo.h"
+#include "client/mail/window/SendMailCtrl.h"
+#include "client/mail/window/UIMailMainMgr2.h"
 #include "client/pve/UI_QuestDaily.h"
 #include "client/pve/UI_QuestMgr.h"
+#include "client/shop/stores/SV_Crest_Store.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
@@ -21,7 +32,11 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "core_api/Entry.h"
+#include "core_api/Mail.h"
+#include "core_api/enums/GuildEnums.h"
+#include "core_api/enums/MailEnums.h"
 #include "core_api/enums/QuestType.h"
+#include "core_api/enums/RedpointType.h"
 #include "core_api/enums/ResourceType.h"
 
 #include "driver/Driver.h"
@@ -33,6 +48,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
+#include "platform/ui/text/Markup.h"
 
 namespace {
 
@@ -75,17 +91,6 @@ Ref<Node> TitleOf(const Ref<Node>& node) {
     return nullptr;
 }
 
-/// The count on the red point of the HUD's quest tip, when it shows one.
-Maybe<int> QuestBadge() {
-    if (!MainUIMgr::instance) return {};
-    const Ref<Node> dot =
-        engine::FindOptional(MainUIMgr::instance->GetNode(), "Main/Left/Quest_Done/Sprite_Base/Redpoint");
-    if (!dot || !IsShown(dot)) return {};
-    const Ref<ui::Label> count = dot->FindInChildren<ui::Label>();
-    const std::optional<int> shown = count ? engine::TryParse<int>(count->Text()) : std::nullopt;
-    return shown ? Maybe<int>(*shown) : Maybe<int>();
-}
-
 /// What the quest window offers to collect: the main and side quests and the daily ones whose rewards wait, and the
 /// daily score's chests that are reached and not yet opened.
 int ClaimableQuests() {
@@ -103,6 +108,100 @@ int ClaimableQuests() {
             SyspluginQuest::IsDailyTargetDone(step) && !SyspluginQuest::IsDailyTargetReward(static_cast<int8_t>(step));
     return claimable;
 }
+
+/// A red point that shows no count, or one too large to show ("99+"), stands for something to claim.
+constexpr int kDot = -1;
+
+/// The count on a red point of the HUD, or `kDot`, when it shows.
+Maybe<int> HudCount(std::string_view path) {
+    if (!MainUIMgr::instance) return {};
+    const Ref<Node> dot = engine::FindOptional(MainUIMgr::instance->GetNode(), path);
+    if (!dot || !IsShown(dot)) return {};
+    const Ref<ui::Label> count = dot->FindInChildren<ui::Label>();
+    const std::optional<int> shown = count ? engine::TryParse<int>(count->Text()) : std::nullopt;
+    return shown ? *shown : kDot;
+}
+
+/// Whether a red point says what its window offers.
+bool Counts(int badge, int offered) {
+    return badge == kDot ? offered > 0 : badge == offered;
+}
+
+/// Whether a window of that kind is open on screen.
+template <class Window>
+bool IsOpen() {
+    const Ref<Window> window = Window::instance;
+    return window && window->GetNode()->IsActiveInHierarchy();
+}
+
+/// What the mail window counts on its tabs: the unread mail of each box.
+int UnreadMail() {
+    using enum RedpointType;
+    int unread = 0;
+    for (const RedpointType type : {MAIL_SYSTEM, MAIL_BACKSTAGE, MAIL_BATTLE, MAIL_PERSONAL, MAIL_GUILD})
+        unread += SysPluginRedPoint::GetRedpointCount(type);
+    return unread;
+}
+
+/// What the bag marks as new: the new kinds that the player still holds.
+int NewItemsHeld() {
+    int size = 0;
+    std::vector<int> points, types;
+    SysPluginRedPoint::GetRedpointByType(RedpointType::NEWITEM, size, points, types);
+    std::set<int> held;
+    for (size_t i = 1; i < points.size(); i += 2)
+        if (core_api::GamePlayer_GetResourceValue(points[i]) > 0) held.insert(points[i]);
+    return static_cast<int>(held.size());
+}
+
+/// What the season pass's rewards page offers to take: the free and, with the pass, the paid reward of each level
+/// reached, and the big prize.
+int SeasonRewardsWaiting() {
+    const int period = SyspluginRazeruRera::GetRazeruReraCurrentPeriod();
+    std::vector<Designer_RazeruReraData> levels;
+    Designer_RazeruReraData prize;
+    for (const Designer_RazeruReraData& row : DataTableManager::GetRazeruReraDataList()) {
+        if (row.Period != period) continue;
+        row.Type != 0 ? levels.push_back(row) : void(prize = row);
+    }
+    uint32_t score = 0, level = 0, expiry = 0;
+    SyspluginRazeruRera::GetRazeruReraLevelInfo(score, level);
+    level = UI_RazeruRera::LevelOf(score, levels);
+    const bool paid = SyspluginRazeruRera::GetRazeruReraValidInfo(expiry);
+    const auto waits = [&](int at, bool onPaid, uint8_t kind) {
+        return (!onPaid || paid) && level >= static_cast<uint32_t>(std::max(at, 0)) &&
+               !SyspluginRazeruRera::IsRazeruReraReward(static_cast<uint8_t>(at), onPaid, kind);
+    };
+    int waiting = period > 0 && waits(prize.Level, true, SyspluginRazeruRera::kBigPrize);
+    for (const Designer_RazeruReraData& row : levels) {
+        waiting += waits(row.Level, false, SyspluginRazeruRera::kLevelReward);
+        waiting += waits(row.Level, true, SyspluginRazeruRera::kLevelReward);
+    }
+    return waiting;
+}
+
+/// A red point of the HUD, and the window behind it that shows what it counts.
+struct BadgeKind {
+    std::string_view badge, window;
+    Maybe<int> (*count)();
+    bool (*open)();
+    int (*offered)();
+};
+const BadgeKind kBadges[] = {
+    {"quest tip", "quest window", [] { return HudCount("Main/Left/Quest_Done/Sprite_Base/Redpoint"); },
+     [] { return UI_QuestMgr::Instance() && UI_QuestMgr::Instance()->GetNode()->IsActiveInHierarchy(); },
+     &ClaimableQuests},
+    {"mail", "mail window", [] { return HudCount("Main/Bottom/Menu/TableHome/Grid/Mail/Redpoint"); },
+     &IsOpen<UIMailMainMgr2>, &UnreadMail},
+    {"items", "bag", [] { return HudCount("Main/Bottom/Menu/TableHome/Grid/Inventory/Redpoint"); },
+     [] {
+         return IsOpen<SV_Crest_Store>() &&
+                SV_Crest_Store::instance->CurStoreKind() == SV_Crest_Store::KIND_ITEMPACKAGE;
+     },
+     &NewItemsHeld},
+    {"season pass", "season pass", [] { return HudCount("Main/Right/Table/RazeruRera/Redpoint"); },
+     &IsOpen<UI_RazeruRera>, &SeasonRewardsWaiting},
+};
 
 /// What the player holds of each item and resource, by id.
 std::map<int, std::int64_t> Holdings() {
@@ -199,6 +298,63 @@ bool Shows(const std::set<std::int64_t>& amounts, std::int64_t spent) {
     return std::ranges::any_of(amounts, [&](std::int64_t shown) { return ShownAs(shown, spent); });
 }
 
+/// The ids of the mails in one of the player's boxes, as the core holds them.
+std::vector<uint32_t> MailsIn(core_api::MailType box) {
+    static std::vector<uint32_t> listed;
+    listed.clear();
+    const int count = core_api::GamePlayer_GetMailCount(static_cast<int>(box));
+    // The core answers a list before it returns: pairs of an id and whether it was read.
+    core_api::GamePlayer_GetMailList(static_cast<int>(box), 0, count, CoreCallback<+[](int size, const int* pairs) {
+                                         for (int i = 0; i + 1 < size; i += 2)
+                                             listed.push_back(static_cast<uint32_t>(pairs[i]));
+                                     }>);
+    return listed;
+}
+
+/// What the open windows are about to make so, each under the message that will say it was done.
+std::vector<Driver::Deed> DeedsOnScreen() {
+    constexpr TextId kSent{204001005}, kBookmarkSaved{202020020};
+    std::vector<Driver::Deed> deeds;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (const Ref<SendMailCtrl> composer = node->GetComponent<SendMailCtrl>()) {
+            // A letter to one player goes to a mailbox that the offline world does not keep.
+            if (!composer->IsGuildMode()) {
+                deeds.push_back({Format::GetTextData(kSent), "a letter", [] { return true; }});
+                continue;
+            }
+            // A guild mail to every member reaches the writer too.
+            const Ref<ui::TextInput> title = engine::FindOptional<ui::TextInput>(node, "Title");
+            const std::string typed = title ? title->Value() : "";
+            const std::vector<uint32_t> before = MailsIn(core_api::MailType::GUILD_MAIL);
+            deeds.push_back({Format::GetTextData(kSent),
+                             fmt::format("a guild mail titled \"{}\" in the guild's mailbox", typed), [typed, before] {
+                                 return std::ranges::any_of(MailsIn(core_api::MailType::GUILD_MAIL), [&](uint32_t id) {
+                                     if (std::ranges::find(before, id) != before.end()) return false;
+                                     const GuildMailInfo mail(core_api::GamePlayer_GetGuildReport(id));
+                                     return engine::Contains(mail.GetMailDataTitle({}), ui::EscapeMarkup(typed));
+                                 });
+                             }});
+        }
+        if (const Ref<GalaxyUIPlayerEditBookmark> editor = node->GetComponent<GalaxyUIPlayerEditBookmark>();
+            editor && editor->inputDesc) {
+            const UserMapInfo at = editor->currPos;
+            const std::string typed = editor->inputDesc->Value();
+            const auto says = [typed](const Maybe<BookMarkInfo>& mark) {
+                const std::string kept(mark ? mark->desc.view() : "");
+                return mark && (typed.empty() || (!kept.empty() && typed.starts_with(kept)));
+            };
+            deeds.push_back(
+                {Format::GetTextData(kBookmarkSaved),
+                 fmt::format("a bookmark \"{}\" at {}:{},{}", typed, at.map_id, at.map_x, at.map_y), [at, says] {
+                     int index = 0;
+                     return says(SysPluginGalaxy::GetBookMark(at.map_id, at.map_x, at.map_y)) ||
+                            says(SysPluginGuild::GetGuildBookMarkInfo(at.map_id, at.map_x, at.map_y, index));
+                 }});
+        }
+    }
+    return deeds;
+}
+
 }  // namespace
 
 void Driver::NoteTyped(std::string_view text) {
@@ -213,9 +369,10 @@ void Driver::ExpectTrueTexts() {
         m_Held.clear();
         m_Told.clear();
         m_Arrivals = {};
-        m_QuestBadge.Reset();
-        m_QuestsClaimable.Reset();
+        m_Badges.clear();
         m_GoneCountdowns.clear();
+        m_Intended.clear();
+        m_Said.clear();
     }
     // A countdown that has been seen to go down stops for no longer: the screen's clock goes on meanwhile.
     constexpr double kLongestStill = 12;
@@ -335,20 +492,26 @@ void Driver::ExpectTrueTexts() {
     ExpectBadgesTrue();
     ExpectToldDone(countingTexts);
     ExpectArrivalsTold(allTexts, boardGems);
+    ExpectSaidDone(allTexts);
 }
 
 void Driver::ExpectBadgesTrue() {
-    const Ref<UI_QuestMgr> quests = UI_QuestMgr::Instance();
-    const bool open = quests && quests->GetNode()->IsActiveInHierarchy();
-    const bool opened = open && !std::exchange(m_QuestsOpen, open);
-    m_QuestsOpen = open;
-    // A quest may be done, or a daily reset wipe one, in the moment between the last look and this one.
-    const Maybe<int> badge = std::exchange(m_QuestBadge, QuestBadge());
-    const int claimable = ClaimableQuests();
-    const Maybe<int> before = std::exchange(m_QuestsClaimable, claimable);
-    if (!opened || !badge || *badge == claimable || (before && *badge == *before)) return;
-    Fail(fmt::format("the quest tip's red point read {}, and the quest window that opened offers {} to collect", *badge,
-                     claimable));
+    m_Badges.resize(std::size(kBadges));
+    for (size_t i = 0; i < std::size(kBadges); ++i) {
+        const BadgeKind& kind = kBadges[i];
+        BadgeSeen& seen = m_Badges[i];
+        const bool open = kind.open();
+        const bool wasOpen = std::exchange(seen.open, open);
+        const bool opened = open && !wasOpen;
+        // Something may be done, or a daily reset wipe it, in the moment between the last look and this one.
+        const Maybe<int> badge = std::exchange(seen.count, kind.count());
+        const int offered = kind.offered();
+        const Maybe<int> before = std::exchange(seen.offered, offered);
+        if (!opened || !badge || Counts(*badge, offered) || (before && Counts(*badge, *before))) continue;
+        const std::string read = *badge == kDot ? "showed" : fmt::format("read {}", *badge);
+        Fail(fmt::format("the {}'s red point {}, and the {} that opened offers {}", kind.badge, read, kind.window,
+                         offered));
+    }
 }
 
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
@@ -618,4 +781,44 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
         return true;
     });
     if (!unmet.empty()) Fail(engine::Join(unmet, "; "));
+}
+
+void Driver::ExpectSaidDone(const std::vector<std::string>& texts) {
+    // The message and the state come with the same answer, but a look may fall between the two.
+    constexpr int kLooksToShow = 2;
+    constexpr TextId kNewLeader{208109006};
+    static const std::regex leads = PatternOf(Format::GetTextData(kNewLeader));
+    std::set<std::string> messages;
+    for (const std::string& text : texts) {
+        const std::string message(engine::Trim(text));
+        std::smatch found;
+        if (std::regex_match(message, found, leads)) {
+            // A hand-over of the lead: the Members page lists the one named as the leader.
+            messages.insert(message);
+            const std::string name = found[1].str();
+            if (!m_Messages.contains(message))
+                m_Said.push_back({message, fmt::format("{} leading the guild's members", name), [name] {
+                                      for (int i = 0; i < SysPluginGuild::GetGuildMemberCount(); ++i) {
+                                          const Maybe<GuildMemberInfo> member =
+                                              SysPluginGuild::GetGuildMemberDataByIndex(i);
+                                          if (member && member->name.view() == name)
+                                              return member->job == eGuildJob::R5;
+                                      }
+                                      return false;
+                                  }});
+            continue;
+        }
+        if (!m_Intended.contains(message)) continue;
+        messages.insert(message);
+        if (!m_Messages.contains(message)) m_Said.push_back(m_Intended.at(message));
+    }
+    m_Messages = std::move(messages);
+    std::erase_if(m_Said, [&](Deed& said) {
+        if (said.done()) return true;
+        if (++said.looks > kLooksToShow)
+            Fail(fmt::format("\"{}\" was shown, and there is no {}", said.message, said.what));
+        return false;
+    });
+    // What a window was about to do stands for the message that comes as, or after, it closes.
+    for (Driver::Deed& deed : DeedsOnScreen()) m_Intended.insert_or_assign(deed.message, std::move(deed));
 }

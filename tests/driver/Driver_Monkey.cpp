@@ -216,10 +216,12 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_BareSince.Reset();
     m_Countdowns.clear();
     m_GoneCountdowns.clear();
+    m_Intended.clear();
+    m_Said.clear();
+    m_Messages.clear();
     m_Untitled.clear();
     m_HeldOfSpent.clear();
-    m_QuestBadge.Reset();
-    m_QuestsClaimable.Reset();
+    m_Badges.clear();
     m_Told.clear();
     m_Toasts.clear();
     m_Arrivals = {};

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/pve/UI_MissionDoneTip.h"
 #include "client/pve/UI_QuestMgr.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/RedpointType.h"
 #include "driver/Journey.h"
 #include "platform/ui/Label.h"
 
@@ -63,6 +65,57 @@ TEST_F(RedPoints, TheQuestTipCountsNoDailyQuestThatTheResetWiped) {
     driver.Play("wait 12h\n wait 5");
     EXPECT_EQ(tip->CompleteDQ_Nums(), 0) << "the reset has wiped the daily quests";
     EXPECT_NO_THROW(OpenFromTip());
+}
+
+// The mail's, the items' and the season pass's red points stand for what their windows offer, and one that stayed
+// from before fails as the window opens: a count that is too high, or a dot with nothing behind it.
+TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
+    using enum RedpointType;
+    struct Case {
+        std::string_view badge, setUp, open;
+        /// For a dot without a count: the core's red points that it stands for.
+        std::vector<RedpointType> dotFor;
+    };
+    const Case cases[] = {
+        {"Main/Bottom/Menu/TableHome/Grid/Mail/Redpoint",
+         "wait 1",
+         "tap Grid/Mail/Btn\n until Main/TabTop",
+         {MAIL_PERSONAL, MAIL_SYSTEM, MAIL_BATTLE, MAIL_GUILD, MAIL_BACKSTAGE}},
+        {"Main/Bottom/Menu/TableHome/Grid/Inventory/Redpoint",
+         "core SetAmount 2021 5 2101 1",
+         "tap Grid/Inventory/Btn\n until \"Top04 > Label_Title\" Items",
+         {NEWITEM}},
+        {"Main/Right/Table/RazeruRera/Redpoint",
+         "core Give 240 800",
+         "tap RazeruRera/Btn\n until \"Panel_Main > Top04 > Label_Title\"",
+         {}},
+    };
+    for (const Case& c : cases) {
+        driver.Play(c.setUp);
+        driver.Wait(1);
+        const Ref<Node> dot = MainUIMgr::instance->Child(c.badge);
+        ASSERT_TRUE(dot->IsActiveInHierarchy()) << c.badge;
+        const auto open = [&] {
+            driver.ExpectTrueTexts();
+            driver.Play(c.open);
+            for (int look = 0; look < 3; ++look) {
+                driver.Frames(3);
+                driver.ExpectTrueTexts();
+            }
+        };
+        EXPECT_NO_THROW(open()) << c.badge;
+        Close();
+        if (c.dotFor.empty()) {
+            const Ref<ui::Label> count = dot->FindInChildren<ui::Label>();
+            count->SetText(std::to_string(std::stoi(std::string(count->Text())) + 3));
+        } else {
+            for (const RedpointType type : c.dotFor) SysPluginRedPoint::ClearRedpointByIndex(type, -1, -1);
+            driver.Frames(2);
+            dot->SetActive(true);
+        }
+        EXPECT_THAT(open, ThrowsMessage<JourneyFailure>(HasSubstr("red point "))) << c.badge;
+        Close();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
+#include "client/galaxy/map_events/UI_UniverseManager.h"
+#include "client/galaxy/tools/GalaxyUIPlayerTools.h"
+#include "client/guild/GuildManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/GuildEnums.h"
 #include "driver/Journey.h"
 
 namespace {
@@ -10,7 +17,7 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr TextId kBought{203070006};
+constexpr TextId kBought{203070006}, kSent{204001005}, kBookmarkSaved{202020020}, kNewLeader{208109006};
 constexpr int kCrate = 2021;
 
 using ToldDone = WindowTest;
@@ -35,6 +42,97 @@ TEST_F(ToldDone, AToastThatSaysSomethingWasBoughtIsFollowedByAsManyMoreInTheBag)
     look();
     look();
     EXPECT_THAT(look, ThrowsMessage<JourneyFailure>(HasSubstr("no 4 more of \"Supply Crate\"")));
+}
+
+/// The guild's page, with the composer of a mail to every member open and titled.
+class SaidDone : public WindowTest {
+protected:
+    void Look(int looks = 1) {
+        for (int i = 0; i < looks; ++i) {
+            driver.Frames(3);
+            driver.ExpectTrueTexts();
+        }
+    }
+    void Compose(std::string_view title) {
+        driver.Play(
+            "until HeliumPlant\n tap Grid/Guild/Btn\n until MainPage/GuildInfo\n tap MailBtn\n"
+            "until \"Write a mail\"\n tap \"send > Title\"");
+        driver.Type(title);
+        driver.Play("tap \"send > Message\"");
+        driver.Type("Rally at dawn.");
+        Look();
+    }
+};
+
+TEST_F(SaidDone, AGuildMailSaidSentIsInTheGuildsMailboxWithItsTitle) {
+    Compose("Meeting");
+    driver.Play("tap Send");
+    EXPECT_NO_THROW(Look(20));
+    // In the mailbox, as every member finds it.
+    driver.Play("leave\n tap Grid/Mail/Btn\n tap Guild\n until \"[Guild] Meeting\"");
+    EXPECT_NO_THROW(Look(5));
+}
+
+TEST_F(SaidDone, AGuildMailSaidSentThatNeverCameFails) {
+    Compose("Meeting");
+    Msg::Show(kSent);
+    Look(2);
+    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("no a guild mail titled \"Meeting\"")));
+}
+
+/// The map's tools, over a view of the player's own map, with a bookmark at home.
+class SaidSaved : public SaidDone {
+protected:
+    void SetUp() override {
+        // The list of open maps outlives a game in this process: this one has not been told it yet.
+        UI_UniverseManager::Instance() = {};
+        SaidDone::SetUp();
+        driver.Core("NeighbourLife", {"0"});
+        home = *SysPluginGalaxy::GetUserMapInfo();
+        SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+        driver.Wait(1);
+        driver.Show("UI/Scenes/Galaxy/GalaxyTools");
+        tools = Node::FindInWorld("GalaxyTools")->GetComponent<GalaxyUIPlayerTools>();
+    }
+
+    UserMapInfo home;
+    Ref<GalaxyUIPlayerTools> tools;
+};
+
+TEST_F(SaidSaved, ABookmarkSaidSavedIsListedAtItsPlaceWithItsName) {
+    tools->ShowEditBookmark(home, 1, "Renamed", false, 0);
+    Look();
+    tools->editBookmark->OnClickOK();
+    EXPECT_NO_THROW(Look(10));
+    ASSERT_EQ(std::string(SysPluginGalaxy::GetBookMarkInfo(0)->desc), "Renamed");
+
+    // Told saved, once the first message has gone, where the answer never came.
+    driver.Wait(5);
+    Look();
+    UserMapInfo elsewhere = home;
+    elsewhere.map_x += 7;
+    tools->ShowEditBookmark(elsewhere, 1, "Outpost", false, 0);
+    Look();
+    Msg::Show(kBookmarkSaved);
+    Look(2);
+    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("no a bookmark \"Outpost\"")));
+}
+
+TEST_F(SaidDone, AHandOverOfTheLeadIsFollowedByTheNewLeaderAmongTheMembers) {
+    driver.Core("GuildJob", {"-1", std::to_string(eGuildJob::R5)});
+    driver.Wait(1);
+    const GuildMemberInfo mate = *SysPluginGuild::GetGuildMemberDataByIndex(1);
+    Look();
+    ASSERT_TRUE(GuildManager::TransferLeader(mate.player_id));
+    driver.Expect(Format::Text(kNewLeader, std::string(mate.name)));
+    EXPECT_NO_THROW(Look(5));
+    EXPECT_EQ(SysPluginGuild::GetGuildMemberData(mate.player_id)->job, eGuildJob::R5);
+
+    const GuildMemberInfo other = *SysPluginGuild::GetGuildMemberDataByIndex(2);
+    ASSERT_NE(other.job, eGuildJob::R5);
+    Msg::Show(Format::Text(kNewLeader, std::string(other.name)));
+    Look(2);
+    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr(std::string(other.name) + " leading")));
 }
 
 }  // namespace
