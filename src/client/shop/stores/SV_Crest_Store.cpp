@@ -19,6 +19,7 @@
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/red_points/RedPointMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/hints/HintWindow.h"
@@ -31,6 +32,7 @@
 #include "client/ui/widgets/counts/Digit_UIInput.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/enums/GameResult.h"
+#include "core_api/enums/RedpointType.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Lookups.h"
@@ -188,6 +190,8 @@ void SV_Crest_Store::CurStoreKind(int kind) {
         UniversalButton_Buy->GetNode()->Parent()->SetActive(shop);
         Wid_ItemPackage->SetActive(!shop);
         if (!shop) SetupItemDataCache();
+        // The items that came since the bag was last opened are seen now: the HUD's red point for them goes.
+        if (!shop && RedPointMgr::instance) RedPointMgr::instance->Clear(RedpointType::NEWITEM, -1, -1);
         _Cpn->SetTitleText(Format::GetTextData(shop ? kStoreTitle : kBagTitle));
     }
     ItemList->SetUp();
