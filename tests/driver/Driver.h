@@ -104,8 +104,8 @@ public:
     /// 00:59:58"), and has stood still for more than a few seconds since the looks before, on such a text that shows
     /// again reading more than the clock has left it since it was last seen, on the title of a dialog's frame or a
     /// page's bar that has been empty on screen for as long, on a red point whose count differs from what the window
-    /// that opens behind it offers to claim, and on a message that something was bought that the bag does not then
-    /// count. The monkey asks after every move.
+    /// that opens behind it offers to claim, and on a message that something was bought, sent, saved or handed over
+    /// that is not then so. The monkey asks after every move.
     void ExpectTrueTexts();
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.

@@ -146,7 +146,9 @@ TEST_F(MapPanels, AHuntingPointsPageOpensWithItsHitPointsBar) {
         "expect \"Hunt > 01Name/Number/Label\" \"Lv.1 Pirates\"\n"
         "expect \"Hunt > 02HP/Number/Label\" \"* / *\"\n"
         "expect \"Hunt > 02HP/Progress\" 25%\n"
-        "expect \"Hunt > 05Story/Number/Label\"");
+        "expect \"Hunt > 05Story/Number/Label\"\n"
+        // These pirates drop nothing: no Rewards heading stands over an empty strip.
+        "absent \"Hunt > 03Reward\"");
     driver.Play("tap \"Hunt > Close/Btn\"");
     driver.WaitFor("the page to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
 }
