@@ -252,11 +252,13 @@ TEST_F(SpeedUp, ACaptainsLevelUpWordsRiseBesideTheLevelOverNoOtherText) {
         "tap Grid/Captain\n until MainDetails/Intro/Name/NameLabel\n tap SummonBtn/UniversalButton\n"
         " until IntroDetails/Intro/NameLabel\n back\n tap UseExpBtn\n until \"100 Captain XP ~ UniversalButton\"\n"
         " tap \"100 Captain XP ~ UniversalButton\"\n until \"Lv.2\"");
-    // Each line of the effect: the level, the power and the fleet size gained.
+    // Each line of the effect: the level, the power and the fleet size gained. The words rise out of the captain's
+    // card as they fade, so a shot that lists them out of their frame is no fault; over another text it is.
     for (int line = 0; line < 3; ++line) {
         driver.Wait(0.4);
         for (const std::string& problem : driver.Shot("captain-level-up"))
-            EXPECT_THAT(problem, testing::Not(testing::HasSubstr("Lbl_LvUpEffect"))) << line;
+            if (!problem.starts_with("runs out of its frame"))
+                EXPECT_THAT(problem, testing::Not(testing::HasSubstr("Lbl_LvUpEffect"))) << line;
         driver.Wait(0.6);
     }
 }
