@@ -6,8 +6,10 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/home/BuildingMenu.h"
+#include "client/home/HudPieces.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/widgets/Parts.h"
 #include "platform/base/Format.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -26,61 +28,20 @@ namespace {
 
 /// Between the bubble and the bar, in interface units, beside the bubble's bobbing.
 constexpr float kClearance = 8;
-/// A widget this faint is not in the way.
-constexpr float kFaint = 0.02f;
-
-void AddShown(const Node& node, std::vector<Rect>& rects) {
-    if (!node.IsActive()) return;
-    if (const Ref<ui::Widget> widget = node.GetComponent<ui::Widget>()) {
-        if (widget->FinalAlpha() < kFaint) return;
-        const Rect rect = widget->ScreenRect();
-        if (rect.width > 0 && rect.height > 0) rects.push_back(rect);
-    }
-    for (int i = 0; i < node.ChildCount(); ++i) AddShown(*node.ChildAt(i), rects);
-}
-
-/// Whether the HUD draws it: a page over the base stops the HUD's camera and leaves its parts in place.
-bool IsDrawn(const Ref<Node>& part) {
-    if (!part || !part->IsActiveInHierarchy()) return false;
-    const Ref<ui::Root> root = part->FindInParents<ui::Root>();
-    return !root || !root->GetCamera() || root->GetCamera()->IsRunning();
-}
-
-/// What a part of the HUD shows, in window pixels, measured once a frame for all the bubbles.
-struct Shown {
-    std::vector<Rect> pieces;
-    int frame = -1;
-
-    template <class Find>
-    std::vector<Rect>& Measure(Find find) {
-        if (std::exchange(frame, engine::Time::FrameCount()) == engine::Time::FrameCount()) return pieces;
-        pieces.clear();
-        if (const Ref<Node> part = find(); IsDrawn(part)) AddShown(*part, pieces);
-        return pieces;
-    }
-};
-
-/// The HUD's bottom bar.
-const std::vector<Rect>& BarPieces() {
-    static Shown bar;
-    return bar.Measure([] {
-        const Ref<MainUIMgr> hud = MainUIMgr::instance;
-        return hud ? hud->Find("Main/Bottom") : nullptr;
-    });
-}
-
-/// The open building menu: its title and its ring of buttons, where no page over the base covers them.
+/// The open building menu: its title and its ring of buttons, where no page over the base covers them; measured once
+/// a frame for all the bubbles.
 const std::vector<Rect>& MenuPieces() {
-    static Shown menu;
-    static int checkedIn = -1;
+    static std::vector<Rect> pieces;
+    static int measuredIn = -1;
+    if (std::exchange(measuredIn, engine::Time::FrameCount()) == engine::Time::FrameCount()) return pieces;
+    pieces.clear();
     const Ref<BuildingMenu> open = BuildingMenu::instance;
-    std::vector<Rect>& pieces = menu.Measure([&] { return open && open->IsShowMenu() ? open->GetNode() : nullptr; });
-    if (std::exchange(checkedIn, engine::Time::FrameCount()) != engine::Time::FrameCount()) {
-        std::erase_if(pieces, [&](const Rect& piece) {
-            const Ref<Node> top = ui::Events::HitAt(piece.Center());
-            return top && !top->IsWithin(open->GetNode());
-        });
-    }
+    if (!open || !open->IsShowMenu() || !IsDrawn(open->GetNode())) return pieces;
+    HudPieces::AddShown(*open->GetNode(), pieces);
+    std::erase_if(pieces, [&](const Rect& piece) {
+        const Ref<Node> top = ui::Events::HitAt(piece.Center());
+        return top && !top->IsWithin(open->GetNode());
+    });
     return pieces;
 }
 
@@ -132,7 +93,7 @@ void UIBubble::KeepAboveTheBar() {
         const float margin = kClearance * ui::Root::PixelsPerUnit();
         Rect bubble{centre.x - pixels, centre.y - pixels, 2 * pixels, 2 * pixels};
         float bottom = bubble.y;
-        for (const Rect& piece : BarPieces()) {
+        for (const Rect& piece : HudPieces::Of("Main/Bottom")) {
             const bool under = piece.x < bubble.XMax() && piece.XMax() > bubble.x && piece.y < bubble.YMax();
             if (under) bottom = std::max(bottom, piece.YMax() + margin);
         }

@@ -1,25 +1,91 @@
 #include "client/home/overlays/BuildingOverlay.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "client/home/HudPieces.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/HomeCamSetting.h"
 #include "client/home/overlays/BuildingOverlay.h"
 #include "client/hud/MainUIMgr.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
 
 namespace {
 
 constexpr Vec3 kOffScreen{0, -100, 0};
+/// Between the widget and the HUD's part that it keeps clear of, in interface units.
+constexpr float kClearance = 6;
+
+/// The HUD's parts along the window's edges, and the way out from under each.
+struct Edge {
+    std::string_view part;
+    Vec2 away;
+};
+constexpr Edge kEdges[] = {{"Main/Right", {-1, 0}},
+                           {"Main/Left", {1, 0}},
+                           {"Main/Bottom", {0, 1}},
+                           {"Main/Player", {0, -1}},
+                           {"Main/Resources", {0, -1}}};
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.XMax() && a.XMax() > b.x && a.y < b.YMax() && a.YMax() > b.y;
+}
+
+/// How far the rectangle must go the way out to be clear of the piece, with a margin.
+float Clearing(const Rect& rect, const Rect& piece, Vec2 away, float margin) {
+    if (away.x < 0) return rect.XMax() - piece.x + margin;
+    if (away.x > 0) return piece.XMax() - rect.x + margin;
+    if (away.y > 0) return piece.YMax() - rect.y + margin;
+    return rect.YMax() - piece.y + margin;
+}
 
 }  // namespace
 
 void BuildingOverlay::SetAnchor(Ref<Node> anchorObj) {
     if (!anchorObj || !MyHome::instance || !MainUIMgr::instance) return;
-    const Vec3 place = HudPointOver(anchorObj->Position());
+    Vec3 place = HudPointOver(anchorObj->Position());
+    const Ref<ui::Element> own = GetComponent<ui::Element>();
+    // A countdown under the HUD could not be read: it rises out from under the bottom bar, as the bubbles do, and
+    // keeps off the columns along the sides and within the window, while its building is on the screen.
+    const Vec2 building = MyHome::instance->GetMainCamera()->WorldToScreen(anchorObj->Position()).XY();
+    if (own && m_UnderTheHud == UnderTheHud::MoveOut && Rect({}, engine::Screen::Size()).Contains(building)) {
+        place = OutFromUnderTheHud(*own, place);
+    }
     // While the camera rests, the layer is then not meshed again.
     if ((place - GetNode()->Position()).Length() > 1e-4f) GetNode()->SetPosition(place);
     // Over the HUD's row of buttons it would be read together with their names, so it goes under them.
-    if (const Ref<ui::Element> own = GetComponent<ui::Element>()) own->SetAlpha(MeetsHudButtons(*own) ? 0 : 1);
+    if (own) own->SetAlpha(MeetsHudButtons(*own) ? 0 : 1);
+}
+
+Vec3 BuildingOverlay::OutFromUnderTheHud(const ui::Element& own, Vec3 place) const {
+    const Ref<engine::Camera> camera = MainUIMgr::instance->GetMainUICamera();
+    const Vec3 wanted = camera->WorldToScreen(place);
+    Rect rect = own.ScreenRect();
+    const Vec2 shift = (wanted - camera->WorldToScreen(GetNode()->Position())).XY();
+    rect.x += shift.x;
+    rect.y += shift.y;
+    const float margin = kClearance * ui::Root::PixelsPerUnit();
+    Vec2 moved;
+    for (const Edge& edge : kEdges) {
+        float most = 0;
+        for (const Rect& piece : HudPieces::Of(edge.part)) {
+            if (Meet(rect, piece)) most = std::max(most, Clearing(rect, piece, edge.away, margin));
+        }
+        rect.x += edge.away.x * most;
+        rect.y += edge.away.y * most;
+        moved += edge.away * most;
+    }
+    // Nor does it hang off the window's edge while its building is on the screen.
+    const Vec2 window = engine::Screen::Size();
+    moved.x += std::max(0.f, margin - rect.x) - std::max(0.f, rect.XMax() + margin - window.x);
+    moved.y += std::max(0.f, margin - rect.y) - std::max(0.f, rect.YMax() + margin - window.y);
+    if (moved == Vec2{}) return place;
+    const Vec3 point = camera->ScreenToWorld({wanted.x + moved.x, wanted.y + moved.y, wanted.z});
+    return {point.x, point.y, 0};
 }
 
 bool BuildingOverlay::MeetsHudButtons(const ui::Element& own) {

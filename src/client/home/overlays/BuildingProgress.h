@@ -26,7 +26,7 @@ public:
     static constexpr float kScaleMin = 0.8f;
     static constexpr float kScaleMax = 1.5f;
 
-    BuildingProgress() : BuildingOverlay(kScaleMin, kScaleMax) {}
+    BuildingProgress() : BuildingOverlay(kScaleMin, kScaleMax, UnderTheHud::MoveOut) {}
 
     void SetUp();
     void SetData(int seqType, const SequenceData& record, Ref<BuildingData> building);

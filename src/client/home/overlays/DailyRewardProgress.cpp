@@ -10,7 +10,7 @@
 #include "platform/base/Checked.h"
 
 DailyRewardProgress::DailyRewardProgress()
-    : BuildingOverlay(BuildingProgress::kScaleMin, BuildingProgress::kScaleMax) {}
+    : BuildingOverlay(BuildingProgress::kScaleMin, BuildingProgress::kScaleMax, UnderTheHud::MoveOut) {}
 
 void DailyRewardProgress::SetUp() {
     m_TimeLabel = Child<ui::Label>("ProgressBar/TimeLabel");

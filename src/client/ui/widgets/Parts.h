@@ -7,6 +7,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
 
 // For the parts that a widget's template may leave out.
@@ -27,6 +28,13 @@ void FindOnce(Ref<T>& part, const Ref<Node>& under, std::string_view path) {
 
 inline void SetTextIfPresent(const Ref<ui::Label>& label, std::string_view text) {
     if (label) label->SetText(text);
+}
+
+/// Whether its window draws it: a page over the base stops the HUD's camera and leaves the HUD's parts in place.
+inline bool IsDrawn(const Ref<Node>& part) {
+    if (!part || !part->IsActiveInHierarchy()) return false;
+    const Ref<ui::Root> root = part->FindInParents<ui::Root>();
+    return !root || !root->GetCamera() || root->GetCamera()->IsRunning();
 }
 
 /// These four change the part at a path under `root`, when there is one.
