@@ -1,4 +1,5 @@
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/system/MessageBoard.h"
 
 #include <algorithm>
 #include <utility>
@@ -76,6 +77,9 @@ void MainUIMgr::OnCreated() {
     SysPlugin::GetServerUTCTime();
     if (RedPointMgr::instance) RedPointMgr::instance->SetUp();
     LoadTroopPanel();
+    // Toasts are read over the base, not over the amounts they speak of nor over the buttons.
+    for (const std::string_view bar : {"Main/Player", "Main/Resources", "Main/Bottom"})
+        MessageBoard::KeepBetween(Find(bar));
 }
 
 void MainUIMgr::RegistCallBack() {

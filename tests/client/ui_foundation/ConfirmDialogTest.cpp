@@ -3,6 +3,8 @@
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "driver/Target.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
 
@@ -117,6 +119,26 @@ TEST_F(ConfirmDialog, ToastsKeepOffADialog) {
         }
         driver.Play("tap Cancel\n absent \"Disband Guild\"");
     }
+}
+
+// A dialog that fills the window leaves the toast only the band along the top edge, where its title stands: the toast
+// goes beside the title, where it covered it.
+TEST_F(ConfirmDialog, AToastOverAWholeWindowDialogStandsBesideItsTitle) {
+    driver.Play(R"(tap @1094,518
+        reveal "Btn_Help > Icon_Help"
+        tap "Btn_Help > Icon_Help"
+        tap "GameGuideButton > SingleLineButton"
+        tap "Building Ships"
+        expect TutorWindow
+        wait 0.5)");
+    Msg::Show("Place at least one ship.");
+    driver.Wait(0.5);
+    const Ref<Node> toast = driver.Expect("Place at least one ship.")->Parent();
+    const Ref<Node> title = driver.Expect("TutorWindow > TitleLabel");
+    const Maybe<Rect> covered = ScreenRectOf(title);
+    ASSERT_TRUE(covered);
+    EXPECT_FALSE(toast->GetComponent<ui::Element>()->ScreenRect().Overlaps(*covered));
+    EXPECT_TRUE(Rect({}, engine::Screen::Size()).Contains(toast->GetComponent<ui::Element>()->ScreenRect().Center()));
 }
 
 }  // namespace

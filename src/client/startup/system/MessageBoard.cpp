@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/widgets/Parts.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotBuilt.h"
 #include "platform/input/Input.h"
@@ -32,6 +33,8 @@ constexpr float kTurnSeconds = 1.2f;
 constexpr float kGap = 8;
 constexpr float kSlideRate = 14;
 constexpr Vec2 kPadding{64, 24};
+/// A text this faint does not show.
+constexpr float kFaint = 0.02f;
 
 /// A page that covers at most this share of the window's width, from one side, is one beside which toasts show.
 constexpr float kMostSideShare = 0.7f;
@@ -39,6 +42,12 @@ constexpr float kMostSideShare = 0.7f;
 constexpr float kSideReach = 64;
 /// How deep below a page's backdrops its parts are looked for.
 constexpr int kBackdropDepth = 3;
+
+/// Keeps a part once in a list, and forgets those that are gone.
+void AddOnce(std::vector<Ref<Node>>& parts, Ref<Node> part) {
+    std::erase_if(parts, [](const Ref<Node>& kept) { return !kept; });
+    if (part && std::ranges::find(parts, part) == parts.end()) parts.push_back(std::move(part));
+}
 
 bool IsTapFrame() {
     return std::ranges::any_of(engine::Input::Touches(), &engine::Touch::IsOver);
@@ -69,8 +78,36 @@ std::vector<Ref<Node>>& MessageBoard::KeptOff() {
 }
 
 void MessageBoard::KeepOff(Ref<Node> part) {
-    std::erase_if(KeptOff(), [](const Ref<Node>& kept) { return !kept; });
-    if (part && std::ranges::find(KeptOff(), part) == KeptOff().end()) KeptOff().push_back(std::move(part));
+    AddOnce(KeptOff(), std::move(part));
+}
+
+std::vector<Ref<Node>>& MessageBoard::Bars() {
+    static std::vector<Ref<Node>> bars;
+    return bars;
+}
+
+void MessageBoard::KeepBetween(Ref<Node> bar) {
+    AddOnce(Bars(), std::move(bar));
+}
+
+MessageBoard::Band MessageBoard::FreeBand(float x) const {
+    const float half = ui::Root::ScreenSize().y / 2;
+    Band band{-half, half};
+    // A window open over the base is what the player reads, and the toasts keep off it alone.
+    if (TopWindow()) return band;
+    float widest = 0;
+    for (const Toast& toast : m_Toasts) widest = std::max(widest, toast.node->GetComponent<ui::Sprite>()->Width());
+    for (const Ref<Node>& bar : Bars()) {
+        if (!IsDrawn(bar)) continue;
+        if (const Ref<ui::Element> look = bar->GetComponent<ui::Element>(); look && look->FinalAlpha() <= 0) continue;
+        const Rect bounds = ui::BoundsOf(bar, GetNode());
+        if (bounds.width <= 0 || bounds.XMax() <= x - widest / 2 || bounds.x >= x + widest / 2) continue;
+        if (bounds.Center().y > 0)
+            band.high = std::min(band.high, bounds.y);
+        else
+            band.low = std::max(band.low, bounds.YMax());
+    }
+    return band;
 }
 
 void MessageBoard::OnStarted() {
@@ -103,19 +140,32 @@ void MessageBoard::Show(const std::string& text) {
     if (m_Toasts.size() > kMostToasts) m_Toasts[m_Toasts.size() - kMostToasts - 1].age = kLifeSeconds;
 }
 
-Maybe<Rect> MessageBoard::TopPage() const {
-    Maybe<Rect> drawn;
+std::vector<Ref<Node>> MessageBoard::TopPageRoots() {
+    std::vector<Ref<Node>> roots;
     UIManager& windows = UIManager::Instance();
-    if (const int count = windows.Count(); count > 0) GatherPage(windows.GetUI(count - 1), 0, drawn);
+    if (const int count = windows.Count(); count > 0) roots.push_back(windows.GetUI(count - 1));
     // The page that the flow opened last, such as the mail, is not on the stack, though its title bar is; a window
     // over it shades it.
     const int page = FlowMgr::GetCurrUIIdx();
     const Ref<engine::Scene> scene = page >= 0 && FlowMgr::instance ? FlowMgr::instance->GetScene(page) : nullptr;
     if (scene) {
         for (const Ref<Node>& root : scene->Roots()) {
-            if (root->IsActiveInHierarchy()) GatherPage(root, 0, drawn);
+            if (root->IsActiveInHierarchy()) roots.push_back(root);
         }
     }
+    return roots;
+}
+
+Maybe<Rect> MessageBoard::TopWindow() const {
+    Maybe<Rect> drawn;
+    for (const Ref<Node>& root : TopPageRoots()) {
+        if (root) GatherPage(root, 0, drawn);
+    }
+    return drawn;
+}
+
+Maybe<Rect> MessageBoard::TopPage() const {
+    Maybe<Rect> drawn = TopWindow();
     // A part that is no window shows only while no page covers it.
     if (drawn) return drawn;
     for (const Ref<Node>& part : KeptOff()) {
@@ -161,24 +211,60 @@ float MessageBoard::ColumnMiddle(const Maybe<Rect>& page) const {
 MessageBoard::Column MessageBoard::ColumnOver(const Maybe<Rect>& page) const {
     const float x = ColumnMiddle(page);
     const float usual = m_Template->LocalPosition().y;
-    if (!page || x != 0 || m_Toasts.empty()) return {x, usual, false};
+    if (m_Toasts.empty()) return {x, usual, false};
     const float newest = m_Toasts.back().node->GetComponent<ui::Sprite>()->Height();
+    if (!page || x != 0) return {x, std::min(usual, FreeBand(x).high - kGap - ColumnHeight() + newest / 2), false};
     if (const Maybe<float> base = BaseOffThePage(*page, ColumnHeight(), newest)) return {x, *base, false};
     // The newest toast alone, off the page, else in the band along the window's top edge, which holds a page's
-    // title bar and none of its content.
+    // title bar and none of its content, or just below the HUD's resources while they are drawn.
     if (const Maybe<float> base = BaseOffThePage(*page, newest, newest)) return {x, *base, true};
-    return {x, ui::Root::ScreenSize().y / 2 - newest / 2, true};
+    const float y = FreeBand(x).high - newest / 2;
+    return {BesideTexts(x, y, newest), y, true};
 }
 
 Maybe<float> MessageBoard::BaseOffThePage(const Rect& page, float height, float newest) const {
     // The column grows upwards from the newest toast's middle.
-    const float usual = m_Template->LocalPosition().y;
+    const Band band = FreeBand(0);
+    const float usual = std::min(m_Template->LocalPosition().y, band.high - kGap - height + newest / 2);
     const float bottom = usual - newest / 2;
-    if (bottom >= page.YMax() + kGap || bottom + height <= page.y - kGap) return usual;
-    const float half = ui::Root::ScreenSize().y / 2;
-    if (page.y - kGap - height >= -half + kGap) return page.y - kGap - height + newest / 2;
-    if (page.YMax() + kGap + height <= half - kGap) return page.YMax() + kGap + newest / 2;
+    if (bottom >= band.low + kGap && (bottom >= page.YMax() + kGap || bottom + height <= page.y - kGap)) return usual;
+    if (page.y - kGap - height >= band.low + kGap) return page.y - kGap - height + newest / 2;
+    if (page.YMax() + kGap + height <= band.high - kGap) return page.YMax() + kGap + newest / 2;
     return {};
+}
+
+float MessageBoard::BesideTexts(float x, float y, float height) const {
+    float widest = 0;
+    for (const Toast& toast : m_Toasts) widest = std::max(widest, toast.node->GetComponent<ui::Sprite>()->Width());
+    std::vector<Rect> texts;
+    for (const Ref<Node>& root : TopPageRoots()) {
+        if (!root) continue;
+        for (const Ref<ui::Label>& label : root->FindAllInChildren<ui::Label>()) {
+            if (!label->GetNode()->IsActiveInHierarchy() || label->Text().empty() || label->FinalAlpha() < kFaint)
+                continue;
+            const Rect local = label->TextRect();
+            const Vec3 a = GetNode()->ToLocal(label->GetNode()->ToWorld(Vec3(local.Min())));
+            const Vec3 b = GetNode()->ToLocal(label->GetNode()->ToWorld(Vec3(local.Max())));
+            texts.push_back(Rect::MinMax(Vec2::Min(a.XY(), b.XY()), Vec2::Max(a.XY(), b.XY())));
+        }
+    }
+    const auto clear = [&](float across) {
+        const Rect toast{across - widest / 2, y - height / 2, widest, height};
+        return std::ranges::none_of(texts, [&](const Rect& text) { return text.Overlaps(toast); });
+    };
+    if (clear(x)) return x;
+    // Beside what it would cover, such as a dialog's title, where the window has room.
+    const Rect toast{x - widest / 2, y - height / 2, widest, height};
+    float low = x, high = x;
+    for (const Rect& text : texts) {
+        if (!text.Overlaps(toast)) continue;
+        low = std::min(low, text.x - kGap - widest / 2);
+        high = std::max(high, text.XMax() + kGap + widest / 2);
+    }
+    const float half = ui::Root::ScreenSize().x / 2;
+    if (high + widest / 2 <= half && clear(high)) return high;
+    if (low - widest / 2 >= -half && clear(low)) return low;
+    return x;
 }
 
 float MessageBoard::ColumnHeight() const {

@@ -12,7 +12,10 @@
 /// Shows the toasts of `Msg`: the newest at the bottom of a short column, each for a moment. The column stands in the
 /// middle of the window, or beside the top page when that covers only one side; it keeps off a page in the middle,
 /// below the page or above it where there is room, else in the band along the window's top edge, where pages have
-/// their title bar and no content, and which holds one toast at a time: there they take turns, the oldest first.
+/// their title bar and no content, and which holds one toast at a time: there they take turns, the oldest first. While
+/// no window is open and the bars along the window's edges are drawn (the HUD's resources, its row of buttons), the
+/// column stays between them; a lone toast in the top band stands beside the texts that the page has there, such as a
+/// dialog's title.
 class MessageBoard : public engine::Component {
 public:
     /// Tells the player that what they asked for is not in the game yet.
@@ -26,6 +29,8 @@ public:
     /// A part of the screen that is no window, such as a building's menu, which toasts keep off while it shows, as
     /// they keep off the top page.
     static void KeepOff(Ref<Node> part);
+    /// A bar along the window's top or bottom edge, which the column keeps between while it is drawn.
+    static void KeepBetween(Ref<Node> bar);
 
 private:
     struct Toast {
@@ -37,7 +42,11 @@ private:
     void OnStarted() override;
     void OnFrame() override;
     void OnNotBuilt(std::string_view member);
-    /// What the top page draws, in the board's units, less its backdrops; nothing while no page is open.
+    /// The window on top of the stack and the page that the flow opened last.
+    static std::vector<Ref<Node>> TopPageRoots();
+    /// What the top window draws, in the board's units, less its backdrops; nothing while no window is open.
+    Maybe<Rect> TopWindow() const;
+    /// That, else the parts that toasts keep off.
     Maybe<Rect> TopPage() const;
     void GatherPage(const Ref<Node>& branch, int depth, Maybe<Rect>& drawn) const;
     /// Where the column's middle goes across, in the board's units.
@@ -54,9 +63,19 @@ private:
     Maybe<float> BaseOffThePage(const Rect& page, float height, float newest) const;
     /// Of all the toasts, one above the other.
     float ColumnHeight() const;
+    /// Where across a lone toast at that height goes to keep off the top page's texts, as a dialog's title.
+    float BesideTexts(float x, float y, float height) const;
+    /// Where the column has room up and down, in the board's units: the window less the edge bars drawn across the
+    /// column's middle.
+    struct Band {
+        float low = 0;
+        float high = 0;
+    };
+    Band FreeBand(float x) const;
 
     static std::vector<std::function<bool()>>& Waits();
     static std::vector<Ref<Node>>& KeptOff();
+    static std::vector<Ref<Node>>& Bars();
 
     Ref<Node> m_Template;
     std::vector<Toast> m_Toasts;
