@@ -110,6 +110,10 @@ public:
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);
+    /// Fails on a countdown over a building on the screen that has stood for more than a moment where it cannot be
+    /// read (faded out, under the HUD or over the window's edge), and on a toast that has lain as long over the HUD's
+    /// resources, its bottom bar or a window's title. ExpectTrueTexts asks it.
+    void ExpectReadable();
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
@@ -302,6 +306,9 @@ private:
     std::map<std::string, double> m_Untitled;
     /// The labels whose letters reach out of their frame, and since when.
     std::map<std::string, double> m_OutOfFrame;
+    /// Since when each countdown and toast that ExpectReadable found out of reach at the last look has been so, by its
+    /// path and what it lay under or over.
+    std::map<std::string, double> m_Unreadable;
     /// Since when ExpectInterface has found nothing of the interface to touch.
     Maybe<double> m_BareSince;
     Looks m_Looks = Looks::Smoothed;

@@ -14,6 +14,10 @@
 #include "client/events/UI_RazeruRera.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/map_events/hunter/HunterUIPanels.h"
+#include "client/home/MyHome.h"
+#include "client/home/overlays/BuildingOverlay.h"
+#include "client/home/overlays/BuildingProgress.h"
+#include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/report_views/BlockDebugPages.h"
 #include "client/mail/reports/GuildMailInfo.h"
@@ -22,6 +26,7 @@
 #include "client/pve/UI_QuestDaily.h"
 #include "client/pve/UI_QuestMgr.h"
 #include "client/shop/stores/SV_Crest_Store.h"
+#include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
@@ -31,6 +36,7 @@
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "client/ui/widgets/Parts.h"
 #include "core_api/Entry.h"
 #include "core_api/Mail.h"
 #include "core_api/enums/GuildEnums.h"
@@ -44,9 +50,14 @@
 #include "driver/Target.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/text/Markup.h"
 
@@ -355,7 +366,102 @@ std::vector<Driver::Deed> DeedsOnScreen() {
     return deeds;
 }
 
+/// Less than this much of a label's alpha is hard to read.
+constexpr float kLegible = 0.5f;
+
+bool WithinWindow(const Rect& rect) {
+    const Vec2 window = engine::Screen::Size();
+    return rect.x >= 0 && rect.y >= 0 && rect.XMax() <= window.x && rect.YMax() <= window.y;
+}
+
+/// Why a building's countdown cannot be read while its building is on the screen, else nothing.
+Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
+    const Ref<BuildingData> building = overlay.Building();
+    const Ref<Node> point = building ? building->GetBuildingProgressPointObj() : nullptr;
+    const Ref<Node> label = engine::FindOptional(overlay.GetNode(), "ProgressBar/TimeLabel");
+    if (!point || !label || !IsDrawn(label) || TextOf(label).empty() || !MyHome::instance) return {};
+    const Vec3 place = MyHome::instance->GetMainCamera()->WorldToScreen(point->Position());
+    if (place.z <= 0 || !Rect({}, engine::Screen::Size()).Contains(place.XY())) return {};
+    // The layer fades out while the base is dragged, and the bars of one building take turns.
+    const Ref<ui::Panel> layer = overlay.GetNode()->FindInParents<ui::Panel>();
+    if (!layer || layer->Alpha() < 1) return {};
+    const bool alone =
+        !dynamic_cast<const BuildingProgress*>(&overlay) || overlay.GetNode()->Parent()->ChildCount() == 1;
+    const float alpha = label->GetComponent<ui::Label>()->FinalAlpha();
+    if (alpha < kLegible) return alone ? Maybe<std::string>("faded out") : Maybe<std::string>();
+    const Maybe<Rect> rect = ScreenRectOf(label);
+    if (!rect) return {};
+    if (!WithinWindow(*rect)) return Maybe<std::string>("over the window's edge");
+    // A tutorial's overlay or a page takes the touches over the base, but the HUD is what is drawn over it.
+    const Ref<Node> hit = ui::Events::HitAt(rect->Center());
+    const bool underTheHud = hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode());
+    if (underTheHud && IsCovered(label, rect->Center())) return Maybe<std::string>("under " + hit->Path());
+    return {};
+}
+
+/// What toasts keep off: the HUD's resources and bottom bar while they show, and the titles of windows.
+std::vector<std::pair<std::string, Rect>> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
+    std::vector<std::pair<std::string, Rect>> parts;
+    const auto add = [&](const Ref<Node>& part, std::string name) {
+        if (!part || !IsShown(part)) return;
+        if (const Maybe<Rect> rect = ScreenRectOf(part)) parts.emplace_back(std::move(name), VisiblePart(*rect, part));
+    };
+    // Under a window the HUD is not what the player reads, and a toast may take the band along the top.
+    const auto addHud = [&](const Ref<Node>& part, std::string name) {
+        const Maybe<Rect> rect = part ? ScreenRectOf(part) : Maybe<Rect>();
+        if (rect && !IsCovered(part, VisiblePart(*rect, part).Center())) add(part, std::move(name));
+    };
+    if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
+        addHud(engine::FindOptional(hud->GetNode(), "Main/Resources/Grid"), "the HUD's resources");
+        addHud(engine::FindOptional(hud->GetNode(), "Main/Bottom"), "the HUD's bottom bar");
+    }
+    for (const Ref<Node>& node : nodes) {
+        const Ref<Node> title = TitleOf(node);
+        if (title && !TextOf(title).empty()) add(title, fmt::format("the title \"{}\"", TextOf(title)));
+    }
+    return parts;
+}
+
 }  // namespace
+
+void Driver::ExpectReadable() {
+    // A camera that glides to a building passes its countdown under the HUD for a moment, and a toast slides to its
+    // place within a few frames.
+    constexpr double kLongestUnderTheHud = 2, kLongestOver = 1;
+    constexpr float kFadedIn = 0.9f;
+    const double now = Time::Real();
+    const std::vector<Ref<Node>> nodes = ActiveNodes();
+    std::map<std::string, double> outOfReach;
+    std::vector<std::string> wrong;
+    const auto note = [&](const std::string& what, double longest) {
+        const auto before = m_Unreadable.find(what);
+        const double since = before != m_Unreadable.end() ? before->second : now;
+        outOfReach[what] = since;
+        if (now - since > longest) wrong.push_back(fmt::format("{} for {:.1f} s", what, now - since));
+    };
+    std::vector<std::pair<std::string, Rect>> kept;
+    bool keptFound = false;
+    for (const Ref<Node>& node : nodes) {
+        if (const Ref<BuildingOverlay> overlay = node->GetComponent<BuildingOverlay>()) {
+            if (const Maybe<std::string> why = WhyUnreadable(*overlay))
+                note(fmt::format("the countdown {} has stood {}", node->Path(), *why), kLongestUnderTheHud);
+        }
+        if (!node->GetComponent<MessageBoard>()) continue;
+        if (!std::exchange(keptFound, true)) kept = KeptClearOfToasts(nodes);
+        for (const Ref<Node>& toast : node->Children()) {
+            const Ref<ui::Sprite> plate = toast->GetComponent<ui::Sprite>();
+            if (!toast->IsActive() || !plate || plate->FinalAlpha() < kFadedIn) continue;
+            const Rect rect = plate->ScreenRect();
+            for (const auto& [name, part] : kept) {
+                if (part.Overlaps(rect))
+                    note(fmt::format("the toast \"{}\" has lain over {}", TextOf(toast->Child("Label")), name),
+                         kLongestOver);
+            }
+        }
+    }
+    m_Unreadable = std::move(outOfReach);
+    if (!wrong.empty()) Fail("the player cannot read what is shown: " + engine::Join(wrong, "; "));
+}
 
 void Driver::NoteTyped(std::string_view text) {
     m_Typed.emplace_back(text);
@@ -493,6 +599,7 @@ void Driver::ExpectTrueTexts() {
     ExpectToldDone(countingTexts);
     ExpectArrivalsTold(allTexts, boardGems);
     ExpectSaidDone(allTexts);
+    ExpectReadable();
 }
 
 void Driver::ExpectBadgesTrue() {

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "client/core_bridge/Msg.h"
+#include "client/hud/MainUIMgr.h"
+#include "driver/Driver.h"
+#include "driver/Journey.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Element.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Frames for so many seconds, each followed by the change and a look, as the monkey looks after each move.
+template <class Change>
+void LookWhile(Driver& driver, Change change, double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        driver.Frames(1);
+        change();
+        driver.ExpectReadable();
+    }
+}
+
+// A building's countdown that the HUD covers, or that is faded out, while the building is on the screen cannot be
+// read; a moment so is a camera's glide.
+TEST(Readable, ACountdownOfABuildingOnTheScreenMustNotStayFadedOrCovered) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   tap Workstation_Touch2
+                   tap "Side > Helium-3 Plant"
+                   tap BuildBtn
+                   wait 3)");
+    const Ref<Node> label = driver.Expect("BuildingProgressManager > TimeLabel");
+    driver.ExpectReadable();
+    const Ref<ui::Element> list = label->FindInParents<ui::Element>()->GetNode()->Parent()->GetComponent<ui::Element>();
+    ASSERT_TRUE(list);
+    LookWhile(driver, [&] { list->SetAlpha(0); }, 1.5);
+    EXPECT_THAT([&] { LookWhile(driver, [&] { list->SetAlpha(0); }, 1); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("has stood faded out")));
+    list->SetAlpha(1);
+    driver.Frames(2);
+    driver.ExpectReadable();
+
+    // A button of the HUD laid over it, as one of a part that the countdown does not know to keep clear of.
+    const Ref<Node> cover =
+        MainUIMgr::instance->Find("Main/Right/System")->Clone(MainUIMgr::instance->Find("Main/Label_UTCTime"));
+    const auto lay = [&] { cover->SetPosition(label->Position()); };
+    LookWhile(driver, lay, 1.5);
+    EXPECT_THAT([&] { LookWhile(driver, lay, 1); }, ThrowsMessage<JourneyFailure>(HasSubstr("has stood under")));
+}
+
+// A toast that lies over the HUD's resources hides the amounts it may speak of; one that slides over them is passing.
+TEST(Readable, AToastMustNotStayOverTheHudsResources) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3");
+    constexpr std::string_view kUsed = "Used Speed-up (5 min).";
+    Msg::Show(std::string(kUsed));
+    driver.Frames(20);
+    driver.ExpectReadable();
+    const Ref<Node> toast = driver.Expect("Messages/Toast");
+    const Ref<Node> resources = MainUIMgr::instance->Find("Main/Resources/Grid");
+    // The same words again keep the toast up.
+    const auto lay = [&] {
+        Msg::Show(std::string(kUsed));
+        toast->SetPosition(resources->Position());
+    };
+    LookWhile(driver, lay, 0.8);
+    EXPECT_THAT([&] { LookWhile(driver, lay, 0.5); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the HUD's resources")));
+}
+
+}  // namespace
