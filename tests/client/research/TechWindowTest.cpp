@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -124,6 +125,25 @@ TEST_F(TechWindow, PagesReuseTheirCellsAndRowsOfFiveGoTogether) {
     EXPECT_EQ(window->CurrentModules().size(), economy);
     EXPECT_EQ(cells(), std::max(economy, size_t{10})) << "only the largest page, Tactics, made cells";
     EXPECT_EQ(UI_Tech_Mgr::initTechDataTab, 0);
+}
+
+// Every technology's name on each page of the tree reads in the font of its neighbours, where Modular Construction
+// was shrunk to fit its cell.
+TEST_F(TechWindow, EveryNameOfTheTreeShowsAtOneSize) {
+    const auto names = [this] {
+        std::map<std::string, float> sizes;
+        for (const Ref<Tech_Module>& cell : window->CurrentModules()) {
+            const Ref<ui::Label> name = cell->GetNode()->Child<ui::Label>("Tech_name");
+            sizes[name->Text()] = name->ShownFontSize() / name->FontSize();
+        }
+        return sizes;
+    };
+    for (const std::string_view page : {"Economy", "Military", "SubGather2"}) {
+        driver.Play("tap " + std::string(page) + "\n wait 0.5");
+        const std::map<std::string, float> sizes = names();
+        EXPECT_FALSE(sizes.empty()) << page;
+        for (const auto& [text, shrunk] : sizes) EXPECT_EQ(shrunk, 1.f) << page << ": " << text;
+    }
 }
 
 // A first level's four requirements, its research centre, the technology before it, helium and iron, show whole in
