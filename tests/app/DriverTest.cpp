@@ -81,11 +81,15 @@ TEST_F(DriverTest, ReportsOnlyTheTextThatIsWrong) {
 }
 
 // A caption whose letters reach past its button's edge runs out of its frame, and one that keeps inside it does not; a
-// shot lists it at once, and random play fails once it has stood so for two seconds.
+// shot lists it at once, and random play fails once it has stood so for two seconds. The lines a folding header lays
+// below itself stand in the card around it: the header is no frame of theirs.
 TEST(DriverFrames, ACaptionThatRunsOutOfItsButtonIsListedAndFailsRandomPlay) {
     Driver driver{Driver::Bare()};
     driver.Show("tests/app/Frames.xml");
-    EXPECT_THAT(FindTextProblems(), testing::ElementsAre(HasSubstr("runs out of its frame: UI Root/Narrow/Spilling")));
+    EXPECT_THAT(FindTextProblems(),
+                testing::UnorderedElementsAre(HasSubstr("runs out of its frame: UI Root/Narrow/Spilling"),
+                                              testing::AllOf(HasSubstr("UI Root/Card/Section/Content/Overlong"),
+                                                             testing::EndsWith("out of UI Root/Card"))));
     driver.ExpectTrueTexts();
     driver.Wait(2.5);
     try {
@@ -94,6 +98,7 @@ TEST(DriverFrames, ACaptionThatRunsOutOfItsButtonIsListedAndFailsRandomPlay) {
     } catch (const JourneyFailure& failure) {
         EXPECT_THAT(failure.what(), HasSubstr("UI Root/Narrow/Spilling \"Reinforce all\" runs out of its frame"));
         EXPECT_THAT(failure.what(), testing::Not(HasSubstr("Inside")));
+        EXPECT_THAT(failure.what(), testing::Not(HasSubstr("Description")));
     }
 }
 

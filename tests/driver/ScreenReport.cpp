@@ -102,11 +102,14 @@ bool IsFrame(const ui::Sprite& sprite) {
            !std::set<std::string_view>{"btn_round", "btn_close", "btn_back", "btn_info"}.contains(name);
 }
 
-/// The frame that a label stands in: the nearest of its parents drawn as one.
-Ref<Node> FrameOf(const Ref<Node>& node) {
+/// The frame that a label stands in: the nearest of its parents drawn as one whose art its box reaches into. A label
+/// laid wholly beside its parent's art, as a section's description under the folding header that holds it, stands in
+/// the frame further up.
+Ref<Node> FrameOf(const Ref<Node>& node, const Rect& box) {
     for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
         const Ref<ui::Sprite> sprite = above->GetComponent<ui::Sprite>();
-        if (sprite && sprite->IsEnabled() && IsFrame(*sprite)) return above;
+        if (!sprite || !sprite->IsEnabled() || !IsFrame(*sprite)) continue;
+        if (box.Overlaps(sprite->ScreenRect())) return above;
     }
     return {};
 }
@@ -155,7 +158,7 @@ std::vector<std::string> FindTextProblems() {
         if (label->SplitsWord()) problems.push_back("breaks inside a word: " + text->Name());
         if (label->LacksGlyph()) problems.push_back("has a character that no font draws: " + text->Name());
         if (LeavesScreen(*text)) problems.push_back("leaves the screen: " + text->Name());
-        if (const Ref<Node> frame = FrameOf(text->node); frame && RunsOutOfFrame(text->visible, frame))
+        if (const Ref<Node> frame = FrameOf(text->node, text->whole); frame && RunsOutOfFrame(text->visible, frame))
             problems.push_back("runs out of its frame: " + text->Name() + " out of " + frame->Path());
         for (auto other = texts.begin(); other != text; ++other) {
             if (Overlap(*text, *other)) problems.push_back("overlaps: " + text->Name() + " and " + other->Name());
@@ -165,7 +168,8 @@ std::vector<std::string> FindTextProblems() {
 }
 
 Ref<Node> FrameLeftBy(const Ref<Node>& text) {
-    const Ref<Node> frame = FrameOf(text);
     const Maybe<Rect> whole = ScreenRectOf(text);
-    return frame && whole && RunsOutOfFrame(VisiblePart(*whole, text), frame) ? frame : Ref<Node>();
+    if (!whole) return {};
+    const Ref<Node> frame = FrameOf(text, *whole);
+    return frame && RunsOutOfFrame(VisiblePart(*whole, text), frame) ? frame : Ref<Node>();
 }
