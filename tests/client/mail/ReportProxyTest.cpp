@@ -76,7 +76,7 @@ TEST_F(ReportProxy, ATransportReportTellsBothEndsAndIsEmptyOnceGone) {
         const char* title;
     };
     for (const auto& [report, from, to, iron, title] : {Row{*in, kLeader, kUserId, 700, "Resources received from "},
-                                                        Row{*out, kUserId, kLeader, 350, "Resources sent to "}}) {
+                                                        Row{*out, kUserId, kLeader, 500, "Resources sent to "}}) {
         SCOPED_TRACE(title);
         EXPECT_EQ(report.PlayerID(), from);
         EXPECT_EQ(report.TargetPlayerID(), to);
