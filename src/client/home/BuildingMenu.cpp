@@ -1,7 +1,6 @@
 #include "client/home/BuildingMenu.h"
 
 #include <algorithm>
-#include "client/ui/foundation/UIManager.h"
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/content/tables/DataTableManager.h"
@@ -102,8 +101,6 @@ void BuildingMenu::ShowMenu(int buildDataId, int selectBuildPos, const std::vect
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
     if (tutorial.IsInStartTutorial() && IsTutorialMenuStep(tutorial.currID)) return;
     m_IsShowMenu = true;
-    // The menu is the building's own: the back key closes it, as a second tap on the building does.
-    UIManager::Instance().AddLightPopUp(GetNode(), {this, &BuildingMenu::CloseMenu});
     CentreCamera();
 }
 
