@@ -28,8 +28,13 @@ void CheckMesh(const Shared<engine::Mesh>& mesh) {
 FUZZ_READER(text) {
     const auto read = [&](std::string_view fileName) -> std::optional<std::string> {
         if (fileName == "Fuzz.model") return std::string(text);
-        const std::filesystem::path path = std::filesystem::path(FARHOLD_SOURCE_DIR "/assets/models") / fileName;
-        if (fileName.find("..") != fileName.npos || !std::filesystem::is_regular_file(path)) return std::nullopt;
+        // The name comes from the input: one that climbs out of the folder or is absolute reads nothing, and one
+        // that the file system refuses (too long, say) is a model that is not there, as a bundle without it answers.
+        const std::filesystem::path name(fileName);
+        if (fileName.find("..") != fileName.npos || name.is_absolute()) return std::nullopt;
+        const std::filesystem::path path = std::filesystem::path(FARHOLD_SOURCE_DIR "/assets/models") / name;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
         return engine::ReadTextFile(path);
     };
     try {
