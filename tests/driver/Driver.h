@@ -71,6 +71,9 @@ public:
     void Play(const JourneyStep& step);
 
     void Tap(std::string_view target) { Press(target, 0); }
+    /// Two taps at the target's place, the second as soon as the first's effects have begun, whatever has come up
+    /// there meanwhile: a hasty player's double tap, in the same place at every window size.
+    void DoubleTap(std::string_view target);
     void Press(std::string_view target, double seconds);
     /// `by` is in screenshot pixels, y down. A drag rests before it lets go; a fling does not.
     void Drag(std::string_view target, Vec2 by, double seconds = 0.4);

@@ -70,6 +70,14 @@ void Driver::Press(std::string_view target, double seconds) {
     Frames(kFramesAfterTouch);
 }
 
+void Driver::DoubleTap(std::string_view target) {
+    const Vec2 point = Reach(target);
+    for (int tap = 0; tap < 2; ++tap) {
+        Stroke(point, point, 0, 0);
+        Frames(kFramesAfterTouch);
+    }
+}
+
 void Driver::Drag(std::string_view target, Vec2 by, double seconds) {
     const Vec2 from = Reach(target);
     Stroke(from, from + FlipY(CarriedDistance(by)), seconds, kRestFrames);
