@@ -30,6 +30,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/Main_UI_Reward.h"
@@ -563,6 +564,8 @@ void Driver::ExpectTrueTexts() {
             });
             if (!typed) wrong.push_back(fmt::format("{} reads \"{}\"", node->Path(), text));
         }
+        // A toast tells the time left when it was made, and the next one, in the same place, may tell of another thing.
+        if (node->FindInParents<MessageBoard>()) continue;
         const Maybe<int> seconds = text.find(':') != text.npos ? CountdownSeconds(text) : Maybe<int>();
         if (!seconds) continue;
         const std::string path = node->Path();
@@ -576,8 +579,10 @@ void Driver::ExpectTrueTexts() {
                        now - countdown.since > kLongestStill) {
                 wrong.push_back(fmt::format("{} has stood at \"{}\" for {:.0f} s", path, text, now - countdown.since));
             }
-        } else if (const auto gone = m_GoneCountdowns.find(path); gone != m_GoneCountdowns.end()) {
-            // Shown again, it goes on from where the clock has brought it, unless it has run out meanwhile.
+        } else if (const auto gone = m_GoneCountdowns.find(path);
+                   gone != m_GoneCountdowns.end() && !node->FindInParents<DoubleCheckWindow>()) {
+            // Shown again, it goes on from where the clock has brought it, unless it has run out meanwhile. A
+            // confirmation asks of what was tapped as it opened, which the player may have started again since.
             const double due = gone->second.seconds - (now - gone->second.last);
             if (countdown.worded && due > kLongestStill && *seconds > due + kLongestStill)
                 wrong.push_back(

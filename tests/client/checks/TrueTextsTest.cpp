@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/galaxy/map_events/UIHunterInfoMain.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
@@ -153,6 +156,51 @@ TEST_F(Countdowns, ATimeThatSaysItCountsDownGoesOnWhileItsWindowIsClosed) {
     // Once it has run out, the next round begins afresh.
     driver.Play("wait 45m");
     Say("00:59:59");
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
+// A toast tells the time left at the moment of a tap, and the next toast, made at the same place, may speak of
+// another thing: an event's later day opens later than the day before it.
+TEST_F(Countdowns, AToastsTimeIsOfItsMomentAndCountsNothingDown) {
+    constexpr TextId kOpensIn{211020011};
+    const auto toast = [&](std::string_view time) {
+        Msg::Show(Format::Text(kOpensIn, time));
+        driver.Frames(1);
+        driver.ExpectTrueTexts();
+    };
+    // Tapped again and again, the same words keep the toast up.
+    for (int tap = 0; tap < 8; ++tap) {
+        toast("2d 11:56:36");
+        driver.Wait(2);
+    }
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    driver.Play("wait 10m");
+    driver.ExpectTrueTexts();
+    EXPECT_NO_THROW(toast("3d 11:47:10"));
+}
+
+// A confirmation asks of what was tapped when it opened: a boost that the player replaced meanwhile, or another one,
+// has more time left than the last question told, and each question counts down from its own.
+TEST_F(Countdowns, AConfirmationCountsDownWhatItAsksOf) {
+    constexpr TextId kReplaceBuff{200040012}, kTimeLeft{100000014};
+    const auto ask = [&](int secondsLeft) {
+        PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "Please Confirm", {""});
+        PopWindowManager::instance->ShowCountDownString(
+            Format::Text(kReplaceBuff, "Signal Jammer (24 h)", "Signal Jammer (24 h)") + "\n" +
+                Format::GetTextData(kTimeLeft),
+            static_cast<int>(SysPlugin::GetServerTime()) + secondsLeft);
+        driver.Play("wait 1\n expect \"*Time left*\"");
+        driver.ExpectTrueTexts();
+    };
+    ask(8 * 3600);
+    driver.Wait(2);
+    driver.ExpectTrueTexts();
+    driver.Play("tap Cancel\n wait 1");
+    driver.ExpectTrueTexts();
+    driver.Play("wait 3m");
+    EXPECT_NO_THROW(ask(24 * 3600));
+    // While it is open, its time goes down.
+    driver.Wait(13);
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
 }
 
