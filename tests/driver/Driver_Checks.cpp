@@ -1,5 +1,6 @@
 #include <regex>
 #include <sstream>
+#include <typeinfo>
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreLibrary.h"
@@ -56,6 +57,7 @@
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -375,6 +377,25 @@ bool WithinWindow(const Rect& rect) {
     return rect.x >= 0 && rect.y >= 0 && rect.XMax() <= window.x && rect.YMax() <= window.y;
 }
 
+/// Whether a part of the HUD belongs to a panel that the player opened over the base, one that takes every touch
+/// beside it with a board that draws nothing, to close at a tap there.
+bool WithinOpenedPanel(Ref<Node> part) {
+    const Vec2 window = engine::Screen::Size();
+    for (; part && part != MainUIMgr::instance->GetNode(); part = part->Parent()) {
+        for (const Ref<Node>& child : part->Children()) {
+            const ui::Widget* board = child->GetComponent<ui::Widget>().Get();
+            if (!board || typeid(*board) != typeid(ui::Widget) || !child->IsActive() ||
+                !child->GetComponent<ui::HitBox>()) {
+                continue;
+            }
+            const Maybe<Rect> rect = ScreenRectOf(child);
+            if (rect && rect->x <= 0 && rect->y <= 0 && rect->XMax() >= window.x && rect->YMax() >= window.y)
+                return true;
+        }
+    }
+    return false;
+}
+
 /// Why a building's countdown cannot be read while its building is on the screen, else nothing.
 Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     const Ref<BuildingData> building = overlay.Building();
@@ -395,7 +416,9 @@ Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     if (!WithinWindow(*rect)) return Maybe<std::string>("over the window's edge");
     // A tutorial's overlay or a page takes the touches over the base, but the HUD is what is drawn over it.
     const Ref<Node> hit = ui::Events::HitAt(rect->Center());
-    const bool underTheHud = hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode());
+    // A panel opened from the HUD lies over the base as a window does, and the player reads the panel meanwhile.
+    const bool underTheHud =
+        hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode()) && !WithinOpenedPanel(hit);
     if (underTheHud && IsCovered(label, rect->Center())) return Maybe<std::string>("under " + hit->Path());
     return {};
 }

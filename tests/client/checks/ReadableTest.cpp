@@ -4,8 +4,10 @@
 #include "client/hud/MainUIMgr.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
+#include "driver/Target.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Events.h"
 
 namespace {
 
@@ -22,16 +24,21 @@ void LookWhile(Driver& driver, Change change, double seconds) {
     }
 }
 
-// A building's countdown that the HUD covers, or that is faded out, while the building is on the screen cannot be
-// read; a moment so is a camera's glide.
-TEST(Readable, ACountdownOfABuildingOnTheScreenMustNotStayFadedOrCovered) {
-    Driver driver;
+// A new plant's countdown, over the plant.
+Ref<Node> BuildAPlant(Driver& driver) {
     driver.Play(R"(until HeliumPlant
                    tap Workstation_Touch2
                    tap "Side > Helium-3 Plant"
                    tap BuildBtn
                    wait 3)");
-    const Ref<Node> label = driver.Expect("BuildingProgressManager > TimeLabel");
+    return driver.Expect("BuildingProgressManager > TimeLabel");
+}
+
+// A building's countdown that the HUD covers, or that is faded out, while the building is on the screen cannot be
+// read; a moment so is a camera's glide.
+TEST(Readable, ACountdownOfABuildingOnTheScreenMustNotStayFadedOrCovered) {
+    Driver driver;
+    const Ref<Node> label = BuildAPlant(driver);
     driver.ExpectReadable();
     const Ref<ui::Element> list = label->FindInParents<ui::Element>()->GetNode()->Parent()->GetComponent<ui::Element>();
     ASSERT_TRUE(list);
@@ -48,6 +55,17 @@ TEST(Readable, ACountdownOfABuildingOnTheScreenMustNotStayFadedOrCovered) {
     const auto lay = [&] { cover->SetPosition(label->Position()); };
     LookWhile(driver, lay, 1.5);
     EXPECT_THAT([&] { LookWhile(driver, lay, 1); }, ThrowsMessage<JourneyFailure>(HasSubstr("has stood under")));
+}
+
+// The queues' list, opened from the HUD, lies over the base as a window does and takes every touch beside it, to
+// close: the countdowns of the base below it are not what the player reads meanwhile.
+TEST(Readable, APanelOpenedFromTheHudMayLieOverTheCountdowns) {
+    Driver driver;
+    const Ref<Node> label = BuildAPlant(driver);
+    driver.Play("tap BtnQueue\n wait 0.5");
+    const Ref<Node> hit = ui::Events::HitAt(ScreenRectOf(label)->Center());
+    ASSERT_TRUE(hit && hit->Path().ends_with("QueueManagement/Hint/BlockBoard")) << (hit ? hit->Path() : "nothing");
+    LookWhile(driver, [] {}, 3);
 }
 
 // A toast that lies over the HUD's resources hides the amounts it may speak of; one that slides over them is passing.
