@@ -295,6 +295,7 @@ private:
         std::vector<Claim> claims;
         std::set<std::string> texts;
         int reveals = 0;
+        int lists = 0;
         Maybe<std::int64_t> boardGems;
     };
     Arrivals m_Arrivals;

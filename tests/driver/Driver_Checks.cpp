@@ -861,6 +861,18 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
             PopWindowManager::instance ? PopWindowManager::instance->ui_GetReward : nullptr;
         const Ref<Node> shown = window ? engine::FindOptional(window->GetNode(), "Reward_Object") : nullptr;
         const Ref<Main_UI_Reward> reward = shown ? shown->GetComponent<Main_UI_Reward>() : nullptr;
+        // Its list shows what was won or, as often, a preview of what may come, which is no claim.
+        if (window && window->LastListed().lists != state.lists) {
+            const UI_GetReward::Listed& listed = window->LastListed();
+            state.lists = listed.lists;
+            for (size_t i = 0; listed.won && i < listed.items.size(); ++i) {
+                if (listed.counts[i] <= 0) continue;
+                claims.push_back(
+                    {fmt::format("the reward window listed {} x{} as won",
+                                 TableValueFormat::_TableValueFormat_ItemData_Name(listed.items[i]), listed.counts[i]),
+                     "", listed.items[i], listed.counts[i], false, now});
+            }
+        }
         if (reward && reward->LastRevealed().reveals != state.reveals) {
             const Main_UI_Reward::Revealed& revealed = reward->LastRevealed();
             state.reveals = revealed.reveals;

@@ -329,8 +329,8 @@ void StoreAndInventory::UseGiftBoxCallback(std::span<const int> answer) {
         amounts.push_back(answer[i + 1]);
     }
     if (PopWindowManager::instance && PopWindowManager::instance->ui_GetReward && !items.empty()) {
-        PopWindowManager::instance->ui_GetReward->ShowPage(items, amounts, instance ? instance->stringGiftBoxName : "",
-                                                           false, "", 0);
+        PopWindowManager::instance->ui_GetReward->ShowWon(items, amounts, instance ? instance->stringGiftBoxName : "",
+                                                          0);
     }
     if (instance) instance->Relist();
     if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/Msg.h"
+#include "client/shop/StoreAndInventory.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -90,6 +92,31 @@ TEST_F(ArrivalsTold, ARewardThatTheRewardWindowSaysWasWonLandsInTheBag) {
     // The window tells of two crates won, and nothing comes: not to the bag, nor with a mail.
     Host().ui_GetReward->GetReWard({kCrate}, {2});
     ExpectUnmet("the reward window showed Supply Crate x2, and the ledger gave 0 of it");
+}
+
+// The reward window's list shows what a box gave, which must have come, or a preview of what may come, which is no
+// claim.
+TEST_F(ArrivalsTold, WhatTheRewardWindowListsAsWonLandsAndWhatItPreviewsIsOwedNothing) {
+    // A box opened in the bag lists what it gave.
+    Hold(1);
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoUIPage, 5);
+    driver.Play("until \"Panel_Main > Top03\"\n wait 1");
+    Look();
+    StoreAndInventory::instance->UseItem({0, kCrate}, 1);
+    driver.Expect("Used Supply Crate.");
+    ASSERT_TRUE(Host().ui_GetReward->LastListed().won);
+    ASSERT_FALSE(Host().ui_GetReward->LastListed().items.empty());
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+    // A preview of what may come brings nothing, and is owed nothing.
+    Host().ui_GetReward->ShowPage({kCrate}, {5}, "Rewards", false, "", 0);
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+    // Listed as won, and never come.
+    Host().ui_GetReward->ShowWon({kCrate}, {4}, "Supply Crate", 0);
+    ExpectUnmet("the reward window listed Supply Crate x4 as won, and the ledger gave 0 of it");
 }
 
 }  // namespace

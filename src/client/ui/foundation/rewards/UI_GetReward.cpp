@@ -86,13 +86,24 @@ void UI_GetReward::ShowPage(const std::vector<int>& listItem, const std::vector<
     ShowMode(false);
     labelTitle->SetText(_titleCode > 0 ? Format::GetTextData(_titleCode) : textTitle);
     while (listIcon.size() < listItem.size()) AddIcon();
+    m_Listed = {{}, {}, false, m_Listed.lists + 1};
     for (size_t i = 0; i < listIcon.size(); ++i) {
         const Maybe<ItemData> item = i < listItem.size() ? SysPluginData::GetItemData(listItem[i]) : std::nullopt;
-        if (item) listIcon[i]->SetItemData(*item, CountAt(listItemNum, i), 1, true, false, true);
+        if (item) {
+            listIcon[i]->SetItemData(*item, CountAt(listItemNum, i), 1, true, false, true);
+            m_Listed.items.push_back(listItem[i]);
+            m_Listed.counts.push_back(CountAt(listItemNum, i));
+        }
         listIcon[i]->SetActive(static_cast<bool>(item));
     }
     grid->Reposition();
     scrollview->ResetPosition();
     scrollview->SetEnabled(listItem.size() > kIconsInView);
     PlayTweenWindow();
+}
+
+void UI_GetReward::ShowWon(const std::vector<int>& listItem, const std::vector<int>& listItemNum,
+                           const std::string& textTitle, int _titleCode) {
+    ShowPage(listItem, listItemNum, textTitle, false, "", _titleCode);
+    m_Listed.won = true;
 }

@@ -22,6 +22,18 @@ public:
     /// The title is the text `_titleCode` or, when that is 0, `textTitle`. A missing count shows as 0.
     void ShowPage(const std::vector<int>& listItem, const std::vector<int>& listItemNum, const std::string& textTitle,
                   bool bShowGetPrize, const std::string& showGetPrizeTitle, int _titleCode);
+    /// The same list, of what an answer has just given, where the list otherwise previews what may come.
+    void ShowWon(const std::vector<int>& listItem, const std::vector<int>& listItemNum, const std::string& textTitle,
+                 int _titleCode);
+
+    /// The items of the latest list that show, with their counts, whether they were won, and how many lists have
+    /// shown.
+    struct Listed {
+        std::vector<int> items{}, counts{};
+        bool won = false;
+        int lists = 0;
+    };
+    const Listed& LastListed() const { return m_Listed; }
 
 private:
     void InitObjs();
@@ -33,4 +45,5 @@ private:
     Ref<ui::Grid> grid;
     std::vector<Ref<UI_ItemIcon_Old>> listIcon;
     Ref<Main_UI_Reward> _Reward_Object;
+    Listed m_Listed;
 };
