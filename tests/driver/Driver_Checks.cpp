@@ -13,6 +13,8 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/events/UI_RazeruRera.h"
+#include "client/fleet/formation/FormatInfoMgr.h"
+#include "client/fleet/formation/presets/UIFormatInfoSaveSlotItem.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/map_events/hunter/HunterUIPanels.h"
 #include "client/home/MyHome.h"
@@ -327,7 +329,7 @@ std::vector<uint32_t> MailsIn(core_api::MailType box) {
 
 /// What the open windows are about to make so, each under the message that will say it was done.
 std::vector<Driver::Deed> DeedsOnScreen() {
-    constexpr TextId kSent{204001005}, kBookmarkSaved{202020020};
+    constexpr TextId kSent{204001005}, kBookmarkSaved{202020020}, kFormationSaved{201010051};
     std::vector<Driver::Deed> deeds;
     for (const Ref<Node>& node : ActiveNodes()) {
         if (const Ref<SendMailCtrl> composer = node->GetComponent<SendMailCtrl>()) {
@@ -348,6 +350,24 @@ std::vector<Driver::Deed> DeedsOnScreen() {
                                      return engine::Contains(mail.GetMailDataTitle({}), ui::EscapeMarkup(typed));
                                  });
                              }});
+        }
+        if (const Ref<UIFormatInfoSaveSlotItem> slot = node->GetComponent<UIFormatInfoSaveSlotItem>();
+            slot && slot->Saves()) {
+            // A formation saved into a slot is there, with its captains and ships, when the slot is read back.
+            const FormatInfoSaveSlotInfo choice = slot->Choice();
+            const auto ships = [](const Maybe<std::vector<int>>& list) { return list ? *list : std::vector<int>(); };
+            deeds.push_back(
+                {Format::Fill(Format::GetTextData(kFormationSaved), choice.m_Index),
+                 fmt::format("formation {} of captains {} and {} with {} kinds of ships in its slot", choice.m_Index,
+                             choice.m_FirstHeroID, choice.m_SecondHeroID, choice.m_ShipClassCount),
+                 [choice, ships] {
+                     const Maybe<FormatInfoSaveSlotInfo> kept =
+                         FormatInfoMgr::GetRecordFormatTroopSaveSlot(choice.m_Index);
+                     return kept && kept->m_FirstHeroID == choice.m_FirstHeroID &&
+                            kept->m_SecondHeroID == choice.m_SecondHeroID &&
+                            ships(kept->m_ShipIDArr) == ships(choice.m_ShipIDArr) &&
+                            ships(kept->m_ShipCountArr) == ships(choice.m_ShipCountArr);
+                 }});
         }
         if (const Ref<GalaxyUIPlayerEditBookmark> editor = node->GetComponent<GalaxyUIPlayerEditBookmark>();
             editor && editor->inputDesc) {

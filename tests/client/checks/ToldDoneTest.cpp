@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/records/FreeGoInfo.h"
+#include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/map_events/UI_UniverseManager.h"
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
 #include "client/guild/GuildManager.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GuildEnums.h"
@@ -17,7 +21,8 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr TextId kBought{203070006}, kSent{204001005}, kBookmarkSaved{202020020}, kNewLeader{208109006};
+constexpr TextId kBought{203070006}, kSent{204001005}, kBookmarkSaved{202020020}, kNewLeader{208109006},
+    kFormationSaved{201010051};
 constexpr int kCrate = 2021;
 
 using ToldDone = WindowTest;
@@ -116,6 +121,35 @@ TEST_F(SaidSaved, ABookmarkSaidSavedIsListedAtItsPlaceWithItsName) {
     Msg::Show(kBookmarkSaved);
     Look(2);
     EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("no a bookmark \"Outpost\"")));
+}
+
+/// The formation window, its presets open to store the troop that it holds.
+class SaidStored : public SaidDone {
+protected:
+    void SetUp() override {
+        // The managers outlive a game in this process: these know no captain or choice of an earlier one.
+        HeroInfoMgr::Instance() = {};
+        FormatInfoMgr::Instance() = {};
+        SaidDone::SetUp();
+        const Shared<FreeGoInfo> order = MakeShared<FreeGoInfo>();
+        order->m_TargetObjectType = ObjectType::RESOURCE_POINT;
+        order->m_FreeGoState = FreeGoState::GO_FOG;
+        order->m_TargetMapInfo = UserMapInfo(1, 2635, 3015);
+        FlowMgr::instance->ShowFormatInfoScene(order);
+        driver.Play("until FormatPage/ShipList\n wait 1\n tap SaveTroopBtn\n wait 0.5");
+        Look();
+    }
+};
+
+TEST_F(SaidStored, AFormationSaidSavedIsInItsSlotWithItsCaptainsAndShips) {
+    driver.Play("tap \"FormatInfoSaveSlotItem > Empty\"\n expect \"Formation 1 saved.\"");
+    EXPECT_NO_THROW(Look(10));
+    // Told saved into the second slot, which holds nothing.
+    driver.Play("tap SaveTroopBtn\n wait 0.5");
+    Look();
+    Msg::Show(Format::Fill(Format::GetTextData(kFormationSaved), 2));
+    Look(2);
+    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("there is no formation 2 of captains")));
 }
 
 TEST_F(SaidDone, AHandOverOfTheLeadIsFollowedByTheNewLeaderAmongTheMembers) {

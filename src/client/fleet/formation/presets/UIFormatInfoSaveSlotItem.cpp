@@ -182,7 +182,7 @@ void UIFormatInfoSaveSlotItem::AfterStoring() {
     m_OnSwitchFormatPageToNormalCallBack();
 }
 
-void UIFormatInfoSaveSlotItem::SaveRecord() {
+FormatInfoSaveSlotInfo UIFormatInfoSaveSlotItem::Choice() const {
     FormatInfoSaveSlotInfo record;
     record.m_Index = m_Index;
     record.m_FirstHeroID = m_FirstHeroID;
@@ -193,6 +193,11 @@ void UIFormatInfoSaveSlotItem::SaveRecord() {
         record.m_ShipIDArr = m_ShipIDArr;
         record.m_ShipCountArr = m_ShipCountArr;
     }
+    return record;
+}
+
+void UIFormatInfoSaveSlotItem::SaveRecord() {
+    const FormatInfoSaveSlotInfo record = Choice();
     FormatInfoMgr::SetRecordFormatTroopSaveSlot(m_Index, record);
     SetFormatInfoSaveSlotInfo(m_Index, record);
     Msg::Show(Format::Fill(Format::GetTextData(kStored), m_Index));

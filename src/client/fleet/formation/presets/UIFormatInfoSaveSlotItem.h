@@ -27,6 +27,9 @@ public:
     void SetFormatInfoSaveSlotInfo(int index, const Maybe<FormatInfoSaveSlotInfo>& saveSlotInfo);
     void OnClickRecordBtn();
     void SaveRecord();
+    /// What a tap stores while the slot saves: the window's choice of captains and ships, under its index.
+    FormatInfoSaveSlotInfo Choice() const;
+    bool Saves() const { return m_FormatSaveSlotStatus == SlotStatus::SAVE; }
     bool IsRecordTroopYet() const;
     void SetIndex(int index) { m_Index = index; }
     int Index() const { return m_Index; }
