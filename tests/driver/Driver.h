@@ -214,6 +214,10 @@ private:
         bool worded = false;
         /// When it was last on screen.
         double last = 0;
+        /// Its text without the figures, which tells one countdown at a place from another shown there.
+        std::string words;
+        /// What the player held when it was last on screen, by id: once it has gone.
+        std::map<int, std::int64_t> held;
     };
     /// Fails when the credits or another currency that the player spends went down by an amount that no text on
     /// screen showed in the last few looks, as a confirmation or a price on a button would; then keeps `shownNow`,

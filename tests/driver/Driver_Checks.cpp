@@ -258,6 +258,20 @@ Maybe<std::int64_t> BoardGems(const Ref<Node>& board) {
 constexpr TextId kCountdownTexts[] = {100000023, 211020011, 900667,    208040033, 208070016,
                                       976000001, 901398,    203070002, 202010018};
 
+/// A text without its figures: "Resets in d ::" of "Resets in 6d 11:55:35".
+std::string WordsOf(std::string text) {
+    std::erase_if(text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return text;
+}
+
+/// Whether the player holds less of something than before: a thing used, or a price paid.
+bool SpentSince(const std::map<int, std::int64_t>& before, const std::map<int, std::int64_t>& now) {
+    return std::ranges::any_of(before, [&](const auto& entry) {
+        const auto held = now.find(entry.first);
+        return (held == now.end() ? 0 : held->second) < entry.second;
+    });
+}
+
 /// Whether the text is one of those, in the game's language as it is now.
 bool ReadsAsCountdown(const std::string& text) {
     static std::vector<std::string> wordings;
@@ -416,6 +430,14 @@ bool WithinOpenedPanel(Ref<Node> part) {
     return false;
 }
 
+/// Whether a part of the HUD belongs to the testers' menu, which a tester opens over the base from its tab and reads
+/// meanwhile, as a window.
+bool WithinTestersMenu(const Ref<Node>& part) {
+    const Ref<Node> menu =
+        engine::FindOptional(MainUIMgr::instance->GetNode(), "Main/Special/SceneObject/Anim/Content/Menu");
+    return menu && part->IsWithin(menu);
+}
+
 /// Why a building's countdown cannot be read while its building is on the screen, else nothing.
 Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     const Ref<BuildingData> building = overlay.Building();
@@ -437,8 +459,8 @@ Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     // A tutorial's overlay or a page takes the touches over the base, but the HUD is what is drawn over it.
     const Ref<Node> hit = ui::Events::HitAt(rect->Center());
     // A panel opened from the HUD lies over the base as a window does, and the player reads the panel meanwhile.
-    const bool underTheHud =
-        hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode()) && !WithinOpenedPanel(hit);
+    const bool underTheHud = hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode()) &&
+                             !WithinOpenedPanel(hit) && !WithinTestersMenu(hit);
     if (underTheHud && IsCovered(label, rect->Center())) return Maybe<std::string>("under " + hit->Path());
     return {};
 }
@@ -612,12 +634,12 @@ void Driver::ExpectTrueTexts() {
         const Maybe<int> seconds = text.find(':') != text.npos ? CountdownSeconds(text) : Maybe<int>();
         if (!seconds) continue;
         const std::string path = node->Path();
-        Countdown countdown{*seconds, now, false, ReadsAsCountdown(text), now};
+        Countdown countdown{*seconds, now, false, ReadsAsCountdown(text), now, WordsOf(text), {}};
         if (const auto before = m_Countdowns.find(path); before != m_Countdowns.end()) {
             countdown = before->second;
             countdown.last = now;
             if (*seconds != countdown.seconds) {
-                countdown = {*seconds, now, *seconds < countdown.seconds, countdown.worded, now};
+                countdown = {*seconds, now, *seconds < countdown.seconds, countdown.worded, now, countdown.words, {}};
             } else if ((countdown.ticked || countdown.worded) && *seconds > 0 &&
                        now - countdown.since > kLongestStill) {
                 wrong.push_back(fmt::format("{} has stood at \"{}\" for {:.0f} s", path, text, now - countdown.since));
@@ -626,8 +648,11 @@ void Driver::ExpectTrueTexts() {
                    gone != m_GoneCountdowns.end() && !node->FindInParents<DoubleCheckWindow>()) {
             // Shown again, it goes on from where the clock has brought it, unless it has run out meanwhile. A
             // confirmation asks of what was tapped as it opened, which the player may have started again since.
+            // Another countdown may show at the same place (a store's weekly reset where another's daily one stood),
+            // and a thing used or bought since may have begun it again, as a boost used over the running one.
             const double due = gone->second.seconds - (now - gone->second.last);
-            if (countdown.worded && due > kLongestStill && *seconds > due + kLongestStill)
+            const bool same = countdown.words == gone->second.words && !SpentSince(gone->second.held, Holdings());
+            if (countdown.worded && same && due > kLongestStill && *seconds > due + kLongestStill)
                 wrong.push_back(
                     fmt::format("{} began again at \"{}\", {:.0f} s after it read {} s, where {:.0f} s were left", path,
                                 text, now - gone->second.last, gone->second.seconds, due));
@@ -637,7 +662,10 @@ void Driver::ExpectTrueTexts() {
     }
     // A countdown that leaves the screen, with its window, is remembered for when it shows again.
     for (auto& [path, countdown] : m_Countdowns) {
-        if (countdown.worded && !seen.contains(path)) m_GoneCountdowns[path] = countdown;
+        if (!countdown.worded || seen.contains(path)) continue;
+        // The holdings of the last look, at which it still showed: ExpectToldDone takes this look's after.
+        countdown.held = m_Held;
+        m_GoneCountdowns[path] = countdown;
     }
     m_Countdowns = std::move(seen);
     m_Untitled = std::move(untitled);

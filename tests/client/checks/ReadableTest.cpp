@@ -68,6 +68,18 @@ TEST(Readable, APanelOpenedFromTheHudMayLieOverTheCountdowns) {
     LookWhile(driver, [] {}, 3);
 }
 
+// The testers' menu, opened from its tab, lies over the base too, and the tester reads the menu meanwhile.
+TEST(Readable, TheTestersMenuMayLieOverTheCountdowns) {
+    Driver driver;
+    const Ref<Node> label = BuildAPlant(driver);
+    // As a debug build shows it.
+    MainUIMgr::instance->Child("Main/Special")->SetActive(true);
+    driver.Play("tap Special/SceneObject/Tab/Btn\n wait 1");
+    const Ref<Node> menu = MainUIMgr::instance->Find("Main/Special/SceneObject/Anim/Content/Menu/Scrollview");
+    ASSERT_TRUE(menu && menu->IsActiveInHierarchy());
+    LookWhile(driver, [&] { menu->SetPosition(label->Position()); }, 3);
+}
+
 // A toast that lies over the HUD's resources hides the amounts it may speak of; one that slides over them is passing.
 TEST(Readable, AToastMustNotStayOverTheHudsResources) {
     Driver driver;

@@ -204,6 +204,32 @@ TEST_F(Countdowns, AConfirmationCountsDownWhatItAsksOf) {
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
 }
 
+// A countdown shown again is held to what it read only when it is the same one, and while nothing that could have begun
+// it again was used or bought.
+TEST_F(Countdowns, ACountdownShownAgainIsHeldOnlyToItselfWhileNothingWasUsed) {
+    constexpr int kCrate = 2021;
+    const auto showAgain = [&](std::string_view time) {
+        Hide();
+        driver.Play("wait 2m");
+        Say(time);
+        driver.ExpectTrueTexts();
+    };
+    driver.Core("SetAmount", {std::to_string(kCrate), "5"});
+    Say("00:42:00");
+    driver.ExpectTrueTexts();
+    // A store's weekly reset shown where another's daily one stood.
+    EXPECT_NO_THROW(showAgain("6d 00:42:00"));
+    // A thing used meanwhile, as a boost used over the running one begins its time again.
+    Hide();
+    driver.Core("SetAmount", {std::to_string(kCrate), "4"});
+    driver.Play("wait 2m");
+    Say("6d 00:42:00");
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    // With nothing used, the same countdown may not begin again.
+    EXPECT_THAT([&] { showAgain("6d 00:42:00"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("began again at \"Resets in 6d 00:42:00\"")));
+}
+
 // The Hunt page counts down to the hour, also while it is closed.
 TEST_F(Countdowns, TheHuntPageGoesOnCountingBetweenOpenings) {
     const auto open = [&] {
