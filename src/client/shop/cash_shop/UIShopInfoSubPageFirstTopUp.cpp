@@ -2,6 +2,7 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
@@ -11,6 +12,7 @@
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIHintItemIcon.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -109,8 +111,14 @@ void UIShopInfoSubPageFirstTopUp::OnClickReceiveBtn() {
     SysPluginMall::GetFirstBuyReward();
 }
 
-void UIShopInfoSubPageFirstTopUp::OnRewardArrayCallback(int, int dropGroupID) {
+void UIShopInfoSubPageFirstTopUp::OnRewardArrayCallback(int result, int dropGroupID) {
     const Ref<UIShopInfoSubPageFirstTopUp> page = Instance;
+    // A refused claim gives nothing, and the reward still waits to be claimed.
+    if (result != kResultSuccess) {
+        Msg::ShowResult(result);
+        if (page) page->DetectPurchaseOrReceiveBtn();
+        return;
+    }
     if (page) page->ForceGrayReceiveBtn();
     std::vector<int> items, counts;
     shop_parts::DropItems(dropGroupID, items, counts);
