@@ -6,7 +6,7 @@ find_package(benchmark REQUIRED)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 
 pkg_check_modules(Data REQUIRED IMPORTED_TARGET pugixml zlib libxxhash)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer x11 glesv2 freetype2 harfbuzz libunibreak libthai)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer x11 glesv2 freetype2 harfbuzz libunibreak libthai datrie-0.2)
 # The software video decoder and encoder: the opening video plays from a file that the content builder writes.
 pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 pkg_check_modules(Transfer REQUIRED IMPORTED_TARGET libcurl libzip)

@@ -56,6 +56,14 @@ TEST(LineBreaks, FallBetweenWordsInEveryScript) {
              "ประเทศ|ไทย|มี|กำแพง|สูง|",
              "กอง|เรือ |Alpha |ออก|เดินทาง|แล้ว|",
              "อัปเกรด|เป็น|ระดับ|ถัด|ไป|",
+             // Words that the system's dictionary lacks are kept whole: a compound that it knows only as its parts,
+             // and loanwords that it would cut into pieces, one of them wrongly joined to the word after it.
+             "สมาชิก|เร่ง|การ|ก่อสร้าง|และ|วิจัย|ให้|กันและกัน|",
+             "เพื่อ|ส่ง|ฟริเกต|ออก|รบ|",
+             "ใช้|ช่อง|แชท|กิลด์|",
+             // A word that no dictionary knows, such as a name, keeps a consonant that it leaves alone with the
+             // syllable before it.
+             "แต้ม|เผ่า|คอร์|ราธ|",
              // Korean puts spaces between words, and a word may run on into digits and letters.
              "함대가 |출격했습니다.|",
              "레벨 |10의 |HP가 |올랐다|",
