@@ -202,6 +202,20 @@ void UIShopInfoMainPage::HideTabRightItem(int sellType, int index) {
     if (m_TabRightScrollView) m_TabRightScrollView->HideTabRightItem(sellType, index);
 }
 
+void UIShopInfoMainPage::MoveKeyPointTab(int fromPackId, int toPackId, int expiredTime) {
+    const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(toPackId);
+    if (!pack) return;
+    const std::string title = Format::GetTextData(pack->m_NameID);
+    for (size_t i = 0; i < m_SellTypeArr.size(); ++i) {
+        if (m_SellTypeArr[i] != ShopInfoEnums::KEYPOINT || m_IndexArr.at(i) != fromPackId) continue;
+        m_IndexArr.at(i) = toPackId;
+        m_ExpiredTimeArr.at(i) = expiredTime;
+        m_TitleArr.at(i) = title;
+    }
+    if (m_TabRightScrollView)
+        m_TabRightScrollView->ReplaceTabRightItem(ShopInfoEnums::KEYPOINT, fromPackId, toPackId, expiredTime, title);
+}
+
 std::string UIShopInfoMainPage::GetTabTitleBySellType(int sellType) {
     for (const TabTitle& title : kTabTitles) {
         if (title.sellType == sellType) return Format::GetTextData(title.text);
@@ -247,6 +261,7 @@ void UIShopInfoMainPage::SwitchSubPageBySellType(int sellType, int mallCashPackD
             if (fresh) {
                 page->OnHideTabRightItemCallback = {this, &UIShopInfoMainPage::HideTabRightItem};
                 page->OnDetectSellTypeCallback = {this, &UIShopInfoMainPage::DetectSellType};
+                page->OnMoveTabRightItemCallback = {this, &UIShopInfoMainPage::MoveKeyPointTab};
             }
             page->OnReflashResouceCount = {this, &UIShopInfoMainPage::ReflashResourceCount};
             page->SetCurrMallCashPackDataID(mallCashPackDataID);

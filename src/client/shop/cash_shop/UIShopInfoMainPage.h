@@ -36,6 +36,8 @@ public:
     /// A tab's click: shows the sub-page of its sell type.
     void SwitchSubPageBySellType(int sellType, int mallCashPackDataID, int expiredTime);
     void HideTabRightItem(int sellType, int index);
+    /// The key-point tab of one pack stands for the next of its chain, which its page has moved on to.
+    void MoveKeyPointTab(int fromPackId, int toPackId, int expiredTime);
     void ReflashResourceCount();
     static bool CheckIsScheduleStart(int scheduleUnitID);
     static std::string GetTabTitleBySellType(int sellType);

@@ -140,9 +140,11 @@ void UIShopInfoSubPageKeypoint::SetKeyPoint(bool, const ShopInfoMgr::ItemList& l
     for (const ShopInfoItemInfo& info : list) {
         const int id = info.m_MallCashPackDataID, step = id - m_MallCashPackDataID;
         if (step < 1 || step > 9 || id / 10 != m_MallCashPackDataID / 10) continue;
+        const int left = m_MallCashPackDataID;
         SetCurrMallCashPackDataID(id);
         m_ExpiredTime = info.m_ExpiredTime;
         SetCurrSellType(ShopInfoEnums::KEYPOINT);
+        if (OnMoveTabRightItemCallback) OnMoveTabRightItemCallback(left, id, info.m_ExpiredTime);
         return;
     }
 }

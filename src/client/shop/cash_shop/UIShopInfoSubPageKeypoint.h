@@ -48,6 +48,8 @@ public:
     Action<> OnReflashResouceCount;
     Action<bool, int> OnDetectSellTypeCallback;
     Action<int, int> OnHideTabRightItemCallback;
+    /// Once the page has moved along the chain: the pack left, the pack shown and its expiry, so that its tab follows.
+    Action<int, int, int> OnMoveTabRightItemCallback;
 
 private:
     void OnLateFrame() override;

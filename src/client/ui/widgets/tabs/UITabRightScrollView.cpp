@@ -52,6 +52,16 @@ void UITabRightScrollView::HideTabRightItem(int id, int index) {
     }
 }
 
+void UITabRightScrollView::ReplaceTabRightItem(int id, int index, int newIndex, int value, std::string_view title) {
+    for (const Ref<UITabRightItem>& tab : m_TabRightItemList) {
+        if (tab->GetTabClass() != id || tab->GetTabIndex() != index) continue;
+        tab->SetTabIndex(newIndex);
+        tab->SetTabValue(value);
+        tab->SetTitleLabel(title);
+        return ScrollViewReposition();
+    }
+}
+
 void UITabRightScrollView::SetSelectedTabRightItem(int classValue, int index, bool isExecuted) {
     // A copy, as a tab's callback may generate the column again.
     for (const Ref<UITabRightItem>& tab : std::vector(m_TabRightItemList)) {

@@ -24,6 +24,8 @@ public:
                                std::span<const int> expiredTimeArr, std::span<const std::string> titleArr,
                                std::span<const UITabRightItem::ClickCallback> callbackArr);
     void HideTabRightItem(int id, int index);
+    /// The tab of that class and index stands for another entry of its class from now on: its index, value and title.
+    void ReplaceTabRightItem(int id, int index, int newIndex, int value, std::string_view title);
     /// With `isExecuted`, as if it had been tapped.
     void SetSelectedTabRightItem(int classValue, int index, bool isExecuted);
     /// By the tab's place among all that were ever made.
