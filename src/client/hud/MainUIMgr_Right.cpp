@@ -314,8 +314,10 @@ void MainUIMgr::HideSvActivityBtns(int activityIdx) {
 
 void MainUIMgr::CheckSvActivityDailyShow() {
     const FeatureCalls& calls = FeatureCalls::Hooks();
+    // A level-up announcement, which lies over every window, is closed first, so that the two do not show at once.
     if (calls.specialEventsPoppedUpToday() || !FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete() ||
-        SysPluginTutorialFlow::Hooks().inOpeningTutorial() || !calls.newDayForSpecialEvents()) {
+        SysPluginTutorialFlow::Hooks().inOpeningTutorial() ||
+        FlowMgr::instance->IsLoadingOrLoaded(Scene::LevelUpAnim) || !calls.newDayForSpecialEvents()) {
         return;
     }
     PopWindowManager::instance->ShowSvActivityWindow(0, true);

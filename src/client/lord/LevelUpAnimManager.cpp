@@ -16,6 +16,7 @@ struct Held {
     Action<Ref<UI_LevelUpAnimMgr>> play;
 };
 Maybe<Held> s_Held;
+Action<> s_AfterHeld;
 
 /// Opens the announcement and, once it has loaded, hands the request to its root.
 void Raise(int depth, Action<Ref<UI_LevelUpAnimMgr>> play) {
@@ -78,8 +79,16 @@ void LevelUpAnimManager::ShowHeroAwakeningSkillUpgradeAnim(int heroID, int depth
                      [heroID](Ref<UI_LevelUpAnimMgr> manager) { manager->PlayHeroAwakeningSkillUpgradeAnim(heroID); }));
 }
 
-void LevelUpAnimManager::ShowHeld() {
-    if (!s_Held) return;
+void LevelUpAnimManager::ShowHeld(Action<> then) {
+    if (!s_Held || !FlowMgr::instance) {
+        if (then) then();
+        return;
+    }
     const Held held = *std::exchange(s_Held, std::nullopt);
+    s_AfterHeld = std::move(then);
     Raise(held.depth, held.play);
+}
+
+void LevelUpAnimManager::Closed() {
+    if (const Action<> then = std::exchange(s_AfterHeld, {})) then();
 }

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
+#include "platform/base/Delegate.h"
+
 struct BuildData;
 struct MyLordDetailInfo;
 
 /// Raises the full-screen announcement of a level-up: the command centre, the lord, VIP, and a captain's stars,
 /// skill or awakening skill. Every request opens the announcement scene afresh; one raised while another is loading,
 /// showing or closing is dropped. During the opening tutorial, whose overlay stays on top, the last one raised is held
-/// until the tutorial ends.
+/// until the tutorial ends, and what follows the tutorial's end waits until it is closed.
 class LevelUpAnimManager {
 public:
     /// Above every window.
@@ -24,6 +26,9 @@ public:
     /// `indexOfSkillIDArr` is the captain's skill slot that rose, from `currSkillLv` to `goalSkillLv`.
     void ShowHeroSkillUpgradeAnim(int heroID, int indexOfSkillIDArr, int currSkillLv, int goalSkillLv, int depth);
     void ShowHeroAwakeningSkillUpgradeAnim(int heroID, int depth);
-    /// Raises the announcement held back during the opening tutorial, if any.
-    void ShowHeld();
+    /// Raises the announcement held back during the opening tutorial, if any, and runs `then` once it is closed; with
+    /// none held, runs `then` at once.
+    void ShowHeld(Action<> then = {});
+    /// The announcement was closed.
+    void Closed();
 };

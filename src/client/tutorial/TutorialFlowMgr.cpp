@@ -475,9 +475,11 @@ void TutorialFlowMgr::EndTutorial(bool bIsImmediately) {
     } else {
         EndingShown();
     }
-    if (!VYXGameSDK::instance->CheckAgreement(true)) ShowSvActivityWindow();
+    // A level the player reached during the opening is announced first; the welcome gifts open once it is closed.
+    const bool agreed = !VYXGameSDK::instance->CheckAgreement(true);
     SendAnalytics("Completed Tutorial", kAllChannels);
-    LevelUpAnimManager::Instance().ShowHeld();
+    LevelUpAnimManager::Instance().ShowHeld(agreed ? Action<>::Ownerless([] { Instance().ShowSvActivityWindow(); })
+                                                   : Action<>{});
 }
 
 void TutorialFlowMgr::EndingShown() {

@@ -1,5 +1,6 @@
 #include "client/lord/levelup/UI_LevelUpAnimMgr.h"
 
+#include "client/lord/LevelUpAnimManager.h"
 #include "client/lord/levelup/UI_CaptainUpgradeInfo.h"
 #include "client/lord/levelup/UI_LevelUpInfo.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -72,4 +73,5 @@ void UI_LevelUpAnimMgr::PlayHeroAwakeningSkillUpgradeAnim(int heroID) {
 void UI_LevelUpAnimMgr::OnClickBg_() {
     UIManager::Instance().RemoveUI(GetNode(), false);
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::LevelUpAnim);
+    LevelUpAnimManager::Instance().Closed();
 }

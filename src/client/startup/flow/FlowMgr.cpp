@@ -164,6 +164,11 @@ void FlowMgr::FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback
     HudCalls::Hooks().sceneLoaded();
 }
 
+bool FlowMgr::IsLoadingOrLoaded(int sceneIndex) {
+    const SceneNameHolder* entry = GetSceneData(sceneIndex);
+    return entry && entry->status != Status::None;
+}
+
 void FlowMgr::UnLoadScene(int sceneIndex) {
     HudCalls::Hooks().refreshPlayerInfo();
     const SceneNameHolder* entry = GetSceneData(sceneIndex);

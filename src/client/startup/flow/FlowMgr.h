@@ -88,6 +88,8 @@ public:
 
     /// False for a scene whose content has not been made yet.
     bool HasScene(int sceneIndex);
+    /// From the call that loads the scene until it has gone again.
+    bool IsLoadingOrLoaded(int sceneIndex);
     /// HasScene, but tells the player when it has not. Ask before changing anything for a scene that may be missing.
     bool CheckScene(int sceneIndex);
     Ref<engine::Scene> GetScene(int sceneIndex);
