@@ -43,6 +43,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "core_api/Entry.h"
 #include "core_api/Mail.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/GuildEnums.h"
 #include "core_api/enums/MailEnums.h"
 #include "core_api/enums/QuestType.h"
@@ -73,6 +74,16 @@ namespace {
 const std::regex& Placeholder() {
     static const std::regex pattern(R"(\{[0-9A-Za-z_]*\}|%[sd]|\bNULL\b|\(null\)|^\s*[0-9]{9}\s*$)");
     return pattern;
+}
+
+/// What tells a player the bare number of a result where words should say what happened: a message that is only a
+/// number, or the lost connection's code filled into a refusal ("The ships could not be built (46).").
+Maybe<std::string> RawCodeIn(const Ref<Node>& node, const std::string& text) {
+    static const std::string lostCode = fmt::format("({})", static_cast<int>(GameResult::CONNECTION_LOST));
+    const bool bareNumber =
+        !text.empty() && text.find_first_not_of("0123456789") == text.npos && node->FindInParents<MessageBoard>();
+    if (!bareNumber && !engine::Contains(text, lostCode)) return {};
+    return fmt::format("{} tells a result by its number: \"{}\"", node->Path(), text);
 }
 
 /// A countdown's hours, minutes and seconds, as "01:59:58" or "59:58".
@@ -629,6 +640,7 @@ void Driver::ExpectTrueTexts() {
             });
             if (!typed) wrong.push_back(fmt::format("{} reads \"{}\"", node->Path(), text));
         }
+        if (const Maybe<std::string> code = RawCodeIn(node, text)) wrong.push_back(*code);
         // A toast tells the time left when it was made, and the next one, in the same place, may tell of another thing.
         if (node->FindInParents<MessageBoard>()) continue;
         const Maybe<int> seconds = text.find(':') != text.npos ? CountdownSeconds(text) : Maybe<int>();

@@ -28,6 +28,20 @@ void Msg::ShowResult(int result, int) {
     Show(Format::Fill(SysPlugin::GetLocalTextData(kUnknownResult), result));
 }
 
+void Msg::ShowRefusal(TextId refusal, int result) {
+    if (!ShowIfLost(result)) Show(Format::Text(refusal, result));
+}
+
+void Msg::ShowRefusal(const std::string& refusal, int result) {
+    if (!ShowIfLost(result)) Show(refusal);
+}
+
+bool Msg::ShowIfLost(int result) {
+    if (result != GameResult::CONNECTION_LOST) return false;
+    ShowResult(result);
+    return true;
+}
+
 TextId Msg::ResultTextId(int result) {
     const bool isBuildResult = result >= GameResult::BUILD_DATA_ERROR && result <= GameResult::BUILD_CREDIT_NOT_ENOUGH;
     return isBuildResult ? kFirstBuildResultText + result - GameResult::BUILD_DATA_ERROR : kFirstResultText + result;

@@ -11,6 +11,13 @@ public:
     static void Show(TextId id, int type = 0);
     /// The text of a result code.
     static void ShowResult(int result, int type = 0);
+    /// Says why an order was not done: that the connection was lost before it was, when the lost connection took its
+    /// answer, and otherwise `refusal` filled with the code.
+    static void ShowRefusal(TextId refusal, int result);
+    static void ShowRefusal(const std::string& refusal, int result);
+    /// Says that the order was not done when the lost connection took its answer, and answers whether it did. For an
+    /// order whose refusals the window shows in its own way, or not at all.
+    static bool ShowIfLost(int result);
 
     static TextId ResultTextId(int result);
 };

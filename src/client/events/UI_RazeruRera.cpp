@@ -330,7 +330,7 @@ void UI_RazeruRera::OnGooglePaymentFinish(const std::string& result) {
 
 void UI_RazeruRera::OnCallBackBuyRazeruRera(int result, int, int) {
     engine::Log::Info("OnCallBackBuyRazeruRera {}", result);
-    if (result != kSuccess) return;
+    if (Msg::ShowIfLost(result) || result != kSuccess) return;
     // The store has taken the payment; the core grants the pass a moment later and its notice refreshes the window.
     const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(RAZERURERA_MALLCASHPACKDATA_ID);
     Msg::Show(Format::Text(kBought, Format::GetTextData(TextId{pack ? pack->m_NameID : 0})), 0);

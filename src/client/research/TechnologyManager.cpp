@@ -237,7 +237,7 @@ void TechnologyManager::RemoveSeqCompleteNotifyResp() {
 }
 
 bool TechnologyManager::CheckSuccess(int result) {
-    if (result != GameResult::BASIC_SUCCESS) Msg::Show(ResulttoString(result));
+    if (result != GameResult::BASIC_SUCCESS) Msg::ShowRefusal(ResulttoString(result), result);
     return result == GameResult::BASIC_SUCCESS;
 }
 

@@ -233,7 +233,6 @@ void PopSpeedup::UseCaptainExpCallback(int result, int captainID, int itemID) {
     if (_instance) _instance->LockedForResp = false;
     CancelTimeout();
     const int storeType = _instance ? _instance->currStoreType : 0;
-    const std::string failed = Format::Text(kUseFailed, result);
     if (storeType == StoreType::CAPTAIN_EXP_ADD) {
         if (result == 0 || result == GameResult::BASIC_SUCCESS) {
             ToastItemUsed(itemID);
@@ -244,10 +243,10 @@ void PopSpeedup::UseCaptainExpCallback(int result, int captainID, int itemID) {
         } else if (result == kCaptainAtTop) {
             Msg::Show(kExpAtTop);
         } else {
-            Msg::Show(failed);
+            Msg::ShowRefusal(kUseFailed, result);
         }
     } else if (result != 0 && result != GameResult::BASIC_SUCCESS) {
-        Msg::Show(failed);
+        Msg::ShowRefusal(kUseFailed, result);
     } else {
         ToastItemUsed(itemID);
     }
@@ -279,7 +278,7 @@ void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
             if (SysPluginData::GetItemData(offer->m_SellItemID)) window.UseItem(offer->m_SellItemID, 1);
         }
     } else {
-        Msg::Show(Format::Text(kErrorCode, result));
+        Msg::ShowRefusal(kErrorCode, result);
     }
     window.currTradeID = -1;
 }

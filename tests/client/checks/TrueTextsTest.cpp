@@ -30,16 +30,31 @@ protected:
 
 TEST_F(TrueTexts, AnUnfilledPlaceholderAnEmptyFieldOrABareTextIdFails) {
     driver.ExpectTrueTexts();
-    for (const std::string_view wrong : {"Spend {0} Credits?", "Guild gift from NULL", "You received %d gems",
-                                         "988000150", "Sender: (null)", "{name} joined"}) {
+    for (const std::string_view wrong :
+         {"Spend {0} Credits?", "Guild gift from NULL", "You received %d gems", "988000150", "Sender: (null)",
+          "{name} joined", "The ships could not be built (46)."}) {
         Say("Said", wrong);
         EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr(wrong))) << wrong;
     }
     // Numbers, braces of the game's own markup and the word null inside another are what they seem.
-    for (const std::string_view right : {"Spend 500 Credits?", "Power: 123,456,789", "NULLIFIER online"}) {
+    for (const std::string_view right :
+         {"Spend 500 Credits?", "Power: 123,456,789", "NULLIFIER online", "46", "Invitations (4)"}) {
         Say("Said", right);
         EXPECT_NO_THROW(driver.ExpectTrueTexts()) << right;
     }
+}
+
+// A count on its own is a count; a message that is only a number tells a result by its code.
+TEST(TrueTextsOfMessages, AMessageThatIsOnlyANumberFails) {
+    Driver driver;
+    driver.Play("until HeliumPlant");
+    driver.ExpectTrueTexts();
+    Msg::Show("Research started: 46 Helium");
+    driver.Wait(0.5);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    Msg::Show("46");
+    driver.Wait(0.5);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("by its number: \"46\"")));
 }
 
 TEST_F(TrueTexts, WhatThePlayerTypedIsShownAsTyped) {

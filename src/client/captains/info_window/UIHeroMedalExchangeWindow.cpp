@@ -5,6 +5,7 @@
 #include "client/captains/HeroInfoMgr.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
@@ -278,7 +279,7 @@ void UIHeroMedalExchangeWindow::OnClickConfirmBtn() {
 }
 
 void UIHeroMedalExchangeWindow::OnCaptainItemTrade(int result, int heroID) {
-    if (result != GameResult::BASIC_SUCCESS) return;
+    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
     HeroInfoMgr::Instance().RefreshHeroDataByHeroID(heroID);
     const Ref<UIHeroMedalExchangeWindow> window = Instance;
     if (!window) return;

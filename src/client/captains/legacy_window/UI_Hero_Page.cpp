@@ -418,7 +418,8 @@ void UI_Hero_Page::RankUpClick() {
 }
 
 void UI_Hero_Page::RankUpCB(int result) {
-    if (result != kSuccess && result != 0) return Msg::Show("RankUp_FailResult: " + std::to_string(result));
+    if (result != kSuccess && result != 0)
+        return Msg::ShowRefusal("RankUp_FailResult: " + std::to_string(result), result);
     if (instance) instance->RefreshDataAndUI();
     if (const Ref<UI_Hero_Mgr> window = UI_Hero_Mgr::Instance()) {
         window->_IsUpdateCaptainList = true;

@@ -177,7 +177,7 @@ void UI_UseExp_Page::ContinousUse(std::vector<int> parameters, int count) {
 }
 
 void UI_UseExp_Page::AddExpCB(int result, int, int) {
-    if (!Succeeded(result)) return Msg::Show("AddExp_FailResult: " + std::to_string(result));
+    if (!Succeeded(result)) return Msg::ShowRefusal("AddExp_FailResult: " + std::to_string(result), result);
     Msg::Show("AddExp_SuccessResult: " + std::to_string(result));
     if (instance) instance->InitHeroDataByCaptainInsID(instance->CaptainInsID);
 }

@@ -96,7 +96,7 @@ void UI_SV_CrestLottery::RecvStoreTrade(int result, int store_item_id, int) {
     const Ref<UI_SV_CrestLottery> window = instance_;
     if (!window) return;
     window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
-    if (result != kTradeSuccess) return Msg::Show(Format::Text(kBuyFailed, result));
+    if (result != kTradeSuccess) return Msg::ShowRefusal(kBuyFailed, result);
     const Maybe<TableStoreData> row = SysPluginShop::GetStoreData(store_item_id);
     if (!row || !SysPluginData::GetItemData(row->m_SellItemID)) return;
     TimeoutManager::Instance().CancelTimeout(true);

@@ -1,5 +1,6 @@
 #include "client/events/special/UI_SV_ActivityListPage.h"
 
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/special/UI_SV_Activity.h"
@@ -94,6 +95,7 @@ void UI_SV_ActivityListPage::InitTable() {
 void UI_SV_ActivityListPage::ShowRewardAnswer(int result, int dropID, Ref<UI_SV_ActivityListPage> page) {
     if (page) page->m_ClaimWaiting = false;
     if (result != kResultReward) {
+        Msg::ShowIfLost(result);
         // The row that was greyed for the claim takes its state again.
         if (page) page->RefreshRows();
         return;

@@ -353,7 +353,7 @@ void UI_SV_ActivityType11::OnTreasureClick() {
 }
 
 void UI_SV_ActivityType11::OnRespGetRewardActivity(int result, int dropID) {
-    if (result != kResultReward) return;
+    if (Msg::ShowIfLost(result) || result != kResultReward) return;
     RewardMgr::ShowDrop(dropID);
     if (instance) {
         instance->RefreshAllRedPoints();

@@ -240,7 +240,7 @@ void UI_SV_ActivityType13_Content::RecvStoreTrade(int result, int id, int) {
         if (trade && PopWindowManager::instance && PopWindowManager::instance->ui_GetReward)
             PopWindowManager::instance->ui_GetReward->GetReWard({trade->m_ItemID}, {trade->m_ItemValue});
     } else {
-        Msg::Show(Format::Text(kExchangeFailed, result));
+        Msg::ShowRefusal(kExchangeFailed, result);
     }
     TimeoutManager::Instance().CancelTimeout(true);
 }

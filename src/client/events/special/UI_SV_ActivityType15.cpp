@@ -151,8 +151,9 @@ void UI_SV_ActivityType15::GetActivityType15ItemCallback(int activityID, int res
     const Ref<UI_SV_ActivityType15> page = _instance;
     if (!page || !page->CurActivityData || activityID != page->CurActivityData->m_ID) return;
     if (result != kBoxOpened) {
-        Msg::Show(Format::Fill("GetActivityType15ItemCallback acid is:{0},result is:{1},index is:{2}", activityID,
-                               result, index));
+        Msg::ShowRefusal(Format::Fill("GetActivityType15ItemCallback acid is:{0},result is:{1},index is:{2}",
+                                      activityID, result, index),
+                         result);
         return;
     }
     if (index >= 0 && index < std::ssize(page->m_boxList)) page->m_boxList.at(index)->SetItemState(Open);

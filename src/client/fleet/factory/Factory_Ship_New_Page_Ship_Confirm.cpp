@@ -235,7 +235,7 @@ void Factory_Ship_New_Page_Ship_Confirm::ConfirmUse(int) {
 void Factory_Ship_New_Page_Ship_Confirm::RespCall(int result) {
     BackToNormal();
     if (result != kSuccess) {
-        Msg::Show(Format::Text(kBuildFailed, result));
+        Msg::ShowRefusal(kBuildFailed, result);
         TimeoutManager::Instance().CancelTimeout(true);
         return;
     }

@@ -377,7 +377,7 @@ void Factory_Ship_New_Page_Ship_Main::RespCall(int result) {
         Start(DelayProc());
     } else {
         TimeoutManager::Instance().CancelTimeout(true);
-        Msg::Show(Format::Text(kBuildFailed, result));
+        Msg::ShowRefusal(kBuildFailed, result);
         BackToNormal();
         // Nothing is being built, so the button that turned to the speed-up on sending is the build's again.
         m_ToSpeedUp.Stop();

@@ -266,7 +266,7 @@ void Factory_Ship_New_Page_Ship_Make::RespCall(int result) {
         Start(DelayProc());
     } else {
         TimeoutManager::Instance().CancelTimeout(true);
-        Msg::Show(Format::Text(kBuildFailed, result));
+        Msg::ShowRefusal(kBuildFailed, result);
         BackToNormal();
         // The order went nowhere: the button takes orders again.
         ButtonOf(SingleLineButton_Btn_Res)->SetEnabled(true);

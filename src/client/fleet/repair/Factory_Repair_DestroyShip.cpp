@@ -135,7 +135,7 @@ void Factory_Repair_DestroyShip::OnClickDestroy() {
 
 void Factory_Repair_DestroyShip::RespCall(int result) {
     // The pop-up stays as it is, over the repair window rebuilt with what is left.
-    if (result != kSuccess) return Msg::Show(Format::Text(kScrapFailed, result));
+    if (result != kSuccess) return Msg::ShowRefusal(kScrapFailed, result);
     FlowMgr::instance->Start(RebuildRepairWindow());
 }
 

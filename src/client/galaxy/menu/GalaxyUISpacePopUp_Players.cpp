@@ -238,20 +238,20 @@ void GalaxyUISpacePopUp::OnRespQueryScoutDetail() {
 }
 
 void GalaxyUISpacePopUp::MakeScoutTroopCallBack(int /*troopID*/, int result) {
-    if (result != kResultSuccess) Msg::Show(Format::Text(kScoutsRefused, result));
+    if (result != kResultSuccess) Msg::ShowRefusal(kScoutsRefused, result);
 }
 
 // Territory check before an attack or a rally
 
 void GalaxyUISpacePopUp::OnOpenAttackTroopInfoSceneAfterCheckTerrory(int result) {
     if (result == kResultTerritory) Msg::Show(kTerritoryRefused);
-    if (result != kResultSuccess) return;
+    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
     ConfirmWarFeverThen(&OpenAttackTroopPanel);
 }
 
 void GalaxyUISpacePopUp::OnOpenRallyTroopInfoSceneAfterCheckTerrory(int result) {
     if (result == kResultTerritory) Msg::Show(kTerritoryRefused);
-    if (result != kResultSuccess) return;
+    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
     ConfirmWarFeverThen(&OpenRallyTroopPanel);
 }
 
@@ -473,7 +473,7 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
 }
 
 void GalaxyUISpacePopUp::BuyMoveItemCallback(int result, int /*itemID*/, int /*amount*/) {
-    if (result != kResultSuccess) return;
+    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     if (galaxy) galaxy->ShowPopUpTool(false);
     const Ref<GalaxyUISpacePopUp> menu = Instance();

@@ -26,7 +26,7 @@ constexpr TextId kCaptainNotSet{955000181}, kNotRepaired{955000182}, kFireNotOut
 
 /// A refused request's answer.
 void ShowRefusal(int result) {
-    Msg::Show(Format::Fill("error {0}", result));
+    Msg::ShowRefusal(Format::Fill("error {0}", result), result);
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ void Entry::BuyAndUseItemCallback(int result, int store_id, int amount) {
         return UseContracts(DataTableManager::GetStoreData(store_id).SellItemID, amount);
     }
     TimeoutManager::Instance().CancelTimeout(true);
-    Msg::Show(Format::Text(kErrorCode, result));
+    Msg::ShowRefusal(kErrorCode, result);
 }
 
 void Entry::UseItemCallback(int, int, int, std::span<const int>) {

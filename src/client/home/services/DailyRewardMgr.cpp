@@ -7,6 +7,7 @@
 #include "client/content/tables/rows/EventRows.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/home/SysPluginDailyReward.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -44,7 +45,7 @@ void DailyRewardMgr::RewardDaily() {
 }
 
 void DailyRewardMgr::OnGetDailyRewardBack(int result, int, int) {
-    if (result != kResultSuccess) return;
+    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
     int times = 0;
     const std::vector<Designer_DailyRewardData> rows = DataTableManager::GetDailyRewardList(Instance().order, times);
     std::vector<int> items;

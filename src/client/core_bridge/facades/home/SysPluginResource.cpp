@@ -44,6 +44,8 @@ bool SysPluginResource::UseItem(int id, int amount, UseItemCallback callback, in
 
 void SysPluginResource::UseItem_Result(int result, int itemid, int amount, std::span<const int> gained) {
     Instance()->_OnUseItem(result, itemid, amount, gained);
+    // A use is told here, wherever it was made from; one that the connection took is told as not done.
+    if (Msg::ShowIfLost(result)) return;
     if (result != GameResult::BASIC_SUCCESS && result != GameResult::CHECK_SUCCESS) return;
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemid);
     if (!item || item->m_ResourceType == ResourceType::SHIELD) return;

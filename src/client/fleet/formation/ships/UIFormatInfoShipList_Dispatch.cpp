@@ -230,7 +230,7 @@ bool UIFormatInfoShipList::HunterMatch() {
 }
 
 void UIFormatInfoShipList::HunterMatchCallback(int result, int troopID) {
-    if (result != GameResult::BASIC_SUCCESS) return;
+    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
     engine::Log::Debug("UIFormatInfoShipList > HunterMatchCallback : result = {}  troopID = {}", result, troopID);
     if (Instance) Instance->HunterMatchTroop(troopID);
 }

@@ -293,14 +293,14 @@ void UI_Format_Edit_Page::DoneEdit(const TroopInfo& info) {
 void UI_Format_Edit_Page::CreateTroopCB(int, int result) {
     TimeoutManager::Instance().CancelTimeout(true);
     if (result == kResultSuccess) return DoneAndCloseEditPage();
-    Msg::Show("CreateTroopCB Result: " + BasicResultName(result));
+    Msg::ShowRefusal("CreateTroopCB Result: " + BasicResultName(result), result);
 }
 
 void UI_Format_Edit_Page::EditTroopCB(int result) {
     TimeoutManager::Instance().CancelTimeout(true);
     if (result == GameResult::SHIP_TROOP_CAPTAIN_ERROR) return Msg::Show(kDamagedShip);
     if (result == kResultSuccess) return DoneAndCloseEditPage();
-    Msg::Show("EditTroop_Result: " + BasicResultName(result));
+    Msg::ShowRefusal("EditTroop_Result: " + BasicResultName(result), result);
 }
 
 void UI_Format_Edit_Page::DoneAndCloseEditPage() {

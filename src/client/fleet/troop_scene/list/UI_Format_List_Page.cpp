@@ -370,7 +370,7 @@ void UI_Format_List_Page::SetAutoReloadResult(int result) {
 
 void UI_Format_List_Page::RefreshAutoReload(int result) {
     autotweening = false;
-    if (result != kResultSuccess) return;
+    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
     Format_Manager::Instance().RefreshTroopDataByID(ChangeReloadID);
     if (ChangeReloadID != GetCurrentTroopId()) return;
     selected_info = Format_Manager::GetTroopInfoByID(ChangeReloadID);
