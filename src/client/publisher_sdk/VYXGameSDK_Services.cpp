@@ -26,13 +26,17 @@ constexpr TextId kUserIsLimited{210900028};
 constexpr TextId kDeviceIsLimited{210900029};
 constexpr TextId kPurchaseIsLimited{210900030};
 constexpr TextId kNoTranslation{990000021};
+constexpr TextId kOpensInBrowser{990400003};
+constexpr TextId kPageUnavailable{990400002};
 constexpr int kUserLimitation = 1;
 constexpr int kDeviceLimitation = 2;
 
 }  // namespace
 
 void VYXGameSDK::OpenUrl(const std::string& url) {
-    if (!url.empty()) VYXSDKUtils::shareInstance().OpenBrowser(url);
+    if (url.empty()) return;
+    // The game itself shows nothing of the page, so the player is told where it went.
+    Msg::Show(VYXSDKUtils::shareInstance().OpenBrowser(url) ? kOpensInBrowser : kPageUnavailable);
 }
 
 void VYXGameSDK::OpenPageLink(const std::string& pattern) {

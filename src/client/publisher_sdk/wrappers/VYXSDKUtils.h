@@ -8,7 +8,8 @@ public:
     static VYXSDKUtils& shareInstance();
 
     bool isGooglePlayServicesAvailable() const { return mObject.Call("isGooglePlayServicesAvailable").AsBool(); }
-    void OpenBrowser(const std::string& url) const { mObject.Call("openBrowser", {url}); }
+    /// False when the device could not hand the address to a browser.
+    bool OpenBrowser(const std::string& url) const { return mObject.Call("openBrowser", {url}).AsBool(); }
     /// Offers a file, such as a screenshot, to the device's share dialog.
     void Share(const std::string& path) const { mObject.Call("share", {path}); }
     /// Through the listener when one is set, else on the device's side.
