@@ -5,6 +5,7 @@
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 
@@ -38,6 +39,23 @@ protected:
         EXPECT_TRUE(SysPluginSequence::GetSequenceData(FactoryClass::Of(1)->queue)) << "the frigates are in build";
         driver.Absent(std::string(Format::GetTextData(UIManager::kQuitQuestion)));
     }
+
+    void OrderWhileHidden(double hiddenAfter) {
+        Open();
+        const Ref<Factory_Ship_New_Page_Ship_Main> page = Factory_Ship_New_Panel_Static::_instance->_Ship_Main;
+        driver.Core("DelayNext", {"1"});
+        page->OnCreate_ByRes();
+        driver.Wait(hiddenAfter);
+        page->GetNode()->SetActive(false);
+        driver.Wait(1.5);
+        TimeoutManager::Instance().CancelTimeout(true);
+        page->GetNode()->SetActive(true);
+        driver.Wait(4);
+        EXPECT_EQ(Factory_Ship_New_Panel_Static::CurrentMode(), Mode::MODE_NORMAL);
+        EXPECT_TRUE(SysPluginSequence::GetSequenceData(FactoryClass::Of(1)->queue)) << "the frigates are in build";
+        driver.Back();
+        driver.WaitFor("the factory to close", [] { return !Factory_Ship_New_Panel_Static::_instance; });
+    }
 };
 
 // The back key takes the factory off the window stack before it asks it to close; a factory busy with a request
@@ -63,6 +81,17 @@ TEST_F(FactoryBack, ABackKeyRefusedWhileAnOrderIsAnsweredLateClosesOnceTheAnswer
 
 TEST_F(FactoryBack, ACloseButtonRefusedWhileAnOrderIsAnsweredLateClosesOnceTheAnswerIsIn) {
     OrderLateAndClose([] { Factory_Ship_New_Panel_Static::_instance->OnClick_Button_Close(); });
+}
+
+// An order answered while the page is hidden, before the answer or in the moment after it, and a veil that another
+// part closes meanwhile, as the ship's model does once it is in: the factory takes orders again, and the back key
+// leaves it.
+TEST_F(FactoryBack, AnOrderAnsweredWhileThePageIsHiddenLeavesTheFactoryFree) {
+    OrderWhileHidden(0);
+}
+
+TEST_F(FactoryBack, AnOrderWhosePageHidesAsItsAnswerSettlesLeavesTheFactoryFree) {
+    OrderWhileHidden(1.2);
 }
 
 // A lost connection takes the answer that a busy factory waits for, and every window closes as the game signs in

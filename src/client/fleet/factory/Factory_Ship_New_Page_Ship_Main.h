@@ -127,6 +127,8 @@ public:
     engine::TaskHandle m_ToSpeedUp;
     /// When the last build or upgrade was ordered, on the unscaled clock.
     double m_OrderedAt = -1e9;
+    /// An order's answer has come and the page has yet to settle it.
+    bool m_Unsettled = false;
     bool m_IsDetail = false;
     bool m_IsCount = true;
     bool m_Isinit = false;
@@ -150,9 +152,15 @@ private:
     void OnAwakeMe() override;
     void OnStarted() override;
     void OnUpdate() override;
+    void OnDisableMe() override;
     void OnDestroyMe() override;
 
     Task DelayProc();
+    /// An order's answer is in: the window takes orders again and counts the queue down.
+    void SettleOrder();
+    /// What the page, hidden before it settled its order's answer, leaves undone: the task that settles it ends as its
+    /// page hides, and a hidden page starts none.
+    void SettleHidden();
     Task ResBtnChangeToSpeedUpBtn();
     void MakeRow(int id, bool owned);
     Ref<Node> RowOf(int id) const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "client/content/tables/rows/ShipRows.h"
 #include "client/core_bridge/Msg.h"
@@ -374,7 +375,9 @@ void Factory_Ship_New_Page_Ship_Main::StartUpgrade() {
 
 void Factory_Ship_New_Page_Ship_Main::RespCall(int result) {
     if (result == kSuccess) {
+        m_Unsettled = true;
         Start(DelayProc());
+        if (!IsActiveInHierarchy()) SettleHidden();
     } else {
         TimeoutManager::Instance().CancelTimeout(true);
         Msg::ShowRefusal(kBuildFailed, result);
@@ -386,10 +389,28 @@ void Factory_Ship_New_Page_Ship_Main::RespCall(int result) {
     if (_Component) _Count = _Component->GetCount();
 }
 
-Task Factory_Ship_New_Page_Ship_Main::DelayProc() {
-    co_await Wait::Seconds(0.5);
+void Factory_Ship_New_Page_Ship_Main::SettleOrder() {
+    m_Unsettled = false;
     BackToNormal();
     if (const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType())) CountDownQueue(*record);
+}
+
+void Factory_Ship_New_Page_Ship_Main::SettleHidden() {
+    // A page that goes with its window leaves the mode alone: it may be another window's by now.
+    const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
+    if (!m_Unsettled || !root || root->_Ship_Main.Get() != this) return;
+    SettleOrder();
+    TimeoutManager::Instance().CancelTimeout(true);
+    if (std::exchange(_CreateByRuby, false)) Factory_Mgr::ShowCompleteMsg(ListType(), 0, 0);
+}
+
+void Factory_Ship_New_Page_Ship_Main::OnDisableMe() {
+    SettleHidden();
+}
+
+Task Factory_Ship_New_Page_Ship_Main::DelayProc() {
+    co_await Wait::Seconds(0.5);
+    SettleOrder();
     const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
     if (_CreateByRuby) {
         _CreateByRuby = false;
