@@ -524,9 +524,12 @@ std::vector<std::pair<std::string, Rect>> KeptClearOfToasts(const std::vector<Re
         addHud(engine::FindOptional(hud->GetNode(), "Main/Resources/Grid"), "the HUD's resources");
         addHud(engine::FindOptional(hud->GetNode(), "Main/Bottom"), "the HUD's bottom bar");
     }
+    // A window's title that another window lies over is not what the player reads either.
     for (const Ref<Node>& node : nodes) {
         const Ref<Node> title = TitleOf(node);
-        if (title && !TextOf(title).empty()) add(title, fmt::format("the title \"{}\"", TextOf(title)));
+        const Maybe<Rect> rect = title ? ScreenRectOf(title) : Maybe<Rect>();
+        if (rect && !TextOf(title).empty() && !IsCovered(title, VisiblePart(*rect, title).Center()))
+            add(title, fmt::format("the title \"{}\"", TextOf(title)));
     }
     return parts;
 }

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
@@ -98,6 +99,28 @@ TEST(Readable, AToastMustNotStayOverTheHudsResources) {
     LookWhile(driver, lay, 0.8);
     EXPECT_THAT([&] { LookWhile(driver, lay, 0.5); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the HUD's resources")));
+}
+
+// A toast over the title of a window that another lies over hides nothing that the player reads; over the title of
+// the window on top it does.
+TEST(Readable, AToastMayLieOverATitleThatAnotherWindowCovers) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3\n tap ShopInfo/Btn\n wait 1");
+    const Ref<Node> title = driver.Expect("Top04 > Label_Title");
+    constexpr std::string_view kHelped = "You have helped everyone who asked.";
+    Msg::Show(std::string(kHelped));
+    driver.Frames(20);
+    const Ref<Node> toast = driver.Expect("Messages/Toast");
+    const auto lay = [&] {
+        Msg::Show(std::string(kHelped));
+        toast->SetPosition(title->Position());
+    };
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "Please Confirm", {""});
+    driver.Frames(30);
+    EXPECT_NO_THROW(LookWhile(driver, lay, 2)) << "under the question";
+    driver.Play("tap Cancel\n wait 1");
+    EXPECT_THAT([&] { LookWhile(driver, lay, 2); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the title \"Shop\"")));
 }
 
 }  // namespace
