@@ -6,7 +6,6 @@
 #include "client/home/HudPieces.h"
 #include "client/home/MyHome.h"
 #include "client/home/camera/HomeCamSetting.h"
-#include "client/home/overlays/BuildingOverlay.h"
 #include "client/hud/MainUIMgr.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -30,10 +29,6 @@ constexpr Edge kEdges[] = {{"Main/Right", {-1, 0}},
                            {"Main/Bottom", {0, 1}},
                            {"Main/Player", {0, -1}},
                            {"Main/Resources", {0, -1}}};
-
-bool Meet(const Rect& a, const Rect& b) {
-    return a.x < b.XMax() && a.XMax() > b.x && a.y < b.YMax() && a.YMax() > b.y;
-}
 
 /// How far the rectangle must go the way out to be clear of the piece, with a margin.
 float Clearing(const Rect& rect, const Rect& piece, Vec2 away, float margin) {
@@ -73,7 +68,7 @@ Vec3 BuildingOverlay::OutFromUnderTheHud(const ui::Element& own, Vec3 place) con
     for (const Edge& edge : kEdges) {
         float most = 0;
         for (const Rect& piece : HudPieces::Of(edge.part)) {
-            if (Meet(rect, piece)) most = std::max(most, Clearing(rect, piece, edge.away, margin));
+            if (rect.Overlaps(piece)) most = std::max(most, Clearing(rect, piece, edge.away, margin));
         }
         rect.x += edge.away.x * most;
         rect.y += edge.away.y * most;
