@@ -9,10 +9,12 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
 #include "core_api/enums/ObjectType.h"
 #include "driver/Driver.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/layout/Grid.h"
 
 namespace {
 
@@ -151,6 +153,24 @@ TEST_F(MapPanels, AHuntingPointsPageOpensWithItsHitPointsBar) {
         "absent \"Hunt > 03Reward\"");
     driver.Play("tap \"Hunt > Close/Btn\"");
     driver.WaitFor("the page to close", [] { return !GalaxyUIInfo_Mgr::Instance(); });
+}
+
+TEST_F(MapPanels, AShorterDropListCountsTheIconsItShowsNotThoseThePoolKeepsHidden) {
+    constexpr int kEightSupplies = 2021, kFourSupplies = 2061;
+    OpenInfo();
+    const Ref<Node> row = GalaxyUIInfo_Mgr::Instance()->GetNode()->Child("Hunt/Scrollview/Table/03Reward/Item_Menu");
+    const Ref<ui::Grid> grid = row->Child<ui::Grid>("Grid");
+    std::vector<Ref<UI_ItemIcon_Old>> pool;
+    EXPECT_EQ(GalaxyUIInfo_Mgr::ShowDrops(kEightSupplies, row->Child("res/ItemIcon"), grid,
+                                          HintWindowDirection::VERTICAL, pool),
+              8);
+    EXPECT_EQ(GalaxyUIInfo_Mgr::ShowDrops(kFourSupplies, row->Child("res/ItemIcon"), grid,
+                                          HintWindowDirection::VERTICAL, pool),
+              4);
+    ASSERT_EQ(pool.size(), 8u);
+    EXPECT_TRUE(pool[3]->IsActive());
+    EXPECT_FALSE(pool[4]->IsActive());
+    EXPECT_EQ(GalaxyUIInfo_Mgr::ShowDrops(0, row->Child("res/ItemIcon"), grid, HintWindowDirection::VERTICAL, pool), 0);
 }
 
 TEST_F(MapPanels, HitPointsAreTheLeftPartOfTheFullValue) {

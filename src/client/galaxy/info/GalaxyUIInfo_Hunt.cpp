@@ -1,6 +1,5 @@
 #include "client/galaxy/info/GalaxyUIInfo_Hunt.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -141,12 +140,10 @@ void GalaxyUIInfo_Hunt::SetHP(int percent) {
 
 void GalaxyUIInfo_Hunt::SetDrop() {
     if (!currLevelData) return;
-    GalaxyUIInfo_Mgr::ShowDrops(currLevelData->m_DropNormal, m_DropTemplate, m_DropGrid, HintWindowDirection::VERTICAL,
-                                listDropObj);
+    const int shown = GalaxyUIInfo_Mgr::ShowDrops(currLevelData->m_DropNormal, m_DropTemplate, m_DropGrid,
+                                                  HintWindowDirection::VERTICAL, listDropObj);
     // The row is as high as the lines of drops it shows; a point that drops nothing has no row, where its heading stood
     // over an empty strip.
-    const int shown = static_cast<int>(std::ranges::count_if(
-        listDropObj, [](const Ref<UI_ItemIcon_Old>& icon) { return icon && icon->GetNode()->IsActive(); }));
     if (const Ref<ui::Widget> reward = listObj.at(2) ? listObj.at(2)->GetComponent<ui::Widget>() : nullptr) {
         const int lines = engine::Divide(shown + kDropsPerLine - 1, kDropsPerLine);
         reward->SetSize({reward->Size().x, kDropLine * static_cast<float>(lines) + kDropMargin});

@@ -114,5 +114,5 @@ int GalaxyUIInfo_Mgr::ShowDrops(int dropGroup, Ref<Node> iconTemplate, Ref<ui::G
         if (shown) pool[i]->SetItemData(kept[i].first, kept[i].second, kDropIconSize, true, false, true);
     }
     grid->Reposition();
-    return static_cast<int>(pool.size());
+    return static_cast<int>(kept.size());
 }

@@ -33,7 +33,8 @@ public:
     void OnArmySequenceRemove(const std::string& playerName, int troopID);
 
     /// Fills a page's drop icons from a drop group, growing the pool from `iconTemplate`, which lies in the page's
-    /// scroll view; returns the pool's size. Only the items that have a row are shown.
+    /// scroll view; returns how many it shows, the items that have a row. The pool only grows: the icons past those
+    /// are hidden.
     static int ShowDrops(int dropGroup, Ref<Node> iconTemplate, Ref<ui::Grid> grid, HintWindowDirection direction,
                          std::vector<Ref<UI_ItemIcon_Old>>& pool);
 

@@ -142,12 +142,10 @@ void GalaxyUIInfo_Res01::SetOwner(const std::string& name, int64_t id) {
 
 void GalaxyUIInfo_Res01::SetDrop() {
     if (!currObjData) return;
-    GalaxyUIInfo_Mgr::ShowDrops(currObjData->m_Variable.at(kDropVariable), m_DropTemplate, m_DropGrid,
-                                HintWindowDirection::HORIZONTAL_1, listDropObj);
+    const int shown = GalaxyUIInfo_Mgr::ShowDrops(currObjData->m_Variable.at(kDropVariable), m_DropTemplate, m_DropGrid,
+                                                  HintWindowDirection::HORIZONTAL_1, listDropObj);
     // A field that yields nothing more than its resource leaves out the empty list of finds.
-    const bool anyFind =
-        std::ranges::any_of(listDropObj, [](const Ref<UI_ItemIcon_Old>& icon) { return icon->IsActive(); });
-    if (listObj.at(kFindsRow)) listObj.at(kFindsRow)->SetActive(anyFind);
+    if (listObj.at(kFindsRow)) listObj.at(kFindsRow)->SetActive(shown > 0);
 }
 
 void GalaxyUIInfo_Res01::OnDragFinished() {
