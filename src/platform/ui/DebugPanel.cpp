@@ -16,7 +16,7 @@
 namespace ui {
 namespace {
 
-constexpr float kMargin = 8, kGap = 6, kRowHeight = 36, kButtonPadding = 10;
+constexpr float kMargin = 8, kGap = 6, kRowHeight = 36, kButtonPadding = 10, kFontSize = 16;
 constexpr Color kLabelColor{1, 1, 1};
 
 constexpr std::string_view kLayout = R"(<Root name="DebugPanel" depth="30000">
@@ -46,7 +46,11 @@ struct State {
     std::set<std::pair<size_t, std::string>> tapped;
     bool drawing = false;
     size_t used = 0;
+    /// Where the next item stands: the top of its row from a top corner, the bottom from a bottom one.
     Vec2 cursor;
+    DebugPanel::Corner corner = DebugPanel::Corner::TopLeft;
+    /// The height of the highest item of the row so far.
+    float rowHeight = kRowHeight;
 };
 
 State& TheState() {
@@ -54,9 +58,17 @@ State& TheState() {
     return state;
 }
 
-Vec2 TopLeft() {
-    const Vec2 half = Root::ScreenSize() / 2;
-    return {-half.x + kMargin, half.y - kMargin};
+bool FromRight(DebugPanel::Corner corner) {
+    return corner == DebugPanel::Corner::TopRight || corner == DebugPanel::Corner::BottomRight;
+}
+
+bool FromBottom(DebugPanel::Corner corner) {
+    return corner == DebugPanel::Corner::BottomLeft || corner == DebugPanel::Corner::BottomRight;
+}
+
+Vec2 CornerPoint(DebugPanel::Corner corner) {
+    const Vec2 half = Root::ScreenSize() / 2 - Vec2{kMargin, kMargin};
+    return {FromRight(corner) ? half.x : -half.x, FromBottom(corner) ? -half.y : half.y};
 }
 
 void MakeRoot(State& state) {
@@ -106,14 +118,25 @@ void Place(State& state, Item& item, std::string_view words) {
         item.text->SetText(words);
     }
     float width = item.text->Width();
+    float height = item.text->Size().y;
     if (item.kind == Kind::Button) {
         const Ref<Widget> face = item.node->GetComponent<Widget>();
         width += 2 * kButtonPadding;
-        face->SetSize({width, kRowHeight - 4});
-        item.text->GetNode()->SetLocalPosition({kButtonPadding, -(kRowHeight - 4) / 2, 0});
+        height = kRowHeight - 4;
+        face->SetSize({width, height});
+        item.text->GetNode()->SetLocalPosition({kButtonPadding, -height / 2, 0});
     }
-    item.node->SetLocalPosition({state.cursor.x, state.cursor.y, 0});
-    state.cursor.x += width + kGap;
+    const float left = FromRight(state.corner) ? state.cursor.x - width : state.cursor.x;
+    const float top = FromBottom(state.corner) ? state.cursor.y + height : state.cursor.y;
+    item.node->SetLocalPosition({left, top, 0});
+    state.cursor.x += (FromRight(state.corner) ? -1 : 1) * (width + kGap);
+    state.rowHeight = std::max(state.rowHeight, height + 4);
+}
+
+void StartRow(State& state, DebugPanel::Corner corner, float y) {
+    state.corner = corner;
+    state.cursor = {CornerPoint(corner).x, y};
+    state.rowHeight = kRowHeight;
 }
 
 void Pass() {
@@ -124,7 +147,7 @@ void Pass() {
     }
     if (!state.root) MakeRoot(state);
     state.used = 0;
-    state.cursor = TopLeft();
+    StartRow(state, DebugPanel::Corner::TopLeft, CornerPoint(DebugPanel::Corner::TopLeft).y);
     state.drawing = true;
     state.drawers();
     state.drawing = false;
@@ -151,10 +174,15 @@ void DebugPanel::Label(std::string_view text) {
 }
 
 void DebugPanel::Label(std::string_view text, Color color) {
+    Label(text, color, kFontSize);
+}
+
+void DebugPanel::Label(std::string_view text, Color color, float fontSize) {
     State& state = TheState();
     if (!state.drawing || !state.root) return;
     Item& item = Next(state, Kind::Label);
     item.text->SetColor(color);
+    if (item.text->FontSize() != fontSize) item.text->SetFontSize(fontSize);
     Place(state, item, text);
 }
 
@@ -169,7 +197,13 @@ bool DebugPanel::Button(std::string_view text) {
 void DebugPanel::NewRow() {
     State& state = TheState();
     if (!state.drawing) return;
-    state.cursor = {TopLeft().x, state.cursor.y - kRowHeight};
+    StartRow(state, state.corner, state.cursor.y + (FromBottom(state.corner) ? 1 : -1) * state.rowHeight);
+}
+
+void DebugPanel::From(Corner corner) {
+    State& state = TheState();
+    if (!state.drawing) return;
+    StartRow(state, corner, CornerPoint(corner).y);
 }
 
 Ref<engine::Node> DebugPanel::RootNode() {

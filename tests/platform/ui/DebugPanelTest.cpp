@@ -4,6 +4,7 @@
 
 #include "harness/Frames.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Label.h"
 
@@ -105,5 +106,45 @@ TEST(DebugPanel, ALabelTakesTheColourOfEachPass) {
     EXPECT_EQ(Item("Label 0")->GetComponent<ui::Label>()->GetColor().g, 0);
     EXPECT_EQ(Item("Label 1")->GetComponent<ui::Label>()->GetColor().b, 1) << "a plain label is white";
     ui::DebugPanel::Remove(action);
+    RunFrames();
+}
+
+TEST(DebugPanel, ItemsFromARightOrBottomCornerRunLeftwardsAndTheirRowsRise) {
+    const Ref<engine::Node> owner = engine::Node::Create("Owner");
+    const Action<> action{owner, [] {
+                              ui::DebugPanel::Label("32", {1, 1, 1}, 60);
+                              ui::DebugPanel::NewRow();
+                              ui::DebugPanel::Label("Small");
+                              ui::DebugPanel::From(ui::DebugPanel::Corner::BottomRight);
+                              ui::DebugPanel::Button("Reset");
+                              ui::DebugPanel::Button("Go");
+                              ui::DebugPanel::NewRow();
+                              ui::DebugPanel::Button("Export");
+                          }};
+    ui::DebugPanel::Add(action);
+    RunFrames(2);
+    const auto rect = [](std::string_view name) { return Item(name)->GetComponent<ui::Element>()->ScreenRect(); };
+    const Rect big = rect("Label 0"), small = rect("Label 1");
+    EXPECT_EQ(Item("Label 0")->GetComponent<ui::Label>()->FontSize(), 60);
+    EXPECT_GT(big.height, 2 * small.height);
+    EXPECT_LE(small.YMax(), big.y) << "the row under a large label lies below it";
+
+    const Rect reset = rect("Button 2"), go = rect("Button 3"), exported = rect("Button 4");
+    const Vec2 screen = engine::Screen::Size();
+    EXPECT_GT(reset.XMax(), screen.x * 0.97f) << "the first item stands in the corner";
+    EXPECT_LT(reset.y, screen.y * 0.03f);
+    EXPECT_LE(go.XMax(), reset.x) << "the next stands left of it";
+    EXPECT_NEAR(go.y, reset.y, 1);
+    EXPECT_GE(exported.y, reset.YMax()) << "the next row stands above";
+    EXPECT_NEAR(exported.XMax(), reset.XMax(), 1);
+
+    // A pass begins at the top left again, with the plain size.
+    ui::DebugPanel::Remove(action);
+    const Action<> plain{owner, [] { ui::DebugPanel::Label("Plain"); }};
+    ui::DebugPanel::Add(plain);
+    RunFrames(2);
+    EXPECT_EQ(Item("Label 0")->GetComponent<ui::Label>()->FontSize(), 16);
+    EXPECT_LT(rect("Label 0").x, screen.x * 0.03f);
+    ui::DebugPanel::Remove(plain);
     RunFrames();
 }
