@@ -8,7 +8,10 @@
 #include "harness/Frames.h"
 #include "harness/TemporaryDataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/DebugPanel.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -55,6 +58,26 @@ TEST(GalaxyGallery, ExportsTheScalesIntoTheDataFolder) {
     EXPECT_EQ(gallery->ScaleOf(5), 100);
     ASSERT_TRUE(gallery->ExportScales());
     EXPECT_EQ(engine::ReadTextFile(engine::DataFolder() / "Test/ShipScale/Scale.txt"), "1006,85\n0001,120\n");
+}
+
+TEST(GalaxyGallery, ItsHeadingStandsLargeAtTheTopLeftAndItsButtonsInTheBottomRightCornerTheExportAbove) {
+    Gallery(1);
+    const auto item = [](std::string_view name) {
+        const Ref<Node> found = ui::DebugPanel::RootNode()->Child("Items")->Find(name);
+        return found->GetComponent<ui::Element>()->ScreenRect();
+    };
+    const Vec2 screen = engine::Screen::Size();
+    const Ref<Node> heading = ui::DebugPanel::RootNode()->Child("Items/Label 0");
+    EXPECT_EQ(heading->GetComponent<ui::Label>()->Text(), "1");
+    EXPECT_EQ(heading->GetComponent<ui::Label>()->FontSize(), 60);
+    EXPECT_LT(item("Label 0").x, screen.x * 0.05f);
+    EXPECT_GT(item("Label 0").YMax(), screen.y * 0.95f);
+    const Rect reset = item("Button 1"), exported = item("Button 2");
+    EXPECT_EQ(ui::DebugPanel::RootNode()->Child<ui::Label>("Items/Button 1/Text")->Text(), "重置");
+    EXPECT_GT(reset.XMax(), screen.x * 0.95f);
+    EXPECT_LT(reset.y, screen.y * 0.05f);
+    EXPECT_GE(exported.y, reset.YMax());
+    EXPECT_GT(exported.XMax(), screen.x * 0.95f);
 }
 
 }  // namespace

@@ -100,8 +100,13 @@ void TestGalaxyMain::ResetCamera() {
     if (m_CameraObj) m_CameraObj->SetLocalPosition(m_CameraObjOriginPos);
 }
 
+// The heading in large figures at the top left, to be read at a glance while the arrows turn the ships; the camera's
+// reset and the export in the bottom right corner, the export above.
 void TestGalaxyMain::DrawDebug() {
-    ui::DebugPanel::Label(std::to_string(m_CurrDirectionIndex));
+    constexpr float kHeadingSize = 60;
+    ui::DebugPanel::Label(std::to_string(m_CurrDirectionIndex), {1, 1, 1}, kHeadingSize);
+    ui::DebugPanel::From(ui::DebugPanel::Corner::BottomRight);
     if (ui::DebugPanel::Button("重置")) ResetCamera();
+    ui::DebugPanel::NewRow();
     if (ui::DebugPanel::Button("輸出txt")) ExportScales();
 }

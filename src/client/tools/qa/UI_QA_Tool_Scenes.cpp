@@ -31,7 +31,14 @@ void UI_QA_Tool_Scenes::Open(const TestScene& scene) {
     UI_QA_Tool::Instance().Close();
     if (scene.open) return scene.open();
     engine::Scene::Load(std::string(scene.path), engine::LoadMode::Alone,
-                        Action<Ref<engine::Scene>>::Ownerless(&UI_QA_Tool_Scenes::StackLoaded));
+                        Action<Ref<engine::Scene>>::Ownerless(&UI_QA_Tool_Scenes::AloneLoaded));
+}
+
+// The HUD, which lasts through scene loads, goes while a test scene is up alone: its buttons would act on a base that
+// is not loaded, and it would stand over the scene's own aids.
+void UI_QA_Tool_Scenes::AloneLoaded(Ref<engine::Scene> scene) {
+    HudCalls::Hooks().show(false, false);
+    StackLoaded(scene);
 }
 
 // The back key leaves a test scene for the base and the tools, which opened it; the scene has no way back of its own.

@@ -40,6 +40,7 @@ public:
     static void Open(const TestScene& scene);
 
 private:
+    static void AloneLoaded(Ref<engine::Scene> scene);
     static void StackLoaded(Ref<engine::Scene> scene);
     static void BackToTools();
 
