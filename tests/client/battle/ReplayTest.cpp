@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "client/battle/BattleSceneCtrl.h"
 #include "client/battle/WeaponNotices.h"
@@ -16,8 +17,12 @@
 #include "client/battle/weapons/Missile.h"
 #include "client/battle/weapons/Wait.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
+#include "driver/Driver.h"
+#include "driver/Target.h"
 #include "harness/Frames.h"
 #include "platform/render/effects/Bloom.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/tweeners/Tweeners.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -355,6 +360,81 @@ TEST(ReplayUtil, ClosingAComponentKindReachesHiddenObjectsAndLeavesOtherKinds) {
     EXPECT_TRUE(other->IsEnabled());
     BattleUtil::CloseComponent<engine::ImageEffect>(nullptr);
     stage->DestroyNow();
+}
+
+TEST(ReplayNumbers, TheNumbersOfHitsOnOneShipStandApartAndRiseFromAboveItsBar) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n tap Battle\n until Bottom/Timeline/Current");
+    int numbers = 0, stacked = 0, started = 0;
+    std::set<std::string> meetings, underBars;
+    for (int frame = 0; frame < 360; ++frame) {
+        driver.Wait(1.0 / 60);
+        for (const Ref<HPSetting>& bar : Node::FindInWorld("BattleUI Root")->FindAllInChildren<HPSetting>()) {
+            std::vector<std::pair<Rect, std::string>> shown;
+            for (const Ref<Node>& number : bar->FlyingNumbers()) {
+                if (!number || !number->IsActiveInHierarchy() || !IsShown(number->Child("Label"))) continue;
+                // In its first frames a number stands above its bar, a number taken back from the pool too.
+                const Ref<ui::TweenPosition> rise = number->GetComponent<ui::TweenPosition>();
+                if (rise->Value().y < rise->from.y + 4) {
+                    ++started;
+                    if (number->Position().y < bar->GetNode()->Position().y)
+                        underBars.insert(TextOf(number->Child("Label")));
+                }
+                shown.emplace_back(*ScreenRectOf(number->Child("Label")), TextOf(number->Child("Label")));
+            }
+            numbers += static_cast<int>(shown.size());
+            stacked += shown.size() > 1 ? 1 : 0;
+            for (size_t i = 0; i < shown.size(); ++i) {
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    const Rect met = shown[i].first.Intersection(shown[j].first);
+                    if (met.width > 1 && met.height > 1) meetings.insert(shown[i].second + " and " + shown[j].second);
+                }
+            }
+        }
+    }
+    EXPECT_GT(stacked, 10) << "the battle's first seconds put several numbers on one ship at once";
+    EXPECT_GT(numbers, 100);
+    EXPECT_GT(started, 20);
+    EXPECT_THAT(meetings, testing::IsEmpty());
+    EXPECT_THAT(underBars, testing::IsEmpty());
+}
+
+TEST(ReplayNumbers, HitsInQuickSuccessionAddUpAndANumberFromThePoolRisesFromItsBar) {
+    const Ref<Node> battle = Node::Create("Battle");
+    const Ref<BattleUIManager> hud = battle->AddComponent<BattleUIManager>();
+    RunSeconds(0.5);
+    ASSERT_TRUE(hud->Obj_UIHPNumber_Panel);
+    const Ref<Node> barNode = Node::Create("Bar", hud->Obj_UIHPNumber_Panel->GetNode());
+    barNode->SetLocalPosition({100, -50, 0});
+    const Ref<HPSetting> bar = barNode->AddComponent<HPSetting>();
+    RunFrames(2);
+    const auto texts = [&bar] {
+        std::vector<std::string> shown;
+        for (const Ref<Node>& number : bar->FlyingNumbers()) shown.push_back(TextOf(number->Child("Label")));
+        return shown;
+    };
+    bar->ShowHPChangeValue(-120, true, false, false);
+    RunSeconds(0.1);
+    bar->ShowHPChangeValue(-30, true, false, false);
+    bar->ShowHPChangeValue(45, true, false, false);
+    EXPECT_THAT(texts(), ElementsAre("-150", "+45")) << "a gain is a number of its own";
+    RunSeconds(0.4);
+    bar->ShowHPChangeValue(-7, true, false, false);
+    EXPECT_THAT(texts(), ElementsAre("-150", "+45", "-7"));
+    for (const Ref<Node>& number : bar->FlyingNumbers()) {
+        EXPECT_GT(number->LocalPosition().y, barNode->LocalPosition().y) << TextOf(number->Child("Label"));
+    }
+
+    // Once they have gone, the next comes from the pool and starts above the bar again.
+    RunSeconds(1.5);
+    EXPECT_THAT(texts(), testing::IsEmpty());
+    bar->ShowHPChangeValue(-9, true, false, false);
+    ASSERT_EQ(bar->FlyingNumbers().size(), 1u);
+    const Ref<Node> again = bar->FlyingNumbers().front();
+    RunFrames(1);
+    EXPECT_GT(again->LocalPosition().y, barNode->LocalPosition().y);
+    EXPECT_LT(again->LocalPosition().y, barNode->LocalPosition().y + 30);
+    battle->DestroyNow();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "client/battle/units/HPSetting.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/battle/camera/CameraControl.h"
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/battle/units/UnitBehavior.h"
@@ -8,11 +11,13 @@
 #include "client/ui/widgets/Parts.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/tweeners/Tweener.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(HPSetting);
 
@@ -22,6 +27,69 @@ enum BarState { kUndecided, kShown, kHidden };
 
 Ref<ui::Element> FirstElement(const Ref<Node>& node) {
     return node ? node->FindInChildren<ui::Element>(true) : nullptr;
+}
+
+/// Between two numbers of one unit, one above the other.
+constexpr float kNumberGap = 2;
+/// How long a unit's newest number takes in the hits of its kind that follow, in seconds of the battle's time.
+constexpr double kAddsFor = 0.4;
+
+std::string NumberText(int64_t value) {
+    return Format::Fill("{0}{1}", value < 1 ? "" : "+", value);
+}
+
+/// A number's label, its rise and its width, in the space of the panel that holds the numbers.
+struct Flight {
+    Ref<ui::Label> label;
+    Ref<ui::TweenPosition> rise;
+    float halfWidth = 0;
+    float lineHeight = 0;
+};
+
+Flight FlightOf(const Ref<Node>& number) {
+    Flight flight{number->FindInChildren<ui::Label>(true), number->GetComponent<ui::TweenPosition>()};
+    if (flight.label) {
+        const float scale = number->LocalScale().y;
+        const Rect text = flight.label->TextRect();
+        flight.halfWidth = text.width * number->LocalScale().x / 2;
+        flight.lineHeight = (std::max(text.height, flight.label->LineHeight()) + kNumberGap) * scale;
+    }
+    return flight;
+}
+
+/// How high above the bar a new number starts so that it never meets the bar's numbers still in flight. Each number
+/// rises ever slower, so a newer one gains on those above it and falls behind those below: it starts at the bar when
+/// it ends a line below each number above it, and otherwise a line above the highest that it would meet.
+float ClearStart(const Ref<Node>& number, const std::vector<Ref<Node>>& flying) {
+    const Flight own = FlightOf(number);
+    if (!own.rise || !own.label) return 0;
+    const Vec3 base = number->LocalPosition();
+    const auto clearAt = [&](float lift) {
+        for (const Ref<Node>& other : flying) {
+            const Flight flight = FlightOf(other);
+            if (!flight.rise) continue;
+            const Vec3 now = other->LocalPosition();
+            if (std::abs(now.x - base.x) >= own.halfWidth + flight.halfWidth) continue;
+            const float line = std::max(own.lineHeight, flight.lineHeight);
+            const float start = base.y + lift + own.rise->from.y, end = base.y + lift + own.rise->to.y;
+            const float otherEnd = now.y - flight.rise->Value().y + flight.rise->to.y;
+            const bool above = start >= now.y + line;
+            const bool below = start + line <= now.y && end + line <= otherEnd;
+            if (!above && !below) return false;
+        }
+        return true;
+    };
+    std::vector<float> lifts{0};
+    for (const Ref<Node>& other : flying) {
+        const Flight flight = FlightOf(other);
+        const float line = std::max(own.lineHeight, flight.lineHeight);
+        lifts.push_back(std::max(0.f, other->LocalPosition().y + line - base.y - own.rise->from.y));
+    }
+    std::ranges::sort(lifts);
+    for (const float lift : lifts) {
+        if (clearAt(lift)) return lift;
+    }
+    return lifts.back();
 }
 
 }  // namespace
@@ -140,6 +208,17 @@ void HPSetting::ShowHPChangeValue(int value, bool shield, bool isOur, bool criti
                       : isOur    ? kDamageMine
                       : critical ? kCritical
                                  : kDamageEnemy;
+    // A unit under heavy fire takes a score of hits a second: those that land while its last number of the kind is
+    // still new add to that number, which then reads their sum, so that the numbers can be told apart.
+    const double now = engine::Time::Now();
+    if (m_Newest.style == style && now - m_Newest.since < kAddsFor &&
+        std::ranges::find(m_Flying, m_Newest.number) != m_Flying.end()) {
+        m_Newest.value += value;
+        if (const Ref<ui::Label> label = m_Newest.number->FindInChildren<ui::Label>(true)) {
+            label->SetText(NumberText(m_Newest.value));
+        }
+        return;
+    }
     const Ref<BattleUIManager> hud = BattleUIManager::Instance();
     const Ref<Node> prefab = hud ? hud->NumberTemplate(style) : nullptr;
     if (!prefab || !hud->Obj_UIHPNumber_Panel) return;
@@ -153,19 +232,27 @@ void HPSetting::ShowHPChangeValue(int value, bool shield, bool isOur, bool criti
         pool.pop_back();
     }
     number->SetLocalScale(prefab->LocalScale());
+    // A number taken back from the pool still stands where its last rise ended; the rise starts again from the bar.
+    if (const Ref<ui::TweenPosition> rise = number->GetComponent<ui::TweenPosition>()) rise->SetValue({});
     number->SetPosition(GetNode()->Position());
     number->SetActive(true);
+    if (const Ref<ui::Label> label = number->FindInChildren<ui::Label>(true)) label->SetText(NumberText(value));
+    m_Newest = {number, style, value, now};
+    // The numbers of one unit in flight stand one above the other.
+    std::erase_if(m_Flying, [](const Ref<Node>& flying) { return !flying || !flying->IsActive(); });
+    if (const float lift = ClearStart(number, m_Flying); lift > 0)
+        number->SetLocalPosition(number->LocalPosition() + Vec3{0, lift, 0});
+    m_Flying.push_back(number);
     const std::vector<Ref<ui::Tweener>> tweeners = ui::Tweener::Group(number, 0, true);
     if (tweeners.size() > 1) {
         tweeners[1]->onFinished.Set({this, [this, number, style] { Recycle(number, style); }});
     }
     for (const Ref<ui::Tweener>& tweener : tweeners) tweener->Replay(true);
-    if (const Ref<ui::Label> label = number->FindInChildren<ui::Label>(true))
-        label->SetText(Format::Fill("{0}{1}", value < 1 ? "" : "+", value));
 }
 
 void HPSetting::Recycle(Ref<Node> number, int style) {
     if (!number) return;
+    std::erase(m_Flying, number);
     number->SetActive(false);
     numberObjPool.at(style).push_back(number);
 }

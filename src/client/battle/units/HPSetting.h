@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -29,6 +30,8 @@ public:
     static float Fraction(int value, int total);
     /// The battle starts with empty pools.
     static void ClearPools();
+    /// The numbers of this unit still rising, oldest first; some may have ended since the last one began.
+    const std::vector<Ref<Node>>& FlyingNumbers() const { return m_Flying; }
 
     /// Our side's bar, the enemy's.
     std::vector<Ref<Node>> m_LevelObjectPrefab;
@@ -58,6 +61,15 @@ private:
     bool bShowHPBar = false;
     int CurState = 0;
     Ref<Node> m_CurHpLevel;
+    std::vector<Ref<Node>> m_Flying;
+    /// The last number that this bar began, and the sum it shows.
+    struct Newest {
+        Ref<Node> number;
+        int style = 0;
+        int64_t value = 0;
+        double since = 0;
+    };
+    Newest m_Newest;
 
     FIELDS(m_LevelObjectPrefab);
 };
