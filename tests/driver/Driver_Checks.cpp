@@ -384,17 +384,33 @@ std::vector<uint32_t> MailsIn(core_api::MailType box) {
     return listed;
 }
 
+/// The letters that the player wrote and that wait for their answers, each as "addressee title".
+std::vector<std::string> LettersOnTheirWay() {
+    std::vector<std::string> letters;
+    core_api::Entry<const char*()> read("OfflineMail_Letters");
+    const char* lines = read();
+    std::istringstream text(lines ? lines : "");
+    for (std::string line; std::getline(text, line);) letters.push_back(line);
+    return letters;
+}
+
 /// What the open windows are about to make so, each under the message that will say it was done.
 std::vector<Driver::Deed> DeedsOnScreen() {
     constexpr TextId kSent{204001005}, kBookmarkSaved{202020020}, kFormationSaved{201010051};
     std::vector<Driver::Deed> deeds;
     for (const Ref<Node>& node : ActiveNodes()) {
         if (const Ref<SendMailCtrl> composer = node->GetComponent<SendMailCtrl>()) {
-            // A letter to one player goes to a mailbox that the offline world does not keep.
-            if (!composer->IsGuildMode()) {
-                deeds.push_back({Format::GetTextData(kSent), "a letter", [] { return true; }});
+            // A letter to one player goes to its addressee alone, who answers it a little later.
+            if (!composer->IsGuildMode() && CoreLibrary::HasEntry("OfflineMail_Letters")) {
+                const Ref<ui::TextInput> title = engine::FindOptional<ui::TextInput>(node, "Title");
+                const std::string letter = fmt::format("{} {}", composer->SenderID(), title ? title->Value() : "");
+                const long before = std::ranges::count(LettersOnTheirWay(), letter);
+                deeds.push_back(
+                    {Format::GetTextData(kSent), fmt::format("letter to {} on its way to be answered", letter),
+                     [letter, before] { return std::ranges::count(LettersOnTheirWay(), letter) > before; }});
                 continue;
             }
+            if (!composer->IsGuildMode()) continue;
             // A guild mail to every member reaches the writer too.
             const Ref<ui::TextInput> title = engine::FindOptional<ui::TextInput>(node, "Title");
             const std::string typed = title ? title->Value() : "";

@@ -6,6 +6,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/mail/Mailbox.h"
 
 #include <fmt/format.h>
 
@@ -108,5 +109,16 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineLedger_Read
     lines.clear();
     for (const offline::LedgerEntry& change : offline::The<offline::Ledger>().TakeForScreen())
         lines += fmt::format("{} {} {} {}\n", change.id, change.captain, change.amount, static_cast<int>(change.cause));
+    return lines.c_str();
+}
+
+/// For the driver's check that a letter said sent has reached its addressee, where no box of the player's keeps a
+/// copy: the letters on their way to an answer, one a line, "addressee title". Not a test entry, since it answers with
+/// data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineMail_Letters() {
+    static std::string lines;
+    lines.clear();
+    for (const offline::Answer& letter : offline::The<offline::Mailbox>().Awaited())
+        lines += fmt::format("{} {}\n", letter.from, letter.title);
     return lines.c_str();
 }

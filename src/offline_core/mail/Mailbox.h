@@ -308,6 +308,8 @@ public:
     void Tick() override;
 
     void ExpectAnswer(int64_t from, const std::string& title);
+    /// The letters that the player wrote, by addressee and title, until their answers come.
+    const std::vector<Answer>& Awaited() const { return m_State.answers; }
     /// A letter from a neighbour to the player.
     void Receive(int64_t from, std::string title, std::string text);
     /// For tests: no mail at all, and ids from 1.

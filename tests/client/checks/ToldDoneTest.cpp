@@ -85,6 +85,29 @@ TEST_F(SaidDone, AGuildMailSaidSentThatNeverCameFails) {
     EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("no a guild mail titled \"Meeting\"")));
 }
 
+// The offline world keeps no copy of a letter in the writer's boxes: it is on its way to its addressee, who answers it.
+TEST_F(SaidDone, ALetterSaidSentIsOnItsWayToItsAddressee) {
+    const auto reply = [&] {
+        driver.Play(
+            "tap Tab0\n tap \"Ada Vale\"\n expect personal/Title \"Welcome, neighbour\"\n tap Reply\n"
+            "tap \"send > Message\"");
+        driver.Type("Thank you.");
+        Look();
+    };
+    driver.Play("until HeliumPlant\n wait 2m\n wait 5\n tap Grid/Mail/Btn\n until Main/TabTop");
+    reply();
+    driver.Play("tap \"btn_send > UniversalButton\"\n expect \"Your mail has been sent.\"");
+    EXPECT_NO_THROW(Look(5));
+
+    // Told sent, where the letter never left.
+    driver.Wait(5);
+    Look();
+    reply();
+    Msg::Show(kSent);
+    Look(2);
+    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("Re: Welcome, neighbour on its way")));
+}
+
 /// The map's tools, over a view of the player's own map, with a bookmark at home.
 class SaidSaved : public SaidDone {
 protected:
