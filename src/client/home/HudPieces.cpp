@@ -7,6 +7,8 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/ArtWidget.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 
 namespace HudPieces {
@@ -27,8 +29,10 @@ void AddShown(const Node& node, std::vector<Rect>& rects) {
     if (!node.IsActive()) return;
     if (const Ref<ui::Widget> widget = node.GetComponent<ui::Widget>()) {
         if (widget->FinalAlpha() < kFaint) return;
+        // A bare widget only sizes its group, or takes the taps around a panel to close it, and draws nothing.
+        const bool draws = node.GetComponent<ui::ArtWidget>() || node.GetComponent<ui::Label>();
         const Rect rect = widget->ScreenRect();
-        if (rect.width > 0 && rect.height > 0) rects.push_back(rect);
+        if (draws && rect.width > 0 && rect.height > 0) rects.push_back(rect);
     }
     for (int i = 0; i < node.ChildCount(); ++i) AddShown(*node.ChildAt(i), rects);
 }

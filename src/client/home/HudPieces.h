@@ -9,7 +9,7 @@
 /// What the HUD draws over the base, in window pixels, for what floats over a building and must not lie under it.
 namespace HudPieces {
 
-/// The rectangles of the shown widgets at and below a node, the faint ones left out.
+/// The rectangles of the shown widgets at and below a node that draw, the faint ones left out.
 void AddShown(const Node& node, std::vector<Rect>& rects);
 
 /// Those of a part of the HUD at a path under its root, measured once a frame; none while the HUD is away or a page
