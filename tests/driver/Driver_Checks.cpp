@@ -1,3 +1,4 @@
+#include <ranges>
 #include <regex>
 #include <sstream>
 #include <typeinfo>
@@ -31,6 +32,7 @@
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
@@ -457,6 +459,15 @@ bool WithinOpenedPanel(Ref<Node> part) {
     return false;
 }
 
+/// Whether a part belongs to a window on the window stack.
+bool OnTheStack(const Ref<Node>& part) {
+    UIManager& stack = UIManager::Instance();
+    return std::ranges::any_of(std::views::iota(0, stack.Count()), [&](int i) {
+        const Ref<Node> window = stack.GetUI(i);
+        return window && part->IsWithin(window);
+    });
+}
+
 /// Whether a part of the HUD belongs to the testers' menu, which a tester opens over the base from its tab and reads
 /// meanwhile, as a window.
 bool WithinTestersMenu(const Ref<Node>& part) {
@@ -478,10 +489,12 @@ Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     if (!layer || layer->Alpha() < 1) return {};
     const bool alone =
         !dynamic_cast<const BuildingProgress*>(&overlay) || overlay.GetNode()->Parent()->ChildCount() == 1;
-    const float alpha = label->GetComponent<ui::Label>()->FinalAlpha();
-    if (alpha < kLegible) return alone ? Maybe<std::string>("faded out") : Maybe<std::string>();
     const Maybe<Rect> rect = ScreenRectOf(label);
     if (!rect) return {};
+    // Under a window the base is not what the player reads.
+    if (const Ref<Node> over = ui::Events::HitAt(rect->Center()); over && OnTheStack(over)) return {};
+    const float alpha = label->GetComponent<ui::Label>()->FinalAlpha();
+    if (alpha < kLegible) return alone ? Maybe<std::string>("faded out") : Maybe<std::string>();
     if (!WithinWindow(*rect)) return Maybe<std::string>("over the window's edge");
     // A tutorial's overlay or a page takes the touches over the base, but the HUD is what is drawn over it.
     const Ref<Node> hit = ui::Events::HitAt(rect->Center());

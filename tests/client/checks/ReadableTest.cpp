@@ -3,6 +3,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
@@ -67,6 +68,18 @@ TEST(Readable, APanelOpenedFromTheHudMayLieOverTheCountdowns) {
     const Ref<Node> hit = ui::Events::HitAt(ScreenRectOf(label)->Center());
     ASSERT_TRUE(hit && hit->Path().ends_with("QueueManagement/Hint/BlockBoard")) << (hit ? hit->Path() : "nothing");
     LookWhile(driver, [] {}, 3);
+}
+
+// Under a window the base is not what the player reads: a countdown there may fade.
+TEST(Readable, ACountdownUnderAWindowMayFade) {
+    Driver driver;
+    const Ref<Node> label = BuildAPlant(driver);
+    const Ref<ui::Element> list = label->FindInParents<ui::Element>()->GetNode()->Parent()->GetComponent<ui::Element>();
+    driver.Play("tap Gifts\n wait 1");
+    ASSERT_GT(UIManager::Instance().Count(), 0);
+    const Ref<Node> window = UIManager::Instance().GetUI(UIManager::Instance().Count() - 1);
+    ASSERT_TRUE(ui::Events::HitAt(ScreenRectOf(label)->Center())->IsWithin(window)) << "the window covers the plant";
+    LookWhile(driver, [&] { list->SetAlpha(0); }, 3);
 }
 
 // The testers' menu, opened from its tab, lies over the base too, and the tester reads the menu meanwhile.
