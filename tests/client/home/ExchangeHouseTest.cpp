@@ -247,3 +247,39 @@ TEST_F(ExchangeHouse, WhatTheGoodsDoTakesTheRowsWidth) {
     }
     EXPECT_GT(fewer, 0);
 }
+
+// A goods name takes the row up to the limit beside it, so that a long one is not shrunk on a wide screen, and it meets
+// neither the limit nor what is left of the goods.
+TEST_F(ExchangeHouse, AGoodsNameTakesTheRowUpToItsLimit) {
+    int roomier = 0, names = 0;
+    for (const char* size : {"1136 640", "2400 1080"}) {
+        SCOPED_TRACE(size);
+        driver.Play(std::string("size ") + size + "\n until \"MainUI Root\"");
+        Open();
+        const bool wide = std::string_view(size) != "1136 640";
+        for (const ChangeHousePanel::EventData& store : house->Events()) {
+            house->choose(store.m_EventId);
+            driver.Wait(0.5);
+            for (const Ref<Node>& row : house->GoodsRows()) {
+                const Ref<ui::Label> name = row->Child<ui::Label>("NameLabel");
+                const std::string what = std::to_string(store.m_EventId) + " " + std::string(name->Text());
+                ++names;
+                const Rect text = *ScreenRectOf(name->GetNode());
+                for (const char* right : {"Container1Label", "Container2Label", "DisExbtn", "Exbtn"}) {
+                    const Ref<Node> other = row->Child(right);
+                    if (!other->IsActive()) continue;
+                    if (const Maybe<Rect> place = ScreenRectOf(other); place && place->width > 0)
+                        EXPECT_FALSE(text.Overlaps(*place)) << what << " and " << right;
+                }
+                if (wide) {
+                    EXPECT_EQ(name->ShownFontSize(), name->FontSize()) << what << " is shrunk";
+                    if (name->Width() > 300) ++roomier;
+                }
+            }
+        }
+        FlowMgr::instance->BackToMainScene();
+        driver.Wait(1);
+    }
+    EXPECT_GT(names, 0);
+    EXPECT_GT(roomier, 0) << "a wide screen gives the names more than the narrowest screen's room";
+}

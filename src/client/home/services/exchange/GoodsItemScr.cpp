@@ -82,6 +82,7 @@ void GoodsItemScr::Init(const TradeData& tradeData, int coinNum, bool isStart,
     CoinNum = coinNum;
     IsStart = isStart;
     setContainer1Label();
+    FitName();
 
     CanBuyAmount = Affordable(tradeData, m_storeTypeData);
     const std::string price = Format::ValueFormat(m_Price.second);
@@ -134,6 +135,18 @@ void GoodsItemScr::setContainer1Label() {
     if (reset < 0 || reset >= static_cast<int>(std::size(kLimitByReset))) return;
     const std::string& text = SysPlugin::Sys_GetTextData(kLimitByReset[reset]);
     Container1Label->SetText(reset >= 1 && reset <= 3 ? Format::Fill(text, m_tradeData.m_TradeValue) : text);
+}
+
+// The limit reads from the right of its box; where there is none, the name may reach the box's right, short of the
+// button.
+void GoodsItemScr::FitName() {
+    constexpr float kGap = 12;
+    const Rect limitBox = Container1Label->RectIn(GetNode());
+    const float limitLeft =
+        limitBox.XMax() -
+        (Container1Label->Text().empty() ? 0 : std::min(Container1Label->TextSize().x, limitBox.width));
+    const float nameLeft = NameLabel->RectIn(GetNode()).x;
+    NameLabel->SetWidth(std::max(0.f, limitLeft - kGap - nameLeft));
 }
 
 void GoodsItemScr::_onExBtnClick() {

@@ -35,6 +35,8 @@ public:
 private:
     void OnCreated() override;
     void Exchange(std::vector<int> parameters, int count);
+    /// The name takes the row up to the limit beside it.
+    void FitName();
 
     Ref<ui::Label> NameLabel;
     Ref<ui::Label> Container1Label;
