@@ -11,6 +11,7 @@
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Checked.h"
@@ -25,6 +26,11 @@ constexpr int kMostOfADesign = 55;
 
 std::string RowName(int id) {
     return Format::Fill("Unit_{0:00000}", id);
+}
+
+std::string RowLevel(int level) {
+    return level % 10 < 1 ? Format::GetTextData(LevelMarks::kTopLevelTitle)
+                          : Format::Text(LevelMarks::kLevelMark, level);
 }
 
 int NumberOf(const Ref<Node>& row) {

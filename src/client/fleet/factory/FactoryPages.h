@@ -16,6 +16,8 @@ namespace factory_pages {
 
 /// A row is named "Unit_" and its number in five digits: a stack's instance id, or a design's id.
 std::string RowName(int id);
+/// The level on a list row: "LV.7", and "LV.Max" at every tenth level, the top of its rank.
+std::string RowLevel(int level);
 /// The number after "_" in a row's name; 0 for none.
 int NumberOf(const Ref<Node>& row);
 /// The stack of that instance id; zeros when there is none.

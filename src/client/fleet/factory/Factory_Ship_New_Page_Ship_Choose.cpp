@@ -34,7 +34,6 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/text/Format.h"
-#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
@@ -73,11 +72,6 @@ constexpr float kHiddenAlpha = 0.01f;
 
 void SwitchTo(Page page) {
     if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::_instance->SwitchPage(page);
-}
-
-std::string LevelText(int level) {
-    return level % 10 < 1 ? Format::GetTextData(LevelMarks::kTopLevelTitle)
-                          : Format::Text(LevelMarks::kLevelMark, level);
 }
 
 }  // namespace
@@ -309,7 +303,7 @@ Task Factory_Ship_New_Page_Ship_Choose::SetGridUnitInfo(Ref<Node> row) {
         co_return;
     }
     LoadIcon::LoadSprite(row->Child("Btn/Icon"), design->m_UIStaticDisplay.str());
-    const std::string level = LevelText(design->m_LV);
+    const std::string level = RowLevel(design->m_LV);
     row->Child<ui::Label>("Btn/Name/Label_LV")->SetText(level);
     row->Child<ui::Label>("Btn/Name/Selected/ScrollView/Label_LV")->SetText(level);
     row->Child<ui::Label>("Btn/Label/Label_Number")

@@ -28,7 +28,6 @@
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/text/Format.h"
-#include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
 #include "client/ui/widgets/lists/ScrollView_SetScroll.h"
 #include "core_api/enums/DrawingType.h"
@@ -65,11 +64,6 @@ constexpr int kShipborne = 4, kHighestShowType = 20;
 constexpr int kQualities = 5;
 constexpr float kHiddenAlpha = 0.01f;
 constexpr std::string_view kEdit = "Panel_PageEdit/";
-
-std::string LevelText(int level) {
-    return level % 10 < 1 ? Format::GetTextData(LevelMarks::kTopLevelTitle)
-                          : Format::Text(LevelMarks::kLevelMark, level);
-}
 
 std::string Path(std::string_view rest) {
     return engine::Concat(kEdit, rest);
@@ -230,7 +224,7 @@ Task Factory_Ship_New_Page_Ship_Modify::SetGridUnitInfo(Ref<Node> row) {
         co_return;
     }
     LoadIcon::LoadSprite(row->Child("Icon_Item"), module->m_IconName.str());
-    const std::string level = LevelText(module->m_LV);
+    const std::string level = RowLevel(module->m_LV);
     row->Child<ui::Label>("Btn/Name/Label_LV")->SetText(level);
     row->Child<ui::Label>("Btn/Name/Selected/ScrollView/Label_LV")->SetText(level);
     const int quality = SysPluginShip::GetModuleQuality(id);
