@@ -161,14 +161,9 @@ void UI_PVEMissionTip::QuestRewardCallback(int, std::span<const int> gained) {
     if (!hud) return;
     // What the answer gave, in pairs of item and count: the HUD's mission has moved on with it, and its drop is the
     // next quest's. A refused claim gives nothing, and shows nothing.
-    std::vector<int> itemIds, itemCounts;
-    for (size_t i = 0; i + 1 < gained.size(); i += 2) {
-        itemIds.push_back(gained[i]);
-        itemCounts.push_back(gained[i + 1]);
-    }
-    if (!itemIds.empty() && PopWindowManager::instance) {
+    if (gained.size() >= 2 && PopWindowManager::instance) {
         SoundMgr::SoundPlay(SoundMgr::Reward);
-        PopWindowManager::instance->ui_GetReward->GetReWard(itemIds, itemCounts);
+        PopWindowManager::instance->ui_GetReward->GetRewardOfPairs(gained);
     }
     hud->PVEMission_RefreshCurrent();
 }

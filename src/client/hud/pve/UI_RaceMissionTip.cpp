@@ -1,8 +1,6 @@
 #include "client/hud/pve/UI_RaceMissionTip.h"
 #include "client/core_bridge/TextId.h"
 
-#include <vector>
-
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -171,14 +169,8 @@ void UI_RaceMissionTip::QuestRewardCallback(int, std::span<const int> gained) {
     if (!hud) return;
     // What the answer gave, in pairs of item and count: the HUD's mission has moved on with it, and its drop is the
     // next quest's. A refused claim gives nothing, and shows nothing.
-    std::vector<int> itemIds, itemCounts;
-    for (size_t i = 0; i + 1 < gained.size(); i += 2) {
-        itemIds.push_back(gained[i]);
-        itemCounts.push_back(gained[i + 1]);
-    }
-    if (!itemIds.empty() && PopWindowManager::instance) {
-        PopWindowManager::instance->ui_GetReward->GetReWard(itemIds, itemCounts);
-    }
+    if (gained.size() >= 2 && PopWindowManager::instance)
+        PopWindowManager::instance->ui_GetReward->GetRewardOfPairs(gained);
     hud->RaceMission_RefreshCurrent();
 }
 

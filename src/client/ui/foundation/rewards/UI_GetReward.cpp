@@ -56,6 +56,15 @@ void UI_GetReward::ShowMode(bool animated) {
     Child<ui::Sprite>("Bg")->SetAlpha(kShadeAlpha);
 }
 
+void UI_GetReward::GetRewardOfPairs(std::span<const int> itemsAndCounts) {
+    std::vector<int> items, counts;
+    for (size_t i = 0; i + 1 < itemsAndCounts.size(); i += 2) {
+        items.push_back(itemsAndCounts[i]);
+        counts.push_back(itemsAndCounts[i + 1]);
+    }
+    GetReWard(items, counts);
+}
+
 void UI_GetReward::GetReWard(const std::vector<int>& listItem, const std::vector<int>& listItemNum, bool bCombine,
                              Action<> OnFinishedAct) {
     std::vector<int> items, counts;

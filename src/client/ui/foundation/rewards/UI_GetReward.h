@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "client/ui/foundation/TweenWindow.h"
 
 namespace ui {
@@ -19,6 +22,8 @@ public:
     /// `bCombine` adds up the counts of equal items. `OnFinishedAct` runs when the last icon has appeared.
     void GetReWard(const std::vector<int>& listItem, const std::vector<int>& listItemNum, bool bCombine = false,
                    Action<> OnFinishedAct = nullptr);
+    /// The items of an answer that lists each with its count after it; an odd last number is no item.
+    void GetRewardOfPairs(std::span<const int> itemsAndCounts);
     /// The title is the text `_titleCode` or, when that is 0, `textTitle`. A missing count shows as 0.
     void ShowPage(const std::vector<int>& listItem, const std::vector<int>& listItemNum, const std::string& textTitle,
                   bool bShowGetPrize, const std::string& showGetPrizeTitle, int _titleCode);
