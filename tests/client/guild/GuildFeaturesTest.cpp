@@ -373,6 +373,24 @@ TEST_F(GuildTechTree, HoldingTheResourceButtonRepeatsTheDonationUntilItIsLetGo) 
     EXPECT_EQ(pane->Info()->canUseTimes, uses - 3);
 }
 
+// The time until a used donation comes back goes on while the pane is hidden, and shows so as soon as it shows again.
+TEST_F(GuildTechTree, TheTimeUntilADonationComesBackGoesOnWhileThePaneIsHidden) {
+    driver.Core("Give", {"2", "100000"});
+    tree->ShowGuildTechInfo(0, Cell(1)->TechID());
+    const Ref<UI_Guild_TechDonateInfo> pane = tree->Info()->Unlocked()->Donations();
+    pane->OnClickResourceDonateBtn_();
+    driver.Wait(2);
+    ASSERT_TRUE(pane->Info());
+    const uint32_t before = pane->Info()->countdownTime;
+    ASSERT_GT(before, 600u);
+    pane->GetNode()->SetActive(false);
+    driver.Play("wait 5m");
+    pane->GetNode()->SetActive(true);
+    driver.Frames(2);
+    EXPECT_NEAR(pane->Info()->countdownTime, before - 300, 3);
+    driver.Play("expect \"UnLock > ResetInfo/TitleLabel\" \"A used donation comes back in *\"");
+}
+
 TEST(GuildHelp, RequestsGoByTheirEarliestExpiryAndNameTheQueueTheyAreFor) {
     const HelpInfoGroup late(1, 1, HelpInfo{.expiredTime = 1000}), early(2, 2, HelpInfo{.expiredTime = 900}),
         wrapped(3, 3, HelpInfo{.expiredTime = 4'000'000'000u});

@@ -233,20 +233,15 @@ void UI_Guild_TechDonateInfo::OnFrame() {
     if (!guildTechInfo_ || !guildTechInfo_->techData) return;
     timerRefresh += engine::Time::Delta();
     if (timerRefresh >= 1) {
-        GuildTechInfo& info = *guildTechInfo_;
-        const auto seconds = static_cast<uint32_t>(timerRefresh);
-        info.countdownTime = info.countdownTime > seconds ? info.countdownTime - seconds : 0;
-        if (info.countdownTime > 0) {
-            resetTime_->SetText(
-                info.canUseTimes == info.maxUseTimes
-                    ? std::string{}
-                    : Format::Text(kNextUse, Format::SecondsFormat_WithString(static_cast<int>(info.countdownTime))));
-        } else {
-            resetTime_->SetText("");
-            if (const Maybe<TechData> row = SysPluginTech::GetTechDataByID(info.techData->m_ID)) {
-                guildTechInfo_ = GuildManager::GetGuildTechInfo(*row);
-            }
+        // The core keeps the time until a used donation comes back, which goes on while the pane is hidden.
+        if (const Maybe<TechData> row = SysPluginTech::GetTechDataByID(guildTechInfo_->techData->m_ID)) {
+            guildTechInfo_ = GuildManager::GetGuildTechInfo(*row);
         }
+        const GuildTechInfo& info = *guildTechInfo_;
+        resetTime_->SetText(
+            info.countdownTime == 0 || info.canUseTimes == info.maxUseTimes
+                ? std::string{}
+                : Format::Text(kNextUse, Format::SecondsFormat_WithString(static_cast<int>(info.countdownTime))));
         timerRefresh = 0;
     }
     SetData(*guildTechInfo_);

@@ -42,6 +42,8 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void OnFrame() override;
+    /// Shown again, it reads the time left at once.
+    void OnEnabled() override { timerRefresh = 1; }
     void OnPressResource(bool pressed);
     static int Held(int resType);
 
