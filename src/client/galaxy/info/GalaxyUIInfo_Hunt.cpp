@@ -16,7 +16,6 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Anchors.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/layout/Grid.h"
@@ -30,12 +29,8 @@ namespace {
 constexpr TextId kPageTitle{503000005};
 constexpr TextId kOfFull{100002003};
 
-struct RowSpec {
-    std::string_view path;
-    TextId title;
-};
 // The raider row repeats the title of the reward row before it.
-constexpr RowSpec kRowSpecs[] = {
+constexpr GalaxyUIInfo_Mgr::PageRow kRowSpecs[] = {
     {"Scrollview/Table/01Name", TextId{27}},    {"Scrollview/Table/02HP", TextId{903000}},
     {"Scrollview/Table/03Reward", TextId{376}}, {"Scrollview/Table/04Raider", TextId{376}},
     {"Scrollview/Table/05Story", TextId{379}},
@@ -54,17 +49,7 @@ std::string GalaxyUIInfo_Hunt::HitPointsText(int percent, int full) {
 void GalaxyUIInfo_Hunt::FindParts() {
     if (m_Found) return;
     m_Found = true;
-    for (int row = 0; row < kRows; ++row) {
-        listObj.at(row) = Find(kRowSpecs[row].path);
-        if (!listObj.at(row)) continue;
-        if (const Ref<ui::Label> title = listObj.at(row)->Find<ui::Label>("Name/Label")) {
-            title->SetText(SysPlugin::Sys_GetTextData(kRowSpecs[row].title));
-        }
-    }
-    Child<ui::Label>("Title/LabelTitle")->SetText(SysPlugin::Sys_GetTextData(kPageTitle));
-    ui::Listen(Child("Title/Close/Btn")).click = [](Ref<Node> tapped) {
-        if (GalaxyUIInfo_Mgr::Instance()) GalaxyUIInfo_Mgr::Instance()->CloseUI(tapped);
-    };
+    GalaxyUIInfo_Mgr::SetUpPage(GetNode(), kPageTitle, kRowSpecs, listObj);
     // Rows 0, 1, 3 and 4 have a value label; the reward row has icons instead.
     constexpr int kValueRows[] = {0, 1, 3, 4};
     for (int i = 0; i < 4; ++i) {
@@ -162,10 +147,5 @@ void GalaxyUIInfo_Hunt::OnClickCmdInfo() {
 }
 
 void GalaxyUIInfo_Hunt::OnDragFinished() {
-    if (m_Scroll->CanScroll()) {
-        m_Scroll->keepInside = true;
-        return;
-    }
-    m_Scroll->keepInside = false;
-    m_Scroll->SpringTo(m_ScrollOrigin);
+    GalaxyUIInfo_Mgr::SettleAfterDrag(m_Scroll, m_ScrollOrigin);
 }

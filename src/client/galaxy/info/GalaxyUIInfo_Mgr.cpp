@@ -1,5 +1,6 @@
 #include "client/galaxy/info/GalaxyUIInfo_Mgr.h"
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/galaxy/info/GalaxyUIInfo_Hunt.h"
 #include "client/galaxy/info/GalaxyUIInfo_Res01.h"
@@ -10,8 +11,10 @@
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/layout/Grid.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 REGISTER_COMPONENT(GalaxyUIInfo_Mgr);
 
@@ -115,4 +118,28 @@ int GalaxyUIInfo_Mgr::ShowDrops(int dropGroup, Ref<Node> iconTemplate, Ref<ui::G
     }
     grid->Reposition();
     return static_cast<int>(kept.size());
+}
+
+void GalaxyUIInfo_Mgr::SetUpPage(const Ref<Node>& page, TextId title, std::span<const PageRow> rows,
+                                 std::span<Ref<Node>> found) {
+    for (size_t row = 0; row < rows.size() && row < found.size(); ++row) {
+        found[row] = page->Find(rows[row].path);
+        if (!found[row]) continue;
+        if (const Ref<ui::Label> label = found[row]->Find<ui::Label>("Name/Label")) {
+            label->SetText(SysPlugin::Sys_GetTextData(rows[row].title));
+        }
+    }
+    page->Child<ui::Label>("Title/LabelTitle")->SetText(SysPlugin::Sys_GetTextData(title));
+    ui::Listen(page->Child("Title/Close/Btn")).click = [](Ref<Node> tapped) {
+        if (Instance()) Instance()->CloseUI(tapped);
+    };
+}
+
+void GalaxyUIInfo_Mgr::SettleAfterDrag(const Ref<ui::ScrollView>& scroll, Vec2 rest) {
+    if (scroll->CanScroll()) {
+        scroll->keepInside = true;
+        return;
+    }
+    scroll->keepInside = false;
+    scroll->SpringTo(rest);
 }

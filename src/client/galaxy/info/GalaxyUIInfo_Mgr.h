@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
+#include "client/core_bridge/TextId.h"
 #include "client/core_bridge/records/MapObjectData.h"
 #include "client/galaxy/PlayerSet.h"
 #include "client/ui/foundation/hints/UI_HintBase.h"
@@ -12,6 +15,7 @@ class GalaxyUIInfo_Hunt;
 class UI_ItemIcon_Old;
 namespace ui {
 class Grid;
+class ScrollView;
 }  // namespace ui
 
 /// The map's info window (its own scene): one page for a resource field or trigger point, one for a hunting point.
@@ -37,6 +41,18 @@ public:
     /// are hidden.
     static int ShowDrops(int dropGroup, Ref<Node> iconTemplate, Ref<ui::Grid> grid, HintWindowDirection direction,
                          std::vector<Ref<UI_ItemIcon_Old>>& pool);
+
+    /// A row of a page: its path under the page and its title.
+    struct PageRow {
+        std::string_view path;
+        TextId title;
+    };
+    /// Finds a page's rows into `found` and titles them, titles the page, and makes its close button close the window.
+    static void SetUpPage(const Ref<Node>& page, TextId title, std::span<const PageRow> rows,
+                          std::span<Ref<Node>> found);
+    /// After a drag, a page whose rows overflow its view keeps them inside it; one whose rows fit springs back to
+    /// `rest`.
+    static void SettleAfterDrag(const Ref<ui::ScrollView>& scroll, Vec2 rest);
 
 private:
     static inline Ref<GalaxyUIInfo_Mgr> instance;

@@ -13,7 +13,6 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/layout/Grid.h"
@@ -27,11 +26,7 @@ namespace {
 constexpr TextId kPageTitle{781};
 constexpr TextId kNobody{503000004};
 
-struct RowSpec {
-    std::string_view path;
-    TextId title;
-};
-constexpr RowSpec kRowSpecs[] = {
+constexpr GalaxyUIInfo_Mgr::PageRow kRowSpecs[] = {
     {"Scrollview/Table/01Name", TextId{27}},       {"Scrollview/Table/02Remainder", TextId{783}},
     {"Scrollview/Table/03Owner", TextId{785}},     {"Scrollview/Table/04Amount", TextId{789}},
     {"Scrollview/Table/05Collected", TextId{787}}, {"Scrollview/Table/06Time", TextId{790}},
@@ -50,18 +45,10 @@ constexpr float kLeastViewHeight = 160;
 void GalaxyUIInfo_Res01::FindParts() {
     if (m_Found) return;
     m_Found = true;
-    for (int row = 0; row < kRows; ++row) {
-        listObj.at(row) = Find(kRowSpecs[row].path);
-        if (!listObj.at(row)) continue;
-        if (const Ref<ui::Label> title = listObj.at(row)->Find<ui::Label>("Name/Label")) {
-            title->SetText(SysPlugin::Sys_GetTextData(kRowSpecs[row].title));
-        }
-        if (row < kRows - 1) listLabel_Value.at(row) = listObj.at(row)->Find<ui::Label>("Number/Label");
+    GalaxyUIInfo_Mgr::SetUpPage(GetNode(), kPageTitle, kRowSpecs, listObj);
+    for (int row = 0; row < kRows - 1; ++row) {
+        if (listObj.at(row)) listLabel_Value.at(row) = listObj.at(row)->Find<ui::Label>("Number/Label");
     }
-    Child<ui::Label>("Title/LabelTitle")->SetText(SysPlugin::Sys_GetTextData(kPageTitle));
-    ui::Listen(Child("Title/Close/Btn")).click = [](Ref<Node> tapped) {
-        if (GalaxyUIInfo_Mgr::Instance()) GalaxyUIInfo_Mgr::Instance()->CloseUI(tapped);
-    };
     timeEmptyStr = SysPlugin::Sys_GetTextData(kNobody);
     m_ResIcon = Child<ui::Sprite>("Scrollview/Table/01Name/Number/Icon");
     m_Scroll = Child<ui::ScrollView>("Scrollview");
@@ -149,12 +136,7 @@ void GalaxyUIInfo_Res01::SetDrop() {
 }
 
 void GalaxyUIInfo_Res01::OnDragFinished() {
-    if (m_Scroll->CanScroll()) {
-        m_Scroll->keepInside = true;
-        return;
-    }
-    m_Scroll->keepInside = false;
-    m_Scroll->SpringTo(m_ScrollOrigin);
+    GalaxyUIInfo_Mgr::SettleAfterDrag(m_Scroll, m_ScrollOrigin);
 }
 
 void GalaxyUIInfo_Res01::OnArmySequenceChange(const std::string& playerName, int troopID) {
