@@ -17,6 +17,7 @@
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/MenuBtn.h"
 #include "client/ui/widgets/buttons/MenuBtnInfo.h"
@@ -101,6 +102,8 @@ void BuildingMenu::ShowMenu(int buildDataId, int selectBuildPos, const std::vect
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
     if (tutorial.IsInStartTutorial() && IsTutorialMenuStep(tutorial.currID)) return;
     m_IsShowMenu = true;
+    // The menu is the building's own: the back key closes it, as a second tap on the building does.
+    UIManager::Instance().AddLightPopUp(GetNode(), {this, &BuildingMenu::CloseMenu});
     CentreCamera();
 }
 
