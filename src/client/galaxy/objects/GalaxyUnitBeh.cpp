@@ -652,7 +652,9 @@ void GalaxyUnitBeh::SetSatelliteColor(const GuildMapInfo& guildMapInfo) {
 
 void GalaxyUnitBeh::OnClickUpGalaxyCollider() {
     const Shared<GalaxyTouch>& touch = GalaxyTouch::instance;
-    if (touch && touch->IsInDraging()) return;
+    // While a ghost is placed, a tap belongs to the placement, whose page the touch has opened again beside the ghost:
+    // the ghost's own cell or another object's menu over it would leave the player placing with neither.
+    if (touch && (touch->IsInDraging() || touch->CheckInDragObjectMode())) return;
     if (touch) touch->DragFinish();
     const Ref<GalaxyMain> main = GalaxyMain::instance;
     if (!main) return;
