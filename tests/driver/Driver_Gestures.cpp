@@ -38,6 +38,8 @@ Vec2 FlipY(Vec2 offset) {
 Vec2 Driver::Reach(std::string_view target) {
     constexpr int kLooksAtMover = 15;
     if (const Maybe<Vec2> point = PointTarget(target)) return *point;
+    // "@NAME": where the target shows, whatever lies over it, as a player aims at what they see.
+    if (target.starts_with('@')) return AimAt(Expect(target.substr(1), kReachSeconds)).point;
     Aim aim{{}, "not looked at yet"};
     int looks = 0;
     const auto isSteady = [&] {
