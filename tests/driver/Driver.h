@@ -74,6 +74,8 @@ public:
     /// Two taps at the target's place, the second as soon as the first's effects have begun, whatever has come up
     /// there meanwhile: a hasty player's double tap, in the same place at every window size.
     void DoubleTap(std::string_view target);
+    /// At the point of those fractions of its box on the screen, from its top left: a planet's upper part, say.
+    void TapWithin(std::string_view target, Vec2 within);
     void Press(std::string_view target, double seconds);
     /// `by` is in screenshot pixels, y down. A drag rests before it lets go; a fling does not.
     void Drag(std::string_view target, Vec2 by, double seconds = 0.4);
@@ -117,6 +119,9 @@ public:
     /// read (faded out, under the HUD or over the window's edge), and on a toast that has lain as long over the HUD's
     /// resources, its bottom bar or a window's title. ExpectTrueTexts asks it.
     void ExpectReadable();
+    /// Fails when a tap on the middle of what a map object's model draws would miss the object's tap sphere.
+    /// ExpectTrueTexts asks it.
+    void ExpectMapTappedWhereDrawn();
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
@@ -186,7 +191,7 @@ private:
     void ExpectWayOut();
     bool RunUntil(const std::function<bool()>& condition, double seconds);
     /// Waits for the target to stand still where a finger can reach it.
-    Vec2 Reach(std::string_view target);
+    Vec2 Reach(std::string_view target, Maybe<Vec2> within = {});
     void Stroke(Vec2 from, Vec2 to, double seconds, int restFrames);
     /// Now and then has the core refuse or delay the next request, or drop the connection.
     void DisturbLink(engine::Random& random, int move);

@@ -20,13 +20,13 @@ constexpr int kRestFrames = 12;
 constexpr double kReachSeconds = 3;
 
 /// The first that can be touched, or else why the first cannot.
-Aim BestAim(std::string_view target) {
+Aim BestAim(std::string_view target, Maybe<Vec2> within = {}) {
     const std::vector<Ref<Node>> nodes = FindTargets(target);
     for (const Ref<Node>& node : nodes) {
-        if (const Aim aim = AimAt(node); aim.obstacle.empty()) return aim;
+        if (const Aim aim = AimAt(node, within); aim.obstacle.empty()) return aim;
     }
     if (nodes.empty()) return {{}, "nothing of that name or text shows"};
-    return {{}, nodes.front()->Path() + ": " + AimAt(nodes.front()).obstacle};
+    return {{}, nodes.front()->Path() + ": " + AimAt(nodes.front(), within).obstacle};
 }
 
 Vec2 FlipY(Vec2 offset) {
@@ -35,7 +35,7 @@ Vec2 FlipY(Vec2 offset) {
 
 }  // namespace
 
-Vec2 Driver::Reach(std::string_view target) {
+Vec2 Driver::Reach(std::string_view target, Maybe<Vec2> within) {
     constexpr int kLooksAtMover = 15;
     if (const Maybe<Vec2> point = PointTarget(target)) return *point;
     // "@NAME": where the target shows, whatever lies over it, as a player aims at what they see.
@@ -43,7 +43,7 @@ Vec2 Driver::Reach(std::string_view target) {
     Aim aim{{}, "not looked at yet"};
     int looks = 0;
     const auto isSteady = [&] {
-        const Aim before = std::exchange(aim, BestAim(target));
+        const Aim before = std::exchange(aim, BestAim(target, within));
         if (!aim.obstacle.empty() || !before.obstacle.empty()) return false;
         return Vec2::Near(aim.point, before.point, 0.5f) || ++looks > kLooksAtMover;
     };
@@ -64,6 +64,12 @@ void Driver::Stroke(Vec2 from, Vec2 to, double seconds, int restFrames) {
     Frames(restFrames);
     InputFeed::FingerUp(0, to);
     Frames();
+}
+
+void Driver::TapWithin(std::string_view target, Vec2 within) {
+    const Vec2 point = Reach(target, within);
+    Stroke(point, point, 0, 0);
+    Frames(kFramesAfterTouch);
 }
 
 void Driver::Press(std::string_view target, double seconds) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Events.h"
@@ -111,25 +112,49 @@ Rect WholeScreen() {
     return {{}, engine::Screen::Size()};
 }
 
-Aim AimInScene(const Ref<Node>& node) {
+/// What a player aims at on a 3D object: its collider, or what it draws when it takes no touches of its own, a model
+/// say.
+engine::Bounds SceneBoundsOf(const Ref<Node>& node, const Ref<engine::Collider>& collider) {
+    if (collider) return collider->WorldBounds();
+    if (const Ref<engine::Drawable> drawn = node->FindInChildren<engine::Drawable>()) return drawn->WorldBounds();
+    return {node->Position(), {}};
+}
+
+Rect ScreenBoxOf(const engine::Camera& camera, const engine::Bounds& bounds) {
+    Maybe<Rect> box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+        const Vec2 point = camera.WorldToScreen(bounds.center + bounds.extents * side).XY();
+        box =
+            box ? Rect::MinMax(Vec2::Min(box->Min(), point), Vec2::Max(box->Max(), point)) : Rect::MinMax(point, point);
+    }
+    return *box;
+}
+
+Aim AimInScene(const Ref<Node>& node, Maybe<Vec2> within) {
     const Ref<engine::Collider> collider = node->FindInChildren<engine::Collider>();
     const Ref<engine::Camera> camera = CameraOf(collider ? collider->GetNode() : node);
     if (!camera) return {{}, "no camera sees it"};
-    const engine::Bounds bounds = collider ? collider->WorldBounds() : engine::Bounds(node->Position(), {});
+    const engine::Bounds bounds = SceneBoundsOf(node, collider);
+    const auto obstacleAt = [&](Vec3 point) -> std::string {
+        if (point.z <= 0 || !WholeScreen().Contains(point.XY())) return "it is off the screen";
+        if (const Ref<Node> cover = ui::Events::HitAt(point.XY())) return "it is covered by " + cover->Path();
+        if (!collider) return "";
+        const auto hit = engine::CastRay(camera->ScreenRay(point.XY()), engine::MaskOf(collider->GetNode()->Layer()));
+        return hit && !hit->node->IsWithin(node) ? "it is behind " + hit->node->Path() : "";
+    };
+    if (within) {
+        const Rect box = ScreenBoxOf(*camera, bounds);
+        const Vec2 point{box.Min().x + box.Size().x * within->x, box.Max().y - box.Size().y * within->y};
+        return {point, obstacleAt({point.x, point.y, 1})};
+    }
+    // Without a collider the middle of what it draws is where it is.
+    const Vec3 spreadOver = collider ? bounds.Size() : Vec3{};
     Aim aim;
     for (const Vec2 fraction : kTries) {
-        const Vec3 spread = bounds.Size() * Vec3{fraction.x - 0.5f, fraction.y - 0.5f, fraction.y - 0.5f};
+        const Vec3 spread = spreadOver * Vec3{fraction.x - 0.5f, fraction.y - 0.5f, fraction.y - 0.5f};
         const Vec3 point = camera->WorldToScreen(bounds.center + spread);
-        aim = {point.XY(), ""};
-        if (point.z <= 0 || !WholeScreen().Contains(aim.point)) {
-            aim.obstacle = "it is off the screen";
-        } else if (const Ref<Node> cover = ui::Events::HitAt(aim.point)) {
-            aim.obstacle = "it is covered by " + cover->Path();
-        } else if (collider) {
-            const auto hit =
-                engine::CastRay(camera->ScreenRay(aim.point), engine::MaskOf(collider->GetNode()->Layer()));
-            if (hit && !hit->node->IsWithin(node)) aim.obstacle = "it is behind " + hit->node->Path();
-        }
+        aim = {point.XY(), obstacleAt(point)};
         if (aim.obstacle.empty()) break;
     }
     return aim;
@@ -226,11 +251,16 @@ bool IsCovered(const Ref<Node>& node, Vec2 point) {
     return !above || above != hit->Parent();
 }
 
-Aim AimAt(const Ref<Node>& node) {
+Aim AimAt(const Ref<Node>& node, Maybe<Vec2> within) {
     const Maybe<Rect> rect = ScreenRectOf(node);
-    if (!rect) return AimInScene(node);
+    if (!rect) return AimInScene(node, within);
     const Rect visible = VisiblePart(*rect, node);
     if (!HasArea(visible)) return {visible.Center(), "it has no size on the screen"};
+    if (within) {
+        const Vec2 point{visible.Min().x + visible.Size().x * within->x,
+                         visible.Max().y - visible.Size().y * within->y};
+        return {point, ObstacleAt(node, point)};
+    }
     for (const Vec2 fraction : kTries) {
         const Vec2 point = visible.Min() + visible.Size() * fraction;
         if (ObstacleAt(node, point).empty()) return {point, ""};

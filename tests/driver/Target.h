@@ -35,7 +35,9 @@ Maybe<Rect> ScreenRectOf(const Ref<Node>& node);
 Rect VisiblePart(Rect rect, const Ref<Node>& node);
 /// Whether something else takes the touches at a point of the node.
 bool IsCovered(const Ref<Node>& node, Vec2 point);
-Aim AimAt(const Ref<Node>& node);
+/// With `within`, only the point at those fractions of its box on the screen, from its top left; a 3D object's box is
+/// the one round what it draws.
+Aim AimAt(const Ref<Node>& node, Maybe<Vec2> within = {});
 
 /// The text of its label without markup, else empty.
 std::string TextOf(const Ref<Node>& node);
