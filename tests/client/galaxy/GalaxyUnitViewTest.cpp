@@ -1,9 +1,13 @@
 #include "client/content/pooling/ObjectPoolManager.h"
+#include "client/content/tables/DataTableStore.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
+#include "client/galaxy/touch/GalaxyCollider.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ObjectType.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/model/ModelView.h"
 #include "support/OfflineCore.h"
 
 namespace {
@@ -92,6 +96,35 @@ TEST_F(GalaxyUnitView, LevelsThatNameOneModelShareItAndGiveItBackOnce) {
     const Ref<Node> second = ObjectPoolManager::Instance()->GetSceneNodeFromPool(path);
     EXPECT_EQ(first, model);
     EXPECT_NE(second, model);
+}
+
+// Planets, stars, gates and stations stand well above their ground point: a tap on what is drawn must reach them.
+TEST_F(GalaxyUnitView, EveryMapModelIsTappedWhereItIsDrawn) {
+    int models = 0;
+    for (const auto& [id, row] : Tables()._ObjectDatas) {
+        ::MapObjectData object;
+        object.id = id;
+        view->Clear();
+        view->SetBuildingData(object);
+        view->MapID = 1;
+        view->ObjDataID = static_cast<int>(id);
+        view->Load();
+        for (int level = 1; level <= 3; ++level) {
+            view->RefreshModel(level);
+            const Ref<Node> model = view->ModelAt(level);
+            if (!model) continue;
+            const Ref<engine::ModelView> drawn = model->FindInChildren<engine::ModelView>();
+            ASSERT_TRUE(drawn) << id;
+            const engine::Bounds box = drawn->LocalBounds().Transformed(drawn->GetNode()->LocalToWorld());
+            const engine::Bounds tap =
+                view->GetClickCollider()->GetNode()->GetComponent<engine::SphereCollider>()->WorldBounds();
+            const std::string where = fmt::format("object {} at zoom level {}", id, level);
+            EXPECT_LE((box.center - tap.center).Length(), tap.extents.x) << where << ": its middle is not tapped";
+            EXPECT_TRUE(box.Contains(tap.center)) << where << ": it is tapped off what it draws";
+            ++models;
+        }
+    }
+    EXPECT_GT(models, 100);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
+#include "platform/render/model/ModelView.h"
 #include "platform/scene/ComponentType.h"
 
 namespace {
@@ -63,6 +64,7 @@ void GalaxyUnitBeh::SetUp() {
     m_ModelHeightArray.assign(count, 0);
     m_ModelRotationArray.assign(count, 0);
     m_ModelColliderRadiusArray.assign(count, DEFAULT_COLLIDER_RADIUS);
+    m_ModelColliderCenterArray.assign(count, {});
 
     const Ref<Node> colliderNode = Node::Create("GalaxyCollider", GetNode());
     colliderNode->SetLocalPosition({});
@@ -163,8 +165,10 @@ void GalaxyUnitBeh::Load() {
             if (const Ref<engine::SphereCollider> sphere = model->FindInChildren<engine::SphereCollider>(true)) {
                 sphere->SetEnabled(false);
                 m_ModelColliderRadiusArray[k] = sphere->radius;
+                m_ModelColliderCenterArray[k] = m_ModelUnit->ToLocal(sphere->GetNode()->ToWorld(sphere->center));
             } else {
                 m_ModelColliderRadiusArray[k] = DEFAULT_COLLIDER_RADIUS;
+                m_ModelColliderCenterArray[k] = DrawnCenter(model);
             }
         }
     }
@@ -211,7 +215,8 @@ void GalaxyUnitBeh::RefreshModel(int zoomLevel) {
         m_UnitShowEffectParent->SetActive(true);
         SetHeight(m_ModelHeightArray[index]);
         SetEulerAngle(m_ModelRotationArray[index]);
-        SetColliderRadius(m_ModelColliderRadiusArray[index]);
+        const Vec3 center = Quat::Euler(0, m_ModelRotationArray[index], 0) * m_ModelColliderCenterArray[index];
+        SetColliderRadius(m_ModelColliderRadiusArray[index], center);
     }
     if (m_GuildBookMarkEffect) RefreshGuildBookMarkEffectZoomLevel(zoomLevel);
 }
@@ -221,6 +226,19 @@ Ref<Node> GalaxyUnitBeh::ModelAt(int zoomLevel) const {
     if (k < 0 || k >= static_cast<int>(m_ModelZoomArray.size())) return {};
     const Ref<Node>& model = m_ModelZoomArray[static_cast<size_t>(k)];
     return model && model->IsActive() ? model : nullptr;
+}
+
+Vec3 GalaxyUnitBeh::DrawnCenter(const Ref<Node>& model) const {
+    Maybe<engine::Bounds> drawn;
+    for (const Ref<engine::ModelView>& view : model->FindAllInChildren<engine::ModelView>(true)) {
+        const engine::Bounds bounds = view->LocalBounds().Transformed(view->GetNode()->LocalToWorld());
+        if (drawn) {
+            drawn->Include(bounds);
+        } else {
+            drawn = bounds;
+        }
+    }
+    return drawn ? m_ModelUnit->ToLocal(drawn->center) : Vec3{};
 }
 
 void GalaxyUnitBeh::SetHeight(float height) {
@@ -235,8 +253,8 @@ void GalaxyUnitBeh::SetEulerAngle(float angle) {
     m_UnitShowEffectParent->SetLocalEuler({0, angle, 0});
 }
 
-void GalaxyUnitBeh::SetColliderRadius(float radius) {
-    if (m_ClickCollider) m_ClickCollider->SetSphereCollider(radius);
+void GalaxyUnitBeh::SetColliderRadius(float radius, Vec3 center) {
+    if (m_ClickCollider) m_ClickCollider->SetSphereCollider(radius, center);
 }
 
 // The step.

@@ -109,7 +109,8 @@ public:
     Ref<Node> ModelAt(int zoomLevel) const;
     void SetHeight(float height);
     void SetEulerAngle(float angle);
-    void SetColliderRadius(float radius);
+    /// The tap sphere; `center` is in the collider's own space.
+    void SetColliderRadius(float radius, Vec3 center = {});
 
     void Clear();
     void OnRecovery();
@@ -148,6 +149,8 @@ private:
     Ref<GalaxyEffectController> TakeEffect(const std::string& path, Vec3 position);
     static bool Running(const Ref<GalaxyEffectController>& effect);
     void ShowCollectingAnim(bool show);
+    /// The middle of what a model draws, in the model unit's own space: a model that stands high is tapped there.
+    Vec3 DrawnCenter(const Ref<Node>& model) const;
 
     Ref<TimeManager> m_TimeManager;
     Ref<GalaxyMain> m_GalaxyMain;
@@ -160,6 +163,8 @@ private:
     std::vector<float> m_ModelHeightArray;
     std::vector<float> m_ModelRotationArray;
     std::vector<float> m_ModelColliderRadiusArray;
+    /// Where each level's tap sphere stands in the model unit's own space, before its yaw.
+    std::vector<Vec3> m_ModelColliderCenterArray;
     std::string m_BuildingName;
     Maybe<PlayerSet> m_GatheringPlayerSet;
     Ref<GalaxyTroopCollectingAnim> m_CollectingAnim;

@@ -54,11 +54,12 @@ bool TouchIsBlocked() {
 
 }  // namespace
 
-void GalaxyCollider::SetSphereCollider(float radius) {
+void GalaxyCollider::SetSphereCollider(float radius, Vec3 center) {
     OnReset();
     m_ColliderType = GalaxyColliderType::SPHERE;
     if (!m_SphereCollider) m_SphereCollider = GetNode()->AddComponent<engine::SphereCollider>();
     m_SphereCollider->radius = radius;
+    m_SphereCollider->center = center;
     SetEnable(true);
 }
 

@@ -26,7 +26,8 @@ public:
     void RegisterOnClickDownCallback(Action<> callback) { m_OnClickDownCallback = std::move(callback); }
     void RegisterOnDragEndCallback(Action<> callback) { m_OnDragEndCallback = std::move(callback); }
 
-    void SetSphereCollider(float radius);
+    /// `center` is in this node's own space.
+    void SetSphereCollider(float radius, Vec3 center = {});
     void SetBoxCollider(Vec3 center, Vec3 size);
     void Set(GalaxyColliderType colliderType);
     /// Of the current type only.
