@@ -720,6 +720,7 @@ void Driver::ExpectTrueTexts() {
     ExpectArrivalsTold(allTexts, boardGems);
     ExpectSaidDone(allTexts);
     ExpectReadable();
+    ExpectMapTappedWhereDrawn();
 }
 
 void Driver::ExpectBadgesTrue() {
