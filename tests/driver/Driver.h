@@ -237,7 +237,8 @@ private:
     std::set<std::int64_t> m_AgreedAmounts;
     /// Fails when a window opens while the red point of the HUD that leads to it, at the look before, counted other
     /// than what the window offers: the quest tip's and the quest window's rewards to collect, the mail's and the
-    /// unread mail, the items' and the new kinds in the bag, the season pass's and its rewards waiting.
+    /// unread mail, the items' and the new kinds in the bag, the season pass's and its rewards waiting, the events' and
+    /// the rewards that the events window's pages offer to collect.
     void ExpectBadgesTrue();
     /// What each kind of red point read at the last look, what its window offered then, and whether it was open.
     struct BadgeSeen {

@@ -7,6 +7,7 @@
 #include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
@@ -14,6 +15,11 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/events/UI_RazeruRera.h"
+#include "client/events/special/UI_SV_Activity.h"
+#include "client/events/special/UI_SV_ActivityType03.h"
+#include "client/events/special/UI_SV_ActivityType04.h"
+#include "client/events/special/UI_SV_ActivityType05.h"
+#include "client/events/special/UI_SV_ActivityType15.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/presets/UIFormatInfoSaveSlotItem.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
@@ -209,6 +215,29 @@ int SeasonRewardsWaiting() {
     return waiting;
 }
 
+/// What the events window offers to collect: of each event that it lists, the rewards reached and not taken, as its
+/// page counts them. The exchange's reminder stands for nothing to collect.
+int EventRewardsWaiting() {
+    const Ref<UI_SV_Activity> window = UI_SV_Activity::instance;
+    if (!window) return 0;
+    int waiting = 0;
+    for (const ActivityData& data : window->Listed()) {
+        switch (UI_SV_Activity::KindOf(data)) {
+            case UI_SV_Activity::Kind_03: waiting += UI_SV_ActivityType03::GetRewardRedPoint(data.m_ID); break;
+            case UI_SV_Activity::Kind_04: waiting += UI_SV_ActivityType04::GetRewardRedPoint(data.m_ID); break;
+            case UI_SV_Activity::Kind_05: waiting += UI_SV_ActivityType05::GetRewardRedPoint(data.m_ID); break;
+            case UI_SV_Activity::Kind_15: waiting += UI_SV_ActivityType15::GetRewardRedPoint(data.m_ID); break;
+            case UI_SV_Activity::Kind_11:
+                if (const Maybe<GroupActivityRewardRedPoint> group =
+                        SysPluginActivity::GetGroupActivityRedPoint(data.m_ID))
+                    waiting += std::abs(group->TotalRewardCount - group->TresureCount);
+                break;
+            default: break;
+        }
+    }
+    return waiting;
+}
+
 /// A red point of the HUD, and the window behind it that shows what it counts.
 struct BadgeKind {
     std::string_view badge, window;
@@ -230,6 +259,9 @@ const BadgeKind kBadges[] = {
      &NewItemsHeld},
     {"season pass", "season pass", [] { return HudCount("Main/Right/Table/RazeruRera/Redpoint"); },
      &IsOpen<UI_RazeruRera>, &SeasonRewardsWaiting},
+    {"events", "events window", [] { return HudCount("Main/Right/Table/Activity/Redpoint"); },
+     // The window lists its events once their list has come.
+     [] { return IsOpen<UI_SV_Activity>() && !UI_SV_Activity::instance->Listed().empty(); }, &EventRewardsWaiting},
 };
 
 /// What the player holds of each item and resource, by id.

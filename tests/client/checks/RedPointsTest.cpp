@@ -67,8 +67,8 @@ TEST_F(RedPoints, TheQuestTipCountsNoDailyQuestThatTheResetWiped) {
     EXPECT_NO_THROW(OpenFromTip());
 }
 
-// The mail's, the items' and the season pass's red points stand for what their windows offer, and one that stayed
-// from before fails as the window opens: a count that is too high, or a dot with nothing behind it.
+// The mail's, the items', the season pass's and the events' red points stand for what their windows offer, and one that
+// stayed from before fails as the window opens: a count that is too high, or a dot with nothing behind it.
 TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
     using enum RedpointType;
     struct Case {
@@ -89,6 +89,8 @@ TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
          "core Give 240 800",
          "tap RazeruRera/Btn\n until \"Panel_Main > Top04 > Label_Title\"",
          {}},
+        // Rewards of the week's events wait, the day's check-in among them.
+        {"Main/Right/Table/Activity/Redpoint", "wait 1", "tap Activity/Btn\n until Lbl_ActivityName", {}},
     };
     for (const Case& c : cases) {
         driver.Play(c.setUp);
