@@ -10,6 +10,7 @@
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/events/RankMgr.h"
+#include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/activity/ActivityItemsMgr.h"
 #include "client/events/older/ActivityPages.h"
 #include "client/events/special/UI_SV_Activity.h"
@@ -48,11 +49,17 @@ void ActivityMgr::GetActivityAllRedPoint() {
     SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity>);
     if (SysPlugin::instance && SysPlugin::instance->Quest) {
         SysPlugin::instance->Quest->RegistDailyResetNotify(&ActivityMgr::OnDailyReset);
+        SysPlugin::instance->Quest->RegistMissionStateChangeNotify(&ActivityMgr::OnQuestsChanged);
     }
 }
 
 void ActivityMgr::OnDailyReset() {
     Instance().GetActivityAllRedPoint();
+}
+
+// An event made of quests has a reward more to take, or one fewer, as soon as one of its quests is done or claimed.
+void ActivityMgr::OnQuestsChanged() {
+    Instance().RankToUpdateRewardStatus();
 }
 
 void ActivityMgr::RegisterOnRefreshActivityRedPointRewardCount(Action<int> action) {
@@ -135,7 +142,13 @@ int ActivityMgr::CountReceivable(bool fresh) {
             switch (data.m_ActivityType) {
                 case ActivityType::DAILY_CHECK_IN: item->GetDailyCheckInReceiveBtnStatus(count); break;
                 case ActivityType::DESIGNATE: item->GetDesignateReceiveBtnStatus(count); break;
-                case ActivityType::INTEGRAL: item->GetIntegralReceiveBtnStatus(count); break;
+                case ActivityType::INTEGRAL: {
+                    // Only the thresholds reached: the rank prizes are given by no window that the HUD's button
+                    // opens, so counting them would leave a red point that the player can never clear.
+                    std::vector<ReceiveRewardData> ready;
+                    ActivityContentRewardCtrl::Instance().DetectIntegralArchievementReward(data, ready, count);
+                    break;
+                }
                 default: break;
             }
         }

@@ -22,7 +22,8 @@ using engine::Node;
 /// which the activity pages and the special activity window show, and the novice check-in list (unfinished daily
 /// check-ins of level tag 2), which the HUD shows as buttons of its own and the novice check-in window pages
 /// through. It keeps the controllers of every activity current and tells one listener, the HUD's activity button,
-/// how many rewards wait. Rebuilds happen only in the answers of the core's activity request.
+/// how many rewards wait. Rebuilds happen only in the answers of the core's activity request; the quests' changes
+/// recount with the controllers at hand.
 class ActivityMgr {
 public:
     static constexpr int ACTIVITY_MAIN_SCENE = 1073;
@@ -85,8 +86,9 @@ private:
     void LoadActivityMainPage_(const Ref<Node>& root, bool overAnotherPage);
     void LoadActivityDetailPage_(const Ref<Node>& root, int activityID);
     static void OnSvSceneLoaded(Ref<engine::Scene> scene);
-    /// A function, so that registering it again adds no second listener.
+    /// Functions, so that registering them again adds no second listener.
     static void OnDailyReset();
+    static void OnQuestsChanged();
 
     Action<int> OnRefreshActivityRedPointRewardCount;
 };

@@ -120,4 +120,33 @@ TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
     }
 }
 
+// The events' red point counts what the events window offers through a week of play: a quest of an event done, a
+// score gained, and after the score event's days, when its rank prizes, that the events window does not give, are
+// left out.
+TEST_F(RedPoints, TheEventsBadgeKeepsUpWithPlay) {
+    const auto openEvents = [&] {
+        driver.Play("leave");  // the welcome gifts of a new day may have come up
+        driver.ExpectTrueTexts();
+        driver.Play("tap Activity/Btn\n until Lbl_ActivityName");
+        for (int look = 0; look < 3; ++look) {
+            driver.Frames(3);
+            driver.ExpectTrueTexts();
+        }
+        Close();
+    };
+    driver.Wait(1);
+    EXPECT_NO_THROW(openEvents());
+    const std::vector<std::string> deeds[] = {
+        {"14", "0", "3"},  // items used: the quartermasters' first quest is done
+        {"1", "0", "1"},   // a technology researched: the week's score event counts it
+    };
+    for (const std::vector<std::string>& deed : deeds) {
+        driver.Core("Deed", deed);
+        driver.Wait(1);
+        EXPECT_NO_THROW(openEvents()) << "after the deed " << deed.front();
+    }
+    driver.Play("wait 6d\n wait 5");
+    EXPECT_NO_THROW(openEvents()) << "after the score event's days";
+}
+
 }  // namespace

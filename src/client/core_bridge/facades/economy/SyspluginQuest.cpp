@@ -89,6 +89,10 @@ void SyspluginQuest::OnNotifyHistoryFinish(int questID) {
     ShowQuestCompleteMsg(questID);
 }
 
+void SyspluginQuest::OnNotifyEventFinish(int) {
+    if (SysPlugin::instance) Facade().TriggerMissionStateChangeNotify();
+}
+
 void SyspluginQuest::ShowQuestCompleteMsg(int questID) {
     const Maybe<QuestInfo> quest = GetQuestInfo(questID);
     if (!quest) return;

@@ -128,7 +128,8 @@ private:
     static void OnNotifyHistoryFinish(int questID);
     static void OnNotifyChallengeFinish(int questID) { OnNotifyHistoryFinish(questID); }
     static void OnNotifyAchievementFinish(int) {}
-    static void OnNotifyEventFinish(int) {}
+    /// A quest of an event done: the events' red points and pages count its reward from now.
+    static void OnNotifyEventFinish(int);
     static void OnNotifyAdventureFinish(int) {}
     static void OnNotifyRaceFinish(int) {}
     static void OnrespNewChallengeReset(int bOnTime, uint32_t resetTime);
