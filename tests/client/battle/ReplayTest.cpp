@@ -20,7 +20,9 @@
 #include "driver/Driver.h"
 #include "driver/Target.h"
 #include "harness/Frames.h"
+#include "platform/assets/Resources.h"
 #include "platform/render/effects/Bloom.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/tweeners/Tweeners.h"
 #include "support/CoreTest.h"
@@ -124,6 +126,24 @@ TEST(ReplayBase, AResetBeforeItVanishesKeepsItShown) {
     control->ForceIdle();
     RunSeconds(BaseControl::kVanishSeconds);
     EXPECT_TRUE(model->IsActive()) << "the hide that was waiting is called off";
+}
+
+/// The frigates and cruisers of a new player's first fight have no engine flames on their models.
+TEST(ReplayUnit, AShipWithoutEngineFlamesGoesInAndOutOfViewLookingForNoPartItLacks) {
+    const Ref<UnitBehavior> unit = Node::Create("101")->AddComponent<UnitBehavior>();
+    const Ref<Node> model = engine::LoadAsset<Node>("DiyShip/3D/Ship_101/101")->Clone(unit->GetNode());
+    ASSERT_FALSE(model->FindDescendant("fx_ship_01_booster")) << "the model this is about";
+    RunFrames(2);
+    ASSERT_TRUE(unit->SpecPoint());
+
+    engine::Lookups::Forget();
+    engine::Lookups::Watch(true);
+    unit->SetInCameraState(true, 1);
+    unit->SetInCameraState(false, 0);
+    engine::Lookups::Watch(false);
+    EXPECT_TRUE(engine::Lookups::Misses().empty()) << engine::Lookups::Misses().front().path;
+    EXPECT_FALSE(unit->IsInCamera());
+    unit->GetNode()->DestroyNow();
 }
 
 TEST(ReplayWeapon, AWaitStrikesOnceAfterItsWaitAndTellsNothingAfterItsEnd) {

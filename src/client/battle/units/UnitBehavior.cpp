@@ -21,6 +21,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/effects/Trail.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/SpawnPool.h"
 
 REGISTER_COMPONENT(UnitBehavior);
@@ -109,7 +110,8 @@ void UnitBehavior::SetInCameraState(bool isInCamera, int band) {
         if (weapon) weapon->SetIsInCamera(isInCamera);
     }
     m_IsInCamera = isInCamera;
-    if (m_PointData) ShowIfPresent(m_PointData->Find(kBooster), isInCamera);
+    // A model without engine flames, a base's among them, has no booster to show.
+    if (m_PointData) ShowIfPresent(engine::FindOptional(m_PointData->GetNode(), kBooster), isInCamera);
     TempBand = isInCamera ? band : kOutOfView;
 }
 
