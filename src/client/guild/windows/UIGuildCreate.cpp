@@ -35,7 +35,7 @@ constexpr TextId kTitle{208000010}, kEditIcon{208000018}, kShortNameTitle{208000
 constexpr TextId kAnnouncementTitle{208000013}, kRecruitTitle{208000014}, kNeedsApproval{208000015};
 constexpr TextId kAnyoneJoins{208000016}, kLanguageTitle{208000017}, kFound{208000007};
 constexpr TextId kNameWindowTitle{208000020}, kShortNameWindowTitle{208000019}, kNameRule{208000022};
-constexpr TextId kShortNameRule{208000021}, kConfirm{100004001}, kPlaceholder{100004007};
+constexpr TextId kShortNameRule{208000021}, kConfirm{100004001}, kPlaceholder{100004007}, kNoRoom{208114006};
 constexpr int kFoundingPrice = 629;
 constexpr int kIconParts = 6, kIconChoices = 16;
 constexpr Color kGrey{0.58f, 0.58f, 0.58f, 1};
@@ -56,6 +56,10 @@ constexpr LanguageOfGame kGuildLanguages[] = {{10, 1},  {41, 2},  {40, 3},  {22,
 }  // namespace
 
 // The entry pop-up
+
+TextId UIGuildCreateInputWindow::Rule() const {
+    return m_CurrMode == GUILD_NAME ? kNameRule : kShortNameRule;
+}
 
 std::string UIGuildCreateInputWindow::Text() const {
     return m_Input ? m_Input->Value() : std::string();
@@ -98,7 +102,7 @@ void UIGuildCreateInputWindow::Pop(eMode mode, Ref<ui::Label> clickLabel) {
     m_Input->SetPlaceholder(Format::GetTextData(kPlaceholder));
     m_Input->label->SetColor(kGrey);
     m_LengthLabel->SetText(Format::Fill("0/{0}", Limit()));
-    m_MsgLabel->SetText(Format::GetTextData(name ? kNameRule : kShortNameRule));
+    m_MsgLabel->SetText(Format::GetTextData(Rule()));
     m_VerifyPassIcon->SetActive(false);
     m_VerifyFailedIcon->SetActive(false);
     SetButton();
@@ -108,7 +112,11 @@ void UIGuildCreateInputWindow::Pop(eMode mode, Ref<ui::Label> clickLabel) {
 
 void UIGuildCreateInputWindow::VerifyInput() {
     const std::string cleaned = GuildNameRules::Clean(Kind(), Text(), Limit());
+    // The field counts letters, but the record holds bytes: a letter beyond A to Z that finds no room is refused
+    // with the reason, or the counter would seem to offer room that is not there.
+    const bool noRoom = Text().size() > static_cast<size_t>(Limit()) && cleaned != Text();
     if (cleaned != Text()) m_Input->SetValueQuietly(cleaned);
+    m_MsgLabel->SetText(noRoom ? Format::Text(kNoRoom, Limit()) : Format::GetTextData(Rule()));
     const std::string text = Text();
     const int length = GuildNameRules::Length(text);
     m_IsVerified = length >= Minimum() && GuildNameRules::IsAllowed(Kind(), text, Limit());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core_bridge/TextId.h"
 #include "client/guild/windows/GuildNameRules.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/scene/Component.h"
@@ -46,6 +47,7 @@ protected:
         return m_CurrMode == GUILD_NAME ? GuildNameRules::Kind::GuildName : GuildNameRules::Kind::GuildShortName;
     }
     std::string Text() const;
+    TextId Rule() const;
 
     Ref<WindowFrame> m_WindowFrame;
     Ref<ui::TextInput> m_Input;
