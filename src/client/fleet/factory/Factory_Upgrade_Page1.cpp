@@ -480,12 +480,14 @@ Ref<Node> Factory_Upgrade_Page1::UnitOf(int list, int id) const {
 }
 
 void Factory_Upgrade_Page1::Selected(Ref<Node> obj) {
-    if (const Ref<Node> old = UnitOf(tab, _SelectedId)) ShowAt(old, "Btn/Name/Selected", false);
+    if (m_MarkedUnit) ShowAt(m_MarkedUnit, "Btn/Name/Selected", false);
+    m_MarkedUnit = nullptr;
     if (!obj) {
         _SelectedId = 0;
         return;
     }
     ShowAt(obj, "Name/Selected", true);
+    m_MarkedUnit = obj->Parent();
     _SelectedId = IdOfUnit(obj->Parent());
     const int function = Factory_Upgrade_Main::_instance ? Factory_Upgrade_Main::_instance->_Function : 1;
     const TechListData data =
@@ -545,8 +547,12 @@ void Factory_Upgrade_Page1::RefreshList(int) {
 
 void Factory_Upgrade_Page1::UpdateUnitState() {
     if (!_ListLoaded) return;
+    const std::vector<SortClass> shown = Sort_List_Data;
     RequestList();
     if (!_Grid_Object_List.at(0) || !_Grid_Object_List.at(1)) return;
+    // A blueprint raised meanwhile, as Instant does at once, is listed by its next level, which no unit shows yet.
+    const auto sameId = [](const SortClass& a, const SortClass& b) { return a.ID == b.ID; };
+    if (!std::ranges::equal(shown, Sort_List_Data, sameId)) return RefreshList(0);
     for (const SortClass& entry : Sort_List_Data) {
         if (const Ref<Node> unit = UnitOf(0, entry.ID)) SetGridUnitInfo(unit);
         if (const Ref<Node> unit = UnitOf(1, entry.ID)) SetGridUnitInfo_Quality_List(unit);

@@ -55,7 +55,8 @@ public:
     void SetUp();
     /// Reads the list again and builds both lists anew; the argument is not used.
     void RefreshList(int Procing_ID = 0);
-    /// Reads the list again and refreshes the units in place.
+    /// Reads the list again and refreshes the units in place, or builds both lists anew when a blueprint has moved on
+    /// to its next level.
     void UpdateUnitState();
     void _DoneSquence_CallBack(int64_t type, int64_t id);
     void CancelProc();
@@ -117,6 +118,8 @@ private:
     std::array<Ref<Node>, 2> _OriObject_Module_List;
     std::array<Ref<Node>, 7> _ModuleType;
     Ref<Node> _SelectPoint;
+    /// The unit that shows the choice's mark: a list made anew since has none.
+    Ref<Node> m_MarkedUnit;
     Ref<ui::Label> _Label_Proc_Time;
     Ref<ui::Label> _Label_Proc;
     Ref<ui::Sprite> _Sprite_Proc;
