@@ -869,6 +869,7 @@ constexpr ArrivalText kArrivalTexts[] = {
     {210001007, -1, -1, false, false},
     {210001008, -1, -1, false, false},
     {210001009, -1, -1, false, false},
+    {203110019, -1, -1, false, false},      // Drawn again, this captain brings {0} {1}.: a new captain's showcase
     {203070006, 0, 1, false},               // Bought {0} x{1}.
     {199000033, 0, 1, true},                // Used {0} (x{1}).
     {199000018, 0, -1, true},               // Used {0}.
@@ -876,7 +877,6 @@ constexpr ArrivalText kArrivalTexts[] = {
     {900946, 0, -1, false, true, true},     // You bought {0}.
     {200071009, 1, 0, false},               // The second build queue is already open. You receive {0} x {1} instead.
     {203110015, 1, 0, false},               // Already in your service: you receive {0} {1} instead.
-    {203110019, 1, 0, false},               // Drawn again, this captain brings {0} {1}.
     {211022999, 1, 0, false},               // Your guild was the first to take it! You receive {0} {1}.
     {210900010, -1, -1, false},             // Reward collected.
     {208080003, -1, -1, false},             // The reactor is full. Your reward has arrived.

@@ -81,6 +81,19 @@ TEST_F(ArrivalsTold, AnItemsDescriptionThatReadsAsAUseIsNoUseButAUseOfTheLastOne
     ExpectUnmet("\"Used Supply Crate.\" was told, and the ledger took 0 of it");
 }
 
+// A new captain's showcase says what a second copy of it would bring; a copy drawn again says what it brought.
+TEST_F(ArrivalsTold, WhatASecondCopyOfACaptainWouldBringIsOwedNothingAndWhatItBroughtIs) {
+    constexpr TextId kWouldBring{203110019}, kBrought{203110015};
+    Hold(1);
+    Look();
+    Msg::Show(Format::Text(kWouldBring, 10, "Unit Seven Medal"));
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+    Msg::Show(Format::Text(kBrought, 10, "Unit Seven Medal"));
+    ExpectUnmet("you receive 10 Unit Seven Medal instead.\" was told, and the ledger gave 0 of it");
+}
+
 TEST_F(ArrivalsTold, ARewardThatTheRewardWindowSaysWasWonLandsInTheBag) {
     Hold(1);
     Look();
