@@ -136,9 +136,10 @@ TEST_F(RedPoints, TheEventsBadgeKeepsUpWithPlay) {
     };
     driver.Wait(1);
     EXPECT_NO_THROW(openEvents());
+    // Each deed by its kind counted from 1, as a quest's condition names it.
     const std::vector<std::string> deeds[] = {
-        {"14", "0", "3"},  // items used: the quartermasters' first quest is done
-        {"1", "0", "1"},   // a technology researched: the week's score event counts it
+        {"15", "0", "3"},  // items used: the quartermasters' first quest is done
+        {"2", "0", "1"},   // a technology researched: the week's score event counts it
     };
     for (const std::vector<std::string>& deed : deeds) {
         driver.Core("Deed", deed);

@@ -79,6 +79,27 @@ TEST_F(Activities, TheListenerHearsTheRewardsThatWaitAndANewOneReplacesIt) {
     EXPECT_EQ(heard.size(), heard.size());
 }
 
+// A quest of an event done counts at once, as the core tells of it, and not only once the events' list comes again:
+// a player who opens the events window from the red point meanwhile finds the reward that it did not count.
+TEST_F(Activities, AnEventsQuestDoneIsCountedBeforeTheListComesAgain) {
+    // A quest's condition: a kind of deed, counted from 1.
+    constexpr int kItemsUsed = 15;
+    ActivityMgr& manager = ActivityMgr::Instance();
+    static std::vector<int> heard;
+    heard.clear();
+    manager.GetActivityAllRedPoint();
+    manager.RegisterOnRefreshActivityRedPointRewardCount(Action<int>([](int count) { heard.push_back(count); }));
+    StepUntil([] { return !heard.empty(); });
+    const int before = heard.back();
+    // The quartermasters' first quest is done.
+    Offline("Deed", kItemsUsed, 0, 3);
+    Step(10);
+    EXPECT_EQ(heard.back(), before + 1);
+    Rebuild();
+    EXPECT_EQ(heard.back(), before + 1) << "the list, when it comes, counts the same";
+    manager.RegisterOnRefreshActivityRedPointRewardCount(nullptr);
+}
+
 /// The reward groups of a score activity, read as the older detail page reads them.
 TEST_F(Activities, AScoreActivityListsItsThresholdsThenItsPersonalThenItsGuildBrackets) {
     ActivityContentRewardCtrl& rewards = ActivityContentRewardCtrl::Instance();
