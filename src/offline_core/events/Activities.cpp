@@ -199,9 +199,10 @@ Result Activities::Claim(int id, int position, int& drop) {
 
 Result Activities::ClaimPrize(int id, bool guild, int& drop) {
     if (!CanTakePrize(id, guild)) return kFail;
-    drop = PartIn(id).prizes[guild];
+    drop = PrizeOf(*activityTable.Find(id), guild);
     Edit(id).prizesTaken[guild] = 1;
     The<Wallet>().Grant(Draw(drop), Cause::kReward);
+    rewardsChanged.Post(kSuccess);
     return kSuccess;
 }
 

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "core_api/Resource.h"
 #include "core_api/enums/GameResult.h"
 #include "support/CoreTest.h"
 
@@ -27,6 +28,16 @@ TEST_F(Events, OneCheckInADay) {
     EXPECT_TRUE(Claim(kCheckIn, 2));
 }
 
+/// Every resource and item the player holds, counted together.
+int64_t HeldInAll() {
+    int64_t sum = 0;
+    for (int index = 0; index < core_api::GamePlayer_GetResorceTotalCount(); ++index) {
+        int id = 0, count = 0;
+        if (core_api::GamePlayer_GetResourceValueByIndex(index, &id, &count)) sum += count;
+    }
+    return sum;
+}
+
 /// Seconds from now until the round of the activity ends.
 int UntilEnd(int activity) {
     const Maybe<ScheduleUnit> round =
@@ -46,8 +57,16 @@ TEST_F(Events, ScoresOpenStepsAndEarnARankPrizeWhileTheEndedRoundCollects) {
     EXPECT_EQ(SysPluginActivity::GetActivityRunningStatus(kRisingPower), 2);
     EXPECT_TRUE(SysPluginActivity::CanRewardRankingScore(kRisingPower, 0));
     EXPECT_TRUE(Claim(kRisingPower, 1));
-    EXPECT_EQ(Answer([](auto answer) { return SysPluginActivity::RewardRankingScore(kRisingPower, 0, answer); }),
-              kResultSuccess);
+    const int64_t held = HeldInAll();
+    SysPluginActivity::RegistActivityRedPoint(Calls<int>::Callback());
+    ASSERT_TRUE(SysPluginActivity::RewardRankingScore(kRisingPower, 0, Calls<int, int, int>::Callback()));
+    StepUntil([] { return !Calls<int, int, int>::all.empty(); });
+    Step(2);
+    const auto [result, activity, drop] = Calls<int, int, int>::all.front();
+    EXPECT_EQ(result, kResultSuccess);
+    EXPECT_NE(drop, 0) << "the answer names the prize's drop, which the reward window shows";
+    EXPECT_GT(HeldInAll(), held) << "the prize lands";
+    EXPECT_FALSE(Calls<int>::all.empty()) << "the red points hear that a reward was taken";
     EXPECT_FALSE(SysPluginActivity::CanRewardRankingScore(kRisingPower, 0));
     EXPECT_TRUE(SysPluginActivity::HadRewardRankingScore(kRisingPower, 0));
     Skip(kDay);
