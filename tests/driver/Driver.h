@@ -238,7 +238,8 @@ private:
     /// Fails when a window opens while the red point of the HUD that leads to it, at the look before, counted other
     /// than what the window offers: the quest tip's and the quest window's rewards to collect, the mail's and the
     /// unread mail, the items' and the new kinds in the bag, the season pass's and its rewards waiting, the events' and
-    /// the rewards that the events window's pages offer to collect.
+    /// the rewards that the events window's pages offer to collect; and when a tab of the events window, as it opens,
+    /// marks other than what its event's page offers to collect.
     void ExpectBadgesTrue();
     /// What each kind of red point read at the last look, what its window offered then, and whether it was open.
     struct BadgeSeen {
@@ -247,6 +248,9 @@ private:
         bool open = false;
     };
     std::vector<BadgeSeen> m_Badges;
+    /// Whether the tabs of the events window have been looked at since it opened, each of whose red points must then
+    /// say what its event's page offers to collect.
+    bool m_EventTabsLooked = false;
     /// Fails when a message that says something was bought is not followed, within a couple of looks, by as many
     /// more of it in the bag as it says.
     void ExpectToldDone(const std::vector<std::string>& texts);

@@ -49,6 +49,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/tabs/UITabRightItem.h"
 #include "core_api/Entry.h"
 #include "core_api/Mail.h"
 #include "core_api/enums/GameResult.h"
@@ -147,14 +148,18 @@ int ClaimableQuests() {
 /// A red point that shows no count, or one too large to show ("99+"), stands for something to claim.
 constexpr int kDot = -1;
 
-/// The count on a red point of the HUD, or `kDot`, when it shows.
-Maybe<int> HudCount(std::string_view path) {
-    if (!MainUIMgr::instance) return {};
-    const Ref<Node> dot = engine::FindOptional(MainUIMgr::instance->GetNode(), path);
+/// The count on a red point, or `kDot`, when it shows.
+Maybe<int> DotCount(const Ref<Node>& dot) {
     if (!dot || !IsShown(dot)) return {};
     const Ref<ui::Label> count = dot->FindInChildren<ui::Label>();
     const std::optional<int> shown = count ? engine::TryParse<int>(count->Text()) : std::nullopt;
     return shown ? *shown : kDot;
+}
+
+/// The count on a red point of the HUD, or `kDot`, when it shows.
+Maybe<int> HudCount(std::string_view path) {
+    if (!MainUIMgr::instance) return {};
+    return DotCount(engine::FindOptional(MainUIMgr::instance->GetNode(), path));
 }
 
 /// Whether a red point says what its window offers.
@@ -215,27 +220,50 @@ int SeasonRewardsWaiting() {
     return waiting;
 }
 
-/// What the events window offers to collect: of each event that it lists, the rewards reached and not taken, as its
-/// page counts them. The exchange's reminder stands for nothing to collect.
+/// What the page of an event offers to collect, the rewards reached and not taken, as the page counts them; nothing for
+/// a page that gives no rewards to collect (the exchange, whose reminder stands for nothing to collect, a showcase, a
+/// poster).
+Maybe<int> EventRewardsOffered(const ActivityData& data) {
+    switch (UI_SV_Activity::KindOf(data)) {
+        case UI_SV_Activity::Kind_03: return UI_SV_ActivityType03::GetRewardRedPoint(data.m_ID);
+        case UI_SV_Activity::Kind_04: return UI_SV_ActivityType04::GetRewardRedPoint(data.m_ID);
+        case UI_SV_Activity::Kind_05: return UI_SV_ActivityType05::GetRewardRedPoint(data.m_ID);
+        case UI_SV_Activity::Kind_15: return UI_SV_ActivityType15::GetRewardRedPoint(data.m_ID);
+        case UI_SV_Activity::Kind_11: {
+            const Maybe<GroupActivityRewardRedPoint> group = SysPluginActivity::GetGroupActivityRedPoint(data.m_ID);
+            return group ? std::abs(group->TotalRewardCount - group->TresureCount) : 0;
+        }
+        default: return {};
+    }
+}
+
+/// What the events window offers to collect: the rewards that the page of each event that it lists offers.
 int EventRewardsWaiting() {
     const Ref<UI_SV_Activity> window = UI_SV_Activity::instance;
     if (!window) return 0;
     int waiting = 0;
-    for (const ActivityData& data : window->Listed()) {
-        switch (UI_SV_Activity::KindOf(data)) {
-            case UI_SV_Activity::Kind_03: waiting += UI_SV_ActivityType03::GetRewardRedPoint(data.m_ID); break;
-            case UI_SV_Activity::Kind_04: waiting += UI_SV_ActivityType04::GetRewardRedPoint(data.m_ID); break;
-            case UI_SV_Activity::Kind_05: waiting += UI_SV_ActivityType05::GetRewardRedPoint(data.m_ID); break;
-            case UI_SV_Activity::Kind_15: waiting += UI_SV_ActivityType15::GetRewardRedPoint(data.m_ID); break;
-            case UI_SV_Activity::Kind_11:
-                if (const Maybe<GroupActivityRewardRedPoint> group =
-                        SysPluginActivity::GetGroupActivityRedPoint(data.m_ID))
-                    waiting += std::abs(group->TotalRewardCount - group->TresureCount);
-                break;
-            default: break;
-        }
-    }
+    for (const ActivityData& data : window->Listed()) waiting += EventRewardsOffered(data).Or(0);
     return waiting;
+}
+
+/// The tabs of the events window whose red point does not say what their event's page offers to collect: a tab
+/// without one over rewards that wait, or one that counts other than they are.
+std::vector<std::string> UntrueEventTabs() {
+    std::vector<std::string> untrue;
+    const Ref<UI_SV_Activity> window = UI_SV_Activity::instance;
+    if (!window) return untrue;
+    for (const Ref<UITabRightItem>& tab : window->GetNode()->FindAllInChildren<UITabRightItem>()) {
+        if (!tab->GetNode()->IsActiveInHierarchy()) continue;
+        const auto listed = std::ranges::find(window->Listed(), tab->GetTabClass(), &ActivityData::m_ID);
+        if (listed == window->Listed().end()) continue;
+        const Maybe<int> offered = EventRewardsOffered(*listed);
+        if (!offered) continue;
+        const Maybe<int> dot = DotCount(tab->Child("RedPoint"));
+        if (dot ? Counts(*dot, *offered) : *offered == 0) continue;
+        const std::string read = !dot ? "none" : *dot == kDot ? "a dot" : std::to_string(*dot);
+        untrue.push_back(fmt::format("{} showed {} and offers {}", listed->ActivityName(), read, *offered));
+    }
+    return untrue;
 }
 
 /// A red point of the HUD, and the window behind it that shows what it counts.
@@ -772,6 +800,14 @@ void Driver::ExpectBadgesTrue() {
         Fail(fmt::format("the {}'s red point {}, and the {} that opened offers {}", kind.badge, read, kind.window,
                          offered));
     }
+    // The events window's tabs are set as its list comes, and again as a page takes a reward: each says, as the
+    // window opens, what its page offers.
+    const bool eventsListed = IsOpen<UI_SV_Activity>() && !UI_SV_Activity::instance->Listed().empty();
+    if (eventsListed && !std::exchange(m_EventTabsLooked, true)) {
+        if (const std::vector<std::string> untrue = UntrueEventTabs(); !untrue.empty())
+            Fail("the events window opened with tabs whose red point is untrue: " + engine::Join(untrue, "; "));
+    }
+    if (!eventsListed) m_EventTabsLooked = false;
 }
 
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {

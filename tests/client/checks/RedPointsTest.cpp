@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/events/special/UI_SV_Activity.h"
+#include "client/events/special/UI_SV_ActivityType15.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/pve/UI_MissionDoneTip.h"
 #include "client/pve/UI_QuestMgr.h"
+#include "client/ui/widgets/tabs/UITabRightItem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/RedpointType.h"
 #include "driver/Journey.h"
@@ -118,6 +121,33 @@ TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
         EXPECT_THAT(open, ThrowsMessage<JourneyFailure>(HasSubstr("red point "))) << c.badge;
         Close();
     }
+}
+
+// Each tab of the events window marks, as the window opens, what its event's page offers to collect: the galaxy
+// event's chest that the guild's score has opened among them. A tab that hides its rewards fails.
+TEST_F(RedPoints, EachTabOfTheEventsWindowMarksWhatItsPageOffers) {
+    constexpr int kGalacticConquest = 10;
+    const auto open = [&] {
+        driver.ExpectTrueTexts();
+        driver.Play("tap Activity/Btn\n until Lbl_ActivityName");
+        driver.Frames(3);
+    };
+    const auto galaxyTab = [] {
+        for (const Ref<UITabRightItem>& tab : UI_SV_Activity::instance->GetNode()->FindAllInChildren<UITabRightItem>())
+            if (tab->GetTabClass() == kGalacticConquest) return tab;
+        throw std::runtime_error("no tab for the galaxy's event");
+    };
+    driver.Core("Deed", {"4", "1", "150"});  // ships built: the player's part in the guild's score
+    driver.Wait(1);
+    open();
+    ASSERT_GE(UI_SV_ActivityType15::GetRewardRedPoint(kGalacticConquest), 1) << "the guild's score opens a chest";
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    Close();
+    open();
+    galaxyTab()->Child("RedPoint")->SetActive(false);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("Galactic Conquest showed none and offers 1")));
+    Close();
 }
 
 // The events' red point counts what the events window offers through a week of play: a quest of an event done, a

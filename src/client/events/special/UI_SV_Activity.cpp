@@ -9,6 +9,7 @@
 #include "client/events/special/UI_SV_ActivityType04.h"
 #include "client/events/special/UI_SV_ActivityType05.h"
 #include "client/events/special/UI_SV_ActivityType13.h"
+#include "client/events/special/UI_SV_ActivityType15.h"
 #include "client/events/special/UI_SV_ActivityTypeBase.h"
 #include "client/events/special/UI_SV_Activity_RankPrize.h"
 #include "client/events/special/UI_SV_Activity_Ranking.h"
@@ -300,10 +301,12 @@ void UI_SV_Activity::RefreshRedPoint(bool initial, int tabIndex) {
         case Kind_03: number = UI_SV_ActivityType03::GetRewardRedPoint(id); break;
         case Kind_04: number = UI_SV_ActivityType04::GetRewardRedPoint(id); break;
         case Kind_05: shown = UI_SV_ActivityType05::GetRewardRedPoint(id) > 0; break;
+        // The galaxy's chests that its score has opened, which the HUD's events button counts too.
+        case Kind_15: number = UI_SV_ActivityType15::GetRewardRedPoint(id); break;
         default: break;
     }
-    if (kind == Kind_03 || kind == Kind_04) shown = number > 0;
-    const bool counted = kind == Kind_11 || kind == Kind_03 || kind == Kind_04;
+    if (kind == Kind_03 || kind == Kind_04 || kind == Kind_15) shown = number > 0;
+    const bool counted = kind == Kind_11 || kind == Kind_03 || kind == Kind_04 || kind == Kind_15;
     m_TabRightScrollView->SetRedPoint(index, shown, counted && shown ? std::to_string(number) : "");
     if (!initial)
         if (const Ref<UI_SV_ActivityTypeBase> page = Page(CurActTypeKind)) page->RefreshRedPoint();
