@@ -75,6 +75,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/text/Markup.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
 
@@ -536,6 +537,27 @@ bool WithinTestersMenu(const Ref<Node>& part) {
     return menu && part->IsWithin(menu);
 }
 
+/// Whether what takes the touches at a point of the base is something that the player reads over it meanwhile: a
+/// window on the stack, a panel opened from the HUD or the testers' menu. What lies under it is not read.
+bool ReadOverTheBase(Vec2 point) {
+    const Ref<Node> hit = ui::Events::HitAt(point);
+    if (!hit) return false;
+    if (OnTheStack(hit)) return true;
+    return MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode()) &&
+           (WithinOpenedPanel(hit) || WithinTestersMenu(hit));
+}
+
+/// Whether a label's alpha is in a fade that the game plays, as a bar that turns between two lines fades one out and
+/// the other in: a fade that has stopped is not passing.
+bool InAFade(Ref<Node> node, const Ref<Node>& top) {
+    for (; node; node = node->Parent()) {
+        for (const Ref<ui::TweenAlpha>& fade : node->GetComponents<ui::TweenAlpha>())
+            if (fade->IsEnabled()) return true;
+        if (node == top) break;
+    }
+    return false;
+}
+
 /// Why a building's countdown cannot be read while its building is on the screen, else nothing.
 Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     const Ref<BuildingData> building = overlay.Building();
@@ -550,17 +572,16 @@ Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     const bool alone =
         !dynamic_cast<const BuildingProgress*>(&overlay) || overlay.GetNode()->Parent()->ChildCount() == 1;
     const Maybe<Rect> rect = ScreenRectOf(label);
-    if (!rect) return {};
     // Under a window the base is not what the player reads.
-    if (const Ref<Node> over = ui::Events::HitAt(rect->Center()); over && OnTheStack(over)) return {};
+    if (!rect || ReadOverTheBase(rect->Center())) return {};
     const float alpha = label->GetComponent<ui::Label>()->FinalAlpha();
-    if (alpha < kLegible) return alone ? Maybe<std::string>("faded out") : Maybe<std::string>();
+    if (alpha < kLegible) {
+        return alone && !InAFade(label, overlay.GetNode()) ? Maybe<std::string>("faded out") : Maybe<std::string>();
+    }
     if (!WithinWindow(*rect)) return Maybe<std::string>("over the window's edge");
     // A tutorial's overlay or a page takes the touches over the base, but the HUD is what is drawn over it.
     const Ref<Node> hit = ui::Events::HitAt(rect->Center());
-    // A panel opened from the HUD lies over the base as a window does, and the player reads the panel meanwhile.
-    const bool underTheHud = hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode()) &&
-                             !WithinOpenedPanel(hit) && !WithinTestersMenu(hit);
+    const bool underTheHud = hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode());
     if (underTheHud && IsCovered(label, rect->Center())) return Maybe<std::string>("under " + hit->Path());
     return {};
 }

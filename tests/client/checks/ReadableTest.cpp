@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "client/core_bridge/Msg.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -10,6 +12,8 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
 
@@ -80,6 +84,45 @@ TEST(Readable, ACountdownUnderAWindowMayFade) {
     const Ref<Node> window = UIManager::Instance().GetUI(UIManager::Instance().Count() - 1);
     ASSERT_TRUE(ui::Events::HitAt(ScreenRectOf(label)->Center())->IsWithin(window)) << "the window covers the plant";
     LookWhile(driver, [&] { list->SetAlpha(0); }, 3);
+}
+
+// A repair bay's bar turns between the time left and the ships under repair, fading one line out and the other in:
+// the fade is passing, where a fade that has stopped leaves the countdown out of reach.
+TEST(Readable, ACountdownMayFadeBetweenItsTwoLines) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   wait 3
+                   core GiveShips 1001 4 60
+                   core SetAmount 2 50000
+                   tap Military_Touch3
+                   tap "BuildingMenu > 3/Btn03"
+                   until List_To_Repair/Ton/Label_Ton
+                   wait 1
+                   tap Max/UniversalButton
+                   tap Btn_Res/UniversalButton
+                   until HeliumPlant
+                   wait 1)");
+    const Ref<Node> label = driver.Expect("BuildingProgressManager > TimeLabel");
+    // Past the first fade and a turn of both lines.
+    std::set<std::string> lines;
+    float faintest = 1;
+    LookWhile(
+        driver,
+        [&] {
+            lines.insert(TextOf(label).substr(0, 3));
+            faintest = std::min(faintest, label->GetComponent<ui::Label>()->FinalAlpha());
+        },
+        14);
+    EXPECT_EQ(lines.size(), 2u) << "the time left and the ships under repair";
+    EXPECT_LT(faintest, 0.1f);
+    const Ref<ui::TweenAlpha> fade = label->GetComponent<ui::TweenAlpha>();
+    ASSERT_TRUE(fade);
+    const auto stopped = [&] {
+        fade->SetEnabled(false);
+        label->GetComponent<ui::Label>()->SetAlpha(0);
+    };
+    EXPECT_THAT([&] { LookWhile(driver, stopped, 3); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("has stood faded out")));
 }
 
 // The testers' menu, opened from its tab, lies over the base too, and the tester reads the menu meanwhile.
