@@ -381,7 +381,9 @@ void UI_QA_Tool_Tech::OnClickGatherListUnit(int key) {
     m_GatherList.Select(key, true);
     m_GroupIDList.clear();
     SysPluginTech::GetGatherGroupID(key / 10, key % 10, CoreCallback<&UI_QA_Tool_Tech::OnGetGatherGroup>);
+    // The technology picked before went with its list: no level is shown and no research sent until one is picked.
     m_TechList.Clear();
+    ForgetTechnology();
     for (const int group : m_GroupIDList) {
         const Maybe<TechData> first = SysPluginTech::GetTechFirstLvDataByGroup(group);
         if (!first) continue;
@@ -412,10 +414,18 @@ void UI_QA_Tool_Tech::OnClickResearchBtn() {
     Send(QA_Command("!uptech", {row->m_ID}));
 }
 
-void UI_QA_Tool_Tech::Reset() {
-    m_NewSetValue = m_CurrLv = m_MaxLv = m_CurrSelGather = m_CurrSelGroupID = 0;
-    if (m_ValueInput) m_ValueInput->SetPlaceholder("0");
+void UI_QA_Tool_Tech::ForgetTechnology() {
+    m_NewSetValue = m_CurrLv = m_MaxLv = m_CurrSelGroupID = 0;
+    if (m_ValueInput) {
+        m_ValueInput->SetValue("");
+        m_ValueInput->SetPlaceholder("0");
+    }
     if (m_LevelLabel) m_LevelLabel->SetText(LevelText(0, 0));
+}
+
+void UI_QA_Tool_Tech::Reset() {
+    ForgetTechnology();
+    m_CurrSelGather = 0;
 }
 
 void UI_QA_Tool_Tech::OnClose() {

@@ -140,6 +140,8 @@ public:
     void OnClickTechListUnit(int group);
     void OnClickResearchBtn();
     void OnValueInputChange();
+    /// Lets go of the technology picked, its level and the target typed.
+    void ForgetTechnology();
     void Reset();
     static void OnGetGatherGroup(int count, const int* ids);
     /// What the core answered last to a question for a page's groups; it answers inside the call.
