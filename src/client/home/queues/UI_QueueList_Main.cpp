@@ -87,7 +87,9 @@ void UI_QueueList_Main::Open() {
     m_UIOpend = true;
     // The back key closes the list before it asks to leave the game.
     UIManager::Instance().AddLightPopUp(m_ObjTable, {this, &UI_QueueList_Main::Close});
-    FlowMgr::RefreshDepth(GetNode());
+    // Only the list rises above the open windows: the button, raised with it, would stay over the windows opened
+    // later, once their depths start again from the bottom.
+    FlowMgr::RefreshDepth(m_ObjTable);
     CollectRows();
     RepeatPerSecAction();
     if (MyHome::instance) MyHome::instance->CloseBuildingMenu();
