@@ -104,9 +104,11 @@ bool IsFrame(const ui::Sprite& sprite) {
 
 /// The frame that a label stands in: the nearest of its parents drawn as one whose art its box reaches into. A label
 /// laid wholly beside its parent's art, as a section's description under the folding header that holds it, stands in
-/// the frame further up.
+/// the frame further up. In a list that clips what scrolls out of it, the list's edge is the frame: nothing of the
+/// label shows beyond it, whatever frame the list lies in.
 Ref<Node> FrameOf(const Ref<Node>& node, const Rect& box) {
     for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
+        if (const Ref<ui::Panel> panel = above->GetComponent<ui::Panel>(); panel && panel->Clips()) return {};
         const Ref<ui::Sprite> sprite = above->GetComponent<ui::Sprite>();
         if (!sprite || !sprite->IsEnabled() || !IsFrame(*sprite)) continue;
         if (box.Overlaps(sprite->ScreenRect())) return above;

@@ -9,7 +9,9 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
+#include "driver/Target.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace {
 
@@ -42,6 +44,29 @@ TEST_F(TrueTexts, AnUnfilledPlaceholderAnEmptyFieldOrABareTextIdFails) {
         Say("Said", right);
         EXPECT_NO_THROW(driver.ExpectTrueTexts()) << right;
     }
+}
+
+// A label whose letters reach out of its frame fails after a moment; one in a list that clips it shows nothing beyond
+// the list's edge, though the list reach a little past the frame.
+TEST_F(TrueTexts, ALabelThatRunsOutOfItsFrameFailsButNotOneThatItsListClips) {
+    const Ref<Node> listing = Node::FindInWorld("UI Root")->Child("Listing");
+    listing->SetActive(true);
+    driver.Frames(1);
+    const Maybe<Rect> row = ScreenRectOf(listing->Child("List/Row"));
+    const Rect frame = listing->GetComponent<ui::Sprite>()->ScreenRect();
+    ASSERT_TRUE(row && row->y < frame.y - 2 && row->YMax() > frame.y)
+        << "the row straddles the frame's edge: " << row->y << ".." << row->YMax() << " against " << frame.y;
+    for (int look = 0; look < 3; ++look) {
+        driver.ExpectTrueTexts();
+        driver.Wait(1.5);
+    }
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    listing->Child("Spill")->SetActive(true);
+    driver.Frames(1);
+    driver.ExpectTrueTexts();
+    driver.Wait(2.5);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("\"Class 5\" runs out of its frame")));
 }
 
 // A count on its own is a count; a message that is only a number tells a result by its code.
