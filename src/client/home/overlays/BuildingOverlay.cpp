@@ -84,8 +84,10 @@ Vec3 BuildingOverlay::OutFromUnderTheHud(const ui::Element& own, Vec3 place) con
 }
 
 bool BuildingOverlay::MeetsHudButtons(const ui::Element& own) {
-    const Ref<Node> row = MainUIMgr::instance->GetNode()->Find("Main/Bottom/Menu/TableHome/Grid");
-    if (!row || !row->IsActiveInHierarchy()) return false;
+    constexpr std::string_view kRow = "Main/Bottom/Menu/TableHome/Grid";
+    const Ref<Node> row = MainUIMgr::instance->GetNode()->Find(kRow);
+    // The menu folds the row away by sliding it aside and fading it out, and the row then stays active.
+    if (!row || !row->IsActiveInHierarchy() || HudPieces::Of(kRow).empty()) return false;
     return ui::BoundsOf(row, row).Overlaps(own.RectIn(row));
 }
 
