@@ -98,8 +98,9 @@ public:
     /// Goes where one of the monkey's places says (tests/journeys/monkey/places.steps), as a journey would.
     void GoTo(std::string_view place);
     /// Notes whether some part of the interface (the HUD, a window, a pop-up, a tutorial step) can be touched, and
-    /// fails once none could for more than a few seconds of the game's clock, at the looks before and since. The monkey
-    /// asks after every move.
+    /// fails once none could for more than a few seconds of the game's clock, at the looks before and since; and while
+    /// a ghost is placed on the map, fails once neither its page nor a window over it has shown for a few seconds, as
+    /// its page stands in for the HUD. The monkey asks after every move.
     void ExpectInterface();
     /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
@@ -329,6 +330,8 @@ private:
     std::map<std::string, double> m_Unreadable;
     /// Since when ExpectInterface has found nothing of the interface to touch.
     Maybe<double> m_BareSince;
+    /// Since when ExpectInterface has found a ghost placed with neither its page nor a window over it.
+    Maybe<double> m_PagelessSince;
     Looks m_Looks = Looks::Smoothed;
     std::unique_ptr<engine::RenderTexture> m_Screen;
 };

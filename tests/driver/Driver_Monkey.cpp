@@ -5,6 +5,8 @@
 
 #include "app/Game.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
@@ -100,6 +102,18 @@ bool InterfaceCanBeTouched() {
     return std::ranges::any_of(ActiveNodes(), [](const Ref<Node>& node) {
         return node->GetComponent<ui::HitBox>() && ScreenRectOf(node) && IsShown(node) && AimAt(node).obstacle.empty();
     });
+}
+
+/// A ghost of the base or of a guild building is placed on the map, and neither the page beside it, which stands in
+/// for the HUD meanwhile, nor any window or page over it shows.
+bool PlacementPageIsMissing() {
+    const Shared<GameTouch::GalaxyTouch>& touch = GameTouch::GalaxyTouch::instance;
+    if (!touch || !touch->CheckInDragObjectMode() || UIManager::Instance().Count() > 0 ||
+        FlowMgr::GetCurrUIIdx() >= 0) {
+        return false;
+    }
+    const Ref<GalaxyUISpacePopUp> page = GalaxyUISpacePopUp::Instance();
+    return !page || !page->GetNode()->IsActiveInHierarchy();
 }
 
 Vec2 RandomControl(engine::Random& random) {
@@ -214,6 +228,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     int move = 1;
     int heldStep = 0, roundsHeld = 0;
     m_BareSince.Reset();
+    m_PagelessSince.Reset();
     m_Countdowns.clear();
     m_GoneCountdowns.clear();
     m_Intended.clear();
@@ -454,6 +469,16 @@ void Driver::ExpectInterface() {
     // A sign-in after a dropped connection shows its loading screen and then the base for a few seconds before the
     // HUD or a resumed tutorial step is back.
     constexpr double kLongestBare = 20;
+    // A purchase for the placement waits for its answer with neither, and answers come within 8 s.
+    constexpr double kLongestPageless = 10;
+    if (!PlacementPageIsMissing()) {
+        m_PagelessSince.Reset();
+    } else if (!m_PagelessSince) {
+        m_PagelessSince = Time::Real();
+    } else if (const double pageless = Time::Real() - *m_PagelessSince; pageless > kLongestPageless) {
+        Fail(fmt::format("for {:.0f} s a ghost is placed on the map with neither its page nor a window over it",
+                         pageless));
+    }
     if (InterfaceCanBeTouched()) {
         m_BareSince.Reset();
         return;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
@@ -8,6 +10,15 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// The check lets the state stand for `holds` seconds and fails with those words once it has stood for `fails`.
+void StandsThenFails(Driver& driver, double holds, double fails, const std::string& words) {
+    driver.ExpectInterface();
+    driver.Wait(holds);
+    driver.ExpectInterface();
+    driver.Wait(fails - holds);
+    EXPECT_THAT([&] { driver.ExpectInterface(); }, ThrowsMessage<JourneyFailure>(HasSubstr(words)));
+}
 
 // A base with its buildings to touch and nothing of the interface over it (no HUD, no window, no tutorial step) is a
 // dead end, which the check that something can be touched took for a way on.
@@ -18,18 +29,31 @@ TEST(DeadScreen, ABaseWithoutItsHudFailsOnceItStaysSoForAFewSeconds) {
     MainUIMgr::instance->ShowMainUI(false, false);
     driver.Frames(2);
     // A few seconds bare are a sign-in's or a scene's change.
-    driver.ExpectInterface();
-    driver.Wait(10);
-    driver.ExpectInterface();
-    driver.Wait(11);
-    EXPECT_THAT([&] { driver.ExpectInterface(); },
-                ThrowsMessage<JourneyFailure>(HasSubstr("no HUD, window or tutorial step could be touched")));
+    StandsThenFails(driver, 10, 21, "no HUD, window or tutorial step could be touched");
     // The HUD back, the clock starts again.
     MainUIMgr::instance->ShowMainUI(true, false);
     driver.Frames(2);
     driver.ExpectInterface();
     MainUIMgr::instance->ShowMainUI(false, false);
     driver.Wait(10);
+    driver.ExpectInterface();
+}
+
+// While the base is placed its page stands in for the HUD, and a ghost left without it is as dead an end. Here the page
+// is held shut as for a purchase whose answer never comes.
+TEST(DeadScreen, AGhostPlacedWithoutItsPageFailsOnceItStaysSoForLongerThanAnAnswerTakes) {
+    Driver driver;
+    driver.Play(
+        "until HeliumPlant\n wait 2\n tap BufManager\n tap \"Base Teleport ~ Go\"\n wait 3\n"
+        "expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    driver.ExpectInterface();
+    DragObjModeManager::Instance().HoldPageForAnswer(true);
+    GalaxyMain::instance->ShowPopUpTool(false);
+    driver.Frames(2);
+    StandsThenFails(driver, 9, 11, "a ghost is placed on the map with neither its page");
+    // The answer in, the page is back beside the ghost.
+    DragObjModeManager::Instance().HoldPageForAnswer(false);
+    driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
     driver.ExpectInterface();
 }
 

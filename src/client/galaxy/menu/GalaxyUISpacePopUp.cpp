@@ -378,7 +378,7 @@ void GalaxyUISpacePopUp::BindClicks() {
 void GalaxyUISpacePopUp::OnEnabled() {
     GuildManager::RegisterOnRecvGuildInviteInfo({this, &GalaxyUISpacePopUp::OnRecvGuildInviteInfo_});
     PressDownObj = nullptr;
-    UIManager::Instance().AddLightPopUp(GetNode(), {this, &GalaxyUISpacePopUp::CloseMenu});
+    UIManager::Instance().AddLightPopUp(GetNode(), {this, &GalaxyUISpacePopUp::OnBackKey});
 }
 
 void GalaxyUISpacePopUp::OnDisabled() {

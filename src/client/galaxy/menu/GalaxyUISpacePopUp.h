@@ -260,6 +260,9 @@ public:
     static Maybe<Vec2> PlaceBeside(Vec2 pos, float width, float height, Vec2 screen, Vec2 menu);
     /// Hides the menu and lets the camera go.
     void CloseMenu();
+    /// The back key: beside a ghost that is placed, it gives the placement up, which brings the HUD back; elsewhere it
+    /// closes the menu.
+    void OnBackKey();
 
     // Attack-type orders; `go` is the pressed button, handed on to the continuation.
 

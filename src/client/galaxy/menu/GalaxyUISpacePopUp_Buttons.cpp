@@ -9,6 +9,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/guild/GuildManager.h"
+#include "client/hud/touch/GalaxyTouch.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
@@ -276,6 +277,15 @@ void GalaxyUISpacePopUp::OnClickBG() {
 
 void GalaxyUISpacePopUp::CloseMenu() {
     if (GalaxyMain::instance) GalaxyMain::instance->ShowPopUpTool(false);
+}
+
+void GalaxyUISpacePopUp::OnBackKey() {
+    // The page stands in for the HUD while a ghost is placed: closed alone, it would leave the player the ghost and
+    // nothing to touch.
+    if (const Shared<GalaxyTouch>& touch = GalaxyTouch::instance; touch && touch->CheckInDragObjectMode()) {
+        touch->DestroyDragableObj();
+    }
+    CloseMenu();
 }
 
 void GalaxyUISpacePopUp::OnClickItemIconShowHint(const ItemData& itemData, const Ref<UIItemIcon>& itemIcon) {

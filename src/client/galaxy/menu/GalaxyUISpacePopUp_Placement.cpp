@@ -5,6 +5,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/GalaxyObjectOverlapUnit.h"
 #include "client/hud/touch/GalaxyTouch.h"
@@ -37,6 +38,7 @@ void GalaxyUISpacePopUp::OnClickBuyItemAndTeleport() {
     const int price = store ? store->m_TradeItemValue : 0;
     const int storeType = store ? store->m_SellGroup : 0;
     CreditConfirmWindow::ShowWindow(kCredit, price, Action<int>::Ownerless([storeType](int) {
+                                        DragObjModeManager::Instance().HoldPageForAnswer(true);
                                         SysPluginShop::Store_Trade(
                                             storeType, kMoveItem, 1, kCredit,
                                             CoreCallback<&GalaxyUISpacePopUp::BuyMoveItemCallback>);

@@ -473,6 +473,7 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
 }
 
 void GalaxyUISpacePopUp::BuyMoveItemCallback(int result, int /*itemID*/, int /*amount*/) {
+    DragObjModeManager::Instance().HoldPageForAnswer(false);
     if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     if (galaxy) galaxy->ShowPopUpTool(false);

@@ -9,6 +9,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -24,8 +25,10 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshView.h"
 #include "platform/render/Screen.h"
@@ -558,6 +561,22 @@ void DragObjModeManager::OnUpdate() {
     SetDragingObjectEnable(ghost, valid, hits);
     if (valid) m_ErrorCode = 0;
     m_bCanClickBtn = valid;
+    KeepPageOpen(*touch);
+}
+
+// The HUD stays away while a ghost is placed, so its page is the player's only way on: whatever closed it (a purchase
+// that was called off, refused or lost, a window that stood over it), it opens again beside the ghost once nothing
+// covers the map, no finger is down and no answer is awaited.
+void DragObjModeManager::KeepPageOpen(const GalaxyTouch& touch) {
+    if (SysPluginNet::AnswersAreLost()) m_PageHeldForAnswer = false;
+    if (!touch.CheckInDragObjectMode() || touch.IsInDraging() || m_PageHeldForAnswer || m_InZoomIn ||
+        m_PlaceAfterZoom || engine::Input::TouchCount() > 0 || UIManager::Instance().Count() > 0 ||
+        FlowMgr::GetCurrUIIdx() >= 0) {
+        return;
+    }
+    const Ref<GalaxyUISpacePopUp> page = GalaxyUISpacePopUp::Instance();
+    if (page && page->GetNode()->IsActiveInHierarchy()) return;
+    OpenDragableObjPopupUI(touch.GetDragingObjID(), touch.GetDragingObj());
 }
 
 void DragObjModeManager::SetDragingObjectEnable(Ref<Node> ghost, bool valid, const std::vector<int64_t>& hits) {

@@ -14,6 +14,9 @@
 namespace engine {
 class Node;
 }
+namespace GameTouch {
+class GalaxyTouch;
+}
 class GalaxyObjectOverlapUnit;
 class GalaxyUISpacePopUp;
 
@@ -67,6 +70,9 @@ public:
     void ShowUIAndCreateEditModeBuilding();
     /// The check of one fixed step while a ghost is dragged.
     void OnUpdate();
+    /// While a purchase that the page sent for the placement awaits its answer, the page stays closed; the answer,
+    /// whatever it is, lets it open again.
+    void HoldPageForAnswer(bool hold) { m_PageHeldForAnswer = hold; }
     /// Whether the confirm button may act; the text id of the refusal otherwise.
     bool CheckCanClickBtn(TextId& refusal);
 
@@ -135,6 +141,7 @@ private:
     void ReadBarriers();
     void DrawPlane(int64_t key, int objDataID);
     void SetDragingObjectEnable(Ref<engine::Node> ghost, bool valid, const std::vector<int64_t>& hits);
+    void KeepPageOpen(const GameTouch::GalaxyTouch& touch);
     int BaseMapID() const;
     static int SizeOf(int objDataID);
     static int64_t KeyOfCell(int mapID, int x, int y);
@@ -150,6 +157,7 @@ private:
     static inline std::vector<int64_t> m_GalaxyGridPlane;
 
     bool m_InZoomIn = false;
+    bool m_PageHeldForAnswer = false;
     /// The zoom in has ended: the ghost is made at the next step, once the zoom's event has closed the map's menu.
     bool m_PlaceAfterZoom = false;
     DragObjModeType m_currentType = None;
