@@ -202,7 +202,8 @@ MainUIMgr::_ButtonGroup MainUIMgr::_ButtonGroup::Of(const Ref<Node>& root, const
 void MainUIMgr::OnFrame() {
     if (!bInit || !SysPlugin::instance) return;
     if (const uint32_t minute = SysPlugin::GetServerTime() / 60; std::exchange(m_ClockMinute, minute) != minute) {
-        m_UTCTimeLabel->SetText("UTC " + SysPlugin::CurServerDateTime().ToString("MM/dd H:mm"));
+        const engine::DateTime now = SysPlugin::CurServerDateTime();
+        m_UTCTimeLabel->SetText("UTC " + Format::DayAndTime(now.Month(), now.Day(), now.Hour(), now.Minute()));
         if (LinkSystem::instance) LinkSystem::instance->m_PlayerPrefsMgr->CheckResetTodayNoShow();
     }
     CheckGP_ChgSeasonEffect();

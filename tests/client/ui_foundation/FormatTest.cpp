@@ -3,6 +3,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 
+#include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/FontLoader.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -140,6 +141,22 @@ TEST_F(TableTexts, ShortTimesAndMonthsAreInThePlayersWordsAndAnElapsedTimeStands
         EXPECT_EQ(Format::SecondsFormat1(45), c.seconds) << c.language;
         EXPECT_EQ(Format::GetMonthString(3), c.march) << c.language;
         EXPECT_EQ(Format::GetMonthString(13), "") << c.language;
+    }
+    SysPlugin::Sys_SetLanguage("EN");
+}
+
+TEST_F(TableTexts, ADayIsWrittenInTheOrderAndWithTheSignsOfThePlayersLanguage) {
+    const struct {
+        const char *language, *dayAndTime, *mailDay;
+    } cases[] = {{"EN", "01/05 9:30", "1/5"},  {"JP", "01/05 9:30", "1/5"},  {"DE", "05.01. 9:30", "5.1."},
+                 {"FR", "05/01 9:30", "5/1"},  {"RUS", "05.01 9:30", "5.1"}, {"THA", "05/01 9:30", "5/1"},
+                 {"TUR", "05.01 9:30", "5.1"}, {"KR", "01/05 9:30", "1/5"}};
+    // 5 January 2026, 09:30 UTC.
+    constexpr uint32_t kFifthOfJanuary = 1767605400;
+    for (const auto& c : cases) {
+        SysPlugin::Sys_SetLanguage(c.language);
+        EXPECT_EQ(Format::DayAndTime(1, 5, 9, 30), c.dayAndTime) << c.language;
+        EXPECT_EQ(ReportUtil::GetDateStr(kFifthOfJanuary), c.mailDay) << c.language;
     }
     SysPlugin::Sys_SetLanguage("EN");
 }

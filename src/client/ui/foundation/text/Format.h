@@ -111,6 +111,9 @@ public:
     /// "5 min ago".
     static std::string SecondsPassFormat_WithString(int sec);
     static void GetTimeSplit(int sec, int& out_day, int& out_hr, int& out_min, int& out_sec);
+    /// A day of the year and a time of the day, "01/05 9:30", with the month and the day in the order and with the
+    /// signs of the player's language ("05.01. 9:30" in German).
+    static std::string DayAndTime(int month, int day, int hour, int minute);
 
     // Server times
 

@@ -21,6 +21,7 @@ constexpr TextId kDaysToSeconds{100000009};
 constexpr TextId kMinutesAndSeconds{100000011};
 constexpr TextId kAgo{200050002};
 constexpr TextId kSeconds{100000039};
+constexpr TextId kDayAndTime{100000060};
 
 /// A text, and the English that stands in for it while there is no hub.
 struct Wording {
@@ -127,6 +128,10 @@ void Format::GetTimeSplit(int sec, int& out_day, int& out_hr, int& out_min, int&
     out_hr = span.Hours();
     out_min = span.Minutes();
     out_sec = span.Seconds();
+}
+
+std::string Format::DayAndTime(int month, int day, int hour, int minute) {
+    return Text(kDayAndTime, month, day, hour, minute);
 }
 
 Upcall<std::string(uint32_t)>& Format::MailDate() {
