@@ -237,7 +237,8 @@ void TechnologyManager::RemoveSeqCompleteNotifyResp() {
 }
 
 bool TechnologyManager::CheckSuccess(int result) {
-    if (result != GameResult::BASIC_SUCCESS) Msg::ShowRefusal(ResulttoString(result), result);
+    // A refusal is told in the words of its code ("That level cannot be researched now."), not by the code.
+    if (result != GameResult::BASIC_SUCCESS) Msg::ShowResult(result);
     return result == GameResult::BASIC_SUCCESS;
 }
 

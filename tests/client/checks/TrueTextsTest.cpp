@@ -82,6 +82,18 @@ TEST(TrueTextsOfMessages, AMessageThatIsOnlyANumberFails) {
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("by its number: \"46\"")));
 }
 
+TEST(TrueTextsOfMessages, AMessageThatIsOnlyTheNameOfACodeFails) {
+    Driver driver;
+    driver.Play("until HeliumPlant");
+    Msg::Show("VIP_3 REWARDS");
+    driver.Wait(0.5);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    Msg::Show("BASIC_FAIL");
+    driver.Wait(0.5);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("by its name in the program: \"BASIC_FAIL\"")));
+}
+
 TEST_F(TrueTexts, WhatThePlayerTypedIsShownAsTyped) {
     driver.Tap("Name");
     driver.Type("{0}%s");

@@ -241,7 +241,7 @@ TEST_F(TechWindow, AQuickResearchTellsOfTheFinishOnlyWhenItIsDone) {
     controller->RegisterCallbacks();
     controller->SetData(first.m_ID);
     controller->OnCreditClickYes_(0);
-    driver.Play("expect BASIC_FAIL\n absent \"Research complete*\" 1");
+    driver.Play("expect \"That is not possible right now.\"\n absent \"Research complete*\" 1");
     EXPECT_EQ(TechnologyManager::Instance().SelfLevelByGroup(first.m_Group), 0);
 
     Research()->PopTechResearch(first.m_ID);

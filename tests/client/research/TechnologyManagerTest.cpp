@@ -71,14 +71,14 @@ TEST_F(Technology, AResearchIsReportedWhenItStartsAndWhenItEnds) {
     EXPECT_FALSE(tech.isResearching());
 }
 
-TEST_F(Technology, ARefusalIsShownAndRunsNoCallback) {
+TEST_F(Technology, ARefusalIsToldInWordsAndRunsNoCallback) {
     tech.RegisterTechResearchcb([](int id, int) { heard.push_back(id); });
-    for (const int code : {52, 7}) {
+    for (const int code : {52, 405}) {
         Offline("RefuseNext", code);
         tech.TechResearch(first.m_ID);
         Step(5);
     }
-    EXPECT_THAT(toasts, ElementsAre("BASIC_FAIL", "7"));
+    EXPECT_THAT(toasts, ElementsAre("That is not possible right now.", "That level cannot be researched now."));
     EXPECT_TRUE(heard.empty());
 }
 
