@@ -47,7 +47,7 @@ REGISTER_COMPONENT(StoreAndInventoryContent);
 namespace {
 
 constexpr TextId kBagTitle{361}, kConfirmTitle{100005002}, kReplaceBuff{200040012}, kTimeLeft{100000014};
-constexpr TextId kMoveBase{900935}, kItemUsed{199000018}, kUse{363}, kUseSeveral{102002002}, kOk{102002001};
+constexpr TextId kMoveBase{900935}, kUse{363}, kUseSeveral{102002002}, kOk{102002001};
 constexpr TextId kCancel{100004002}, kGiftBoxHint{320};
 constexpr std::array<TextId, StoreAndInventory::PageTypeCnt> kTabTitles = {321, 501010001, 501010002, 501010003,
                                                                            501010004};
@@ -319,10 +319,7 @@ void StoreAndInventory::UseItemCallback(int result, int, int, std::span<const in
 void StoreAndInventory::UseGiftBoxCallback(std::span<const int> answer) {
     if (instance) instance->Mode = UI_Mode::MODE_PREPARE;
     if (answer.empty()) return;
-    const int boxID = answer[0];
-    if (SysPluginData::GetItemData(boxID)) {
-        Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(boxID)));
-    }
+    SysPluginResource::ShowUsed(answer[0], answer.size() > 1 ? answer[1] : 1);
     std::vector<int> items, amounts;
     for (size_t i = 2; i + 1 < answer.size(); i += 2) {
         items.push_back(answer[i]);

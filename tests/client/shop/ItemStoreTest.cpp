@@ -60,7 +60,7 @@ TEST_F(ItemStore, TheBagUsesAtMostFifteenBoxesAtOnceAndListsItemsByTheTabOfTheir
     bag->ClickCountAdd();
     EXPECT_EQ(bag->GetSelectedCount(), 15);
     bag->OnClickUseItem();
-    driver.Play("expect \"Used Supply Crate.\"");
+    driver.Play("expect \"Used Supply Crate (×15).\"");
     EXPECT_EQ(Held(kCrate), 25);
 }
 

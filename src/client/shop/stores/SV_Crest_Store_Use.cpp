@@ -259,9 +259,8 @@ void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
         if (instance) instance->m_UseHeldUntil = 0;
         return;
     }
-    if (SysPluginData::GetItemData(answer[0])) {
-        Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(answer[0])));
-    }
+    // Several boxes opened at once are counted, as other items used together are.
+    SysPluginResource::ShowUsed(answer[0], answer.size() > 1 ? answer[1] : 1);
     std::vector<int> items, counts;
     for (size_t i = 2; i + 1 < answer.size(); i += 2) {
         items.push_back(answer[i]);

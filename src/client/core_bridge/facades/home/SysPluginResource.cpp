@@ -48,8 +48,12 @@ void SysPluginResource::UseItem_Result(int result, int itemid, int amount, std::
     if (Msg::ShowIfLost(result)) return;
     if (result != GameResult::BASIC_SUCCESS && result != GameResult::CHECK_SUCCESS) return;
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemid);
-    if (!item || item->m_ResourceType == ResourceType::SHIELD) return;
+    if (item && item->m_ResourceType != ResourceType::SHIELD) ShowUsed(itemid, amount);
+}
+
+void SysPluginResource::ShowUsed(int itemID, int amount) {
+    if (!SysPluginData::GetItemData(itemID)) return;
     // The item is named as the bag names it, with the amount of its resource.
-    const std::string name = TableValueFormat::_TableValueFormat_ItemData_Name(itemid);
+    const std::string name = TableValueFormat::_TableValueFormat_ItemData_Name(itemID);
     Msg::Show(amount > 1 ? Format::Text(kItemsUsed, name, amount) : Format::Text(kItemUsed, name));
 }

@@ -40,6 +40,9 @@ public:
     static bool UseGiftBox(int id, int amount, OnRespNotifyCallBack_IntArray callback) {
         return core_api::GamePlayer_UseGiftBox(id, amount, callback);
     }
+    /// The toast of a use: the item named as the bag names it, with the count when more than one was used. Nothing
+    /// for an item that the tables do not know.
+    static void ShowUsed(int itemID, int amount);
 
     // Changes
     void RegistResourceChangeNotify(Action<> callback) { ResourceChangeCB += std::move(callback); }
