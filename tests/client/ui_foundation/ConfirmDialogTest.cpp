@@ -141,4 +141,28 @@ TEST_F(ConfirmDialog, AToastOverAWholeWindowDialogStandsBesideItsTitle) {
     EXPECT_TRUE(Rect({}, engine::Screen::Size()).Contains(toast->GetComponent<ui::Element>()->ScreenRect().Center()));
 }
 
+// Toasts in that band take turns, the oldest first, and each stands beside the title where it has room, though one
+// waiting after it would have none: the research window's title, with a long toast waiting behind a short one.
+TEST_F(ConfirmDialog, ToastsTakingTurnsBesideAWholeWindowDialogsTitleEachStandBesideItWhereThereIsRoom) {
+    driver.Play("include research_window.steps");
+    const Maybe<Rect> title = ScreenRectOf(driver.Expect("ResearchWindow > TitleLabel"));
+    ASSERT_TRUE(title);
+    constexpr std::string_view kShort = "Research complete.";
+    constexpr std::string_view kLong =
+        "The connection was lost before that was done. Please try again once the connection is back.";
+    Msg::Show(std::string(kShort));
+    Msg::Show(std::string(kLong));
+    driver.Wait(0.6);
+    const Ref<Node> shown = driver.Expect(kShort)->Parent();
+    EXPECT_FALSE(shown->GetComponent<ui::Element>()->ScreenRect().Overlaps(*title));
+    const std::vector<Ref<Node>> toasts = shown->Parent()->Children();
+    const auto waiting = std::ranges::find_if(toasts, [&](const Ref<Node>& toast) {
+        const Ref<Node> label = toast->Find("Label");
+        return label && TextOf(label) == kLong;
+    });
+    ASSERT_NE(waiting, toasts.end());
+    EXPECT_GT((*waiting)->GetComponent<ui::Element>()->ScreenRect().width, engine::Screen::Width() - title->XMax())
+        << "the long toast has no room beside the title";
+}
+
 }  // namespace

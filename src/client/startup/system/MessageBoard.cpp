@@ -219,7 +219,8 @@ MessageBoard::Column MessageBoard::ColumnOver(const Maybe<Rect>& page) const {
     // title bar and none of its content, or just below the HUD's resources while they are drawn.
     if (const Maybe<float> base = BaseOffThePage(*page, newest, newest)) return {x, *base, true};
     const float y = FreeBand(x).high - newest / 2;
-    return {BesideTexts(x, y, newest), y, true};
+    // Alone, the toasts take turns, the oldest first: it is the one that needs room beside the texts there.
+    return {BesideTexts(x, y, m_Toasts.front().node->GetComponent<ui::Sprite>()->Width(), newest), y, true};
 }
 
 Maybe<float> MessageBoard::BaseOffThePage(const Rect& page, float height, float newest) const {
@@ -233,9 +234,7 @@ Maybe<float> MessageBoard::BaseOffThePage(const Rect& page, float height, float 
     return {};
 }
 
-float MessageBoard::BesideTexts(float x, float y, float height) const {
-    float widest = 0;
-    for (const Toast& toast : m_Toasts) widest = std::max(widest, toast.node->GetComponent<ui::Sprite>()->Width());
+float MessageBoard::BesideTexts(float x, float y, float width, float height) const {
     std::vector<Rect> texts;
     for (const Ref<Node>& root : TopPageRoots()) {
         if (!root) continue;
@@ -249,21 +248,21 @@ float MessageBoard::BesideTexts(float x, float y, float height) const {
         }
     }
     const auto clear = [&](float across) {
-        const Rect toast{across - widest / 2, y - height / 2, widest, height};
+        const Rect toast{across - width / 2, y - height / 2, width, height};
         return std::ranges::none_of(texts, [&](const Rect& text) { return text.Overlaps(toast); });
     };
     if (clear(x)) return x;
     // Beside what it would cover, such as a dialog's title, where the window has room.
-    const Rect toast{x - widest / 2, y - height / 2, widest, height};
+    const Rect toast{x - width / 2, y - height / 2, width, height};
     float low = x, high = x;
     for (const Rect& text : texts) {
         if (!text.Overlaps(toast)) continue;
-        low = std::min(low, text.x - kGap - widest / 2);
-        high = std::max(high, text.XMax() + kGap + widest / 2);
+        low = std::min(low, text.x - kGap - width / 2);
+        high = std::max(high, text.XMax() + kGap + width / 2);
     }
     const float half = ui::Root::ScreenSize().x / 2;
-    if (high + widest / 2 <= half && clear(high)) return high;
-    if (low - widest / 2 >= -half && clear(low)) return low;
+    if (high + width / 2 <= half && clear(high)) return high;
+    if (low - width / 2 >= -half && clear(low)) return low;
     return x;
 }
 

@@ -63,8 +63,8 @@ private:
     Maybe<float> BaseOffThePage(const Rect& page, float height, float newest) const;
     /// Of all the toasts, one above the other.
     float ColumnHeight() const;
-    /// Where across a lone toast at that height goes to keep off the top page's texts, as a dialog's title.
-    float BesideTexts(float x, float y, float height) const;
+    /// Where across a lone toast of that size goes to keep off the top page's texts, as a dialog's title.
+    float BesideTexts(float x, float y, float width, float height) const;
     /// Where the column has room up and down, in the board's units: the window less the edge bars drawn across the
     /// column's middle.
     struct Band {
