@@ -1,3 +1,4 @@
+#include <limits>
 #include <ranges>
 #include <regex>
 #include <sstream>
@@ -590,12 +591,19 @@ Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     return {};
 }
 
+/// A part of the screen that toasts keep off, and the widest toast that has room beside it on the screen.
+struct KeptClear {
+    std::string name;
+    Rect rect;
+    float roomBeside = std::numeric_limits<float>::max();
+};
+
 /// What toasts keep off: the HUD's resources and bottom bar while they show, and the titles of windows.
-std::vector<std::pair<std::string, Rect>> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
-    std::vector<std::pair<std::string, Rect>> parts;
+std::vector<KeptClear> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
+    std::vector<KeptClear> parts;
     const auto add = [&](const Ref<Node>& part, std::string name) {
         if (!part || !IsShown(part)) return;
-        if (const Maybe<Rect> rect = ScreenRectOf(part)) parts.emplace_back(std::move(name), VisiblePart(*rect, part));
+        if (const Maybe<Rect> rect = ScreenRectOf(part)) parts.push_back({std::move(name), VisiblePart(*rect, part)});
     };
     // Under a window the HUD is not what the player reads, and a toast may take the band along the top.
     const auto addHud = [&](const Ref<Node>& part, std::string name) {
@@ -606,12 +614,17 @@ std::vector<std::pair<std::string, Rect>> KeptClearOfToasts(const std::vector<Re
         addHud(engine::FindOptional(hud->GetNode(), "Main/Resources/Grid"), "the HUD's resources");
         addHud(engine::FindOptional(hud->GetNode(), "Main/Bottom"), "the HUD's bottom bar");
     }
-    // A window's title that another window lies over is not what the player reads either.
+    // A window's title that another window lies over is not what the player reads either. Over a window that fills
+    // the screen the band of its title is the toasts' last room, and one too wide to stand beside the title takes it.
     for (const Ref<Node>& node : nodes) {
         const Ref<Node> title = TitleOf(node);
         const Maybe<Rect> rect = title ? ScreenRectOf(title) : Maybe<Rect>();
-        if (rect && !TextOf(title).empty() && !IsCovered(title, VisiblePart(*rect, title).Center()))
-            add(title, fmt::format("the title \"{}\"", TextOf(title)));
+        if (!rect || TextOf(title).empty() || IsCovered(title, VisiblePart(*rect, title).Center())) continue;
+        const size_t before = parts.size();
+        add(title, fmt::format("the title \"{}\"", TextOf(title)));
+        if (parts.size() == before) continue;
+        const Rect& kept = parts.back().rect;
+        parts.back().roomBeside = std::max(kept.x, engine::Screen::Size().x - kept.XMax());
     }
     return parts;
 }
@@ -633,7 +646,7 @@ void Driver::ExpectReadable() {
         outOfReach[what] = since;
         if (now - since > longest) wrong.push_back(fmt::format("{} for {:.1f} s", what, now - since));
     };
-    std::vector<std::pair<std::string, Rect>> kept;
+    std::vector<KeptClear> kept;
     bool keptFound = false;
     for (const Ref<Node>& node : nodes) {
         if (const Ref<BuildingOverlay> overlay = node->GetComponent<BuildingOverlay>()) {
@@ -646,9 +659,9 @@ void Driver::ExpectReadable() {
             const Ref<ui::Sprite> plate = toast->GetComponent<ui::Sprite>();
             if (!toast->IsActive() || !plate || plate->FinalAlpha() < kFadedIn) continue;
             const Rect rect = plate->ScreenRect();
-            for (const auto& [name, part] : kept) {
-                if (part.Overlaps(rect))
-                    note(fmt::format("the toast \"{}\" has lain over {}", TextOf(toast->Child("Label")), name),
+            for (const KeptClear& part : kept) {
+                if (part.rect.Overlaps(rect) && rect.width <= part.roomBeside)
+                    note(fmt::format("the toast \"{}\" has lain over {}", TextOf(toast->Child("Label")), part.name),
                          kLongestOver);
             }
         }

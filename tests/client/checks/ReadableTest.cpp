@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "client/core_bridge/Msg.h"
@@ -38,6 +39,17 @@ Ref<Node> BuildAPlant(Driver& driver) {
                    tap BuildBtn
                    wait 3)");
     return driver.Expect("BuildingProgressManager > TimeLabel");
+}
+
+// Shows a toast, and gives what keeps it up, with the same words again, over the part.
+std::function<void()> ToastKeptOver(Driver& driver, std::string_view text, const Ref<Node>& part) {
+    Msg::Show(std::string(text));
+    driver.Frames(20);
+    const Ref<Node> toast = driver.Expect(text)->Parent();
+    return [text = std::string(text), toast, part] {
+        Msg::Show(text);
+        toast->SetPosition(part->Position());
+    };
 }
 
 // A building's countdown that the HUD covers, or that is faded out, while the building is on the screen cannot be
@@ -141,17 +153,8 @@ TEST(Readable, TheTestersMenuMayLieOverTheCountdowns) {
 TEST(Readable, AToastMustNotStayOverTheHudsResources) {
     Driver driver;
     driver.Play("until HeliumPlant\n wait 3");
-    constexpr std::string_view kUsed = "Used Speed-up (5 min).";
-    Msg::Show(std::string(kUsed));
-    driver.Frames(20);
+    const auto lay = ToastKeptOver(driver, "Used Speed-up (5 min).", MainUIMgr::instance->Find("Main/Resources/Grid"));
     driver.ExpectReadable();
-    const Ref<Node> toast = driver.Expect("Messages/Toast");
-    const Ref<Node> resources = MainUIMgr::instance->Find("Main/Resources/Grid");
-    // The same words again keep the toast up.
-    const auto lay = [&] {
-        Msg::Show(std::string(kUsed));
-        toast->SetPosition(resources->Position());
-    };
     LookWhile(driver, lay, 0.8);
     EXPECT_THAT([&] { LookWhile(driver, lay, 0.5); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the HUD's resources")));
@@ -162,21 +165,31 @@ TEST(Readable, AToastMustNotStayOverTheHudsResources) {
 TEST(Readable, AToastMayLieOverATitleThatAnotherWindowCovers) {
     Driver driver;
     driver.Play("until HeliumPlant\n wait 3\n tap ShopInfo/Btn\n wait 1");
-    const Ref<Node> title = driver.Expect("Top04 > Label_Title");
-    constexpr std::string_view kHelped = "You have helped everyone who asked.";
-    Msg::Show(std::string(kHelped));
-    driver.Frames(20);
-    const Ref<Node> toast = driver.Expect("Messages/Toast");
-    const auto lay = [&] {
-        Msg::Show(std::string(kHelped));
-        toast->SetPosition(title->Position());
-    };
+    const auto lay = ToastKeptOver(driver, "You have helped everyone who asked.", driver.Expect("Top04 > Label_Title"));
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "Please Confirm", {""});
     driver.Frames(30);
     EXPECT_NO_THROW(LookWhile(driver, lay, 2)) << "under the question";
     driver.Play("tap Cancel\n wait 1");
     EXPECT_THAT([&] { LookWhile(driver, lay, 2); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the title \"Shop\"")));
+}
+
+// Over a window that fills the screen the band of its title is the toasts' last room: one too wide to stand beside the
+// title takes the band, and one that has room beside it may not lie over it.
+TEST(Readable, AToastTooWideToStandBesideATitleMayLieOverIt) {
+    Driver driver;
+    driver.Play("include research_window.steps");
+    const Ref<Node> title = driver.Expect("ResearchWindow > TitleLabel");
+    constexpr std::string_view kLost = "The connection was lost before that was done. Please try again.";
+    Msg::Show(std::string(kLost));
+    driver.Frames(20);
+    const Ref<Node> toast = driver.Expect(kLost)->Parent();
+    ASSERT_TRUE(toast->GetComponent<ui::Element>()->ScreenRect().Overlaps(*ScreenRectOf(title)));
+    EXPECT_NO_THROW(LookWhile(driver, [] {}, 2));
+    driver.Wait(3);
+    const auto lay = ToastKeptOver(driver, "Research complete.", title);
+    EXPECT_THAT([&] { LookWhile(driver, lay, 2); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the title \"Research\"")));
 }
 
 }  // namespace
