@@ -25,6 +25,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
@@ -111,14 +112,17 @@ Maybe<int> UnitIdOfButton(const Ref<Node>& button) {
 Ref<Node> InSameScene(const Ref<Node>& node, std::string_view path) {
     const Ref<engine::Scene> scene = node ? node->GetScene() : nullptr;
     if (!scene) return nullptr;
-    for (const Ref<Node>& root : scene->Roots()) {
+    const std::vector<Ref<Node>> roots = scene->Roots();
+    for (const Ref<Node>& root : roots) {
         if (root->Name() == path) return root;
+        // Each root is asked in turn, so a root that lacks the part is no miss; only a scene that lacks it is.
         const std::string prefix = root->Name() + "/";
         if (path.starts_with(prefix)) {
-            if (const Ref<Node> found = root->Find(path.substr(prefix.size()))) return found;
+            if (const Ref<Node> found = engine::FindOptional(root, path.substr(prefix.size()))) return found;
         }
-        if (const Ref<Node> found = root->Find(path)) return found;
+        if (const Ref<Node> found = engine::FindOptional(root, path)) return found;
     }
+    if (!roots.empty()) engine::Lookups::Missed(*roots.front(), path);
     return nullptr;
 }
 
