@@ -325,7 +325,8 @@ bool TakeOneFromRow(const Ref<Node>& row, const Ref<Node>& table) {
 
 void CountModule(std::map<int, int>& chosen, int id, bool add, const ChosenModuleRows& rows) {
     const std::string name = UnitName(id);
-    const Ref<Node> row = rows.table ? rows.table->Find(name) : nullptr;
+    // A module not chosen yet has no row to look for.
+    const Ref<Node> row = rows.table && chosen.contains(id) ? rows.table->Find(name) : nullptr;
     if (add && chosen.contains(id)) {
         SetTextAt(row, "Btn/Label_Number", std::to_string(++chosen[id]));
     } else if (add) {

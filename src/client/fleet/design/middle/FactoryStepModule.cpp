@@ -11,6 +11,7 @@
 #include "core_api/Session.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/controls/Toggle.h"
 
 REGISTER_COMPONENT(FactoryStepModule);
@@ -41,7 +42,8 @@ void FactoryStepModule::OnStarted() {
     design::OnTap(Find("Top/Close/Btn"), {this, &FactoryStepModule::CloseUI});
     ShowIfPresent(Find("Info_Window"), false);
     for (int tab = 1; tab <= kMostTabs; ++tab) {
-        const Ref<Node> node = Find("Tab_Menu/Tab" + std::to_string(tab));
+        // The template holds as many tabs as the lists have kinds, fewer than the most a step may have.
+        const Ref<Node> node = engine::FindOptional(GetNode(), "Tab_Menu/Tab" + std::to_string(tab));
         if (node) design::OnTab(node->Child("Btn"), {this, [this, node](Ref<Node>) { SelectType(node); }}, true);
     }
     if (design::HubAlive()) SetPlayerInfo();

@@ -15,6 +15,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Material.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/Toggle.h"
 
@@ -61,7 +62,8 @@ void FactoryStepBase::HideProgressFrom(int step) {
 
 void FactoryStepBase::SetUpTabs(int count, TextId first, Action<Ref<Node>> onTab) {
     for (int tab = 1; tab <= count; ++tab) {
-        const Ref<Node> node = Find("Tab_Menu/Tab" + std::to_string(tab));
+        // A step's template holds as many tabs as its lists have kinds, fewer than the most a step may have.
+        const Ref<Node> node = engine::FindOptional(GetNode(), "Tab_Menu/Tab" + std::to_string(tab));
         if (!node) continue;
         if (node->IsActive()) SetTextAt(node, "Btn/Label", design::TextOf(first + tab));
         const Action<Ref<Node>> handler = onTab;
