@@ -90,7 +90,18 @@ TEST(GuildGifts, TheBoxThatEndsLaterComesFirst) {
     EXPECT_EQ(early.CompareTo(early), 0);
 }
 
-class GuildWindows : public WindowTest {};
+class GuildWindows : public WindowTest {
+protected:
+    /// The guild's settings, opened by its leader, who holds credits enough for a new name or tag.
+    void OpenSettingsAsLeader() {
+        driver.Core("GuildJob", {"-1", "1"});
+        driver.Core("Give", {"10", "5000"});
+        driver.Play(R"(
+            tap "Main/Bottom/Menu/TableHome/Grid/Guild"
+            until MainPage/GuildInfo
+            tap "Tab/TabLeft > Settings")");
+    }
+};
 
 TEST_F(GuildWindows, TheBigGiftRisesEveryTenGiftLevelsUpToATenthOfTheReactor) {
     EXPECT_EQ(UIGuildGiftMainPage::GiftLvToTreasureLv(1), 1);
@@ -253,12 +264,8 @@ TEST_F(GuildWindows, AnApplicantsNoteReadsWhole) {
 }
 
 TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) {
-    driver.Core("GuildJob", {"-1", "1"});
-    driver.Core("Give", {"10", "5000"});
+    OpenSettingsAsLeader();
     driver.Play(R"(
-        tap "Main/Bottom/Menu/TableHome/Grid/Guild"
-        until MainPage/GuildInfo
-        tap "Tab/TabLeft > Settings"
         tap "Guild Information"
         until "Top04 > Label_Title" "Guild Information"
         expect Name/Label "Farhold Pioneers"
@@ -277,6 +284,25 @@ TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) 
         wait 1
         absent InputWindow/WindowFrame
         expect Name/Label "Iron Wolves")");
+}
+
+// A tag of three kana has three letters of the four that the input counts, but nine bytes of the four that the record
+// holds: the refusal says so, where it said that only letters and digits may be used.
+TEST_F(GuildWindows, ANewTagThatHasNoRoomForItsLettersIsRefusedWithTheReason) {
+    OpenSettingsAsLeader();
+    driver.Play(R"(
+        tap GuildHallBtn
+        until MainInfo/GuildDetail/GuildInfo
+        tap "TabRight > Fleet#3"
+        until "MemberSetting > TitleLabel"
+        tap "Guild Tag"
+        until InfoChangeWindow/Content/WindowFrame
+        tap "NameInput > Input"
+        type "ギルド"
+        expect "InfoChangeWindow > 3/4"
+        tap "InfoChangeWindow > EnterBtn"
+        expect "That does not fit: this field holds 4 letters from A to Z*"
+        expect InfoChangeWindow/Content/WindowFrame)");
 }
 
 TEST_F(GuildWindows, AFoundingSearchKeepsItsFirstSixGuildsInTheirPlaces) {

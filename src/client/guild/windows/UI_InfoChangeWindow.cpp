@@ -18,7 +18,7 @@ REGISTER_COMPONENT(UI_InfoChangeWindow);
 namespace {
 
 constexpr int kWidth = 700, kHeight = 350;
-constexpr TextId kTips{456}, kEnter{100004001}, kUnchanged{528}, kBadCharacters{208114005};
+constexpr TextId kTips{456}, kEnter{100004001}, kUnchanged{528}, kBadCharacters{208114005}, kNoRoom{208114007};
 /// The designer constants of the prices of a new name and of a new tag.
 constexpr int kRenamingPrice = 631, kRetaggingPrice = 632;
 
@@ -71,8 +71,11 @@ void UI_InfoChangeWindow::OnClickEnterMsg() {
     const bool name = _InfoChangeType == InfoChangeType::ChangeGuildName;
     // The tag and name go into other players' labels and logs: the characters that the inputs allow, and no others.
     const auto kind = name ? GuildNameRules::Kind::GuildName : GuildNameRules::Kind::GuildShortName;
-    if (!GuildNameRules::IsAllowed(kind, text, name ? kNameTexts.limit : kTagTexts.limit)) {
-        return Msg::Show(kBadCharacters);
+    const int limit = name ? kNameTexts.limit : kTagTexts.limit;
+    if (!GuildNameRules::IsAllowed(kind, text, limit)) {
+        // The input counts letters, but the record holds bytes, and a letter beyond A to Z takes two or three.
+        return text.size() > static_cast<size_t>(limit) ? Msg::Show(Format::Text(kNoRoom, limit))
+                                                        : Msg::Show(kBadCharacters);
     }
     const GuildInfo guild = GuildManager::GetSelfGuildInfo().Or({});
     if (text == (name ? guild.name.str() : guild.short_name.str())) return Msg::Show(kUnchanged);
