@@ -141,6 +141,23 @@ TEST_F(ConfirmDialog, AToastOverAWholeWindowDialogStandsBesideItsTitle) {
     EXPECT_TRUE(Rect({}, engine::Screen::Size()).Contains(toast->GetComponent<ui::Element>()->ScreenRect().Center()));
 }
 
+// The rows that a dialog's list scrolls up out of sight are not drawn in the band above it: the toast there still finds
+// room beside the title, where it took those rows for texts on either side and lay over the lord's statistics' title.
+TEST_F(ConfirmDialog, AToastBesideADialogsTitleLooksPastTheRowsThatItsListScrolledAway) {
+    driver.Play(R"(tap Avatar/Btn
+        tap "Lord Level"
+        tap "FullPage > Lord Statistics"
+        wait 0.5
+        drag Kills 0 -300
+        wait 1)");
+    Msg::Show("Name copied.");
+    driver.Wait(0.6);
+    const Ref<Node> toast = driver.Expect("Name copied.")->Parent();
+    const Maybe<Rect> title = ScreenRectOf(driver.Expect("InformationWindow > TitleLabel"));
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(toast->GetComponent<ui::Element>()->ScreenRect().Overlaps(*title));
+}
+
 // Toasts in that band take turns, the oldest first, and each stands beside the title where it has room, though one
 // waiting after it would have none: the research window's title, with a long toast waiting behind a short one.
 TEST_F(ConfirmDialog, ToastsTakingTurnsBesideAWholeWindowDialogsTitleEachStandBesideItWhereThereIsRoom) {

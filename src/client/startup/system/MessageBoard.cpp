@@ -239,7 +239,9 @@ float MessageBoard::BesideTexts(float x, float y, float width, float height) con
     for (const Ref<Node>& root : TopPageRoots()) {
         if (!root) continue;
         for (const Ref<ui::Label>& label : root->FindAllInChildren<ui::Label>()) {
-            if (!label->GetNode()->IsActiveInHierarchy() || label->Text().empty() || label->FinalAlpha() < kFaint)
+            // A row that a list has scrolled out of its clip is not drawn, though it lies in the band.
+            if (!label->GetNode()->IsActiveInHierarchy() || label->Text().empty() || label->FinalAlpha() < kFaint ||
+                !label->IsVisible())
                 continue;
             const Rect local = label->TextRect();
             const Vec3 a = GetNode()->ToLocal(label->GetNode()->ToWorld(Vec3(local.Min())));
