@@ -73,6 +73,7 @@
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/text/Markup.h"
@@ -598,6 +599,53 @@ struct KeptClear {
     float roomBeside = std::numeric_limits<float>::max();
 };
 
+/// The lowest depth of the panels that a window draws with.
+int LowestDepth(const Ref<Node>& window) {
+    int lowest = std::numeric_limits<int>::max();
+    for (const Ref<ui::Panel>& panel : window->FindAllInChildren<ui::Panel>())
+        if (panel->GetNode()->IsActiveInHierarchy()) lowest = std::min(lowest, panel->Depth());
+    return lowest;
+}
+
+/// The parts of the HUD that a player can touch and that lie over a window on the window stack. A window opened from
+/// the HUD stands over it; only a panel opened from the HUD over the window, which takes every touch beside it, and
+/// the testers' menu may lie over it.
+std::vector<std::string> HudPartsOverWindows(const std::vector<Ref<Node>>& nodes) {
+    std::vector<std::string> over;
+    const Ref<MainUIMgr> hud = MainUIMgr::instance;
+    if (!hud) return over;
+    struct Window {
+        Ref<Node> node;
+        int depth = 0;
+        Rect rect;
+    };
+    std::vector<Window> windows;
+    UIManager& stack = UIManager::Instance();
+    for (int i = 0; i < stack.Count(); ++i) {
+        Ref<Node> window = stack.GetUI(i);
+        if (!window || !window->IsActiveInHierarchy() || window->IsWithin(hud->GetNode())) continue;
+        // A page stacks its title bar; the page is what lies under its root.
+        while (window->Parent() && !window->Parent()->GetComponent<ui::Root>()) window = window->Parent();
+        if (const Maybe<Rect> rect = ScreenRectOf(window)) windows.push_back({window, LowestDepth(window), *rect});
+    }
+    if (windows.empty()) return over;
+    for (const Ref<Node>& part : nodes) {
+        if (!part->GetComponent<ui::HitBox>() || !part->IsWithin(hud->GetNode()) || !IsShown(part)) continue;
+        const Ref<ui::Panel> panel = part->FindInParents<ui::Panel>();
+        const Maybe<Rect> rect = ScreenRectOf(part);
+        if (!panel || !rect || WithinOpenedPanel(part) || WithinTestersMenu(part)) continue;
+        const Vec2 centre = VisiblePart(*rect, part).Center();
+        const Ref<Node> hit = ui::Events::HitAt(centre);
+        if (!hit || !hit->IsWithin(part)) continue;
+        for (const Window& window : windows) {
+            if (panel->Depth() > window.depth && window.rect.Contains(centre))
+                over.push_back(
+                    fmt::format("the HUD's {} has lain over the window {}", part->Path(), window.node->Path()));
+        }
+    }
+    return over;
+}
+
 /// What toasts keep off: the HUD's resources and bottom bar while they show, and the titles of windows.
 std::vector<KeptClear> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
     std::vector<KeptClear> parts;
@@ -666,6 +714,8 @@ void Driver::ExpectReadable() {
             }
         }
     }
+    // A window opens over the HUD a frame or so after it is stacked.
+    for (const std::string& part : HudPartsOverWindows(nodes)) note(part, kLongestOver);
     m_Unreadable = std::move(outOfReach);
     if (!wrong.empty()) Fail("the player cannot read what is shown: " + engine::Join(wrong, "; "));
 }

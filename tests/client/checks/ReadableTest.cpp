@@ -5,6 +5,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
@@ -190,6 +191,18 @@ TEST(Readable, AToastTooWideToStandBesideATitleMayLieOverIt) {
     const auto lay = ToastKeptOver(driver, "Research complete.", title);
     EXPECT_THAT([&] { LookWhile(driver, lay, 2); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the title \"Research\"")));
+}
+
+// A window opened from the HUD lies over the HUD's buttons; one of them that a later raise left over the window, where
+// the player sees it and touches it in place of the window's part, fails.
+TEST(Readable, NoButtonOfTheHudMayLieOverAWindowOpenedFromIt) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3\n tap OpenChatBtn\n until Panel_Main/Top04\n wait 1");
+    LookWhile(driver, [] {}, 2);
+    FlowMgr::RefreshDepth(MainUIMgr::instance->Find("Main/Left/QueueManagement"));
+    driver.Frames(2);
+    EXPECT_THAT([&] { LookWhile(driver, [] {}, 1.5); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("QueueManagement/BtnQueue has lain over the window")));
 }
 
 }  // namespace

@@ -201,7 +201,12 @@ TEST_F(WindowsWhole, EverySharedPopUpOpensWithDataOfItsKind) {
              host.SetAllianceInfoWindow(static_cast<int>(SysPluginGuild::GetSearchGuildDataByIndex(0)->guild_id));
          }},
         {"StellarListWindow", [&] { host.ShowStellarListWindow(); }},
-        {"GuildIconWindow", [&] { GuildManager::ShowGuildChangeIconWindow(guild, 0, nullptr, nullptr, 0, false); }},
+        // Above the page that opens it, as the guild's pages ask for.
+        {"GuildIconWindow",
+         [&] {
+             const int above = FlowMgr::instance->GetCurrMaxDepth() + 1;
+             GuildManager::ShowGuildChangeIconWindow(guild, above, nullptr, nullptr, 0, false);
+         }},
         {"LanguageWindow",
          [&] { host.SetLanguageWindow(1, language, nullptr, nullptr, LanguageWindowType::SYSTEM_SETTING, false); }},
         {"Timeout", [] { TimeoutManager::Instance().StartTimeout(true); }},
