@@ -382,15 +382,16 @@ TEST(ReplayUtil, ClosingAComponentKindReachesHiddenObjectsAndLeavesOtherKinds) {
     stage->DestroyNow();
 }
 
-TEST(ReplayNumbers, TheNumbersOfHitsOnOneShipStandApartAndRiseFromAboveItsBar) {
+TEST(ReplayNumbers, TheNumbersOfHitsStandApartOnOneShipAndBetweenNeighboursAndRiseFromAboveTheirBar) {
     Driver driver;
     driver.Play("until HeliumPlant\n tap Battle\n until Bottom/Timeline/Current");
     int numbers = 0, stacked = 0, started = 0;
     std::set<std::string> meetings, underBars;
     for (int frame = 0; frame < 360; ++frame) {
         driver.Wait(1.0 / 60);
+        std::vector<std::pair<Rect, std::string>> shown;
         for (const Ref<HPSetting>& bar : Node::FindInWorld("BattleUI Root")->FindAllInChildren<HPSetting>()) {
-            std::vector<std::pair<Rect, std::string>> shown;
+            const size_t before = shown.size();
             for (const Ref<Node>& number : bar->FlyingNumbers()) {
                 if (!number || !number->IsActiveInHierarchy() || !IsShown(number->Child("Label"))) continue;
                 // In its first frames a number stands above its bar, a number taken back from the pool too.
@@ -402,13 +403,13 @@ TEST(ReplayNumbers, TheNumbersOfHitsOnOneShipStandApartAndRiseFromAboveItsBar) {
                 }
                 shown.emplace_back(*ScreenRectOf(number->Child("Label")), TextOf(number->Child("Label")));
             }
-            numbers += static_cast<int>(shown.size());
-            stacked += shown.size() > 1 ? 1 : 0;
-            for (size_t i = 0; i < shown.size(); ++i) {
-                for (size_t j = i + 1; j < shown.size(); ++j) {
-                    const Rect met = shown[i].first.Intersection(shown[j].first);
-                    if (met.width > 1 && met.height > 1) meetings.insert(shown[i].second + " and " + shown[j].second);
-                }
+            stacked += shown.size() - before > 1 ? 1 : 0;
+        }
+        numbers += static_cast<int>(shown.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Rect met = shown[i].first.Intersection(shown[j].first);
+                if (met.width > 1 && met.height > 1) meetings.insert(shown[i].second + " and " + shown[j].second);
             }
         }
     }

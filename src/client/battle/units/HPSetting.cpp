@@ -29,7 +29,7 @@ Ref<ui::Element> FirstElement(const Ref<Node>& node) {
     return node ? node->FindInChildren<ui::Element>(true) : nullptr;
 }
 
-/// Between two numbers of one unit, one above the other.
+/// Between two numbers, one above the other.
 constexpr float kNumberGap = 2;
 /// How long a unit's newest number takes in the hits of its kind that follow, in seconds of the battle's time.
 constexpr double kAddsFor = 0.4;
@@ -51,27 +51,33 @@ Flight FlightOf(const Ref<Node>& number) {
     if (flight.label) {
         const float scale = number->LocalScale().y;
         const Rect text = flight.label->TextRect();
-        flight.halfWidth = text.width * number->LocalScale().x / 2;
+        // Room for a digit more on either side, as hits that follow add to the number.
+        flight.halfWidth = (text.width / 2 + text.height / 2) * number->LocalScale().x;
         flight.lineHeight = (std::max(text.height, flight.label->LineHeight()) + kNumberGap) * scale;
     }
     return flight;
 }
 
-/// How high above the bar a new number starts so that it never meets the bar's numbers still in flight. Each number
-/// rises ever slower, so a newer one gains on those above it and falls behind those below: it starts at the bar when
-/// it ends a line below each number above it, and otherwise a line above the highest that it would meet.
-float ClearStart(const Ref<Node>& number, const std::vector<Ref<Node>>& flying) {
+/// At most this many lines above its bar a number starts before it moves aside instead, so that the numbers of a close
+/// group of units do not climb in a column over the top of the screen.
+constexpr float kHighestStart = 2;
+
+/// Where a new number starts, from its bar, so that it never meets the numbers still in flight. Each number rises ever
+/// slower, so a newer one gains on those above it and falls behind those below: it starts at the bar when it ends a
+/// line below each number above it, and otherwise a line above the highest that it would meet, or beside those, a
+/// number's width to either side, when that is nearer.
+Vec2 ClearStart(const Ref<Node>& number, const std::vector<Ref<Node>>& flying) {
     const Flight own = FlightOf(number);
-    if (!own.rise || !own.label) return 0;
+    if (!own.rise || !own.label) return {};
     const Vec3 base = number->LocalPosition();
-    const auto clearAt = [&](float lift) {
+    const auto clearAt = [&](Vec2 offset) {
         for (const Ref<Node>& other : flying) {
             const Flight flight = FlightOf(other);
             if (!flight.rise) continue;
             const Vec3 now = other->LocalPosition();
-            if (std::abs(now.x - base.x) >= own.halfWidth + flight.halfWidth) continue;
+            if (std::abs(now.x - base.x - offset.x) >= own.halfWidth + flight.halfWidth) continue;
             const float line = std::max(own.lineHeight, flight.lineHeight);
-            const float start = base.y + lift + own.rise->from.y, end = base.y + lift + own.rise->to.y;
+            const float start = base.y + offset.y + own.rise->from.y, end = base.y + offset.y + own.rise->to.y;
             const float otherEnd = now.y - flight.rise->Value().y + flight.rise->to.y;
             const bool above = start >= now.y + line;
             const bool below = start + line <= now.y && end + line <= otherEnd;
@@ -86,10 +92,21 @@ float ClearStart(const Ref<Node>& number, const std::vector<Ref<Node>>& flying) 
         lifts.push_back(std::max(0.f, other->LocalPosition().y + line - base.y - own.rise->from.y));
     }
     std::ranges::sort(lifts);
-    for (const float lift : lifts) {
-        if (clearAt(lift)) return lift;
+    const float width = 2 * own.halfWidth, highest = kHighestStart * own.lineHeight;
+    const auto cost = [](Vec2 at) { return std::abs(at.x) + at.y; };
+    Maybe<Vec2> nearest;
+    for (const float shift : {0.f, -width, width, -2 * width, 2 * width}) {
+        for (const float lift : lifts) {
+            const Vec2 offset{shift, lift};
+            if (lift > highest || (nearest && cost(offset) >= cost(*nearest))) continue;
+            if (clearAt(offset)) nearest = offset;
+        }
     }
-    return lifts.back();
+    if (nearest) return *nearest;
+    for (const float lift : lifts) {
+        if (clearAt({0, lift})) return {0, lift};
+    }
+    return {0, lifts.back()};
 }
 
 }  // namespace
@@ -238,10 +255,13 @@ void HPSetting::ShowHPChangeValue(int value, bool shield, bool isOur, bool criti
     number->SetActive(true);
     if (const Ref<ui::Label> label = number->FindInChildren<ui::Label>(true)) label->SetText(NumberText(value));
     m_Newest = {number, style, value, now};
-    // The numbers of one unit in flight stand one above the other.
+    // The numbers in flight stand one above the other, this unit's and those of the units beside it.
     std::erase_if(m_Flying, [](const Ref<Node>& flying) { return !flying || !flying->IsActive(); });
-    if (const float lift = ClearStart(number, m_Flying); lift > 0)
-        number->SetLocalPosition(number->LocalPosition() + Vec3{0, lift, 0});
+    std::vector<Ref<Node>> inFlight;
+    for (const Ref<Node>& other : hud->Obj_UIHPNumber_Panel->GetNode()->Children())
+        if (other != number && other->IsActive()) inFlight.push_back(other);
+    const Vec2 start = ClearStart(number, inFlight);
+    number->SetLocalPosition(number->LocalPosition() + Vec3{start.x, start.y, 0});
     m_Flying.push_back(number);
     const std::vector<Ref<ui::Tweener>> tweeners = ui::Tweener::Group(number, 0, true);
     if (tweeners.size() > 1) {
