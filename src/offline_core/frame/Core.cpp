@@ -127,7 +127,11 @@ void Core::Pump() {
     if (m_SignedIn) {
         CatchUp();
         WorkOffRequests();
-        if (std::exchange(m_Changed, false)) engine::Guard("saving", nullptr, [this] { Commit(); });
+        if (std::exchange(m_Changed, false)) {
+            for (const DomainEntry& entry : Domains())
+                engine::Guard(entry.name, nullptr, [&] { entry.get().Settle(); });
+            engine::Guard("saving", nullptr, [this] { Commit(); });
+        }
     }
     Deliver();
     m_Pumping = false;

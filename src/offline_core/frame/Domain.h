@@ -28,6 +28,9 @@ public:
     virtual void Greet() {}
     /// `Now()` has moved on, by one second as a rule, by more while the world catches up on a long gap.
     virtual void Tick() {}
+    /// The requests of a pump that change the world have been worked off, and their answers wait to be delivered: the
+    /// place to tell the client at once what they changed that it is not told otherwise.
+    virtual void Settle() {}
 
     virtual void Reset() {}
     virtual engine::Json Save() const { return {}; }

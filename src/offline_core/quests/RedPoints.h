@@ -36,12 +36,14 @@ public:
     void SetCount(int type, int count);
     /// A group or id of -1 matches any.
     void Clear(int type, int group, int id);
-    /// Tells the client of each type whose count has changed. Every tick does so too.
+    /// Tells the client of each type whose count has changed. Every tick does so too, and every pump whose requests
+    /// changed the world, so that a point goes with the answer that took it away.
     void Publish();
 
     void Connect() override;
     void StartNewPlayer() override;
     void Tick() override;
+    void Settle() override { Publish(); }
 
     Notification<OnRedpointSyncCallBack> changed;
 

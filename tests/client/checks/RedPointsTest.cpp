@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/events/special/UI_SV_ActivityType15.h"
 #include "client/hud/MainUIMgr.h"
@@ -148,6 +149,32 @@ TEST_F(RedPoints, EachTabOfTheEventsWindowMarksWhatItsPageOffers) {
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("Galactic Conquest showed none and offers 1")));
     Close();
+}
+
+// The last of a new kind of item used up, the items' red point goes out with the answer, and a bag opened at once
+// offers what it counted: used at any moment of the core's second, not only at its turn.
+TEST_F(RedPoints, TheItemsBadgeGoesOutWithTheLastNewItemUsed) {
+    constexpr int kGoldCoupon = 1301;
+    const Ref<Node> dot = MainUIMgr::instance->Child("Main/Bottom/Menu/TableHome/Grid/Inventory/Redpoint");
+    static int answered = 0;
+    for (const double moment : {0.25, 0.5, 0.75}) {
+        driver.Core("SetAmount", {std::to_string(kGoldCoupon), "2"});
+        driver.Wait(1 + moment);
+        ASSERT_TRUE(dot->IsActiveInHierarchy()) << "a kind that came back is new again";
+        driver.ExpectTrueTexts();
+        answered = 0;
+        SysPluginResource::Instance()->UseItem(
+            kGoldCoupon, 2, +[](int result, int, int, std::span<const int>) { answered = result; });
+        driver.WaitFor("the use", [] { return answered != 0; });
+        SysPluginResource::Instance()->ClearUseItemCallback();
+        EXPECT_FALSE(dot->IsActiveInHierarchy()) << moment;
+        EXPECT_NO_THROW({
+            driver.ExpectTrueTexts();
+            driver.Play("tap Grid/Inventory/Btn\n until \"Top04 > Label_Title\" Items");
+            driver.ExpectTrueTexts();
+        }) << moment;
+        Close();
+    }
 }
 
 // The events' red point counts what the events window offers through a week of play: a quest of an event done, a
