@@ -283,3 +283,30 @@ TEST_F(ExchangeHouse, AGoodsNameTakesTheRowUpToItsLimit) {
     EXPECT_GT(names, 0);
     EXPECT_GT(roomier, 0) << "a wide screen gives the names more than the narrowest screen's room";
 }
+
+// A store's name that is too long for one line of its row takes two, in every language, where it shrank past reading
+// in German and French ("Laden des Veyl-Konkordats" at 13 units); it stays inside its row.
+TEST_F(ExchangeHouse, AStoresNameReadsInEveryLanguage) {
+    constexpr float kSmallestToRead = 14;
+    int twoLines = 0;
+    for (const char* language :
+         {"EN", "CH", "CN", "DE", "ESP", "FR", "IDN", "ITA", "JP", "KR", "PRT", "RUS", "THA", "TUR", "VN"}) {
+        SysPlugin::Sys_SetLanguage(language);
+        driver.Play("until \"MainUI Root\"");
+        Open();
+        for (const Ref<Node>& row : house->GetNode()->Child("Container/EventScrollView/EventTable")->Children()) {
+            if (!row->IsActive()) continue;
+            const Ref<ui::Label> name = row->Child<ui::Label>("NameText");
+            const std::string what = std::string(language) + " " + std::string(name->Text());
+            EXPECT_GE(name->ShownFontSize(), kSmallestToRead) << what;
+            EXPECT_LE(name->LineCount(), 2) << what;
+            twoLines += name->LineCount() == 2;
+            const Rect text = *ScreenRectOf(name->GetNode()), whole = *ScreenRectOf(row->Child("Bg"));
+            EXPECT_TRUE(whole.Contains(text.Min()) && whole.Contains(text.Max())) << what;
+        }
+        FlowMgr::instance->BackToMainScene();
+        driver.Wait(1);
+    }
+    SysPlugin::Sys_SetLanguage("EN");
+    EXPECT_GT(twoLines, 0);
+}
