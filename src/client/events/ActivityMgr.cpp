@@ -1,6 +1,7 @@
 #include "client/events/ActivityMgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr TextId kItemDropped{211022999};
 constexpr int kNoviceLevelTag = 2;
+constexpr int kActivityDayConstant = 1822;
 
 }  // namespace
 
@@ -132,6 +134,28 @@ Shared<ActivityItemCtrl> ActivityMgr::SetCtrlData(const Maybe<ActivityData>& dat
     return item;
 }
 
+unsigned ActivityMgr::DaysBegun(const ActivityData& data) {
+    const Maybe<ScheduleUnit> schedule = SysPluginActivity::GetAllSchedule(data.m_ScheduleDataID);
+    const uint32_t now = SysPlugin::GetServerTime();
+    if (!schedule || now < schedule->beginTime) return 1;
+    const float dayLength = SysPluginData::GetModulusValue(kActivityDayConstant);
+    if (dayLength <= 0) return 1;
+    return static_cast<unsigned>(std::floor(static_cast<float>(now - schedule->beginTime) / dayLength)) + 1;
+}
+
+bool ActivityMgr::IsDayAhead(const ActivityData& data) const {
+    if (data.m_ActGroupID <= 0) return false;
+    for (const std::vector<ActivityData>* list : {&activityDataList, &svActivityDataList}) {
+        for (const ActivityData& group : *list) {
+            if (group.m_ActivityType != ActivityType::KIND_11) continue;
+            const auto day = std::ranges::find(group.m_ConditionType, data.m_ActGroupID);
+            if (day == group.m_ConditionType.end()) continue;
+            return day - group.m_ConditionType.begin() >= static_cast<std::ptrdiff_t>(DaysBegun(group));
+        }
+    }
+    return false;
+}
+
 int ActivityMgr::CountReceivable(bool fresh) {
     int total = 0;
     for (const ActivityData& data : activityDataList) {
@@ -141,7 +165,11 @@ int ActivityMgr::CountReceivable(bool fresh) {
         if (item) {
             switch (data.m_ActivityType) {
                 case ActivityType::DAILY_CHECK_IN: item->GetDailyCheckInReceiveBtnStatus(count); break;
-                case ActivityType::DESIGNATE: item->GetDesignateReceiveBtnStatus(count); break;
+                case ActivityType::DESIGNATE:
+                    // A group event's day still to come offers nothing yet, whatever its quests have earned.
+                    item->GetDesignateReceiveBtnStatus(count);
+                    if (IsDayAhead(data)) count = 0;
+                    break;
                 case ActivityType::INTEGRAL: {
                     // Only the thresholds reached: the rank prizes are given by no window that the HUD's button
                     // opens, so counting them would leave a red point that the player can never clear.

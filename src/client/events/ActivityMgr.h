@@ -36,6 +36,10 @@ public:
     bool HasNoviceCheckIn() const;
     /// Whether the activity is in the normal list and has begun.
     bool IsActivityStarted(int activityId) const;
+    /// The day of the activity's round, from 1; 1 before it begins or without a schedule.
+    static unsigned DaysBegun(const ActivityData& data);
+    /// Whether the activity is one day's part of a group event whose day has not begun, so that no page offers it yet.
+    bool IsDayAhead(const ActivityData& data) const;
 
     /// Asks the core for the list to count the waiting rewards again; also listens to the daily reset.
     void GetActivityAllRedPoint();

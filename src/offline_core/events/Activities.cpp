@@ -1,6 +1,7 @@
 #include "offline_core/events/Activities.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core_api/enums/ActivityType.h"
 #include "offline_core/economy/Items.h"
@@ -10,6 +11,7 @@
 #include "offline_core/quests/Quests.h"
 #include "offline_core/session/Calendar.h"
 #include "offline_core/shops/Schedules.h"
+#include "offline_core/tables/Constants.h"
 
 namespace offline {
 
@@ -18,6 +20,8 @@ OFFLINE_DOMAIN(Activities, Stage::Progress);
 namespace {
 
 constexpr int kNeighbourScorePerLevel = 60;
+/// The length of an event's day, in seconds, after which a group event opens its next day.
+constexpr int kEventDayConstant = 1822;
 
 /// A neighbour's score in one event: its level's worth, from half to one and a half of it by how keen it is on that
 /// event, so that two events running side by side do not rank alike.
@@ -151,9 +155,24 @@ bool Activities::CanTakeTreasure(const Activity& activity) const {
            GroupComplete(activity) >= 1 && activity.m_DropGroupID[0] > 0 && (PartIn(activity.m_ID).takenSteps & 1) == 0;
 }
 
+int Activities::GroupDaysOpen(const Activity& activity) {
+    const Schedule* schedule = scheduleTable.Find(activity.m_ScheduleDataID);
+    if (!schedule) return 0;
+    const Time begin = schedule->Round().beginTime;
+    const Time now = Now();
+    if (now < begin) return 0;
+    const int dayLength = WholeConstant(kEventDayConstant);
+    if (dayLength <= 0) return 1;
+    return static_cast<int>((now - begin) / dayLength) + 1;
+}
+
+// A day still to come cannot be chosen on the event's page, so what its quests have earned waits uncounted until it
+// opens.
 GroupActivityRewardRedPoint Activities::GroupWaiting(const Activity& activity) const {
     GroupActivityRewardRedPoint waiting;
-    for (int day = 0; day < std::ssize(waiting.DayRewardCount) && day < std::ssize(activity.m_ConditionType); ++day) {
+    const int open = GroupDaysOpen(activity);
+    for (int day = 0;
+         day < std::ssize(waiting.DayRewardCount) && day < std::ssize(activity.m_ConditionType) && day < open; ++day) {
         const std::vector<const Activity*> members = GroupMembers(activity.m_ConditionType[day]);
         for (int tab = 0; tab < std::ssize(members) && tab < 3; ++tab) {
             int ready = 0;
@@ -255,6 +274,12 @@ void Activities::StartNewPlayer() {
 
 void Activities::Tick() {
     for (const Activity& activity : activityTable) {
+        if (activity.m_ActivityType == ActivityType::KIND_11) {
+            // A group event's new day brings its earned rewards into the counts.
+            const int open = GroupDaysOpen(activity);
+            const auto [known, added] = m_DaysOpen.try_emplace(activity.m_ID, open);
+            if (!added && std::exchange(known->second, open) != open) rewardsChanged.Post(kSuccess);
+        }
         const Schedule* schedule = scheduleTable.Find(activity.m_ScheduleDataID);
         const Time round = schedule ? schedule->Round().beginTime : 0;
         if (round == PartIn(activity.m_ID).round) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
     static std::vector<int> GroupQuests(const Activity& activity);
     int GroupComplete(const Activity& activity) const;
     bool CanTakeTreasure(const Activity& activity) const;
+    /// The days of a group event that have begun, from 1; 0 before it starts.
+    static int GroupDaysOpen(const Activity& activity);
+    /// The rewards waiting on the days that have begun.
     GroupActivityRewardRedPoint GroupWaiting(const Activity& activity) const;
 
     /// The position is a step, from 0, or the day of a check-in, from 1.
@@ -98,6 +102,9 @@ private:
     Participation& Edit(int id);
     void Hear(const Deed& deed);
     int PrizeOf(const Activity& activity, bool guild) const;
+
+    /// The days open of each group event at the last tick, to tell when another begins.
+    std::map<int, int> m_DaysOpen;
 };
 
 }  // namespace offline

@@ -84,6 +84,10 @@ TEST_F(Activities, TheListenerHearsTheRewardsThatWaitAndANewOneReplacesIt) {
 TEST_F(Activities, AnEventsQuestDoneIsCountedBeforeTheListComesAgain) {
     // A quest's condition: a kind of deed, counted from 1.
     constexpr int kItemsUsed = 15;
+    // The quartermasters' day of Frontier Week is its fifth: before it begins, no page offers its quests.
+    constexpr int kFourDays = 4 * 24 * 3600;
+    Offline("Skip", kFourDays);
+    Step(10);
     ActivityMgr& manager = ActivityMgr::Instance();
     static std::vector<int> heard;
     heard.clear();

@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/events/ActivityMgr.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
@@ -48,13 +49,7 @@ std::string UI_SV_ActivityTypeBase::ActivityRemainTimeStr() const {
 }
 
 unsigned UI_SV_ActivityTypeBase::CurActivityDays() const {
-    if (!CurActivityData) return 1;
-    const Maybe<ScheduleUnit> schedule = SysPluginActivity::GetAllSchedule(CurActivityData->m_ScheduleDataID);
-    const uint32_t now = SysPlugin::GetServerTime();
-    if (!schedule || now < schedule->beginTime) return 1;
-    const float dayLength = SysPluginData::GetModulusValue(kActivityDayConstant);
-    if (dayLength <= 0) return 1;
-    return static_cast<unsigned>(std::floor(static_cast<float>(now - schedule->beginTime) / dayLength)) + 1;
+    return CurActivityData ? ActivityMgr::DaysBegun(*CurActivityData) : 1;
 }
 
 uint32_t UI_SV_ActivityTypeBase::SecondsUntilDay(int dayIndex) const {
