@@ -226,9 +226,11 @@ private:
         std::map<int, std::int64_t> held;
     };
     /// Fails when the credits or another currency that the player spends went down by an amount that no text on
-    /// screen showed in the last few looks, as a confirmation or a price on a button would; then keeps `shownNow`,
-    /// the amounts on screen at this look.
+    /// screen showed in the last few looks, as a confirmation or a price on a button would, naming what the core's
+    /// ledger took of it at this look and why; then keeps `shownNow`, the amounts on screen at this look.
     void ExpectSpendsShown(std::set<std::int64_t> shownNow);
+    /// Takes the changes that the core's ledger noted since the last look into `m_Arrivals`.
+    void ReadLedger();
     /// What the player held of each of those at the last look, by its id.
     std::map<int, std::int64_t> m_HeldOfSpent;
     /// The account that the checks' figures belong to.

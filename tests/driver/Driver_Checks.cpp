@@ -396,6 +396,10 @@ std::map<int, std::int64_t> HeldOfSpent() {
     return held;
 }
 
+/// The causes that the core's ledger gives its changes, by number, in its words.
+constexpr std::string_view kLedgerCauses[] = {"a price", "a purchase", "a reward",  "a yield",   "a refund",
+                                              "a use",   "a plunder",  "a counter", "the start", "a tester"};
+
 /// A shown amount in thousands or millions is rounded: "1.2K" stands for anything from 1,140 to 1,260.
 bool ShownAs(std::int64_t shown, std::int64_t amount) {
     // The least amount that a button shows in thousands, and the share of it that rounding may hide, a twentieth.
@@ -862,6 +866,7 @@ void Driver::ExpectTrueTexts() {
     m_Countdowns = std::move(seen);
     m_Untitled = std::move(untitled);
     if (!wrong.empty()) Fail("the screen says what is not so: " + engine::Join(wrong, "; "));
+    ReadLedger();
     ExpectSpendsShown(std::move(shownAmounts));
     ExpectBadgesTrue();
     ExpectToldDone(countingTexts);
@@ -912,18 +917,32 @@ void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
                    return first < spent && prices.contains(spent - first);
                });
     };
-    std::vector<std::string> unshown;
+    // What the ledger took at this look, and why, tells where such a spend came from.
+    const auto takenBy = [&](int id, std::string_view name) {
+        std::vector<std::string> taken;
+        for (const Arrival& change : m_Arrivals.arrived) {
+            if (change.id != id || change.amount >= 0 || change.at != Time::Real()) continue;
+            const auto cause = static_cast<size_t>(change.cause);
+            taken.push_back(fmt::format("{} as {}", -change.amount,
+                                        cause < std::size(kLedgerCauses) ? kLedgerCauses[cause] : "an unknown cause"));
+        }
+        return fmt::format("of the {} the ledger took {}", name, taken.empty() ? "none" : engine::Join(taken, ", "));
+    };
+    std::vector<std::string> unshown, taken;
     for (const Spent& spent : kSpent) {
         const auto now = held.find(spent.id);
         const auto then = before.find(spent.id);
         if (now == held.end() || then == before.end() || now->second >= then->second) continue;
-        if (!paidFor(spent.id, then->second - now->second))
+        if (!paidFor(spent.id, then->second - now->second)) {
             unshown.push_back(fmt::format("{} {}", then->second - now->second, spent.name));
+            taken.push_back(takenBy(spent.id, spent.name));
+        }
     }
     m_ShownAmounts.push_back(std::move(shownNow));
     if (m_ShownAmounts.size() > kLooksKept) m_ShownAmounts.pop_front();
     if (!unshown.empty())
-        Fail(fmt::format("{} were spent, an amount that no window showed before", engine::Join(unshown, " and ")));
+        Fail(fmt::format("{} were spent, an amount that no window showed before ({})", engine::Join(unshown, " and "),
+                         engine::Join(taken, "; ")));
 }
 
 void Driver::ExpectNoMissedLookups() const {
@@ -1048,6 +1067,20 @@ bool Covers(std::int64_t arrived, std::int64_t said) {
 
 }  // namespace
 
+void Driver::ReadLedger() {
+    if (!CoreLibrary::HasEntry("OfflineLedger_Read")) return;
+    core_api::Entry<const char*()> read("OfflineLedger_Read");
+    const char* changes = read();
+    std::istringstream lines(changes ? changes : "");
+    Arrival arrival;
+    int captain = 0;
+    while (lines >> arrival.id >> captain >> arrival.amount >> arrival.cause) {
+        arrival.at = Time::Real();
+        arrival.left = arrival.amount;
+        if (arrival.id != 0) m_Arrivals.arrived.push_back(arrival);
+    }
+}
+
 void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std::int64_t> boardGems) {
     // The ledger's changes come with the answer that the screen then tells of; a message shows a moment later, a
     // board that counts refreshes each second, and a look may fall between.
@@ -1055,18 +1088,6 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
     constexpr int kLooksToArrive = 2;
     Arrivals& state = m_Arrivals;
     const double now = Time::Real();
-    if (CoreLibrary::HasEntry("OfflineLedger_Read")) {
-        core_api::Entry<const char*()> read("OfflineLedger_Read");
-        const char* changes = read();
-        std::istringstream lines(changes ? changes : "");
-        Arrival arrival;
-        int captain = 0;
-        while (lines >> arrival.id >> captain >> arrival.amount >> arrival.cause) {
-            arrival.at = now;
-            arrival.left = arrival.amount;
-            if (arrival.id != 0) state.arrived.push_back(arrival);
-        }
-    }
     while (!state.arrived.empty() && now - state.arrived.front().at > kSecondsKept) state.arrived.pop_front();
 
     // Made again when the game speaks another language, or has its texts only now.

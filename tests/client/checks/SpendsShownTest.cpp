@@ -33,7 +33,11 @@ TEST_F(SpendsShown, ASpendOfAnAmountThatNoWindowShowedFails) {
     driver.Show("tests/client/checks/Texts.xml");
     Ask("Spend 0 Credits?");
     Spend(500);
-    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("500 credits were spent")));
+    // The failure names what the ledger took and why: here a tester's command.
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                ThrowsMessage<JourneyFailure>(
+                    HasSubstr("500 credits were spent, an amount that no window showed before (of the "
+                              "credits the ledger took 500 as a tester)")));
     // Asked for what it takes, a spend is sound, also in thousands as a button rounds them.
     Ask("Spend 500 Credits?");
     Spend(500);
