@@ -287,8 +287,9 @@ TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) 
 }
 
 // A tag of three kana has three letters of the four that the input counts, but nine bytes of the four that the record
-// holds: the refusal says so, where it said that only letters and digits may be used.
-TEST_F(GuildWindows, ANewTagThatHasNoRoomForItsLettersIsRefusedWithTheReason) {
+// holds: the mark beside it is the red cross, not the green check, and the refusal says why, where it said that only
+// letters and digits may be used. A tag that fits takes the check back.
+TEST_F(GuildWindows, ANewTagThatHasNoRoomForItsLettersIsMarkedAndRefusedWithTheReason) {
     OpenSettingsAsLeader();
     driver.Play(R"(
         tap GuildHallBtn
@@ -300,9 +301,16 @@ TEST_F(GuildWindows, ANewTagThatHasNoRoomForItsLettersIsRefusedWithTheReason) {
         tap "NameInput > Input"
         type "ギルド"
         expect "InfoChangeWindow > 3/4"
+        expect "InfoChangeWindow > NameInput/RejectIcon"
+        absent "InfoChangeWindow > NameInput/CheckIcon"
         tap "InfoChangeWindow > EnterBtn"
         expect "That does not fit: this field holds 4 letters from A to Z*"
-        expect InfoChangeWindow/Content/WindowFrame)");
+        expect InfoChangeWindow/Content/WindowFrame
+        tap "NameInput > Input"
+        key ctrl+a
+        type "IRW"
+        expect "InfoChangeWindow > NameInput/CheckIcon"
+        absent "InfoChangeWindow > NameInput/RejectIcon")");
 }
 
 TEST_F(GuildWindows, AFoundingSearchKeepsItsFirstSixGuildsInTheirPlaces) {

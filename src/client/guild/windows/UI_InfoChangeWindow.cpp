@@ -51,6 +51,11 @@ void UI_InfoChangeWindow::SetUp(InfoChangeType type) {
     const TypeTexts& texts = type == InfoChangeType::ChangeGuildName ? kNameTexts : kTagTexts;
     _InputController->SetInputCharacterLimit(texts.limit, texts.minimum);
     _InputController->isEqualCharacterLimit = true;
+    // The mark agrees with OK: a text whose characters OK refuses, or that has no room in the record, is no check.
+    const auto kind = type == InfoChangeType::ChangeGuildName ? GuildNameRules::Kind::GuildName
+                                                              : GuildNameRules::Kind::GuildShortName;
+    _InputController->SetTextRule(
+        [kind, limit = texts.limit](const std::string& text) { return GuildNameRules::IsAllowed(kind, text, limit); });
     _InputController->SetInputDefultText(Format::GetTextData(texts.placeholder));
     _WindowFrame->SetTitle(Format::GetTextData(texts.title));
     _LabelMsgHint->SetText(Format::GetTextData(texts.hint));
@@ -66,17 +71,18 @@ void UI_InfoChangeWindow::SetUp(InfoChangeType type) {
 void UI_InfoChangeWindow::OnClickEnterMsg() {
     Taps::PlayConfirm();
     _InputController->CheckInputChange();
-    if (_InputController->IsReject()) return;
     const std::string text = _InputController->GetInputText();
     const bool name = _InfoChangeType == InfoChangeType::ChangeGuildName;
     // The tag and name go into other players' labels and logs: the characters that the inputs allow, and no others.
+    // A text refused for them says why, ahead of the silent refusal of a length that the counter already shows red.
     const auto kind = name ? GuildNameRules::Kind::GuildName : GuildNameRules::Kind::GuildShortName;
     const int limit = name ? kNameTexts.limit : kTagTexts.limit;
-    if (!GuildNameRules::IsAllowed(kind, text, limit)) {
+    if (!text.empty() && !GuildNameRules::IsAllowed(kind, text, limit)) {
         // The input counts letters, but the record holds bytes, and a letter beyond A to Z takes two or three.
         return text.size() > static_cast<size_t>(limit) ? Msg::Show(Format::Text(kNoRoom, limit))
                                                         : Msg::Show(kBadCharacters);
     }
+    if (_InputController->IsReject()) return;
     const GuildInfo guild = GuildManager::GetSelfGuildInfo().Or({});
     if (text == (name ? guild.name.str() : guild.short_name.str())) return Msg::Show(kUnchanged);
     name ? GuildManager::SetGuildChangeName(text) : GuildManager::SetGuildChangeCodeName(text);

@@ -50,13 +50,14 @@ int UI_InputController::Length() const {
 void UI_InputController::CheckInputChange() {
     bool badLength = Length() == 0;
     if (isEqualCharacterLimit) badLength = minLimitNums > 0 ? Length() < minLimitNums : Length() != inputField_->limit;
-    ShowVerdict(badLength || isChinese(GetInputText()) > kMostIdeographs);
+    ShowVerdict(badLength || isChinese(GetInputText()) > kMostIdeographs || (fits_ && !fits_(GetInputText())));
 }
 
 bool UI_InputController::CheckInputChangeWithoutIllegalChar() {
     if (!inputField_) return false;
     const bool badLength = isEqualCharacterLimit ? Length() != inputField_->limit : Length() == 0;
-    ShowVerdict(badLength || !Format::IsLegalName(GetInputText()) || isChinese(GetInputText()) > kMostIdeographs);
+    ShowVerdict(badLength || !Format::IsLegalName(GetInputText()) || isChinese(GetInputText()) > kMostIdeographs ||
+                (fits_ && !fits_(GetInputText())));
     return isReject_;
 }
 

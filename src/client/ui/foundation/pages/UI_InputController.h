@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/controls/TextInput.h"
 
+#include <functional>
+
 namespace ui {
 class Label;
 }  // namespace ui
@@ -20,6 +22,9 @@ public:
     void SetInputValidation(ui::TextInput::Validation _validation) { inputField_->validation = _validation; }
     /// Typing it shows the reject mark, though IsReject stays false.
     void SetOrignalName(std::string _name) { orignalText_ = std::move(_name); }
+    /// A rule of the owner's that the text must pass as well, such as what the record it goes into can hold: a text
+    /// that fails it is marked rejected, as OK will refuse it.
+    void SetTextRule(std::function<bool(const std::string&)> fits) { fits_ = std::move(fits); }
 
     void CheckInputChange();
     /// Also rejects spaces and signs, but knows no minimum length. Gives IsReject.
@@ -46,6 +51,7 @@ private:
     Ref<Node> checkIcon_, rejectIcon_;
     bool isReject_ = false;
     std::string orignalText_;
+    std::function<bool(const std::string&)> fits_;
     int minLimitNums = 0;
     FIELDS(isEqualCharacterLimit, m_UpdateIcon, errorColor, normalColor);
 };
