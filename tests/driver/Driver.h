@@ -127,6 +127,9 @@ public:
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
     void LeaveTopByBack();
+    /// Says no to the question whether to quit, when it is asked, with the back key as a player who did not mean it
+    /// would, until it has gone; fails when it stays.
+    void SayNoToQuitting();
 
     void Frames(int count = 1);
     void Wait(double seconds);

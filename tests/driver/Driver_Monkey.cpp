@@ -8,6 +8,7 @@
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/system/SystemDialog.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Commands.h"
@@ -283,7 +284,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             Frames(random.Range(0, 8));
             // The back key offers to quit when a window closes itself as it is pressed. A player who did not mean
             // it says no, with the back key; a random tap on yes would leave the moves after it nothing to test.
-            if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
+            SayNoToQuitting();
             // A new language or another account starts the game again, which would leave the moves after it
             // nothing to test: the monkey leaves those windows as a player who did not mean it would.
             if (const int open = UIManager::Instance().Count(); open > 0) {
@@ -358,10 +359,7 @@ void Driver::GoTo(std::string_view name) {
     // to quit, which the next says no to.
     if (UIManager::Instance().Count() == 0) {
         Back();
-        if (const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
-            Sees(quitQuestion)) {
-            Back();
-        }
+        SayNoToQuitting();
     }
     for (const JourneyStep& step : WayTo(places, *place)) Play(step);
 }
@@ -396,6 +394,16 @@ void Driver::LeaveTopByBack() {
     if (!left()) Fail(fmt::format("the back key does not leave {}", top->Path()));
 }
 
+void Driver::SayNoToQuitting() {
+    // A request under way holds the back key; its answer comes within a few seconds, even when it was delayed.
+    constexpr int kMostPresses = 40;
+    for (int press = 0; press < kMostPresses && SystemDialog::AsksToQuit(); ++press) {
+        if (press > 0) Wait(0.5);
+        if (SystemDialog::AsksToQuit()) Back();
+    }
+    if (SystemDialog::AsksToQuit()) Fail("the back key does not take back the question whether to quit");
+}
+
 void Driver::ExpectBackRested(const std::string& quitQuestion) {
     // Where a step leaves the game to touch, the last move may have begun to close a window, which goes meanwhile.
     constexpr double kSettle = 1;
@@ -420,7 +428,7 @@ void Driver::ExpectBackRested(const std::string& quitQuestion) {
     // no, as after any back key that was not meant.
     if (!TutorialHolds() || TutorialFlowMgr::Instance().currID != step) {
         Wait(kSettle);
-        if (!quitQuestion.empty() && Sees(quitQuestion)) Back();
+        SayNoToQuitting();
         return;
     }
     if (!quitQuestion.empty() && Sees(quitQuestion)) Fail("the back key asks to quit while a tutorial rests it");
@@ -508,12 +516,11 @@ void Driver::ExpectWayOut() {
     // the keyboard); else a press asks to quit, which the next says no to. A tutorial may begin meanwhile, as the map's
     // own does a moment after the map opens: it keeps what is open, and rests the back key.
     constexpr int kMostPresses = 3;
-    const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
     for (int press = 0; press < kMostPresses && StrandedPage() && !TutorialHolds(); ++press) {
         Back();
         Wait(0.5);
-        if (Sees(quitQuestion)) {
-            Back();
+        if (SystemDialog::AsksToQuit()) {
+            SayNoToQuitting();
             break;
         }
     }

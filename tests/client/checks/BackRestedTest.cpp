@@ -2,11 +2,15 @@
 
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/startup/system/SystemDialog.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/dialogs/TimeoutWindow.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
@@ -54,6 +58,33 @@ TEST_F(BackRested, AWindowThatALateAnswerHidesIsNotTakenForOneThatTheKeyClosed) 
     UI_SV_CrestLottery::Instance()->GetNode()->AddComponent<TakesBackKey>();
     EXPECT_THAT([&] { driver.ExpectBackRested(quitQuestion); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("while a tutorial rests it")));
+}
+
+/// Lowers the veil of a request under way a second after it was raised, as the answer that it waits for comes.
+class AnsweredInASecond : public engine::Component {
+    void OnFrame() override {
+        if ((m_Left -= Time::UnscaledDelta()) > 0) return;
+        PopWindowManager::instance->timeoutWindow->Close();
+        SetEnabled(false);
+    }
+    float m_Left = 1;
+};
+
+// A request under way holds the back key: a player who did not mean to ask to quit presses it again once the answer is
+// in, and is asked no more, where the question stayed up for the next random tap to take.
+TEST(SaidNoToQuitting, TheQuestionGoesOnceTheBackKeyIsFreeAgain) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3");
+    const Ref<TimeoutWindow> veil = PopWindowManager::instance->timeoutWindow;
+    veil->Pop(true);
+    driver.Frames(30);
+    SystemDialog::AskToQuit();
+    driver.Frames(2);
+    ASSERT_TRUE(veil->BlocksBackKey());
+    ASSERT_TRUE(SystemDialog::AsksToQuit());
+    veil->GetNode()->AddComponent<AnsweredInASecond>();
+    driver.SayNoToQuitting();
+    EXPECT_FALSE(SystemDialog::AsksToQuit());
 }
 
 }  // namespace
