@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "client/captains/HeroInfoMgr.h"
 #include "client/captains/info_window/UIHeroInfoMain.h"
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -261,6 +262,9 @@ void PopSpeedup::ShowHeroExpUsePage(int aHeroID, bool activeBackBtn) {
     _CurState = HERO_EXP;
     useState = SetStateObj();
     if (speedUpProgressBar) speedUpProgressBar->ShowUI(HERO_EXP);
+    // The bar and the checks of a book's use read the captains' chosen captain: it is the one the page raises, also
+    // when the page is opened from a window other than the captains' own.
+    HeroInfoMgr::Instance().SetSelectHeroID(aHeroID);
     if (objHeroExp) objHeroExp->SetCaptainInstID(aHeroID);
     ListenToQueueCompletion(false);
     if (m_TitleCtrl) {

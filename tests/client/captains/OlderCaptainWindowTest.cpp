@@ -185,6 +185,25 @@ TEST_F(OlderCaptainWindow, TheExperiencePageLowersACountAsItsRequestLeavesAndCla
     driver.Play("shot captains-experience");
 }
 
+// The captain experience page that a captain's page opens reads that captain, whichever captain the captains'
+// window chose last: its bar shows the captain's experience, and a book bought and used goes to it.
+TEST_F(OlderCaptainWindow, TheExperiencePageOfACaptainsPageReadsAndRaisesThatCaptain) {
+    Open(0);
+    driver.Tap(fmt::format("OwnedTable/Captain{}", kStartingCaptain));
+    driver.Play(R"(
+        expect Hero_Page/Panel/Btn_Next
+        wait 1
+        tap Btn_UseExp
+        until "1,000 Captain XP ~ UniversalButton"
+        expect "Captain Experience"
+        absent "0/0XP"
+        tap "1,000 Captain XP ~ UniversalButton"
+        expect "CreditConfirmWindow > DescriptionLabel" "Spend 45 Credits?"
+        tap "CreditConfirmWindow > YesButton"
+        until "Lv.4"
+        expect Resource_6 "455")");
+}
+
 TEST_F(OlderCaptainWindow, TheActiveSkillWindowMarksTheSkillsLevelAndATappedOne) {
     Open(kStartingCaptain);
     const Ref<UI_ActiveSkillInfo_Window> window =
