@@ -131,6 +131,8 @@ void DragObjModeManager::ReadBarriers() {
 
 void DragObjModeManager::Release() {
     m_PlaceAfterZoom = false;
+    m_InZoomIn = false;
+    m_EditModeObjID = 0;
     m_MapObjectList.clear();
     m_CurrentColoredStaticsObjs.clear();
     m_bShowOverlapArea = false;
@@ -196,7 +198,16 @@ void DragObjModeManager::CreateDragModeObject(int objDataID) {
     if (galaxy && galaxy->GetCurrZoomLevel() == 1) return CreateDragModeObjectInner(objDataID);
     m_InZoomIn = true;
     m_EditModeObjID = static_cast<uint16_t>(objDataID);
-    if (galaxy) galaxy->SetCamToZoomLevel(1);
+    if (galaxy) m_ZoomIn = galaxy->SetCamToZoomDist(galaxy->GetZoomData(1).m_ZoomDistance);
+}
+
+// The zoom's end reports the closest level, which places the ghost. A zoom that ends otherwise, taken over by another
+// or gone with the map, gives the placement up: the player has moved on, and a ghost that came up at a later zoom in
+// would be one that they no longer asked for.
+void DragObjModeManager::GiveUpLostZoomIn() {
+    if (!m_InZoomIn || m_ZoomIn) return;
+    m_InZoomIn = false;
+    m_EditModeObjID = 0;
 }
 
 // The zoom's event closes the map's menu after this listener, so the ghost and its menu wait for the next step; made
@@ -553,6 +564,7 @@ bool DragObjModeManager::CheckDragObjectPos(Ref<Node> ghost, std::vector<int64_t
 
 void DragObjModeManager::OnUpdate() {
     PlaceAfterZoom();
+    GiveUpLostZoomIn();
     const Shared<GalaxyTouch> touch = Touch();
     if (!touch || !GalaxyMain::instance || !touch->CheckInDragMode()) return;
     std::vector<int64_t> hits;

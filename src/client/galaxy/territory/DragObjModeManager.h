@@ -10,6 +10,7 @@
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/scene/TaskHandle.h"
 
 namespace engine {
 class Node;
@@ -137,6 +138,7 @@ private:
 
     void CreateDragModeObject(int objDataID);
     void CreateDragModeObjectInner(int objDataID);
+    void GiveUpLostZoomIn();
     void StartPlacement(int objDataID);
     void ReadBarriers();
     void DrawPlane(int64_t key, int objDataID);
@@ -157,6 +159,8 @@ private:
     static inline std::vector<int64_t> m_GalaxyGridPlane;
 
     bool m_InZoomIn = false;
+    /// The zoom to the closest level that the placement waits for.
+    engine::TaskHandle m_ZoomIn;
     bool m_PageHeldForAnswer = false;
     /// The zoom in has ended: the ghost is made at the next step, once the zoom's event has closed the map's menu.
     bool m_PlaceAfterZoom = false;

@@ -139,4 +139,20 @@ TEST_F(TerritoryOnTheMap, TheBaseMovesOnlyOnceItsTroopsAreHome) {
     });
 }
 
+// A placement asked for far out waits for the zoom to the closest level; another zoom that takes the camera meanwhile
+// gives it up, where it waited on and a ghost came up by itself whenever the player later zoomed in.
+TEST_F(TerritoryOnTheMap, APlacementWhoseZoomInIsTakenOverIsGivenUp) {
+    GalaxyMain::instance->SetCamToZoomLevel(3);
+    driver.Wait(1);
+    Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+    driver.Frames(2);
+    GalaxyMain::instance->SetCamToZoomLevel(2);
+    driver.Wait(1);
+    EXPECT_FALSE(Ghost());
+    GalaxyMain::instance->SetCamToZoomLevel(1);
+    driver.Wait(1);
+    EXPECT_FALSE(Ghost()) << "a ghost came up by itself";
+    EXPECT_FALSE(GalaxyTouch::instance->CheckInDragObjectMode());
+}
+
 }  // namespace
