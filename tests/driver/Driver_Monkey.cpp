@@ -248,6 +248,13 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
         bool lookAgain = true;
         for (; move <= count; ++move) {
             if (std::exchange(lookAgain, false)) ExpectTrueTexts();
+            // A back key that the game held while an answer was awaited may ask to quit seconds after the monkey's
+            // own back keys, a place's first among them: that question too is answered no before the move, with its
+            // own cancel, since over a window the back key would close the window instead.
+            if (!quitQuestion.empty() && Sees(quitQuestion)) {
+                SystemDialog::TakeBackQuitQuestion();
+                Frames(12);
+            }
             if (faults) DisturbLink(random, move);
             const int roll = random.Range(0, 100);
             const Vec2 point = RandomMovePoint(random, roll, TutorialHolds() && move <= kMovesSparingSkip);
