@@ -1,4 +1,7 @@
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
@@ -61,9 +64,28 @@ TEST(SeasonPassRules, TwoLevelsOfTheSameTargetDrawNoBrokenLine) {
     }
 }
 
-TEST(SeasonPassRules, AQuestThatOpensLaterShowsItsStartInUtcWithPinnedSeparators) {
-    EXPECT_EQ(UI_GP_SeasonChallenge_WC::StartTimeText(1731622400), "11/14 22:13");
-    EXPECT_EQ(UI_GP_SeasonChallenge_WC::StartTimeText(1767225600 + 9 * 60), "01/01 0:09");
+using SeasonPassTexts = WindowTest;
+
+TEST_F(SeasonPassTexts, AQuestThatOpensLaterShowsItsStartInUtcInTheOrderAndWithTheSignsOfThePlayersLanguage) {
+    // 14 November 2024, 22:13 UTC, and 1 January 2026, 0:09 UTC, which is still 31 December five hours west.
+    constexpr uint32_t kNovember = 1731622400, kNewYear = 1767225600 + 9 * 60;
+    const struct {
+        const char *language, *november, *newYear;
+    } cases[] = {{"EN", "11/14 22:13", "01/01 0:09"},   {"JP", "11/14 22:13", "01/01 0:09"},
+                 {"DE", "14.11. 22:13", "01.01. 0:09"}, {"FR", "14/11 22:13", "01/01 0:09"},
+                 {"RUS", "14.11 22:13", "01.01 0:09"},  {"ESP", "14/11 22:13", "01/01 0:09"}};
+    const char* const held = getenv("TZ");
+    const std::optional<std::string> zone = held ? std::optional<std::string>(held) : std::nullopt;
+    setenv("TZ", "EST5", 1);
+    tzset();
+    for (const auto& c : cases) {
+        SysPlugin::Sys_SetLanguage(c.language);
+        EXPECT_EQ(UI_GP_SeasonChallenge_WC::StartTimeText(kNovember), c.november) << c.language;
+        EXPECT_EQ(UI_GP_SeasonChallenge_WC::StartTimeText(kNewYear), c.newYear) << c.language;
+    }
+    zone ? setenv("TZ", zone->c_str(), 1) : unsetenv("TZ");
+    tzset();
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 TEST(SeasonPassRules, TheBankBarIsFullAndRedOnceTheTotalReachesTheReward) {

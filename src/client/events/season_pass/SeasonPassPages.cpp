@@ -457,7 +457,7 @@ std::string UI_GP_SeasonChallenge_WC::StartTimeText(uint32_t seconds) {
     const std::time_t time = seconds;
     std::tm parts{};
     gmtime_r(&time, &parts);
-    return Format::Fill("{0:D2}/{1:D2} {2}:{3:D2}", parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);
+    return Format::DayAndTime(parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min);
 }
 
 void UI_GP_SeasonChallenge_WC::Refresh(const UI_QuestMgr::QuestContentData& row, bool bIsUnOpenQuest,

@@ -112,7 +112,8 @@ public:
     void Setup();
     void Refresh(const UI_QuestMgr::QuestContentData& row, bool bIsUnOpenQuest, uint32_t QuestStartTime);
     void OnClickInfo();
-    /// "MM/dd H:mm" in UTC, with "/" and ":" whatever the device's culture.
+    /// The day and the time in UTC, in the order and with the signs of the player's language ("11/14 22:13",
+    /// "14.11. 22:13" in German), whatever the device's culture.
     static std::string StartTimeText(uint32_t seconds);
 
     UI_QuestMgr::QuestContentData currData;
