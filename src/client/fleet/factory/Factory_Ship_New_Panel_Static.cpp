@@ -232,8 +232,10 @@ Task Factory_Ship_New_Panel_Static::_TweenPanel(Ref<Node> panelA, Ref<Node> pane
             panelA->SetActive(true);
             co_return;
         }
+        // A title bar may leave out either decoration of its title; this one draws no right one.
         for (const std::string_view deco : {"Top04/Title/Deco_L", "Top04/Title/Deco_R"}) {
-            if (const Ref<Node> node = Find(deco)) node->SetLocalPosition({node->LocalPosition().x, 40, 0});
+            if (const Ref<Node> node = engine::FindOptional(GetNode(), deco))
+                node->SetLocalPosition({node->LocalPosition().x, 40, 0});
         }
         m_FinishTarget = panelA;
         panelB->SetActive(true);
