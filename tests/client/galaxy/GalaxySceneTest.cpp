@@ -22,17 +22,21 @@
 #include "core_api/enums/ObjectType.h"
 #include "driver/Driver.h"
 #include "platform/assets/Resources.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Viewpoint.h"
+#include "platform/render/model/ModelView.h"
 #include "platform/scene/Scene.h"
 
 namespace {
 
 constexpr int kFirstMap = 1;
 constexpr int kSecondMap = 2;
+constexpr int kHuntingGround = 3;
 
 int CountNodes(const Ref<Node>& node) {
     int count = 1;
@@ -351,6 +355,38 @@ TEST_F(GalaxyScene, ChangeViewJumpsToTheSecondMapAndBoundsTheCameraThere) {
     EXPECT_EQ(galaxy->currViewPos->map_id, kSecondMap);
     galaxy->ReturnViewToHome();
     EXPECT_EQ(galaxy->currViewPos->map_id, kFirstMap);
+}
+
+// A relic receiver's station is far wider than a fleet or a field: its ring stands 3.5 to 3.9 from its tower. Close
+// in, a tap on either side of the ring reaches the station, and so does a tap on the middle of what it draws or of its
+// upper or lower half, wherever the station stands on the screen.
+TEST_F(GalaxyScene, ATapOnAStationsRingReachesTheStation) {
+    ZoomTo(1);
+    galaxy->MoveView(UserMapInfo{kHuntingGround, 930, 920});
+    driver.Wait(3);
+    const Ref<Node> station = driver.Expect("Cell 96,93");
+    ASSERT_TRUE(station->FindInChildren<engine::ModelView>());
+    const Ref<engine::Camera> camera = galaxy->GetGalaxyCamera();
+    const Vec3 ring = station->Position() + Vec3{0, 2.2f, 0};
+    const Vec3 right = camera->GetNode()->Right();
+    const Vec3 across = Vec3{right.x, 0, right.z}.Normalized();
+    for (const float side : {-3.7f, 3.7f}) {
+        const Vec3 onScreen = camera->WorldToScreen(ring + across * side);
+        ASSERT_TRUE(Rect({}, engine::Screen::Size()).Contains(onScreen.XY())) << side;
+        const Maybe<engine::RayHit> hit = engine::CastRay(camera->ScreenRay(onScreen.XY()));
+        ASSERT_TRUE(hit) << "nothing takes a tap on the ring at " << side;
+        EXPECT_TRUE(hit->node->IsWithin(station)) << hit->node->Path() << " takes a tap on the ring at " << side;
+    }
+    // The view passes over the station and its neighbour at Cell 92,87, which come to every edge of the screen. The
+    // hunting ground's points are tenths of the cells that its views are named by.
+    for (int dx = -8; dx <= 8; dx += 2) {
+        for (int dy = -8; dy <= 8; dy += 2) {
+            galaxy->MoveView(UserMapInfo{kHuntingGround, (96 + dx) * 10, (93 + dy) * 10});
+            driver.Wait(0.5);
+            SCOPED_TRACE(fmt::format("the view {},{} from the station", dx, dy));
+            EXPECT_NO_THROW(driver.ExpectMapTappedWhereDrawn());
+        }
+    }
 }
 
 TEST_F(GalaxyScene, TheLoadRangeIsCountedInTheCellsOfTheViewedMap) {
