@@ -17,6 +17,7 @@
 #include "client/galaxy/objects/GalaxyUITroopInfo.h"
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/galaxy/touch/GalaxyCollider.h"
+#include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/widgets/Parts.h"
@@ -523,6 +524,10 @@ void GalaxyMarchController::ToggleFormation(bool enable) {
 
 void GalaxyMarchController::OnClickGalaxyCollider() {
     if (!m_GalaxyMain) return;
+    // While a ghost is placed, a tap belongs to the placement: the fleet's menu would take the map's menu from the
+    // ghost's page, and its orders would hide the HUD's part that holds the page, leaving the player the ghost alone.
+    const Shared<GalaxyTouch>& touch = GalaxyTouch::instance;
+    if (touch && (touch->IsInDraging() || touch->CheckInDragObjectMode())) return;
     if (m_GalaxyMain->GetCurrZoomLevel() > 1) {
         const Ref<engine::Camera> camera = m_GalaxyMain->GetGalaxyCamera();
         if (!camera) return;

@@ -4,6 +4,9 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/galaxy/marches/GalaxyMarchController.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/GalaxyObjectOverlapUnit.h"
@@ -153,6 +156,29 @@ TEST_F(TerritoryOnTheMap, APlacementWhoseZoomInIsTakenOverIsGivenUp) {
     driver.Wait(1);
     EXPECT_FALSE(Ghost()) << "a ghost came up by itself";
     EXPECT_FALSE(GalaxyTouch::instance->CheckInDragObjectMode());
+}
+
+// A fleet on the map takes no tap while a ghost is placed. Its menu took the map's menu from the ghost's page, and an
+// attack ordered from it hid the part of the HUD that holds the page, which left the ghost with nothing to touch.
+TEST_F(TerritoryOnTheMap, AFleetTappedBesideAGhostLeavesThePlacementItsPage) {
+    driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3"});
+    driver.Wait(1);
+    Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+    driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+    driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    const Ref<GalaxyMapObjectCreater> creator = GalaxyMain::instance->GetMapObjCreater();
+    std::vector<Ref<GalaxyMarchController>> fleets;
+    for (const int64_t id : creator->GetMarchObjectIdList()) {
+        if (const Ref<GalaxyMarchController> fleet = creator->GetMarchObject(id)) fleets.push_back(fleet);
+    }
+    ASSERT_FALSE(fleets.empty()) << "no fleet on the map";
+    for (const Ref<GalaxyMarchController>& fleet : fleets) {
+        fleet->OnClickGalaxyCollider();
+        driver.Wait(0.5);
+        EXPECT_FALSE(fleet->IsSelected()) << fleet->GetMarchObjectData().ID;
+        driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    }
+    EXPECT_TRUE(Ghost());
 }
 
 }  // namespace
