@@ -186,6 +186,10 @@ void UI_SV_CrestLottery::ShowMainPage() {
     if (MainPage) MainPage->GetNode()->SetActive(true);
 }
 
+void UI_SV_CrestLottery::CloseItemPage() {
+    if (ItemPage && ItemPage->GetNode()->IsActive()) ItemPage->Close();
+}
+
 void UI_SV_CrestLottery::OnClickCloseBtn() {
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
     if (MyHome::instance) MyHome::instance->RefreshMyHomeInfo();

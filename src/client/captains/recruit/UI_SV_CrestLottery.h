@@ -37,6 +37,9 @@ public:
     /// The drop-rate page of pool `id`, over the main page.
     void ShowItemPage(int id);
     void ShowMainPage();
+    /// A draw's reveal takes the screen: a drop-rate page still open, as when the answer came late, gives way to the
+    /// pools' page, so that nothing of the window shows off the window stack once the reveal gives the window back.
+    void CloseItemPage();
     /// For the tutorial's steps: the pools' page, and the title bar with its close button.
     Ref<UI_SV_CrestLottery_MainPage> TutorialMainPage() const { return MainPage; }
     Ref<UI_TitleController> TutorialTitle() const { return _Cpn; }

@@ -276,6 +276,7 @@ void UI_SV_CrestLottery_MainPage::RecvBuyItemToLottery(int item_id) {
 void UI_SV_CrestLottery_MainPage::OnUseMeritLotteryComplete(const std::vector<int>& itemIDs,
                                                             const std::vector<int>& itemNums) {
     const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
+    if (window) window->CloseItemPage();
     if (OverHall() && ui_LotteryAnimMgr) {
         // Over the hall the page makes way for the reveal, and the hall brings it back at the end.
         GetNode()->SetActive(false);
