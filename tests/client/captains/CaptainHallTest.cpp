@@ -66,11 +66,11 @@ protected:
     static HeroClub_3D& Stage() { return *HeroClub_SceneMgr::Instance()->Get3D(); }
     static SV_Crest_LotteryAnimMgr& Reveal() { return *SV_Crest_LotteryAnimMgr::Instance(); }
     static UI_SV_CrestLottery& Window() { return *UI_SV_CrestLottery::Instance(); }
-    /// Leaves each new captain's showcase as soon as its button answers; true once all ten rows have shown.
+    /// Leaves each new captain's showcase as soon as its button answers; true once all the rows have shown.
     static bool PastTheShowcasesToTheLastRow() {
         if (Reveal().Showcase()->GetNode()->IsActive() && Reveal().Showcase()->IsReturnArmed())
             Reveal().Showcase()->ClickReturn();
-        return Reveal().PlayIndex == 10;
+        return !Reveal().Items().empty() && Reveal().PlayIndex == static_cast<int>(Reveal().Items().size());
     }
     static int ShipsFlying() {
         int flying = 0;
@@ -168,6 +168,26 @@ TEST_F(CaptainHall, SomethingStaysStackedWhileTheHallGivesTheWindowBack) {
     EXPECT_FALSE(driver.Sees(SysPlugin::GetLocalTextData(UIManager::kQuitQuestion))) << "no question to quit";
     driver.Back();
     driver.WaitFor("the club to close", [] { return !UI_SV_CrestLottery::Instance(); });
+}
+
+// The hall waits under a black cover, its interface all but unseen, until the showcase's backdrops are in; a draw
+// tapped meanwhile is revealed all the same, where the end of that wait hid the reveal under way and left the hall's
+// flight with nothing to touch and nothing stacked.
+TEST_F(CaptainHall, ADrawTappedWhileTheHallIsStillCoveredIsRevealed) {
+    FlowMgr::MeritLotteryuseNew = DataTableManager::GetLevelFlagData(kHallFlag);
+    FlowMgr::instance->LoadScene(Scene::HeroClub);
+    driver.WaitFor("the hall's panels", [] {
+        return UI_SV_CrestLottery::Instance() && UI_SV_CrestLottery::Instance()->TutorialMainPage()->PanelReveal();
+    });
+    ASSERT_LT(HallAlpha(), 1) << "the backdrops are still coming in";
+    driver.Tap("@345,492");
+    driver.WaitFor("the backdrops", [] { return HallAlpha() == 1; });
+    driver.WaitFor("the first row", [] { return Reveal().PlayIndex > 0; });
+    EXPECT_TRUE(Reveal().GetNode()->IsActive());
+    driver.WaitFor("the last row", PastTheShowcasesToTheLastRow, 60);
+    driver.Back();
+    driver.WaitFor("the hall at rest", [] { return Stage().IsResting(); });
+    EXPECT_TRUE(Window().GetNode()->Find("MainPage")->IsActive());
 }
 
 TEST_F(CaptainHall, AWindowOpenedAloneAfterTheHallRevealsItsDrawsOnItsOwn) {

@@ -48,6 +48,7 @@ void SV_Crest_LotteryAnimMgr::OnDestroyed() {
 void SV_Crest_LotteryAnimMgr::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums) {
     PlayIndex = 0;
     m_Built = 0;
+    m_Holding = true;
     GetNode()->SetActive(true);
     itemDataList_.clear();
     newItemList_.clear();
@@ -146,6 +147,7 @@ Task SV_Crest_LotteryAnimMgr::Reveal() {
 }
 
 void SV_Crest_LotteryAnimMgr::Leave() {
+    m_Holding = false;
     UIManager::Instance().RemoveUI(GetNode(), false);
     GetNode()->SetActive(false);
 }

@@ -40,6 +40,8 @@ public:
     const std::vector<LotteryItem>& NewCaptains() const { return newItemList_; }
     bool RowsBuilt() const { return m_Built >= static_cast<int>(itemDataList_.size()); }
     Ref<SV_Crest_Panel_GetHero> Showcase() const { return Panel_GetHero; }
+    /// From a draw's rewards until the window is back.
+    bool HoldsADraw() const { return m_Holding; }
 
 private:
     void OnDestroyed() override;
@@ -58,5 +60,6 @@ private:
     std::vector<LotteryItem> itemDataList_;
     std::vector<LotteryItem> newItemList_;
     int m_Built = 0;
+    bool m_Holding = false;
     FIELDS(delay_one, delay_multi, delay_ship);
 };

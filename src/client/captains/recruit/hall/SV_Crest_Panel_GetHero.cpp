@@ -169,7 +169,8 @@ void SV_Crest_Panel_GetHero::OnLoadedBg(Ref<engine::Object> asset) {
 Task SV_Crest_Panel_GetHero::HideNewBg(Ref<Node> backdrop) {
     co_await Wait::Seconds(kBackdropRest);
     backdrop->SetActive(false);
-    if (HeroBgObj->ChildCount() < static_cast<int>(bgStr.size())) co_return;
+    if (m_BackdropsIn || HeroBgObj->ChildCount() < static_cast<int>(bgStr.size())) co_return;
+    m_BackdropsIn = true;
     // Everything the reveal shows is in: the hall may be seen.
     if (FlowMgr::instance) FlowMgr::instance->HideBlackTexture();
     if (const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance()) {
@@ -177,12 +178,14 @@ Task SV_Crest_Panel_GetHero::HideNewBg(Ref<Node> backdrop) {
             if (const Ref<ui::Panel> panel = root->GetComponent<ui::Panel>()) panel->SetAlpha(1);
         }
     }
-    if (const Ref<SV_Crest_LotteryAnimMgr> reveal = SV_Crest_LotteryAnimMgr::Instance())
-        reveal->GetNode()->SetActive(false);
-    GetNode()->SetActive(false);
+    // A draw tapped under the cover may be under way: its reveal, and a captain's showcase in it, stay as they are.
+    const Ref<SV_Crest_LotteryAnimMgr> reveal = SV_Crest_LotteryAnimMgr::Instance();
+    if (reveal && !reveal->HoldsADraw()) reveal->GetNode()->SetActive(false);
+    if (!m_Shown) GetNode()->SetActive(false);
 }
 
 void SV_Crest_Panel_GetHero::Init(const ItemData&, int captainID) {
+    m_Shown = true;
     SetPanelAlpha(kUnseen);
     if (PopWindowManager::instance && PopWindowManager::instance->hintWindow)
         PopWindowManager::instance->hintWindow->Close();

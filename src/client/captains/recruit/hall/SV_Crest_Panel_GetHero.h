@@ -28,7 +28,7 @@ class TweenPosition;
 /// description, specialties and the line of what a second copy gives, and its voice. The return button slides in
 /// when the voice has ended, or at once when there is nothing to play, and then takes a tap anywhere.
 /// While the hall opens, the panel loads its three backdrops one after another and lifts the hall's black cover
-/// when the last is in.
+/// when the last is in; then it hides, with the reveal, unless a draw tapped under the cover is already shown.
 class SV_Crest_Panel_GetHero : public engine::Component {
 public:
     static constexpr std::string_view BG_PREFAB_PATH = "Characters/background/";
@@ -86,4 +86,6 @@ private:
     int HeroID = 0;
     int loadIdx = 0;
     bool m_Armed = false;
+    bool m_BackdropsIn = false;
+    bool m_Shown = false;
 };
