@@ -211,6 +211,12 @@ void TutorialFlowMgr::OnServerTutorialCB(int, int) {
     flow.BeginGroup(group, step);
     if (step == kFirstStep && !IsPassOpeningCG()) return flow.PlayGameStartCG();
     if (step > kFirstStep && !HomeIsThere()) {
+        // The step shown meanwhile belongs where the player was, on the map: its tap would carry the tutorial on from
+        // there over the base, as far as an attack with nothing to attack. The group's first step shows instead.
+        if (tutorialFlowMain && tutorialFlowMain->maskWindow) {
+            tutorialFlowMain->maskWindow->GiveUpStep();
+            flow.m_LoginGaveUpStep = true;
+        }
         StartGame::instance->LoadScene_NoTutorial();
         // After a lost connection the HUD is still there, hidden as the map's page left it (a fleet's formation
         // hides it), and nothing on the base it comes back to shows it again: the resumed step would wait for it.
@@ -292,7 +298,8 @@ void TutorialFlowMgr::LoadTutorialScene(int _tempID, bool bIsLogin) {
     if (_tempID <= 0) return;
     if (bIsLogin) {
         // Not on the overlay, which a step that cannot show has hidden until it is tried again.
-        LinkSystem::LinkSystemCoroutine(ShowStepAfterLogin(_tempID, currID, ++m_LoginShows));
+        const int shown = std::exchange(m_LoginGaveUpStep, false) ? 0 : currID;
+        LinkSystem::LinkSystemCoroutine(ShowStepAfterLogin(_tempID, shown, ++m_LoginShows));
     } else {
         ShowStep(_tempID, false);
     }
@@ -334,7 +341,8 @@ void TutorialFlowMgr::OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool
 Task TutorialFlowMgr::ShowStepAfterLogin(int stepID, int shownAtLogin, int login) {
     co_await Wait::Seconds(IsPassOpeningCG() ? 4 : 2);
     TutorialFlowMgr& flow = Instance();
-    if (login != flow.m_LoginShows || flow.currID != shownAtLogin || !tutorialFlowMain) co_return;
+    if (login != flow.m_LoginShows || (shownAtLogin != 0 && flow.currID != shownAtLogin) || !tutorialFlowMain)
+        co_return;
     if (!flow.IsInStartTutorial() && !flow.IsInTriggerTutorial()) co_return;
     flow.ShowStep(stepID, true);
 }

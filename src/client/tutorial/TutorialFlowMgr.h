@@ -129,8 +129,8 @@ private:
     void LoadOverlay(int stepID, bool isLogin);
     void OnOverlayLoaded(Ref<engine::Scene> scene, int stepID, bool isLogin);
     void ShowStep(int stepID, bool isLogin);
-    /// Shows the step a moment after a sign-in, unless the player has gone on from the step shown at the sign-in, or
-    /// a later sign-in has come, meanwhile.
+    /// Shows the step a moment after a sign-in, unless the player has gone on from the step shown at the sign-in
+    /// (`shownAtLogin`, 0 when that step was given up), or a later sign-in has come, meanwhile.
     static Task ShowStepAfterLogin(int stepID, int shownAtLogin, int login);
 
     /// Reports the group of the step finished to the core, and keeps it until the core has it.
@@ -140,6 +140,8 @@ private:
     bool m_AskingServer = false;
     /// How many sign-ins have shown their step again, so that only the latest does.
     int m_LoginShows = 0;
+    /// The sign-in under way took the player back to the base and gave up the step shown before it.
+    bool m_LoginGaveUpStep = false;
     struct Report {
         int step = 0;
         int sent = 0;

@@ -305,6 +305,16 @@ Task UI_MaskWindow::TryStepAgain(Ref<UI_MaskWindow> window, int step) {
     TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
 }
 
+void UI_MaskWindow::GiveUpStep() {
+    LinkSystem::LinkSystemStopCoroutine(std::exchange(CurStepCoroutine, {}));
+    OnClickHintAction = nullptr;
+    m_UnseenStep = 0;
+    WaitNextStep();
+    for (const Ref<Node>& part : {dialogueObj_, spineCameraTrans_, maskObj_, storyObj_, npcHintObj_})
+        ShowIfPresent(part, false);
+    HoldTouches(true);
+}
+
 void UI_MaskWindow::Reveal() {
     if (std::exchange(m_UnseenStep, 0) != 0 && m_RootObj) m_RootObj->SetActive(true);
 }

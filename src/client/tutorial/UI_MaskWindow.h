@@ -75,6 +75,9 @@ public:
     int UnseenStep() const { return m_UnseenStep; }
     /// Shows the overlay of a step tried again, which points now or has something to show.
     void Reveal();
+    /// Gives the step shown up for the one that a sign-in shows in a moment: its routine stops, its tap and its
+    /// buttons do nothing, and every touch ends on the overlay until the next row shows.
+    void GiveUpStep();
 
     // For the step routines
 
