@@ -1060,6 +1060,14 @@ bool HoldsItemNamed(const std::string& name) {
     });
 }
 
+/// Whether a message's name is an item's: its full name, or the name of its kind that its row gives, which leaves out
+/// the size ("Building Speed-up" of "Building Speed-up (5 min)").
+bool NamesItem(const std::string& name, int id) {
+    if (TableValueFormat::_TableValueFormat_ItemData_Name(id) == name) return true;
+    const int kind = DataTableManager::GetItemData(id).NameID;
+    return kind != 0 && Format::GetTextData(kind) == name;
+}
+
 /// Whether what arrived covers what was said, which may be rounded.
 bool Covers(std::int64_t arrived, std::int64_t said) {
     return arrived >= said || ShownAs(said, arrived);
@@ -1172,7 +1180,7 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
             if (arrival.at < claim.at - kSecondsBefore) return false;
             if (claim.used ? arrival.amount >= 0 : arrival.amount <= 0) return false;
             if (claim.id != 0) return arrival.id == claim.id;
-            return claim.what.empty() || TableValueFormat::_TableValueFormat_ItemData_Name(arrival.id) == claim.what;
+            return claim.what.empty() || NamesItem(claim.what, arrival.id);
         };
         const auto arrivedOf = [&] {
             std::int64_t arrived = 0;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/StoreAndInventory.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
@@ -92,6 +93,28 @@ TEST_F(ArrivalsTold, WhatASecondCopyOfACaptainWouldBringIsOwedNothingAndWhatItBr
     Look();
     Msg::Show(Format::Text(kBrought, 10, "Unit Seven Medal"));
     ExpectUnmet("you receive 10 Unit Seven Medal instead.\" was told, and the ledger gave 0 of it");
+}
+
+// A contract for the second build queue used while the queue is open brings speed-ups, which the message names by
+// their kind, the name of the item's row, where the item's full name tells its size too.
+TEST_F(ArrivalsTold, SpeedUpsThatAContractBringsInsteadAreNamedByTheirKind) {
+    constexpr int kContract = 210, kSpeedUp = 3202;
+    driver.Core("SetAmount", {std::to_string(kContract), "2"});
+    const int speedUps = core_api::GamePlayer_GetResourceValue(kSpeedUp);
+    Look();
+    for (int use = 0; use < 2; ++use) {
+        SysPluginResource::Instance()->UseItem(kContract, 1, {});
+        driver.Wait(1);
+        Look();
+    }
+    driver.Expect("The second build queue is already open. You receive 24 x Building Speed-up instead.");
+    EXPECT_EQ(core_api::GamePlayer_GetResourceValue(kSpeedUp), speedUps + 24);
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Wait(5);
+    Look();
+    // Told of speed-ups of that kind, none came.
+    Msg::Show(Format::Text(kQueuePrize, 24, "Building Speed-up"));
+    ExpectUnmet("You receive 24 x Building Speed-up instead.\" was told, and the ledger gave 0 of it");
 }
 
 TEST_F(ArrivalsTold, ARewardThatTheRewardWindowSaysWasWonLandsInTheBag) {
