@@ -300,6 +300,7 @@ private:
         std::int64_t left = 0;  ///< Of the amount, what no claim of a named thing has yet answered for.
         int cause = 0;
         double at = 0;
+        int look = 0;  ///< The look that read it from the ledger.
     };
     struct Claim {
         std::string said, what;
@@ -308,9 +309,11 @@ private:
         bool used = false;
         double at = 0;
         int looks = 0;
+        int look = 0;  ///< The look that made it.
     };
     struct Arrivals {
         bool started = false;
+        int looks = 0;  ///< The looks that have read the ledger.
         std::deque<Arrival> arrived;
         std::vector<Claim> claims;
         std::set<std::string> texts;

@@ -1076,6 +1076,7 @@ bool Covers(std::int64_t arrived, std::int64_t said) {
 }  // namespace
 
 void Driver::ReadLedger() {
+    ++m_Arrivals.looks;
     if (!CoreLibrary::HasEntry("OfflineLedger_Read")) return;
     core_api::Entry<const char*()> read("OfflineLedger_Read");
     const char* changes = read();
@@ -1084,6 +1085,7 @@ void Driver::ReadLedger() {
     int captain = 0;
     while (lines >> arrival.id >> captain >> arrival.amount >> arrival.cause) {
         arrival.at = Time::Real();
+        arrival.look = m_Arrivals.looks;
         arrival.left = arrival.amount;
         if (arrival.id != 0) m_Arrivals.arrived.push_back(arrival);
     }
@@ -1091,8 +1093,10 @@ void Driver::ReadLedger() {
 
 void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std::int64_t> boardGems) {
     // The ledger's changes come with the answer that the screen then tells of; a message shows a moment later, a
-    // board that counts refreshes each second, and a look may fall between.
+    // board that counts refreshes each second, and a look may fall between, also one that came seconds before, as
+    // the moves waited.
     constexpr double kSecondsBefore = 3, kSecondsKept = 30;
+    constexpr int kLooksBefore = 1;
     constexpr int kLooksToArrive = 2;
     Arrivals& state = m_Arrivals;
     const double now = Time::Real();
@@ -1170,14 +1174,17 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
     }
     state.boardGems = boardGems;
     if (!std::exchange(state.started, true)) return;
-    for (Claim& claim : claims) state.claims.push_back(std::move(claim));
+    for (Claim& claim : claims) {
+        claim.look = state.looks;
+        state.claims.push_back(std::move(claim));
+    }
 
     std::vector<std::string> unmet;
     std::erase_if(state.claims, [&](Claim& claim) {
         // A message that names nothing only needs a gain, which may also answer for a named claim.
         const auto named = [&] { return !claim.what.empty() || claim.id != 0; };
         const auto matches = [&](const Arrival& arrival) {
-            if (arrival.at < claim.at - kSecondsBefore) return false;
+            if (arrival.at < claim.at - kSecondsBefore && arrival.look < claim.look - kLooksBefore) return false;
             if (claim.used ? arrival.amount >= 0 : arrival.amount <= 0) return false;
             if (claim.id != 0) return arrival.id == claim.id;
             return claim.what.empty() || NamesItem(claim.what, arrival.id);

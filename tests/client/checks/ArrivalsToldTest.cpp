@@ -7,6 +7,7 @@
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/ResourceType.h"
 #include "driver/Journey.h"
 
 namespace {
@@ -159,30 +160,53 @@ TEST_F(ArrivalsTold, WhatTheRewardWindowListsAsWonLandsAndWhatItPreviewsIsOwedNo
 
 namespace {
 
-TEST_F(ArrivalsTold, TheGemsThatTheHuntingGroundsBoardCountsAsWonReachThePurse) {
-    driver.Play(R"(
-        core NeighbourLife 0
-        core SetBuilding 111 5
-        core GiveShips 2001 200
-        core GiveShips 1001 1000
-        tap Bottom/Galaxy/Btn
-        until Galaxy_Camera
-        wait 3
-        tap HunterInfo
-        wait 2
-        tap "MatchBtn > UniversalButton"
-        expect HunterBtn
-        wait 0.5
-        tap HunterBtn/UniversalButton
-        until TopBoard
-        expect "Gem > GemLabel" "0"
-        wait 100
-    )");
-    // The fleet takes on its first pirate two minutes in; the board counts its gems a second later at most.
+/// A fleet in a match of the hunting ground, whose board counts no gems yet, with its first pirate two minutes off.
+class HuntingGroundArrivals : public ArrivalsTold {
+protected:
+    void SetUp() override {
+        ArrivalsTold::SetUp();
+        driver.Play(R"(
+            core NeighbourLife 0
+            core SetBuilding 111 5
+            core GiveShips 2001 200
+            core GiveShips 1001 1000
+            tap Bottom/Galaxy/Btn
+            until Galaxy_Camera
+            wait 3
+            tap HunterInfo
+            wait 2
+            tap "MatchBtn > UniversalButton"
+            expect HunterBtn
+            wait 0.5
+            tap HunterBtn/UniversalButton
+            until TopBoard
+            expect "Gem > GemLabel" "0"
+            wait 100
+        )");
+    }
+};
+
+TEST_F(HuntingGroundArrivals, TheGemsThatTheHuntingGroundsBoardCountsAsWonReachThePurse) {
+    // The board counts the first pirate's gems a second after it falls at most.
     for (int second = 0; second < 30; ++second) {
         driver.Wait(1);
         driver.ExpectTrueTexts();
     }
+    driver.ExpectText("Gem > GemLabel", "3");
+}
+
+// The board counts the gems at its next second, and the look that sees it may come seconds after the one that read
+// them in the purse.
+TEST_F(HuntingGroundArrivals, GemsThatTheBoardCountsALookAfterTheyCameAreTheOnesThatCame) {
+    Look();
+    const auto credits = [] { return core_api::GamePlayer_GetResourceValue(ResourceType::CREDIT); };
+    const int before = credits();
+    for (int frame = 0; frame < 60 * 60 && credits() == before; ++frame) driver.Frames(1);
+    ASSERT_GT(credits(), before);
+    driver.ExpectTrueTexts();
+    driver.ExpectText("Gem > GemLabel", "0");
+    driver.Wait(3.5);
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
     driver.ExpectText("Gem > GemLabel", "3");
 }
 
