@@ -7,6 +7,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "driver/Target.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 
@@ -105,6 +106,26 @@ TEST_F(ItemStore, ABuyIsRefusedPastTheHoldingLimitAndToldShortOfCurrency) {
     driver.Play("tap \"CreditConfirmWindow > YesButton\"\n expect \"Bought Name Card x3.\"");
     EXPECT_EQ(Held(61), 3);
     EXPECT_EQ(Held(ResourceType::CREDIT), 100000 - 3 * row.m_TradeItemValue);
+}
+
+// A buy answered late tells what it bought, also once the player has picked another item meanwhile.
+TEST_F(ItemStore, ALateAnswerToABuyNamesWhatWasBoughtNotWhatIsPickedSince) {
+    constexpr int kNameCard = 61, kHelium = 1101;
+    driver.Core("SetAmount", {"10", "100000", std::to_string(kNameCard), "0"});
+    const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_SHOP);
+    store->ClickType(SV_Crest_Store::TYPE_RESOURCE, kNameCard);
+    driver.Wait(0.2);
+    store->ClickBuy();
+    driver.Core("DelayNext", {"2"});
+    driver.Play("tap \"CreditConfirmWindow > YesButton\"");
+    store->ClickType(SV_Crest_Store::TYPE_RESOURCE, kHelium);
+    driver.Wait(0.2);
+    ASSERT_EQ(store->GetItemData().m_ID, kHelium);
+    EXPECT_EQ(TextOf(driver.Expect("Bought *", 5)), "Bought Name Card x1.");
+    EXPECT_EQ(Held(kNameCard), 1);
+    // The count beside the pick is still the picked item's.
+    EXPECT_EQ(store->Child<ui::Label>("Panel_Main/Panel_Right/Target/Owned")->Text(),
+              "Owned: " + std::to_string(Held(kHelium)));
 }
 
 // The credits' "+" opens the credit store over the store, which hides meanwhile and shows again when that closes,

@@ -438,7 +438,7 @@ void SV_Crest_Store::ClickBuy() {
     Start(SetRefreshCallBack());
 }
 
-void SV_Crest_Store::RecvStoreTrade(int result, int, int amount) {
+void SV_Crest_Store::RecvStoreTrade(int result, int offer, int amount) {
     const Ref<SV_Crest_Store> store = instance;
     if (!store) return;
     // A refusal is told in the words of its result, not by its number.
@@ -448,8 +448,11 @@ void SV_Crest_Store::RecvStoreTrade(int result, int, int amount) {
     store->OwnLabelCount->SetText(Format::Text(kOwned, Format::ValueFormat(owned)));
     store->UpdateBuyCondiction();
     store->UpdataResource();
-    // The toast tells what the core gave, which may not be the count that was asked for.
-    Msg::Show(Format::Text(kBought, TableValueFormat::_TableValueFormat_ItemData_Name(item.m_ID), amount));
+    // The toast tells what the core gave, which may not be the count that was asked for, of the row that was bought,
+    // which the player may have left for another while the answer was on its way.
+    const Maybe<TableStoreData> bought = SysPluginShop::GetStoreData(offer);
+    const int boughtItem = bought ? bought->m_SellItemID : item.m_ID;
+    Msg::Show(Format::Text(kBought, TableValueFormat::_TableValueFormat_ItemData_Name(boughtItem), amount));
 }
 
 // The store hides under the credit store only while that will come back to it: one closed before this looked, even
