@@ -229,8 +229,8 @@ private:
         std::map<int, std::int64_t> held;
     };
     /// Fails when the credits or another currency that the player spends went down by an amount that no text on
-    /// screen showed in the last few looks, as a confirmation or a price on a button would, naming what the core's
-    /// ledger took of it at this look and why; then keeps `shownNow`, the amounts on screen at this look.
+    /// screen showed in the last few looks or seconds, as a confirmation or a price on a button would, naming what the
+    /// core's ledger took of it at this look and why; then keeps `shownNow`, the amounts on screen at this look.
     void ExpectSpendsShown(std::set<std::int64_t> shownNow);
     /// Takes the changes that the core's ledger noted since the last look into `m_Arrivals`.
     void ReadLedger();
@@ -238,7 +238,8 @@ private:
     std::map<int, std::int64_t> m_HeldOfSpent;
     /// The account that the checks' figures belong to.
     Maybe<std::int64_t> m_Player;
-    std::deque<std::set<std::int64_t>> m_ShownAmounts;
+    /// The amounts on screen at each of the last looks, with the time of the look.
+    std::deque<std::pair<double, std::set<std::int64_t>>> m_ShownAmounts;
     /// The amounts that a credit confirmation has shown since the monkey began.
     std::set<std::int64_t> m_AgreedAmounts;
     /// Fails when a window opens while the red point of the HUD that leads to it, at the look before, counted other

@@ -904,15 +904,17 @@ void Driver::ExpectBadgesTrue() {
 }
 
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
-    // A spend may come a while after its confirmation, once a late answer is in, also after a lost connection.
+    // A spend may come a while after its confirmation, once a late answer is in, also after a lost connection: random
+    // play delays an answer by up to 8 s, in which fast moves make many looks.
     constexpr size_t kLooksKept = 40;
+    constexpr double kSecondsKept = 10;
     const std::map<int, std::int64_t> held = HeldOfSpent();
     const std::map<int, std::int64_t> before = std::exchange(m_HeldOfSpent, held);
     // Two buys may end within one look, the first of them delayed: each at a price that was shown. A credit
     // confirmation that the player agreed to stands for later spends of credits.
     const auto paidFor = [&](int id, std::int64_t spent) {
         std::set<std::int64_t> prices = id == ResourceType::CREDIT ? m_AgreedAmounts : std::set<std::int64_t>();
-        for (const std::set<std::int64_t>& look : m_ShownAmounts) prices.insert(look.begin(), look.end());
+        for (const auto& [at, look] : m_ShownAmounts) prices.insert(look.begin(), look.end());
         return Shows(prices, spent) || std::ranges::any_of(prices, [&](std::int64_t first) {
                    return first < spent && prices.contains(spent - first);
                });
@@ -938,8 +940,10 @@ void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
             taken.push_back(takenBy(spent.id, spent.name));
         }
     }
-    m_ShownAmounts.push_back(std::move(shownNow));
-    if (m_ShownAmounts.size() > kLooksKept) m_ShownAmounts.pop_front();
+    const double now = Time::Real();
+    m_ShownAmounts.emplace_back(now, std::move(shownNow));
+    while (m_ShownAmounts.size() > kLooksKept && now - m_ShownAmounts.front().first > kSecondsKept)
+        m_ShownAmounts.pop_front();
     if (!unshown.empty())
         Fail(fmt::format("{} were spent, an amount that no window showed before ({})", engine::Join(unshown, " and "),
                          engine::Join(taken, "; ")));

@@ -54,6 +54,31 @@ TEST_F(SpendsShown, ASpendOfAnAmountThatNoWindowShowedFails) {
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("433 credits were spent")));
 }
 
+// Random play delays an answer by up to 8 s, and a buy that waits for it spends many fast moves after its price was
+// shown; a price shown longer ago than that pays for nothing.
+TEST_F(SpendsShown, ASpendAnsweredLateIsHeldToThePricesShownWhileItWaited) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "5000"});
+    driver.Wait(1);
+    driver.Show("tests/client/checks/Texts.xml");
+    const auto looksOver = [&](double seconds) {
+        constexpr int kLooks = 60;
+        for (int look = 0; look < kLooks; ++look) {
+            driver.Wait(seconds / kLooks);
+            driver.ExpectTrueTexts();
+        }
+    };
+    Ask("Buy and Use: 625");
+    Ask("Boosts");
+    looksOver(7);
+    Spend(625);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    Ask("Buy and Use: 625");
+    Ask("Boosts");
+    looksOver(20);
+    Spend(625);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("625 credits were spent")));
+}
+
 TEST_F(SpendsShown, TheOtherCurrenciesToo) {
     const struct {
         int id;
