@@ -11,6 +11,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/SecondTapShield.h"
 #include "client/hud/UI_MainChat.h"
+#include "client/hud/touch/GalaxyTouch.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -45,6 +46,10 @@ void HideChildren(const Ref<Node>& parent, std::string_view except = {}) {
 }  // namespace
 
 void MainUIMgr::SceneMainUISet(int SceneFlow) {
+    // While a ghost is placed on the map its page stands in for the HUD, so the map's own layout, which the map's
+    // notices and the windows closing over the ghost ask for again, is the placement's until the ghost goes.
+    const bool ghostPlaced = GalaxyTouch::instance && GalaxyTouch::instance->CheckInDragObjectMode();
+    if (ghostPlaced && (SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow)) SceneFlow = kPlacementFlow;
     Debuger::Log(engine::Concat("SceneMainUISet:", SceneFlow));
     try {
         ApplyLayout(SceneFlow);

@@ -181,4 +181,21 @@ TEST_F(TerritoryOnTheMap, AFleetTappedBesideAGhostLeavesThePlacementItsPage) {
     EXPECT_TRUE(Ghost());
 }
 
+// The map's notices while a ghost is placed, which a fleet's fight and its way home bring, leave the HUD away: each set
+// the map's own layout again, which put the whole HUD back beside the ghost, and a window or an attack that a player
+// opened from it hid the part of the HUD that holds the ghost's page.
+TEST_F(TerritoryOnTheMap, TheMapsNoticesLeaveTheHudAwayWhileAGhostIsPlaced) {
+    driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3"});
+    driver.Wait(1);
+    Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+    driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+    // The fleet beats the pirates and flies home in a few minutes.
+    for (int minute = 0; minute < 10; ++minute) {
+        driver.Wait(60);
+        ASSERT_FALSE(driver.Sees("Bottom/Home/Btn")) << "the HUD came back at minute " << minute;
+        driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    }
+    EXPECT_TRUE(Ghost());
+}
+
 }  // namespace
