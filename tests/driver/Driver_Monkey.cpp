@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/SystemDialog.h"
@@ -105,14 +106,16 @@ bool InterfaceCanBeTouched() {
     });
 }
 
-/// A ghost of the base or of a guild building is placed on the map, and neither the page beside it, which stands in
-/// for the HUD meanwhile, nor any window or page over it shows.
-bool PlacementPageIsMissing() {
+/// A ghost of the base or of a guild building is placed on the map, and no window stands over it.
+bool GhostPlacedWithNoWindowOver() {
     const Shared<GameTouch::GalaxyTouch>& touch = GameTouch::GalaxyTouch::instance;
-    if (!touch || !touch->CheckInDragObjectMode() || UIManager::Instance().Count() > 0 ||
-        FlowMgr::GetCurrUIIdx() >= 0) {
-        return false;
-    }
+    return touch && touch->CheckInDragObjectMode() && UIManager::Instance().Count() == 0;
+}
+
+/// Such a ghost with no page over it either, and the page beside it, which stands in for the HUD meanwhile, does not
+/// show.
+bool PlacementPageIsMissing() {
+    if (!GhostPlacedWithNoWindowOver() || FlowMgr::GetCurrUIIdx() >= 0) return false;
     const Ref<GalaxyUISpacePopUp> page = GalaxyUISpacePopUp::Instance();
     return !page || !page->GetNode()->IsActiveInHierarchy();
 }
@@ -138,6 +141,33 @@ Vec2 RandomControl(engine::Random& random) {
 /// tries that step again a little later, and a window's short tutorial has ended.
 bool TutorialHolds() {
     return TutorialFlowMgr::Instance().RestsBackKey();
+}
+
+bool Within(Ref<Node> node, const Ref<Node>& ancestor) {
+    for (; node; node = node->Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+/// A control of the HUD that a finger reaches while a ghost is placed on the map with no window over it, nor a page
+/// that hides the HUD, or none; the map's own part of the HUD, which holds the ghost's page and the map's lite mode,
+/// stays. The page stands in for the rest of the HUD meanwhile: what the HUD opens goes on beside the ghost, and a
+/// troop list or a window that it opens may hide the page.
+Ref<Node> HudControlBesideGhost() {
+    const Ref<MainUIMgr> hud = MainUIMgr::instance;
+    if (!hud || !GhostPlacedWithNoWindowOver() || TutorialHolds()) return nullptr;
+    const int open = FlowMgr::GetCurrUIIdx();
+    const FlowMgr::SceneNameHolder* entry =
+        open >= 0 && FlowMgr::instance ? FlowMgr::instance->GetSceneData(open) : nullptr;
+    if (entry && entry->bCloseMainUI) return nullptr;
+    const Ref<Node> map = hud->GetNode()->Find("Galaxy");
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (node->GetComponent<ui::HitBox>() && Within(node, hud->GetNode()) && !(map && Within(node, map)) &&
+            IsShown(node) && AimAt(node).obstacle.empty())
+            return node;
+    }
+    return nullptr;
 }
 
 /// A step has handed over to a script of the map or to an answer of the core, and the overlay holds every touch
@@ -230,6 +260,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     int heldStep = 0, roundsHeld = 0;
     m_BareSince.Reset();
     m_PagelessSince.Reset();
+    m_HudBesideGhostSince.Reset();
     m_Countdowns.clear();
     m_GoneCountdowns.clear();
     m_Intended.clear();
@@ -486,6 +517,9 @@ void Driver::ExpectInterface() {
     constexpr double kLongestBare = 20;
     // A purchase for the placement waits for its answer with neither, and answers come within 8 s.
     constexpr double kLongestPageless = 10;
+    // The HUD goes as the ghost comes and comes back as it goes: a few frames of it beside the ghost are the most that
+    // a fade may show, and a player needs no more to tap it.
+    constexpr double kLongestHudBesideGhost = 0.25;
     if (!PlacementPageIsMissing()) {
         m_PagelessSince.Reset();
     } else if (!m_PagelessSince) {
@@ -493,6 +527,13 @@ void Driver::ExpectInterface() {
     } else if (const double pageless = Time::Real() - *m_PagelessSince; pageless > kLongestPageless) {
         Fail(fmt::format("for {:.0f} s a ghost is placed on the map with neither its page nor a window over it",
                          pageless));
+    }
+    if (const Ref<Node> control = HudControlBesideGhost(); !control) {
+        m_HudBesideGhostSince.Reset();
+    } else if (!m_HudBesideGhostSince) {
+        m_HudBesideGhostSince = Time::Real();
+    } else if (Time::Real() - *m_HudBesideGhostSince > kLongestHudBesideGhost) {
+        Fail(fmt::format("the HUD's {} can be touched beside a ghost placed on the map", control->Path()));
     }
     if (InterfaceCanBeTouched()) {
         m_BareSince.Reset();

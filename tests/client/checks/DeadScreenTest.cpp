@@ -57,4 +57,20 @@ TEST(DeadScreen, AGhostPlacedWithoutItsPageFailsOnceItStaysSoForLongerThanAnAnsw
     driver.ExpectInterface();
 }
 
+// Beside a ghost the page stands in for the HUD: a HUD that came back with it let a player go on elsewhere with the
+// ghost left on the map, and the troop list or a window opened from it hid the page. A layout that shows the HUD
+// stands in here for what brought it back.
+TEST(DeadScreen, TheHudBesideAPlacedGhostFailsOnceItStaysLongerThanAFade) {
+    Driver driver;
+    driver.Play(
+        "until HeliumPlant\n wait 2\n tap BufManager\n tap \"Base Teleport ~ Go\"\n wait 3\n"
+        "expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    driver.ExpectInterface();
+    driver.Wait(5);
+    driver.ExpectInterface();
+    MainUIMgr::instance->SceneMainUISet(MainUIMgr::kHomeFlow);
+    driver.Frames(2);
+    StandsThenFails(driver, 0.2, 0.5, "can be touched beside a ghost placed on the map");
+}
+
 }  // namespace
