@@ -11,6 +11,7 @@
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/GalaxyObjectOverlapUnit.h"
 #include "client/hud/touch/GalaxyTouch.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "core_api/enums/FreeGoState.h"
 #include "driver/Driver.h"
 #include "platform/scene/Node.h"
@@ -181,14 +182,19 @@ TEST_F(TerritoryOnTheMap, AFleetTappedBesideAGhostLeavesThePlacementItsPage) {
     EXPECT_TRUE(Ghost());
 }
 
-// The map's notices while a ghost is placed, which a fleet's fight and its way home bring, leave the HUD away: each set
-// the map's own layout again, which put the whole HUD back beside the ghost, and a window or an attack that a player
-// opened from it hid the part of the HUD that holds the ghost's page.
-TEST_F(TerritoryOnTheMap, TheMapsNoticesLeaveTheHudAwayWhileAGhostIsPlaced) {
+// While a ghost is placed, the HUD stays away as windows over it close and as the map's notices come in, which a
+// fleet's fight and its way home bring: each set the map's own layout again, which put the whole HUD back beside the
+// ghost, and a window or an attack that a player opened from it hid the part of the HUD that holds the ghost's page.
+TEST_F(TerritoryOnTheMap, TheWindowsClosingAndTheMapsNoticesLeaveTheHudAwayWhileAGhostIsPlaced) {
     driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3"});
     driver.Wait(1);
     Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
     driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+    // A window closes with every other one, as most windows do.
+    FlowMgr::instance->CloseAllUI(true);
+    driver.Wait(1);
+    ASSERT_FALSE(driver.Sees("Bottom/Home/Btn")) << "the HUD came back as the windows closed";
+    driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
     // The fleet beats the pirates and flies home in a few minutes.
     for (int minute = 0; minute < 10; ++minute) {
         driver.Wait(60);
