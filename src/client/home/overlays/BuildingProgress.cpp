@@ -66,8 +66,16 @@ void BuildingProgress::UpdateData(const SequenceData& record) {
 }
 
 void BuildingProgress::SetShown(bool shown) {
+    m_Asked = shown ? "In" : "Out";
     m_Animator->SetFlag("In", shown);
     m_Animator->SetFlag("Out", !shown);
+}
+
+void BuildingProgress::OnEnabled() {
+    // Hidden with the HUD, the animator forgets its flags and leaves the bar as far into its fade as it had come: a
+    // HUD hidden at once just as the bar began to fade in left it all but clear. Shown again, the bar stands as it
+    // was last asked to.
+    if (m_Animator && !m_Asked.empty()) m_Animator->Play(m_Asked, 1);
 }
 
 void BuildingProgress::OnFrame() {

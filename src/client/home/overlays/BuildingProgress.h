@@ -51,6 +51,7 @@ public:
 private:
     static constexpr float SWITCH_TIME_LABLE_TIME = 4;
 
+    void OnEnabled() override;
     void OnFrame() override;
     void OnLateFrame() override;
     void SetShown(bool shown);
@@ -66,4 +67,6 @@ private:
     uint32_t m_RemainTime = 0;
     int m_CurTimeLblIdx = 0;
     std::vector<std::string> m_TimeLblStrList;
+    /// The animator's state that the bar was last asked for: "In", "Out", or empty before the first.
+    std::string_view m_Asked;
 };
