@@ -530,12 +530,19 @@ bool WithinOpenedPanel(Ref<Node> part) {
     return false;
 }
 
-/// Whether a part belongs to a window on the window stack.
+/// The window of an entry of the window stack: a page stacks its title bar, and the page is what lies under its root.
+Ref<Node> WindowOf(Ref<Node> stacked) {
+    while (stacked->Parent() && !stacked->Parent()->GetComponent<ui::Root>()) stacked = stacked->Parent();
+    return stacked;
+}
+
+/// Whether a part belongs to a window on the window stack. A part of the HUD that is stacked is its own window.
 bool OnTheStack(const Ref<Node>& part) {
     UIManager& stack = UIManager::Instance();
+    const Ref<Node> hud = MainUIMgr::instance ? MainUIMgr::instance->GetNode() : nullptr;
     return std::ranges::any_of(std::views::iota(0, stack.Count()), [&](int i) {
         const Ref<Node> window = stack.GetUI(i);
-        return window && part->IsWithin(window);
+        return window && part->IsWithin(hud && window->IsWithin(hud) ? window : WindowOf(window));
     });
 }
 
@@ -628,8 +635,7 @@ std::vector<std::string> HudPartsOverWindows(const std::vector<Ref<Node>>& nodes
     for (int i = 0; i < stack.Count(); ++i) {
         Ref<Node> window = stack.GetUI(i);
         if (!window || !window->IsActiveInHierarchy() || window->IsWithin(hud->GetNode())) continue;
-        // A page stacks its title bar; the page is what lies under its root.
-        while (window->Parent() && !window->Parent()->GetComponent<ui::Root>()) window = window->Parent();
+        window = WindowOf(window);
         if (const Maybe<Rect> rect = ScreenRectOf(window)) windows.push_back({window, LowestDepth(window), *rect});
     }
     if (windows.empty()) return over;

@@ -87,16 +87,34 @@ TEST(Readable, APanelOpenedFromTheHudMayLieOverTheCountdowns) {
     LookWhile(driver, [] {}, 3);
 }
 
-// Under a window the base is not what the player reads: a countdown there may fade.
-TEST(Readable, ACountdownUnderAWindowMayFade) {
-    Driver driver;
-    const Ref<Node> label = BuildAPlant(driver);
-    const Ref<ui::Element> list = label->FindInParents<ui::Element>()->GetNode()->Parent()->GetComponent<ui::Element>();
-    driver.Play("tap Gifts\n wait 1");
-    ASSERT_GT(UIManager::Instance().Count(), 0);
-    const Ref<Node> window = UIManager::Instance().GetUI(UIManager::Instance().Count() - 1);
-    ASSERT_TRUE(ui::Events::HitAt(ScreenRectOf(label)->Center())->IsWithin(window)) << "the window covers the plant";
-    LookWhile(driver, [&] { list->SetAlpha(0); }, 3);
+// Under a window the base is not what the player reads: a countdown there may fade. A page stacks its title bar, and
+// the rest of the page lies beside it: the Boosts page opened from the HUD covers the base as a window does, where only
+// a countdown under its title bar was taken for one under a window.
+TEST(Readable, ACountdownUnderAWindowOrAPageMayFade) {
+    struct Case {
+        const char* opens;
+        // Empty where the stacked window itself covers the plant.
+        std::string_view page;
+    };
+    for (const auto& [opens, page] :
+         {Case{"tap Gifts", ""}, Case{"tap Player/All/BufManager", "UI Root/Panel/BuffPage/"}}) {
+        Driver driver;
+        const Ref<Node> label = BuildAPlant(driver);
+        const Ref<ui::Element> list =
+            label->FindInParents<ui::Element>()->GetNode()->Parent()->GetComponent<ui::Element>();
+        driver.Play(fmt::format("{}\n wait 1", opens));
+        ASSERT_GT(UIManager::Instance().Count(), 0) << opens;
+        const Ref<Node> window = UIManager::Instance().GetUI(UIManager::Instance().Count() - 1);
+        const Ref<Node> hit = ui::Events::HitAt(ScreenRectOf(label)->Center());
+        ASSERT_TRUE(hit) << opens;
+        if (page.empty()) {
+            ASSERT_TRUE(hit->IsWithin(window)) << "the window covers the plant";
+        } else {
+            ASSERT_TRUE(hit->Path().starts_with(page) && !hit->IsWithin(window))
+                << hit->Path() << ": the page beside its stacked title bar covers the plant";
+        }
+        LookWhile(driver, [&] { list->SetAlpha(0); }, 3);
+    }
 }
 
 // A repair bay's bar turns between the time left and the ships under repair, fading one line out and the other in:
