@@ -290,6 +290,8 @@ public:
     void PopBuildSpace(UserMapInfo currPos);
     void PopBuildSpaceConfirm(UserMapInfo currPos, const ObjectData& objData, int drawData);
     void CloseGalaxyUITool();
+    /// Whether one of the tools' pop-ups shows: their scene stays loaded with nothing shown between them.
+    bool ShowsAToolPopUp() const;
     void PopAttackPlayer(int64_t playerID, const std::string& playerName, int mapID, int mapX, int mapY,
                          const Maybe<ObjectData>& targetObjData);
     void QueryUserDetail(int64_t playerID);

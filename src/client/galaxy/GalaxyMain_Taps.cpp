@@ -288,6 +288,10 @@ void GalaxyMain::CloseGalaxyUITool() {
     if (m_GalaxyUIPlayerTool) m_GalaxyUIPlayerTool->HideAllUI();
 }
 
+bool GalaxyMain::ShowsAToolPopUp() const {
+    return m_GalaxyUIPlayerTool && m_GalaxyUIPlayerTool->ShowsAPopUp();
+}
+
 void GalaxyMain::PopAttackPlayer(int64_t playerID, const std::string& playerName, int mapID, int mapX, int mapY,
                                  const Maybe<ObjectData>& targetObjData) {
     if (!FlowMgr::instance) return;

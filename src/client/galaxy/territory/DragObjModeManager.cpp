@@ -25,6 +25,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"
@@ -65,6 +66,14 @@ Shared<GalaxyTouch> Touch() {
 
 int BaseLevel() {
     return static_cast<uint8_t>(SysPluginHome::GetBuildingLV(kBaseBuilding));
+}
+
+/// A page over the map. The map's own tools do not count while none of their pop-ups shows, as their scene stays
+/// loaded after a coordinate search or a bookmark.
+bool PageOverTheMap() {
+    const int page = FlowMgr::GetCurrUIIdx();
+    if (page < 0) return false;
+    return page != Scene::GalaxyTools || !GalaxyMain::instance || GalaxyMain::instance->ShowsAToolPopUp();
 }
 
 }  // namespace
@@ -582,8 +591,7 @@ void DragObjModeManager::OnUpdate() {
 void DragObjModeManager::KeepPageOpen(const GalaxyTouch& touch) {
     if (SysPluginNet::AnswersAreLost()) m_PageHeldForAnswer = false;
     if (!touch.CheckInDragObjectMode() || touch.IsInDraging() || m_PageHeldForAnswer || m_InZoomIn ||
-        m_PlaceAfterZoom || engine::Input::TouchCount() > 0 || UIManager::Instance().Count() > 0 ||
-        FlowMgr::GetCurrUIIdx() >= 0) {
+        m_PlaceAfterZoom || engine::Input::TouchCount() > 0 || UIManager::Instance().Count() > 0 || PageOverTheMap()) {
         return;
     }
     const Ref<GalaxyUISpacePopUp> page = GalaxyUISpacePopUp::Instance();

@@ -1,5 +1,7 @@
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
 
+#include <algorithm>
+
 #include "client/galaxy/bookmarks/GalaxyUIPlayerBookmarkList.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/tools/GalaxyUIPlayerHR.h"
@@ -73,6 +75,12 @@ void GalaxyUIPlayerTools::HideAllUI() {
          std::initializer_list<Ref<engine::Component>>{posSearch, bookmarkList, editBookmark, playerHR}) {
         Switch(popUp, false);
     }
+}
+
+bool GalaxyUIPlayerTools::ShowsAPopUp() const {
+    const std::initializer_list<Ref<engine::Component>> popUps{posSearch, bookmarkList, editBookmark, playerHR};
+    return std::ranges::any_of(
+        popUps, [](const Ref<engine::Component>& popUp) { return popUp && popUp->GetNode()->IsActiveInHierarchy(); });
 }
 
 void GalaxyUIPlayerTools::ShowPopAssetTech(const std::vector<Ref<Node>>& /*transforms*/) {

@@ -30,6 +30,7 @@ public:
     void ShowBookmarkList(bool bRefreshTab, int currSelectedType);
     /// Leaves the camera as it is.
     void HideAllUI();
+    bool ShowsAPopUp() const;
     void ShowPopAssetTech(const std::vector<Ref<Node>>& transforms);
     void ShowPopSpaceBase();
     void ShowBuildSpaceBasePage(const UserMapInfo& selectedCoord);
