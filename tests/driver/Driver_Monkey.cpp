@@ -112,10 +112,28 @@ bool GhostPlacedWithNoWindowOver() {
     return touch && touch->CheckInDragObjectMode() && UIManager::Instance().Count() == 0;
 }
 
+/// The scenes in which something shows that can be touched.
+std::set<const engine::Scene*> ScenesShowingControls() {
+    std::set<const engine::Scene*> showing;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (IsTouchable(node) && IsShown(node)) showing.insert(node->GetScene().Get());
+    }
+    return showing;
+}
+
+/// The flow's current UI scene shows something, or is still on its way. The map's tools stay loaded with nothing shown
+/// between their pop-ups.
+bool UiSceneShows() {
+    const int open = FlowMgr::GetCurrUIIdx();
+    if (open < 0) return false;
+    const FlowMgr::SceneNameHolder* entry = FlowMgr::instance ? FlowMgr::instance->GetSceneData(open) : nullptr;
+    return !entry || !entry->scene || ScenesShowingControls().contains(entry->scene.Get());
+}
+
 /// Such a ghost with no page over it either, and the page beside it, which stands in for the HUD meanwhile, does not
 /// show.
 bool PlacementPageIsMissing() {
-    if (!GhostPlacedWithNoWindowOver() || FlowMgr::GetCurrUIIdx() >= 0) return false;
+    if (!GhostPlacedWithNoWindowOver() || UiSceneShows()) return false;
     const Ref<GalaxyUISpacePopUp> page = GalaxyUISpacePopUp::Instance();
     return !page || !page->GetNode()->IsActiveInHierarchy();
 }
@@ -233,10 +251,7 @@ void PrintMove(int move, std::string_view line) {
 const FlowMgr::SceneNameHolder* StrandedPage() {
     constexpr int kIdsBelow = 4000;
     if (!FlowMgr::instance || UIManager::Instance().Count() > 0) return nullptr;
-    std::set<const engine::Scene*> showing;
-    for (const Ref<Node>& node : ActiveNodes()) {
-        if (IsTouchable(node) && IsShown(node)) showing.insert(node->GetScene().Get());
-    }
+    const std::set<const engine::Scene*> showing = ScenesShowingControls();
     for (int id = 0; id < kIdsBelow; ++id) {
         const FlowMgr::SceneNameHolder* entry = FlowMgr::instance->GetSceneData(id);
         if (entry && entry->kind == FlowMgr::SceneNameHolder::Kind::Page &&

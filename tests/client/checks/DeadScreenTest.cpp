@@ -3,6 +3,8 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 
@@ -39,17 +41,26 @@ TEST(DeadScreen, ABaseWithoutItsHudFailsOnceItStaysSoForAFewSeconds) {
     driver.ExpectInterface();
 }
 
-// While the base is placed its page stands in for the HUD, and a ghost left without it is as dead an end. Here the page
-// is held shut as for a purchase whose answer never comes.
-TEST(DeadScreen, AGhostPlacedWithoutItsPageFailsOnceItStaysSoForLongerThanAnAnswerTakes) {
-    Driver driver;
+/// The base's ghost on the map, beside its page.
+void PlaceTheBase(Driver& driver) {
     driver.Play(
         "until HeliumPlant\n wait 2\n tap BufManager\n tap \"Base Teleport ~ Go\"\n wait 3\n"
         "expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
     driver.ExpectInterface();
+}
+
+/// The page shut and held so, as for a purchase whose answer never comes.
+void HoldThePageShut(Driver& driver) {
     DragObjModeManager::Instance().HoldPageForAnswer(true);
     GalaxyMain::instance->ShowPopUpTool(false);
     driver.Frames(2);
+}
+
+// While the base is placed its page stands in for the HUD, and a ghost left without it is as dead an end.
+TEST(DeadScreen, AGhostPlacedWithoutItsPageFailsOnceItStaysSoForLongerThanAnAnswerTakes) {
+    Driver driver;
+    PlaceTheBase(driver);
+    HoldThePageShut(driver);
     StandsThenFails(driver, 9, 11, "a ghost is placed on the map with neither its page");
     // The answer in, the page is back beside the ghost.
     DragObjModeManager::Instance().HoldPageForAnswer(false);
@@ -62,15 +73,26 @@ TEST(DeadScreen, AGhostPlacedWithoutItsPageFailsOnceItStaysSoForLongerThanAnAnsw
 // stands in here for what brought it back.
 TEST(DeadScreen, TheHudBesideAPlacedGhostFailsOnceItStaysLongerThanAFade) {
     Driver driver;
-    driver.Play(
-        "until HeliumPlant\n wait 2\n tap BufManager\n tap \"Base Teleport ~ Go\"\n wait 3\n"
-        "expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
-    driver.ExpectInterface();
+    PlaceTheBase(driver);
     driver.Wait(5);
     driver.ExpectInterface();
     MainUIMgr::instance->SceneMainUISet(MainUIMgr::kHomeFlow);
     driver.Frames(2);
     StandsThenFails(driver, 0.2, 0.5, "can be touched beside a ghost placed on the map");
+}
+
+// The map's tools stay loaded with nothing shown once one of their pop-ups has closed. They are no page over the map:
+// a ghost without its page beside them fails as soon, where the check took them for one and left the ghost to the
+// bare screen's longer wait.
+TEST(DeadScreen, AGhostWithoutItsPageFailsAsSoonWhileTheMapsToolsStayLoadedWithNothingShown) {
+    Driver driver;
+    PlaceTheBase(driver);
+    GalaxyMain::instance->PosSearch();
+    driver.Play("until \"Go to Coordinates\"");
+    GalaxyMain::instance->CloseGalaxyUITool();
+    HoldThePageShut(driver);
+    ASSERT_EQ(FlowMgr::GetCurrUIIdx(), Scene::GalaxyTools);
+    StandsThenFails(driver, 9, 11, "a ghost is placed on the map with neither its page");
 }
 
 }  // namespace
