@@ -100,7 +100,8 @@ public:
     /// Notes whether some part of the interface (the HUD, a window, a pop-up, a tutorial step) can be touched, and
     /// fails once none could for more than a few seconds of the game's clock, at the looks before and since; and while
     /// a ghost is placed on the map, fails once neither its page nor a window over it has shown for a few seconds, as
-    /// its page stands in for the HUD, or once a control of the HUD besides the page could be touched for a second.
+    /// its page stands in for the HUD, or once a control of the HUD besides the page could be touched for a second;
+    /// and fails on a step of the opening's galaxy map part begun since the last look that shows without the map.
     /// The monkey asks after every move.
     void ExpectInterface();
     /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
@@ -344,6 +345,8 @@ private:
     Maybe<double> m_PagelessSince;
     /// Since when ExpectInterface has found a control of the HUD to touch beside a ghost placed with nothing over it.
     Maybe<double> m_HudBesideGhostSince;
+    /// The tutorial's step at ExpectInterface's last look.
+    int m_TutorialStep = 0;
     Looks m_Looks = Looks::Smoothed;
     std::unique_ptr<engine::RenderTexture> m_Screen;
 };

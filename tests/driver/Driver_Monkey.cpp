@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/menu/GalaxyUISpacePopUp.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
@@ -20,6 +21,7 @@
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/HitBox.h"
@@ -136,6 +138,23 @@ bool PlacementPageIsMissing() {
     if (!GhostPlacedWithNoWindowOver() || UiSceneShows()) return false;
     const Ref<GalaxyUISpacePopUp> page = GalaxyUISpacePopUp::Instance();
     return !page || !page->GetNode()->IsActiveInHierarchy();
+}
+
+/// The opening shows a step of its galaxy map part, from the search's pop-up to the second pirate's fleet sent, and the
+/// map is not there: over the base such a step points at what the base lacks. The steps either side of these change
+/// the scene themselves, and a sign-in that takes the player back to the base gives up the step shown, which then shows
+/// nothing, until it shows the map part's first.
+bool IsMapStepOffTheMap(int step) {
+    constexpr int kFirstMapStep = 42, kLastMapStep = 50;
+    const Ref<Node> overlay = TutorialFlowMgr::rootObj;
+    if (!TutorialFlowMgr::Instance().IsInStartTutorial() || step < kFirstMapStep || step > kLastMapStep ||
+        GalaxyMain::instance || !overlay)
+        return false;
+    return std::ranges::any_of(std::array{"MaskWindow/Mask", "MaskWindow/NPC_Hint", "MaskWindow/Dialogue"},
+                               [&](const char* part) {
+                                   const Ref<Node> shown = engine::FindOptional(overlay, part);
+                                   return shown && IsShown(shown);
+                               });
 }
 
 Vec2 RandomControl(engine::Random& random) {
@@ -276,6 +295,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_BareSince.Reset();
     m_PagelessSince.Reset();
     m_HudBesideGhostSince.Reset();
+    m_TutorialStep = TutorialFlowMgr::Instance().currID;
     m_Countdowns.clear();
     m_GoneCountdowns.clear();
     m_Intended.clear();
@@ -549,6 +569,11 @@ void Driver::ExpectInterface() {
         m_HudBesideGhostSince = Time::Real();
     } else if (Time::Real() - *m_HudBesideGhostSince > kLongestHudBesideGhost) {
         Fail(fmt::format("the HUD's {} can be touched beside a ghost placed on the map", control->Path()));
+    }
+    // The tutorial goes on only where its step's scene is.
+    if (const int step = TutorialFlowMgr::Instance().currID;
+        step != std::exchange(m_TutorialStep, step) && IsMapStepOffTheMap(step)) {
+        Fail(fmt::format("the tutorial's step {}, of the galaxy map's part, began and shows without the map", step));
     }
     if (InterfaceCanBeTouched()) {
         m_BareSince.Reset();
