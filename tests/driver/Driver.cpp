@@ -300,7 +300,8 @@ std::vector<std::string> Driver::Shot(std::string_view name) {
         engine::WriteFile(kRepository / m_ShotFolder / (std::string(name) + "-drawn.png"), drawn.EncodePng(),
                           engine::Durability::Unsynced);
     }
-    const std::vector<std::string> problems = FindTextProblems();
+    std::vector<std::string> problems = FindTextProblems();
+    for (std::string& misdated : MisdatedTexts()) problems.push_back(std::move(misdated));
     fmt::print("shot {}\n", file.string());
     for (const std::string& problem : problems) fmt::print("  {}\n", problem);
     Frames();

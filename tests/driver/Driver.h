@@ -113,8 +113,12 @@ public:
     /// again reading more than the clock has left it since it was last seen, on the title of a dialog's frame or a
     /// page's bar that has been empty on screen for as long, on a red point whose count differs from what the window
     /// that opens behind it offers to claim, and on a message that something was bought, sent, saved or handed over
-    /// that is not then so. The monkey asks after every move.
+    /// that is not then so, and on a date with its year written in another order or with other signs than the
+    /// player's language writes one. The monkey asks after every move.
     void ExpectTrueTexts();
+    /// The texts on screen that write a date with its year otherwise than the game writes one in the player's
+    /// language: "01/05/2026" in German, which writes "05.01.2026", or in English, which writes "2026/01/05".
+    static std::vector<std::string> MisdatedTexts();
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);

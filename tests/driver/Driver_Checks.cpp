@@ -102,6 +102,43 @@ Maybe<std::string> RawCodeIn(const Ref<Node>& node, const std::string& text) {
     return fmt::format("{} tells a result by its number: \"{}\"", node->Path(), text);
 }
 
+/// A date with its year last, as "05.01.2026" or "01/05/2026": its first two numbers, the sign between them and all.
+const std::regex& DateWithYearLast() {
+    static const std::regex pattern(R"(\b([0-9]{1,2})([./-])([0-9]{1,2})\2[0-9]{4}\b)");
+    return pattern;
+}
+
+/// How the player's language writes a date with its year, as the game's one way of writing it shows.
+struct DateOrder {
+    bool yearFirst = false, dayFirst = false;
+    std::string sign;
+    std::string sample;
+};
+
+Maybe<DateOrder> DateOrderOfTheLanguage() {
+    if (!SysPlugin::instance) return {};
+    DateOrder order;
+    order.sample = Format::DateAndTime(2026, 1, 5, 9, 30);
+    std::smatch parts;
+    if (order.sample.starts_with("2026")) {
+        order.yearFirst = true;
+        order.sign = order.sample.substr(4, 1);
+    } else if (std::regex_search(order.sample, parts, DateWithYearLast())) {
+        order.dayFirst = std::stoi(parts[1]) == 5;
+        order.sign = parts[2];
+    } else {
+        return {};
+    }
+    return order;
+}
+
+/// Whether a date with its year last is written otherwise than the language writes one: its year first, another
+/// sign, or a number in the month's place that no month has.
+bool WrittenOtherwise(const DateOrder& order, const std::smatch& date) {
+    const int first = std::stoi(date[1]), second = std::stoi(date[3]);
+    return order.yearFirst || date[2] != order.sign || (order.dayFirst ? second : first) > 12;
+}
+
 /// A countdown's hours, minutes and seconds, as "01:59:58" or "59:58".
 Maybe<int> CountdownSeconds(const std::string& text) {
     static const std::regex pattern(R"((?:^|\D)(?:(\d+)d\s*)?(?:(\d{1,2}):)?(\d{2}):(\d{2})(?:$|\D))");
@@ -730,6 +767,24 @@ void Driver::ExpectReadable() {
     if (!wrong.empty()) Fail("the player cannot read what is shown: " + engine::Join(wrong, "; "));
 }
 
+std::vector<std::string> Driver::MisdatedTexts() {
+    std::vector<std::string> wrong;
+    const Maybe<DateOrder> order = DateOrderOfTheLanguage();
+    if (!order) return wrong;
+    for (const Ref<Node>& node : ShownTexts()) {
+        const std::string text = TextOf(node);
+        // The pattern is slow, and most texts hold no year.
+        if (std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; }) < 6) continue;
+        for (auto date = std::sregex_iterator(text.begin(), text.end(), DateWithYearLast());
+             date != std::sregex_iterator(); ++date) {
+            if (WrittenOtherwise(*order, *date))
+                wrong.push_back(fmt::format("{} writes the date \"{}\" otherwise than the player's language, \"{}\"",
+                                            node->Path(), date->str(), order->sample));
+        }
+    }
+    return wrong;
+}
+
 void Driver::NoteTyped(std::string_view text) {
     m_Typed.emplace_back(text);
 }
@@ -809,6 +864,7 @@ void Driver::ExpectTrueTexts() {
             wrong.push_back(fmt::format("{} \"{}\" runs out of its frame {}", path, TextOf(node), frame->Path()));
     }
     m_OutOfFrame = std::move(outOfFrame);
+    for (std::string& misdated : MisdatedTexts()) wrong.push_back(std::move(misdated));
     for (const Ref<Node>& node : shownTexts) {
         // A tester's debug block of a report lists the report's raw fields, as they are.
         if (node->FindInParents<ui::TextInput>() || node->FindInParents<BlockDebugPages>()) continue;

@@ -557,9 +557,11 @@ void UI_ChatMgr::Restack(const Ref<UI_ChatContent>& cell, int listIdx) {
 // Notices
 
 void UI_ChatMgr::ChatMuteResp_(int64_t aTime) {
+    const engine::DateTime until = engine::DateTime::FromUnixSeconds(static_cast<double>(aTime));
     const std::string content =
         aTime < 0 ? Format::GetTextData(kMutedForGood)
-                  : Format::Text(kMutedUntil, engine::DateTime::FromUnixSeconds(static_cast<double>(aTime)).ToString());
+                  : Format::Text(kMutedUntil, Format::DateAndTime(until.Year(), until.Month(), until.Day(),
+                                                                  until.Hour(), until.Minute()));
     if (VYXGameSDK::instance) {
         VYXGameSDK::instance->ShowSdkPopWindowMsg(PopWindowType::OKCheck, Format::GetTextData(kNotice), content,
                                                   nullptr, nullptr, true);

@@ -13,7 +13,6 @@ namespace {
 constexpr TextId kDaysKept{327}, kLastDayKept{3270001};
 constexpr TextId kDayAndTime{100000016};
 constexpr TextId kDay{100000017};
-constexpr TextId kDateAndMinute{100000018};
 constexpr TextId kCoordinates{100001001};
 constexpr int64_t kSecondsInDay = 86'400;
 
@@ -45,7 +44,7 @@ std::string ReportUtil::GetDateTimeStr2(uint32_t Time) {
 
 std::string ReportUtil::GetDateTimeStr3(uint32_t Time) {
     const engine::DateTime at = Local(Time);
-    return Format::Text(kDateAndMinute, at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute());
+    return Format::DateAndTime(at.Year(), at.Month(), at.Day(), at.Hour(), at.Minute());
 }
 
 std::string ReportUtil::GetDeadlineStr(int Time) {

@@ -69,6 +69,43 @@ TEST_F(TrueTexts, ALabelThatRunsOutOfItsFrameFailsButNotOneThatItsListClips) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("\"Class 5\" runs out of its frame")));
 }
 
+// A date with its year is written as the game writes one in the player's language, the default "MM/dd/yyyy" form of a
+// date in no language: German writes the day first with dots, English the year first.
+TEST(TrueTextsOfDates, ADateWithItsYearWrittenOtherwiseThanThePlayersLanguageFails) {
+    Driver driver;
+    driver.Play("until HeliumPlant");
+    driver.Wait(3);
+    const struct {
+        const char* language;
+        std::vector<const char*> wrong, right;
+    } cases[] = {
+        {"DE",
+         {"Du bist bis 01/05/2026 13:00:05 UTC stummgeschaltet.", "Gesendet am 5/13/2026",
+          "13.05.2026 oder 05.13.2026"},
+         {"Du bist bis 05.01.2026 13:00 UTC stummgeschaltet.", "UTC 2026/01/05 - 2026/01/12", "Stufe 12.5 von 2026"}},
+        {"EN", {"Muted until 01/05/2026 13:00:05 UTC.", "Sent 13/05/2026"}, {"Muted until 2026/01/05 13:00 UTC."}},
+        {"FR", {"Envoyé le 05.01.2026", "Envoyé le 01/13/2026"}, {"Envoyé le 13/01/2026"}},
+    };
+    for (const auto& c : cases) {
+        SysPlugin::Sys_SetLanguage(c.language);
+        for (const char* wrong : c.wrong) {
+            Msg::Show(wrong);
+            driver.Wait(0.5);
+            EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("otherwise than the player's language")))
+                << c.language << ": " << wrong;
+            driver.Wait(5);
+        }
+        for (const char* right : c.right) {
+            Msg::Show(right);
+            driver.Wait(0.5);
+            EXPECT_NO_THROW(driver.ExpectTrueTexts()) << c.language << ": " << right;
+            driver.Wait(5);
+        }
+    }
+    SysPlugin::Sys_SetLanguage("EN");
+}
+
 // A count on its own is a count; a message that is only a number tells a result by its code.
 TEST(TrueTextsOfMessages, AMessageThatIsOnlyANumberFails) {
     Driver driver;

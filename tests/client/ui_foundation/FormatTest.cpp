@@ -147,16 +147,19 @@ TEST_F(TableTexts, ShortTimesAndMonthsAreInThePlayersWordsAndAnElapsedTimeStands
 
 TEST_F(TableTexts, ADayIsWrittenInTheOrderAndWithTheSignsOfThePlayersLanguage) {
     const struct {
-        const char *language, *dayAndTime, *mailDay;
-    } cases[] = {{"EN", "01/05 9:30", "1/5"},  {"JP", "01/05 9:30", "1/5"},  {"DE", "05.01. 9:30", "5.1."},
-                 {"FR", "05/01 9:30", "5/1"},  {"RUS", "05.01 9:30", "5.1"}, {"THA", "05/01 9:30", "5/1"},
-                 {"TUR", "05.01 9:30", "5.1"}, {"KR", "01/05 9:30", "1/5"}};
+        const char *language, *dayAndTime, *mailDay, *withYear;
+    } cases[] = {{"EN", "01/05 9:30", "1/5", "2026/01/05 09:30"},   {"JP", "01/05 9:30", "1/5", "2026/01/05 09:30"},
+                 {"DE", "05.01. 9:30", "5.1.", "05.01.2026 09:30"}, {"FR", "05/01 9:30", "5/1", "05/01/2026 09:30"},
+                 {"RUS", "05.01 9:30", "5.1", "05.01.2026 09:30"},  {"THA", "05/01 9:30", "5/1", "05/01/2026 09:30"},
+                 {"TUR", "05.01 9:30", "5.1", "05.01.2026 09:30"},  {"KR", "01/05 9:30", "1/5", "2026/01/05 09:30"}};
     // 5 January 2026, 09:30 UTC.
     constexpr uint32_t kFifthOfJanuary = 1767605400;
     for (const auto& c : cases) {
         SysPlugin::Sys_SetLanguage(c.language);
         EXPECT_EQ(Format::DayAndTime(1, 5, 9, 30), c.dayAndTime) << c.language;
         EXPECT_EQ(ReportUtil::GetDateStr(kFifthOfJanuary), c.mailDay) << c.language;
+        EXPECT_EQ(Format::DateAndTime(2026, 1, 5, 9, 30), c.withYear) << c.language;
+        EXPECT_EQ(ReportUtil::GetDateTimeStr3(kFifthOfJanuary), c.withYear) << c.language;
     }
     SysPlugin::Sys_SetLanguage("EN");
 }

@@ -114,6 +114,9 @@ public:
     /// A day of the year and a time of the day, "01/05 9:30", with the month and the day in the order and with the
     /// signs of the player's language ("05.01. 9:30" in German).
     static std::string DayAndTime(int month, int day, int hour, int minute);
+    /// A date with its year and a time of the day, in the order and with the signs of the player's language
+    /// ("2026/01/05 09:30", "05.01.2026 09:30" in German).
+    static std::string DateAndTime(int year, int month, int day, int hour, int minute);
 
     // Server times
 

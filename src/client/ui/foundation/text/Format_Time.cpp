@@ -22,6 +22,7 @@ constexpr TextId kMinutesAndSeconds{100000011};
 constexpr TextId kAgo{200050002};
 constexpr TextId kSeconds{100000039};
 constexpr TextId kDayAndTime{100000060};
+constexpr TextId kDateAndTime{100000018};
 
 /// A text, and the English that stands in for it while there is no hub.
 struct Wording {
@@ -132,6 +133,10 @@ void Format::GetTimeSplit(int sec, int& out_day, int& out_hr, int& out_min, int&
 
 std::string Format::DayAndTime(int month, int day, int hour, int minute) {
     return Text(kDayAndTime, month, day, hour, minute);
+}
+
+std::string Format::DateAndTime(int year, int month, int day, int hour, int minute) {
+    return Text(kDateAndTime, year, month, day, hour, minute);
 }
 
 Upcall<std::string(uint32_t)>& Format::MailDate() {
