@@ -247,8 +247,11 @@ void UITroopInfoMain::CheckTargetObjectIsExist() {
     // The order stays the caller's: only this panel forgets the target, so that the fall-back runs once.
     m_GoneTargetID = targetID;
     if (!instance) return;
+    // The troop list laid the HUD out for itself: back at the queue, the map has its HUD again, as a close gives it.
+    const bool listShown = instance->m_CurrIconTroopType == IconTroopType::TROOP;
     instance->ShowTroopInfoMain(true);
     ReturnToQueueList();
+    if (listShown && MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(true, MainUIMgr::kGalaxyFlow);
     instance->ShowTroopInfoMain(MainUIMgr::instance && MainUIMgr::instance->IsActive());
 }
 
