@@ -84,6 +84,7 @@ constexpr Command kCommands[] = {
     {"expect TARGET TEXT", [](Driver& d, Step s) { d.ExpectText(s.arguments[0], s.arguments[1]); }},
     {"absent TARGET [SECONDS]", [](Driver& d, Step s) { d.Absent(s.arguments[0], s.SecondsOr(1, 2)); }},
     {"apart TARGET OTHER", [](Driver& d, Step s) { d.ExpectApart(s.arguments[0], s.arguments[1]); }},
+    {"fits TARGET", [](Driver& d, Step s) { d.ExpectFits(s.arguments[0]); }},
     {"allow TEXT", [](Driver& d, Step s) { d.Allow(s.arguments[0]); }},
     {"logged TEXT [SECONDS]", [](Driver& d, Step s) { d.Logged(s.arguments[0], s.SecondsOr(1, 2)); }},
     {"unlogged TEXT", [](Driver& d, Step s) { d.Unlogged(s.arguments[0]); }},

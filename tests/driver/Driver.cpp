@@ -280,6 +280,16 @@ void Driver::ExpectApart(std::string_view target, std::string_view other) {
         Fail(fmt::format("\"{}\" and \"{}\" overlap", target, other));
 }
 
+void Driver::ExpectFits(std::string_view target) {
+    const std::string name = Expect(target)->Path() + " \"";
+    std::vector<std::string> problems;
+    for (const std::string& problem : FindTextProblems()) {
+        if (engine::Contains(problem, ": " + name) || engine::Contains(problem, " and " + name))
+            problems.push_back(problem);
+    }
+    if (!problems.empty()) Fail(fmt::format("\"{}\" does not fit: {}", target, engine::Join(problems, "; ")));
+}
+
 std::vector<std::string> Driver::Shot(std::string_view name) {
     if (!engine::IsSafeRelativePath(name)) Fail("a shot's name must stay inside its folder");
     const engine::Path file = m_ShotFolder / (std::string(name) + ".png");

@@ -147,6 +147,9 @@ public:
     void Absent(std::string_view target, double seconds = 2);
     /// Both show, within 2 s, and what each covers of the window leaves the other clear.
     void ExpectApart(std::string_view target, std::string_view other);
+    /// It shows, within 2 s, and its text is none of those that a shot lists: cut short, over another, off the screen,
+    /// out of its frame or cut off by its list's side, broken inside a word or with a character that no font draws.
+    void ExpectFits(std::string_view target);
     bool Sees(std::string_view target) const;
     /// A line of the game's log, at any level, holds the text: one written since the start, or within `seconds`.
     void Logged(std::string_view text, double seconds = 2);

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 namespace {
 
@@ -116,13 +117,44 @@ Ref<Node> FrameOf(const Ref<Node>& node, const Rect& box) {
     return {};
 }
 
+float Slack() {
+    constexpr float kSlack = 2;
+    return kSlack * engine::Screen::Height() / engine::Screen::kDefaultHeight;
+}
+
 /// Whether its letters reach out of its frame, as a word that spills over a button's edge.
 bool RunsOutOfFrame(const Rect& letters, const Ref<Node>& frame) {
-    constexpr float kSlack = 2;
     const Rect edge = VisiblePart(frame->GetComponent<ui::Sprite>()->ScreenRect(), frame);
-    const float slack = kSlack * engine::Screen::Height() / engine::Screen::kDefaultHeight;
+    const float slack = Slack();
     return letters.Min().x < edge.Min().x - slack || letters.Max().x > edge.Max().x + slack ||
            letters.Min().y < edge.Min().y - slack || letters.Max().y > edge.Max().y + slack;
+}
+
+/// The list whose side cuts a label's letters off for good: a list that scrolls up and down shows nothing beyond its
+/// left and right edges wherever it is scrolled, as one that scrolls sideways shows nothing above or below it. A row
+/// scrolled half out of the list's end is cut only until it is scrolled back.
+Ref<Node> ListCutting(const Ref<Node>& node, const Rect& letters) {
+    for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
+        const Ref<ui::Panel> panel = above->GetComponent<ui::Panel>();
+        if (!panel || !panel->Clips()) continue;
+        const Ref<ui::ScrollView> list = above->GetComponent<ui::ScrollView>();
+        if (!list) return {};
+        const Rect edge = VisiblePart(panel->ScreenRect(), above);
+        const float slack = Slack();
+        const bool sideways = letters.Min().x < edge.Min().x - slack || letters.Max().x > edge.Max().x + slack;
+        const bool upOrDown = letters.Min().y < edge.Min().y - slack || letters.Max().y > edge.Max().y + slack;
+        using enum ui::ScrollView::Movement;
+        return (list->movement == Vertical && sideways) || (list->movement == Horizontal && upOrDown) ? above
+                                                                                                      : Ref<Node>();
+    }
+    return {};
+}
+
+/// The frame out of which a label's letters reach, or the list whose side cuts them off.
+Ref<Node> FrameLeft(const Ref<Node>& node, const Rect& whole, const Rect& visible) {
+    if (const Ref<Node> list = ListCutting(node, whole)) return list;
+    const Ref<Node> frame = FrameOf(node, whole);
+    return frame && RunsOutOfFrame(visible, frame) ? frame : Ref<Node>();
 }
 
 }  // namespace
@@ -160,7 +192,7 @@ std::vector<std::string> FindTextProblems() {
         if (label->SplitsWord()) problems.push_back("breaks inside a word: " + text->Name());
         if (label->LacksGlyph()) problems.push_back("has a character that no font draws: " + text->Name());
         if (LeavesScreen(*text)) problems.push_back("leaves the screen: " + text->Name());
-        if (const Ref<Node> frame = FrameOf(text->node, text->whole); frame && RunsOutOfFrame(text->visible, frame))
+        if (const Ref<Node> frame = FrameLeft(text->node, text->whole, text->visible))
             problems.push_back("runs out of its frame: " + text->Name() + " out of " + frame->Path());
         for (auto other = texts.begin(); other != text; ++other) {
             if (Overlap(*text, *other)) problems.push_back("overlaps: " + text->Name() + " and " + other->Name());
@@ -171,7 +203,5 @@ std::vector<std::string> FindTextProblems() {
 
 Ref<Node> FrameLeftBy(const Ref<Node>& text) {
     const Maybe<Rect> whole = ScreenRectOf(text);
-    if (!whole) return {};
-    const Ref<Node> frame = FrameOf(text, *whole);
-    return frame && RunsOutOfFrame(VisiblePart(*whole, text), frame) ? frame : Ref<Node>();
+    return whole ? FrameLeft(text, *whole, VisiblePart(*whole, text)) : Ref<Node>();
 }

@@ -13,6 +13,6 @@ std::string DescribeScreen();
 std::vector<Ref<Node>> ShownTexts();
 /// The labels on top that are cut short, overlap one another, leave the screen or run out of their frames.
 std::vector<std::string> FindTextProblems();
-/// The frame, a parent drawn as a panel, card or button that the label stands in, out of which its letters reach; none
-/// when they keep inside it.
+/// The frame, a parent drawn as a panel, card or button that the label stands in, out of which its letters reach, or
+/// the list whose side cuts them off; none when they keep inside it.
 Ref<Node> FrameLeftBy(const Ref<Node>& text);

@@ -9,6 +9,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
+#include "driver/ScreenReport.h"
 #include "driver/Target.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -67,6 +68,22 @@ TEST_F(TrueTexts, ALabelThatRunsOutOfItsFrameFailsButNotOneThatItsListClips) {
     driver.Wait(2.5);
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("\"Class 5\" runs out of its frame")));
+}
+
+// A caption that a list which scrolls up and down cuts at its left side is cut wherever the list is scrolled, and
+// fails as a label out of its frame does; a shot lists it at once.
+TEST_F(TrueTexts, ALabelThatItsListCutsAtASideThatDoesNotScrollFails) {
+    const Ref<Node> listing = Node::FindInWorld("UI Root")->Child("Listing");
+    listing->SetActive(true);
+    listing->Child("List/Kind")->SetActive(true);
+    driver.Frames(1);
+    EXPECT_THAT(FindTextProblems(),
+                testing::Contains(HasSubstr("runs out of its frame: UI Root/Listing/List/Kind \"Herausforderung\"")));
+    driver.ExpectTrueTexts();
+    driver.Wait(2.5);
+    EXPECT_THAT(
+        [&] { driver.ExpectTrueTexts(); },
+        ThrowsMessage<JourneyFailure>(HasSubstr("\"Herausforderung\" runs out of its frame UI Root/Listing/List")));
 }
 
 // A date with its year is written as the game writes one in the player's language, the default "MM/dd/yyyy" form of a
