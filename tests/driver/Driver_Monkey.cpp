@@ -20,7 +20,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/Random.h"
 #include "platform/base/Strings.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Control.h"
@@ -97,7 +96,7 @@ Vec2 RandomPoint(engine::Random& random) {
 }
 
 bool IsTouchable(const Ref<Node>& node) {
-    return node->GetComponent<ui::HitBox>() || node->GetComponent<engine::Collider>();
+    return TakesTouches(node);
 }
 
 /// Something of the interface can be touched: the HUD, a window, a pop-up or a tutorial's overlay. A base or a map

@@ -9,7 +9,6 @@
 #include "driver/Target.h"
 #include "platform/base/Strings.h"
 #include "platform/base/Utf8.h"
-#include "platform/physics/Collider.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/HitBox.h"
@@ -33,7 +32,7 @@ std::string DescribeNode(const Ref<Node>& node) {
         line += fmt::format("  @{:.0f},{:.0f} {:.0f}x{:.0f}", rect->Center().x,
                             engine::Screen::Height() - rect->Center().y, rect->width, rect->height);
     }
-    if (node->GetComponent<ui::HitBox>() || node->GetComponent<engine::Collider>()) {
+    if (TakesTouches(node)) {
         const Aim aim = AimAt(node);
         line += aim.obstacle.empty() ? "  [tap]" : "  [" + aim.obstacle + "]";
     }

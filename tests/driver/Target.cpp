@@ -103,6 +103,14 @@ Ref<ui::HitBox> HitBoxOf(const Ref<Node>& node) {
     return box && box->IsEnabled() ? box : nullptr;
 }
 
+/// The first collider at or under the node that is switched on.
+Ref<engine::Collider> TouchColliderUnder(const Ref<Node>& node) {
+    for (const Ref<engine::Collider>& collider : node->FindAllInChildren<engine::Collider>()) {
+        if (collider->IsEnabled()) return collider;
+    }
+    return nullptr;
+}
+
 Ref<engine::Camera> CameraOf(const Ref<Node>& node) {
     const Ref<engine::Camera> main = engine::Camera::Main();
     return main && main->Sees(node->Layer()) ? main : engine::Camera::ForLayer(node->Layer());
@@ -132,7 +140,7 @@ Rect ScreenBoxOf(const engine::Camera& camera, const engine::Bounds& bounds) {
 }
 
 Aim AimInScene(const Ref<Node>& node, Maybe<Vec2> within) {
-    const Ref<engine::Collider> collider = node->FindInChildren<engine::Collider>();
+    const Ref<engine::Collider> collider = TouchColliderUnder(node);
     const Ref<engine::Camera> camera = CameraOf(collider ? collider->GetNode() : node);
     if (!camera) return {{}, "no camera sees it"};
     const engine::Bounds bounds = SceneBoundsOf(node, collider);
@@ -249,6 +257,11 @@ bool IsCovered(const Ref<Node>& node, Vec2 point) {
     Ref<Node> above = node;
     while (above && !hit->IsWithin(above) && !HitBoxOf(above)) above = above->Parent();
     return !above || above != hit->Parent();
+}
+
+bool TakesTouches(const Ref<Node>& node) {
+    const Ref<engine::Collider> collider = node->GetComponent<engine::Collider>();
+    return node->GetComponent<ui::HitBox>() || (collider && collider->IsEnabled());
 }
 
 Aim AimAt(const Ref<Node>& node, Maybe<Vec2> within) {

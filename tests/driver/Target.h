@@ -35,6 +35,9 @@ Maybe<Rect> ScreenRectOf(const Ref<Node>& node);
 Rect VisiblePart(Rect rect, const Ref<Node>& node);
 /// Whether something else takes the touches at a point of the node.
 bool IsCovered(const Ref<Node>& node, Vec2 point);
+/// Whether the node itself takes touches: it has a hit box or a collider that is switched on. A template's collider
+/// that its owner reads and switches off, as the map's models carry, takes none.
+bool TakesTouches(const Ref<Node>& node);
 /// With `within`, only the point at those fractions of its box on the screen, from its top left; a 3D object's box is
 /// the one round what it draws.
 Aim AimAt(const Ref<Node>& node, Maybe<Vec2> within = {});
