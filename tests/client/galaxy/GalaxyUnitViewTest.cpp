@@ -1,3 +1,4 @@
+#include "MapObjectRow.h"
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/content/tables/DataTableStore.h"
 #include "client/core_bridge/PlayerData.h"
@@ -102,13 +103,7 @@ TEST_F(GalaxyUnitView, LevelsThatNameOneModelShareItAndGiveItBackOnce) {
 TEST_F(GalaxyUnitView, EveryMapModelIsTappedWhereItIsDrawn) {
     int models = 0;
     for (const auto& [id, row] : Tables()._ObjectDatas) {
-        ::MapObjectData object;
-        object.id = id;
-        view->Clear();
-        view->SetBuildingData(object);
-        view->MapID = 1;
-        view->ObjDataID = static_cast<int>(id);
-        view->Load();
+        LoadObjectRow(*view, id);
         for (int level = 1; level <= 3; ++level) {
             view->RefreshModel(level);
             const Ref<Node> model = view->ModelAt(level);
