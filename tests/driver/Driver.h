@@ -119,6 +119,10 @@ public:
     /// The texts on screen that write a date with its year otherwise than the game writes one in the player's
     /// language: "01/05/2026" in German, which writes "05.01.2026", or in English, which writes "2026/01/05".
     static std::vector<std::string> MisdatedTexts();
+    /// A tap at a point of the screen (origin bottom left) as random play makes one, down for a frame and up for a
+    /// frame, which notes the amounts that the hit box touched and its parts show, such as the price on a button: a
+    /// page may come up under the finger after the last look, and its price was on screen as it was tapped.
+    void TapAt(Vec2 point);
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);
@@ -247,6 +251,8 @@ private:
     std::map<int, std::int64_t> m_HeldOfSpent;
     /// The account that the checks' figures belong to.
     Maybe<std::int64_t> m_Player;
+    /// The amounts that the hit box touched by the last tap showed, until the next look.
+    std::set<std::int64_t> m_TappedAmounts;
     /// The amounts on screen at each of the last looks, with the time of the look.
     std::deque<std::pair<double, std::set<std::int64_t>>> m_ShownAmounts;
     /// The amounts that a credit confirmation has shown since the monkey began.

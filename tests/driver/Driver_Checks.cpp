@@ -65,6 +65,7 @@
 #include "driver/Target.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Lookups.h"
@@ -965,6 +966,25 @@ void Driver::ExpectBadgesTrue() {
     if (!eventsListed) m_EventTabsLooked = false;
 }
 
+void Driver::TapAt(Vec2 point) {
+    // The frames of a stroke that goes nowhere.
+    engine::InputFeed::FingerDown(0, point);
+    Frames();
+    engine::InputFeed::FingerMove(0, point);
+    Frames();
+    std::vector<Ref<Node>> parts;
+    if (const Ref<Node> hit = ui::Events::HitAt(point)) parts.push_back(hit);
+    while (!parts.empty()) {
+        const Ref<Node> part = parts.back();
+        parts.pop_back();
+        for (const std::int64_t amount : AmountsIn(TextOf(part))) m_TappedAmounts.insert(amount);
+        for (const Ref<Node>& child : part->Children())
+            if (child->IsActive()) parts.push_back(child);
+    }
+    engine::InputFeed::FingerUp(0, point);
+    Frames();
+}
+
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
     // A spend may come a while after its confirmation, once a late answer is in, also after a lost connection: random
     // play delays an answer by up to 8 s, in which fast moves make many looks.
@@ -972,10 +992,14 @@ void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
     constexpr double kSecondsKept = 10;
     const std::map<int, std::int64_t> held = HeldOfSpent();
     const std::map<int, std::int64_t> before = std::exchange(m_HeldOfSpent, held);
+    // What the last tap touched counts from then on, as what this look sees counts from the next.
+    const std::set<std::int64_t> tapped = std::exchange(m_TappedAmounts, {});
+    shownNow.insert(tapped.begin(), tapped.end());
     // Two buys may end within one look, the first of them delayed: each at a price that was shown. A credit
     // confirmation that the player agreed to stands for later spends of credits.
     const auto paidFor = [&](int id, std::int64_t spent) {
         std::set<std::int64_t> prices = id == ResourceType::CREDIT ? m_AgreedAmounts : std::set<std::int64_t>();
+        prices.insert(tapped.begin(), tapped.end());
         for (const auto& [at, look] : m_ShownAmounts) prices.insert(look.begin(), look.end());
         return Shows(prices, spent) || std::ranges::any_of(prices, [&](std::int64_t first) {
                    return first < spent && prices.contains(spent - first);

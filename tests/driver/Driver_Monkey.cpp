@@ -335,7 +335,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 Stroke(point, to, seconds, 0);
             } else if (roll < 80) {
                 PrintMove(move, "tap " + JourneyPoint(point));
-                Stroke(point, point, 0, 0);
+                TapAt(point);
             } else if (roll < 91) {
                 const float pixels = random.Range(-200.0f, 200.0f);
                 PrintMove(move, fmt::format("pinch {:.0f}", pixels));

@@ -79,6 +79,38 @@ TEST_F(SpendsShown, ASpendAnsweredLateIsHeldToThePricesShownWhileItWaited) {
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("625 credits were spent")));
 }
 
+// A page may come up under the finger after the last look, and the player who asked not to be asked again pays the
+// price on the button touched at once: that price was on screen as it was tapped.
+TEST_F(SpendsShown, APriceOnTheButtonTouchedAsItsPageCameUpIsShown) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "5000"});
+    driver.Play(R"(
+        wait 1
+        tap BufManager
+        until "Panel > Top04"
+        wait 1
+        tap @1016,576
+        until "Buy and Use"
+        tap @892,306
+        until "CreditConfirmWindow > YesButton"
+        tap "Do not remind me again"
+        tap "CreditConfirmWindow > YesButton"
+        absent CreditConfirmWindow
+        back
+        until "Signal Jammer"
+        wait 1
+    )");
+    driver.ExpectTrueTexts();
+    // The attack boost's Go, as random play taps it; the page comes up a frame after the look.
+    driver.TapAt({1016, 64});
+    driver.ExpectTrueTexts();
+    EXPECT_FALSE(driver.Sees("Buy and Use")) << "the page came up before the look";
+    // Where the 24 h boost's Buy and Use comes up.
+    driver.TapAt({892, 212});
+    driver.Frames(3);
+    EXPECT_EQ(core_api::GamePlayer_GetResourceValue(ResourceType::CREDIT), 5000 - 250 - 625);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
 TEST_F(SpendsShown, TheOtherCurrenciesToo) {
     const struct {
         int id;
