@@ -102,15 +102,13 @@ void UnitInfo::SetBaseModuleInfo(int id) {
     const Maybe<ModuleData> module = SysPluginData::GetModuleData(id);
     if (!module) return engine::Log::Warning("null ModuleData");
     if (!Info_Window) return;
-    // The module page of the frame is named after its template.
-    for (const std::string_view page : {"Info_Module", "Info_ModuleDiy"}) {
-        const Ref<Node> root = Info_Window->Find(page);
-        if (!root) continue;
-        SetTextAt(root, "Label_Name", design::TextOf(module->m_NameID));
-        design::SetBeforeSlash(root, "Label_Content", General(module->m_DPS));
-        // The module's own page shares its layout with the design's detail window, whose lists it does not show.
-        ShowAt(root, "Label_Content", true);
-        ShowAt(root, "Module", false);
-        ShowAt(root, "ShipAll", false);
-    }
+    // The frame names its module page after the page's template.
+    const Ref<Node> root = Info_Window->Find("Info_ModuleDiy");
+    if (!root) return;
+    SetTextAt(root, "Label_Name", design::TextOf(module->m_NameID));
+    design::SetBeforeSlash(root, "Label_Content", General(module->m_DPS));
+    // The module's own page shares its layout with the design's detail window, whose lists it does not show.
+    ShowAt(root, "Label_Content", true);
+    ShowAt(root, "Module", false);
+    ShowAt(root, "ShipAll", false);
 }

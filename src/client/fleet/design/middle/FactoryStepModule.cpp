@@ -32,7 +32,7 @@ void FactoryStepModule::OnStarted() {
     LoadIndex = 0;
     ListLoaded = false;
     ListType = 1;
-    TonnageCnt_Text = Find("ModuelWeight/Label_Number");
+    TonnageCnt_Text = Find("Selected/ModuelWeight/Label_Number");
     OriTable1 = Find("Selected/ScrollView/Grid");
     OriMoudle1 = Find("Selected/ScrollView/Grid/Module");
     ShowIfPresent(OriMoudle1, false);

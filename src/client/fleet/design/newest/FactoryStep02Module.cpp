@@ -61,7 +61,7 @@ void FactoryStep02Module::OnCreated() {
     ListLoaded = false;
     ListType = 0;
     TonnageCnt = 0;
-    TonnageCnt_Text = Find("ModuleWeight/Label_Number");
+    TonnageCnt_Text = Find("Selected/ModuleWeight/Label_Number");
     OriTable1 = Find("Selected/ScrollView/Grid");
     OriMoudle1 = Find("Selected/ScrollView/Grid/Module");
     ShowIfPresent(OriMoudle1, false);
