@@ -12,6 +12,7 @@
 #include "core_api/Session.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/tweeners/Tweener.h"
@@ -130,7 +131,8 @@ Task CreateItemList::SetUnit_ModuleInfo(Ref<Node> item, int) {
 Task CreateItemList::ListDone() {
     co_await Wait::Seconds(0.1);
     const int lists = currentStep == kModules ? kModuleLists : kHullLists;
-    for (int list = 1; list <= lists; ++list) design::Reposition(Find(ListPath(list)));
+    // A step's scene holds as many lists as its rows have kinds, fewer than the most that are laid out again.
+    for (int list = 1; list <= lists; ++list) design::Reposition(engine::FindOptional(GetNode(), ListPath(list)));
     const Ref<UpdateShipInfo> panel = UpdateShipInfo::Instance();
     if (!panel) co_return;
     if (currentStep == kModules) {

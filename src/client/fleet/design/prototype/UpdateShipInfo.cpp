@@ -11,6 +11,7 @@
 #include "platform/render/MeshView.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 
 REGISTER_COMPONENT(UpdateShipInfo);
 
@@ -97,7 +98,8 @@ void UpdateShipInfo::UpdateShipBaseMesh(int id) {
 void UpdateShipInfo::UpdateCaptainBaseValue(int id) {
     if (!SysPluginData::GetCaptainData(id) || !UI_Object) return;
     if (const Ref<Node> parent = UI_Object->Parent()) {
-        if (const Ref<Node> info = parent->Find("Commander_Selected/Icon_Commander/Info"))
+        // Only a step that shows the chosen commander has its info button.
+        if (const Ref<Node> info = engine::FindOptional(parent, "Commander_Selected/Icon_Commander/Info"))
             design::OnTap(info, {UnitInfo::Instance(), &UnitInfo::OnClickUnit});
     }
     const Ref<CreateItemList> list = CreateItemList::Instance();
