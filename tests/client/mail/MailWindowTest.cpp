@@ -128,3 +128,21 @@ TEST_F(MailWindow, AReplyIsPrefixedOnceAndItsTitleStopsAtThirtyCharacters) {
 }
 
 }  // namespace
+
+TEST_F(MailWindow, ALetterChosenAfterTheOpenOneWentFromTheEndOfTheListShowsWithoutAFault) {
+    Letters(4);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_EQ(window->Warppers().size(), 4u);
+    // The oldest letter is open when it goes: the row that showed it at the end of the list is left over the shorter
+    // list.
+    window->ShowMailDetail(3);
+    ASSERT_TRUE(ReportWarpper::Currnet);
+    UIMailMainMgr2::DeleteMail(ReportWarpper::Currnet->Report->ID(), static_cast<int>(MailType::PERSONAL_MAIL));
+    driver.Wait(0.5);
+    ASSERT_EQ(window->GetVisibleWarpper().size(), 3u);
+    const std::string first = window->GetVisibleWarpper().front()->Report->GetListTitle();
+    EXPECT_NO_THROW(window->ShowMailDetail(0));
+    ASSERT_TRUE(ReportWarpper::Currnet);
+    EXPECT_EQ(ReportWarpper::Currnet->Report->GetListTitle(), first);
+}

@@ -496,7 +496,7 @@ Task UIMailMainMgr2::_AddMailProcess(int type) {
     }
     co_await Wait::Frame();
     if (ReportWarpper::Currnet) {
-        for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
+        for (const Ref<InfiniteItem>& row : ShownRows()) {
             const std::any entry = m_InfiniteScrollView->GetDataListDataByIndex(row->DataListIndex());
             const Warpper* shown = std::any_cast<Warpper>(&entry);
             if (shown && ReportWarpper::Currnet->Equals(*shown)) Last_Select_Mail_Index = row->DataListIndex();

@@ -115,6 +115,8 @@ public:
     void ShowMailDetail(int dataIndex);
     void SelectNextMail();
     Ref<UIMailListItem> GetUIMainListItemByID(uint32_t reportId) const;
+    /// The rows of the list on screen, each over an entry of the list.
+    std::vector<Ref<InfiniteItem>> ShownRows() const;
     std::vector<uint32_t> GetCurrentReportIDs(const ReportBase& report) const;
 
     // Pages and the title bar

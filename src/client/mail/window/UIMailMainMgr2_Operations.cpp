@@ -149,8 +149,8 @@ void UIMailMainMgr2::MarkRowsRead(const std::vector<Warpper>& rows) {
 
 void UIMailMainMgr2::ShowMailDetail(int dataIndex) {
     if (!m_InfiniteScrollView) return;
-    for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
-        if (row->GetNode()->IsActive() && row->DataListIndex() == dataIndex) {
+    for (const Ref<InfiniteItem>& row : ShownRows()) {
+        if (row->DataListIndex() == dataIndex) {
             m_ShowingByItself = true;
             OnItemClick_(row->InfDataMgr(), dataIndex, row);
             m_ShowingByItself = false;
@@ -164,10 +164,25 @@ void UIMailMainMgr2::SelectNextMail() {
     ShowMailDetail(Last_Select_Mail_Index < count ? Last_Select_Mail_Index : count - 1);
 }
 
-Ref<UIMailListItem> UIMailMainMgr2::GetUIMainListItemByID(uint32_t reportId) const {
+std::vector<Ref<InfiniteItem>> UIMailMainMgr2::ShownRows() const {
+    // A row of the pool that the list no longer reaches keeps the place it showed last, after the list grew shorter
+    // under it: only the rows on screen stand for an entry.
+    std::vector<Ref<InfiniteItem>> shown;
+    if (!m_InfiniteScrollView) return shown;
     for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
-        if (!row->GetNode()->IsActive() || !row->InfDataMgr()) continue;
-        const Warpper* shown = std::any_cast<Warpper>(&row->InfDataMgr()->dataList.at(row->DataListIndex()));
+        const Shared<InfiniteDataManager> data = row->InfDataMgr();
+        const Ref<Node> pooled = row->GetNode()->Parent();
+        if (row->GetNode()->IsActive() && (!pooled || pooled->IsActive()) && data && row->DataListIndex() >= 0 &&
+            row->DataListIndex() < engine::Count(data->dataList)) {
+            shown.push_back(row);
+        }
+    }
+    return shown;
+}
+
+Ref<UIMailListItem> UIMailMainMgr2::GetUIMainListItemByID(uint32_t reportId) const {
+    for (const Ref<InfiniteItem>& row : ShownRows()) {
+        const Warpper* shown = std::any_cast<Warpper>(&row->InfDataMgr()->dataList[row->DataListIndex()]);
         if (shown && *shown && (*shown)->Report->ID() == reportId) return row.As<UIMailListItem>();
     }
     return {};
@@ -398,10 +413,8 @@ void UIMailMainMgr2::OnBtnCheckClick() {
 }
 
 void UIMailMainMgr2::RefreshRows() {
-    for (const Ref<InfiniteItem>& row : m_InfiniteScrollView->GetInfiniteItemList()) {
-        if (const Ref<UIMailListItem> cell = row.As<UIMailListItem>(); cell && cell->GetNode()->IsActive()) {
-            cell->RefreshView();
-        }
+    for (const Ref<InfiniteItem>& row : ShownRows()) {
+        if (const Ref<UIMailListItem> cell = row.As<UIMailListItem>()) cell->RefreshView();
     }
 }
 
