@@ -97,7 +97,8 @@ TEST_F(DevicePictures, WithoutACameraThePanelSaysSoAndLeavingItPostsNothing) {
     EXPECT_TRUE(Find(panel + "Inner/NoCamera")->IsActiveInHierarchy());
     EXPECT_FALSE(Find(panel + "Inner/Capture")->IsActive());
     EXPECT_FALSE(Find(panel + "Inner/SwitchCamera")->IsActive());
-    // Its close button goes back to the portraits, the back key back to the profile; neither posts a thing.
+    // Its close button and the back key go back to the portraits, a second back key to the profile; none posts a
+    // thing.
     driver.Tap("CameraImgCapture > Inner/Close/Btn");
     driver.Frames(2);
     EXPECT_FALSE(Find(panel + "Inner")->IsActive());
@@ -107,6 +108,9 @@ TEST_F(DevicePictures, WithoutACameraThePanelSaysSoAndLeavingItPostsNothing) {
     driver.Back();
     driver.Frames(3);
     EXPECT_FALSE(Find(panel + "Inner")->IsActive());
+    EXPECT_TRUE(Find("GameChoose/GameImgList")->IsActiveInHierarchy());
+    driver.Back();
+    driver.Frames(3);
     EXPECT_TRUE(LordInfoNewMgr::Instance->MainPanel->GetNode()->IsActive());
     EXPECT_EQ(SysPluginLord::GetLordID(), before);
     EXPECT_EQ(LordInfoNewMgr::Instance->LordImgFile(), "");

@@ -1,10 +1,10 @@
 #include "client/lord/device/UI_LordInfo_Camera.h"
 
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Log.h"
 #include "platform/device/Pictures.h"
-#include "platform/input/Input.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
 
@@ -22,6 +22,9 @@ void UI_LordInfo_Camera::SetUp(Action<> exit) {
         }
         BackToGameChoose = exit;
     }
+    // The panel stands on the window stack for the back key: the way in from the pictures folder leaves the choice's
+    // title bar hidden, and with it the choice's own place on the stack.
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_LordInfo_Camera::Exit});
     StartCamera();
 }
 
@@ -40,10 +43,6 @@ void UI_LordInfo_Camera::StartCamera() {
 void UI_LordInfo_Camera::Exit() {
     ShowIfPresent(Inner, false);
     if (BackToGameChoose) BackToGameChoose();
-}
-
-void UI_LordInfo_Camera::OnFrame() {
-    if (engine::Input::BackPressed()) Exit();
 }
 
 void UI_LordInfo_Camera::OnDisabled() {

@@ -20,7 +20,6 @@ public:
     int CameraIndex = 0;
 
 private:
-    void OnFrame() override;
     void OnDisabled() override;
     void StartCamera();
 
