@@ -123,6 +123,27 @@ TEST_F(PopUps, ReleasingTheStackClosesWhatLiesUnderAPageThatStacksItselfAgainFor
     EXPECT_EQ(stack.CallbackCount(), 0);
 }
 
+// A dropped connection released the stack, and that ran a battle replay's way out, which began a load of the map
+// that never came and left the map's HUD over the replay, with the back key asking to quit.
+TEST_F(PopUps, AReleaseOfTheStackKeepsTheScenesThatStandAndTheBackKeyLeavesThemOnceSignedInAgain) {
+    UIManager& stack = UIManager::Instance();
+    const Ref<Node> replay = Node::Create("Replay"), window = Node::Create("Window");
+    stack.AddScene(replay, Note("left replay"));
+    stack.AddUI(window, Note("window"));
+    // One that goes during the sign-in is not stacked again.
+    const Ref<Node> gone = Node::Create("Gone");
+    stack.AddScene(gone, Note("left gone"));
+    stack.Release();
+    EXPECT_THAT(ran, ElementsAre("window"));
+    EXPECT_EQ(stack.CallbackCount(), 0);
+    gone->Destroy();
+    driver.Wait(0.1);
+    stack.Initialize();
+    EXPECT_THAT(stack.Entries(), ElementsAre(replay));
+    driver.Play("back\n absent \"Please Confirm\"");
+    EXPECT_THAT(ran, ElementsAre("window", "left replay"));
+}
+
 // A pop-up hidden by its own button stayed on top of the stack, and the next back key went to it and did nothing.
 TEST_F(PopUps, TheBackKeyPassesOverAnEntryHiddenSinceItWasStacked) {
     UIManager& stack = UIManager::Instance();

@@ -1,8 +1,6 @@
 #include "client/battle/hud/BattleUIManager.h"
 #include "client/core_bridge/TextId.h"
 
-#include <algorithm>
-
 #include "client/battle/hud/HotKeySwitch.h"
 #include "client/battle/hud/TouchOnce.h"
 
@@ -20,7 +18,6 @@
 #include "client/battle/units/UnitBehavior.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
@@ -30,7 +27,6 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/text/RandomWords.h"
-#include "core_api/enums/GameStateType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
@@ -83,11 +79,9 @@ void BattleUIManager::OnCreated() {
                                                                   CameraUI->SetEnabled(!CameraUI->IsEnabled());
                                                           }};
     Start(LoadScene(std::string(kScene)));
-    if (SysPlugin::instance) SysPlugin::instance->RegistGameStateChange({this, &BattleUIManager::OnGameState});
 }
 
 void BattleUIManager::OnDestroyed() {
-    if (SysPlugin::instance) SysPlugin::instance->RemoveGameStateChange({this, &BattleUIManager::OnGameState});
     bBattleUIReady = false;
     if (const Ref<engine::Scene> scene = engine::Scene::Find("BattleUI")) engine::Scene::Unload(scene);
 }
@@ -154,23 +148,9 @@ void BattleUIManager::LoadDone(Ref<engine::Scene> scene) {
         m_UIEnd->SetBackBtnEvent({this, &BattleUIManager::BackHome});
         m_UIEnd->SetReplayBtnEvent({this, &BattleUIManager::Replay});
     }
-    StackForBackKey();
+    // The back key leaves the replay as its exit button does; windows opened over it close first.
+    UIManager::Instance().AddScene(Obj_UIRoot, {this, &BattleUIManager::BackHome});
     bBattleUIReady = true;
-}
-
-void BattleUIManager::StackForBackKey() {
-    if (!Obj_UIRoot ||
-        std::ranges::find(UIManager::Instance().Entries(), Obj_UIRoot) != UIManager::Instance().Entries().end())
-        return;
-    // The back key leaves the replay as its exit button does; windows opened over it close first. A lost connection
-    // empties the stack without leaving: the replay plays on through the sign-in, which stacks it again.
-    UIManager::Instance().AddUI(Obj_UIRoot, {this, [this] {
-                                                 if (!SysPluginNet::AnswersAreLost()) BackHome();
-                                             }});
-}
-
-void BattleUIManager::OnGameState(int state) {
-    if (state == GameStateType::RESP_DATA_END) StackForBackKey();
 }
 
 Ref<engine::Camera> BattleUIManager::GetMainCanvasCamera() const {

@@ -134,8 +134,6 @@ private:
     Task LoadScene(std::string path);
     Task _LoadScene(std::string path, engine::LoadMode mode, bool bMerge, Action<> callback);
     void LoadDone(Ref<engine::Scene> scene);
-    void StackForBackKey();
-    void OnGameState(int state);
     void ShowOnly(const Ref<Node>& shown);
     Task PlayBattleStartStep1(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, Ref<Node> label03,
                               float wordPlayTime, float wordStayTime);

@@ -33,7 +33,7 @@ Task StellarWarUICtrl::LoadHud() {
     m_UICtrl->SetBtnEndReplayCall({this, &StellarWarUICtrl::Replay});
     // The back key leaves the replay as its exit button does; windows opened over it close first. Once the scene is
     // gone the entry stays quiet.
-    UIManager::Instance().AddUI(Obj_UIRoot, {this, [] { BackHome(); }});
+    UIManager::Instance().AddScene(Obj_UIRoot, {this, [] { BackHome(); }});
     s_BackKeyHud = Obj_UIRoot;
     m_IsLoadDone = true;
 }

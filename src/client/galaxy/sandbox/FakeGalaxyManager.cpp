@@ -109,7 +109,7 @@ void FakeGalaxyManager::OnStarted() {
     if (!scene || scene->Roots().empty()) return;
     const Ref<Node> root = scene->Roots().front();
     if (std::ranges::find(UIManager::Instance().Entries(), root) == UIManager::Instance().Entries().end())
-        UIManager::Instance().AddUI(root, {this, [this] { OnClickExit(); }}, true);
+        UIManager::Instance().AddScene(root, {this, [this] { OnClickExit(); }}, true);
 }
 
 void FakeGalaxyManager::OnDestroyed() {

@@ -34,6 +34,10 @@ void UIManager::Initialize() {
     if (LinkSystem::instance) LinkSystem::instance->RegisterOnClickBackCallback(&OnBackButtonDown);
     engine::Scene::Loaded() += &OnSceneLoaded;
     engine::Scene::Unloaded() += &OnSceneUnLoaded;
+    for (auto kept = m_KeptScenes.rbegin(); kept != m_KeptScenes.rend(); ++kept) {
+        if (kept->root) AddScene(kept->root, kept->leave, true);
+    }
+    m_KeptScenes.clear();
 }
 
 void UIManager::Release() {
@@ -43,6 +47,10 @@ void UIManager::Release() {
     // A close that stacks ever new entries must not hang it either.
     while (!m_UIObjList.empty() && closes.size() <= kMostCloses) {
         const Ref<Node> top = m_UIObjList.back();
+        if (top && std::ranges::find(m_Scenes, top) != m_Scenes.end()) {
+            m_KeptScenes.push_back({top, TakeAt(CallbackCount() - 1)});
+            continue;
+        }
         auto counted = std::ranges::find(closes, top, &std::pair<Ref<Node>, int>::first);
         if (counted == closes.end()) counted = closes.insert(closes.end(), {top, 0});
         if (++counted->second > kMostCloses) {
@@ -69,6 +77,13 @@ int UIManager::AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUn
     m_CloseCallbackList.push_back(std::move(CloseCallback));
     CheckTouchEnable();
     return CallbackCount();
+}
+
+int UIManager::AddScene(Ref<Node> root, Action<> leave, bool includeUnActive) {
+    const int count = AddUI(root, std::move(leave), includeUnActive);
+    std::erase_if(m_Scenes, [](const Ref<Node>& scene) { return !scene; });
+    if (count > 0 && std::ranges::find(m_Scenes, root) == m_Scenes.end()) m_Scenes.push_back(root);
+    return count;
 }
 
 void UIManager::RemoveUI(Ref<Node> uiGamoObj, bool invokeCallback) {

@@ -22,13 +22,17 @@ public:
     /// HUD fills it as the library loads.
     static Upcall<void(bool anyOpen)>& WindowsOpen();
 
-    /// Takes the back key, for one sign-in.
+    /// Takes the back key, for one sign-in, and stacks again the scenes that the last release kept and that still
+    /// stand.
     void Initialize();
-    /// Closes every entry, top first, and gives the back key up.
+    /// Closes every entry, top first, and gives the back key up. A scene's entry is taken without leaving the scene,
+    /// which stays through a sign-in again.
     void Release();
 
     /// Puts a node on top, or moves it there with the new callback. Gives the number of entries, or a Refusal.
     int AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUnActive = false);
+    /// Stacks the root of a scene whose back key leaves it, as AddUI does.
+    int AddScene(Ref<Node> root, Action<> leave, bool includeUnActive = false);
     void RemoveUI(Ref<Node> uiGamoObj, bool invokeCallback);
     /// Runs its callback.
     void RemoveUI(int index);
@@ -68,6 +72,14 @@ private:
 
     std::vector<Ref<Node>> m_UIObjList;
     std::vector<Action<>> m_CloseCallbackList;
+    /// The roots stacked by AddScene.
+    std::vector<Ref<Node>> m_Scenes;
+    struct KeptScene {
+        Ref<Node> root;
+        Action<> leave;
+    };
+    /// Taken by the last release, the top one first.
+    std::vector<KeptScene> m_KeptScenes;
     struct LightPopUp {
         Ref<Node> node;
         Action<> close;

@@ -28,7 +28,7 @@ void PlayerBattleUICtrl::OnPlayerBattle_ReportSceneFinish_(Ref<engine::Scene> sc
         reportUIMgr_->RegisterOnClickExitBtn({this, &PlayerBattleUICtrl::ClickExitBtn_});
         reportUIMgr_->SetUp();
         // The back key leaves the replay as its exit button does; windows opened over it close first.
-        UIManager::Instance().AddUI(root, {this, &PlayerBattleUICtrl::ClickExitBtn_});
+        UIManager::Instance().AddScene(root, {this, &PlayerBattleUICtrl::ClickExitBtn_});
         if (OnSetUpComplete_) OnSetUpComplete_();
         return;
     }

@@ -313,7 +313,7 @@ void MainBattleUiCtrl::OnSceneLoadFinish(Ref<engine::Scene>) {
     if (!hud) return;
     hud->RegisterOnClickExitBtn({this, &MainBattleUiCtrl::ExitMainBattle});
     // The back key leaves the replay as its exit button does; windows opened over it close first.
-    UIManager::Instance().AddUI(hud->GetNode(), {this, &MainBattleUiCtrl::ExitMainBattle});
+    UIManager::Instance().AddScene(hud->GetNode(), {this, &MainBattleUiCtrl::ExitMainBattle});
     hud->RegisterOnClickReplayBtn({this, &MainBattleUiCtrl::ReplayBattle});
     hud->InitUi();
     hud->ShowEnd(false, true);
