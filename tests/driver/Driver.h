@@ -291,6 +291,9 @@ public:
         std::string message{};
         std::string what{};
         std::function<bool()> done{};
+        /// Whether the window may still be typed on while its answer is awaited, so that what it was about to do at
+        /// an earlier look, since the message last showed, may be what was done.
+        bool typedOn = false;
         int looks = 0;
     };
 
@@ -299,8 +302,9 @@ private:
     /// followed, within a couple of looks, by what the window that sent it was about to do: a guild mail with its
     /// title in the guild's mailbox, the bookmark listed at its place.
     void ExpectSaidDone(const std::vector<std::string>& texts);
-    /// What the windows open at the last looks were about to do, by the message that tells it done.
-    std::map<std::string, Deed> m_Intended;
+    /// What the windows open at the last looks were about to do, with the time of each look, by the message that
+    /// tells it done: the last look's alone for a window that is not typed on.
+    std::map<std::string, std::deque<std::pair<double, Deed>>> m_Intended;
     std::vector<Deed> m_Said;
     std::set<std::string> m_Messages;
     std::set<std::string> m_Toasts;

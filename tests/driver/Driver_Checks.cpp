@@ -486,7 +486,7 @@ std::vector<Driver::Deed> DeedsOnScreen() {
                 const long before = std::ranges::count(LettersOnTheirWay(), letter);
                 deeds.push_back(
                     {Format::GetTextData(kSent), fmt::format("letter to {} on its way to be answered", letter),
-                     [letter, before] { return std::ranges::count(LettersOnTheirWay(), letter) > before; }});
+                     [letter, before] { return std::ranges::count(LettersOnTheirWay(), letter) > before; }, true});
                 continue;
             }
             if (!composer->IsGuildMode()) continue;
@@ -495,13 +495,15 @@ std::vector<Driver::Deed> DeedsOnScreen() {
             const std::string typed = title ? title->Value() : "";
             const std::vector<uint32_t> before = MailsIn(core_api::MailType::GUILD_MAIL);
             deeds.push_back({Format::GetTextData(kSent),
-                             fmt::format("a guild mail titled \"{}\" in the guild's mailbox", typed), [typed, before] {
+                             fmt::format("a guild mail titled \"{}\" in the guild's mailbox", typed),
+                             [typed, before] {
                                  return std::ranges::any_of(MailsIn(core_api::MailType::GUILD_MAIL), [&](uint32_t id) {
                                      if (std::ranges::find(before, id) != before.end()) return false;
                                      const GuildMailInfo mail(core_api::GamePlayer_GetGuildReport(id));
                                      return engine::Contains(mail.GetMailDataTitle({}), ui::EscapeMarkup(typed));
                                  });
-                             }});
+                             },
+                             true});
         }
         if (const Ref<UIFormatInfoSaveSlotItem> slot = node->GetComponent<UIFormatInfoSaveSlotItem>();
             slot && slot->Saves()) {
@@ -1330,9 +1332,19 @@ void Driver::ExpectSaidDone(const std::vector<std::string>& texts) {
                                   }});
             continue;
         }
-        if (!m_Intended.contains(message)) continue;
+        const auto intended = m_Intended.find(message);
+        if (intended == m_Intended.end() || intended->second.empty()) continue;
         messages.insert(message);
-        if (!m_Messages.contains(message)) m_Said.push_back(m_Intended.at(message));
+        if (m_Messages.contains(message)) continue;
+        // A composer may be typed on after the tap that sent while the answer is awaited: what it was about to send
+        // at any of the looks since it last said so is what may have been sent.
+        std::vector<std::function<bool()>> any;
+        for (const auto& [at, deed] : intended->second) any.push_back(deed.done);
+        const std::string what = intended->second.back().second.what;
+        intended->second.clear();
+        m_Said.push_back({message, what, [any] {
+                              return std::ranges::any_of(any, [](const std::function<bool()>& done) { return done(); });
+                          }});
     }
     m_Messages = std::move(messages);
     std::erase_if(m_Said, [&](Deed& said) {
@@ -1342,5 +1354,14 @@ void Driver::ExpectSaidDone(const std::vector<std::string>& texts) {
         return false;
     });
     // What a window was about to do stands for the message that comes as, or after, it closes.
-    for (Driver::Deed& deed : DeedsOnScreen()) m_Intended.insert_or_assign(deed.message, std::move(deed));
+    // Random play delays an answer by up to 8 s, in which fast moves make many looks.
+    constexpr double kSecondsKept = 10;
+    const double now = Time::Real();
+    for (auto& [message, kept] : m_Intended)
+        std::erase_if(kept, [now](const auto& look) { return now - look.first > kSecondsKept; });
+    for (Driver::Deed& deed : DeedsOnScreen()) {
+        std::deque<std::pair<double, Deed>>& kept = m_Intended[deed.message];
+        if (!deed.typedOn) kept.clear();
+        kept.emplace_back(now, std::move(deed));
+    }
 }

@@ -78,6 +78,22 @@ TEST_F(SaidDone, AGuildMailSaidSentIsInTheGuildsMailboxWithItsTitle) {
     EXPECT_NO_THROW(Look(5));
 }
 
+// The mail goes with the title that the composer held as Send was tapped, which the player may go on changing while
+// the answer is awaited: "[FF0000]{" is not part of this one.
+TEST_F(SaidDone, AGuildMailAnsweredLateIsTheOneThatWasSentThoughItsTitleChangedMeanwhile) {
+    Compose("aNova Prime");
+    driver.Core("DelayNext", {"3"});
+    driver.Play("tap Send\n tap \"send > Title\"");
+    driver.Type("[FF0000]{0}%s");
+    driver.Play("expect \"send > Title\" \"aNova Prime[FF0000]{\"");
+    for (int i = 0; i < 4; ++i) {
+        driver.Wait(0.5);
+        EXPECT_NO_THROW(Look());
+    }
+    driver.Play("until \"Your mail has been sent.\"");
+    EXPECT_NO_THROW(Look(5));
+}
+
 TEST_F(SaidDone, AGuildMailSaidSentThatNeverCameFails) {
     Compose("Meeting");
     Msg::Show(kSent);
