@@ -23,6 +23,7 @@
 #include "client/galaxy/objects/GalaxyUnitBeh.h"
 #include "client/galaxy/plates/GalaxyUITextInfo.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
@@ -99,6 +100,9 @@ void HunterManager::CancelHunter() {
 
 void HunterManager::EnterHunterGalaxy(int mapId, int x, int y) {
     m_LastPlayerPos = {};
+    // The hunting ground is another map than the base's: a base or guild building being placed is given up, as on the
+    // way back home, where its ghost stayed on the ground without its page, which the hunt's panels hide.
+    if (GameTouch::GalaxyTouch::instance) GameTouch::GalaxyTouch::instance->DestroyDragableObj();
     // On the galaxy map already, only the view goes to the hunting ground: the scene is not loaded twice.
     if (GalaxyMain::instance) {
         GalaxyMain::instance->ChangeView(
