@@ -1,6 +1,7 @@
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Choose.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/LoadData.h"
@@ -69,6 +70,11 @@ constexpr TextId kBuilding{203160001}, kConfirm{902990}, kLockedToast{900995}, k
 constexpr TextId kBusy{200}, kFull{206}, kCancelTitle{203160015}, kCancelAsk{102003002}, kYes{100004001};
 constexpr int kSuccess = 53;
 constexpr float kHiddenAlpha = 0.01f;
+
+/// A stack's row is named by its instance id, a drawing's by its design.
+int RowNumber(const SortClass& entry) {
+    return entry.ID >= 1 ? entry.ID : entry.Data2;
+}
 
 void SwitchTo(Page page) {
     if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::_instance->SwitchPage(page);
@@ -224,7 +230,7 @@ void Factory_Ship_New_Page_Ship_Choose::MakeUnitList(int& index) {
     if (!CheckUnit(index) || index >= std::ssize(Sort_List_Ship)) return;
     const SortClass& entry = Sort_List_Ship.at(static_cast<size_t>(index));
     const Ref<Node> row = _Object_Clone->Clone(_Grid_Menu->GetNode());
-    row->SetName(RowName(entry.ID >= 1 ? entry.ID : entry.Data2));
+    row->SetName(RowName(RowNumber(entry)));
     row->SetActive(true);
     const Ref<Node> button = row->Child("Btn");
     ui::Listen(button).click = {this, [this, button] { Selected(button); }};
@@ -235,6 +241,14 @@ void Factory_Ship_New_Page_Ship_Choose::MakeUnitList(int& index) {
     ++index;
 }
 
+Ref<Node> Factory_Ship_New_Page_Ship_Choose::MadeRow(int id) const {
+    // The rows are made one a frame once the page first shows: a build that brings the page up, or the running
+    // production read before then, names a ship that has no row yet.
+    const auto made = Sort_List_Ship | std::views::take(std::max(_LoadIndex, 0));
+    const bool has = std::ranges::any_of(made, [id](const SortClass& entry) { return RowNumber(entry) == id; });
+    return has ? _Grid_Menu->GetNode()->Find(RowName(id)) : Ref<Node>();
+}
+
 void Factory_Ship_New_Page_Ship_Choose::ListDone() {
     BackToNormal();
     _Init_SquenceData();
@@ -242,7 +256,7 @@ void Factory_Ship_New_Page_Ship_Choose::ListDone() {
     const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
     if (Factory_Ship_New_Panel_Static::_instanceID != 0) {
         const int id = Factory_Ship_New_Panel_Static::_instanceID;
-        if (const Ref<Node> row = _Grid_Menu->GetNode()->Find(RowName(id))) Selected(row->Child("Btn"));
+        if (const Ref<Node> row = MadeRow(id)) Selected(row->Child("Btn"));
         if (id > 0) {
             _SelectedId = id;
             SwitchTo(static_cast<Page>(Factory_Ship_New_Panel_Static::_OpenPage));
@@ -268,8 +282,7 @@ Task Factory_Ship_New_Page_Ship_Choose::Reset_Menu() {
 Task Factory_Ship_New_Page_Ship_Choose::_Delay_Selected() {
     co_await Wait::Seconds(0.1);
     if (Sort_List_Ship.empty()) co_return;
-    if (const Ref<Node> row = _Grid_Menu->GetNode()->Find(RowName(Sort_List_Ship.front().ID)))
-        Selected(row->Child("Btn"));
+    if (const Ref<Node> row = MadeRow(Sort_List_Ship.front().ID)) Selected(row->Child("Btn"));
 }
 
 Task Factory_Ship_New_Page_Ship_Choose::SetGridUnitInfo(Ref<Node> row) {
@@ -319,7 +332,7 @@ Task Factory_Ship_New_Page_Ship_Choose::SetGridUnitInfo(Ref<Node> row) {
 void Factory_Ship_New_Page_Ship_Choose::Selected(Ref<Node> button) {
     const Ref<Node> row = button->Parent();
     const int newIndex = row->SiblingIndex();
-    const Ref<Node> old = _Grid_Menu->GetNode()->Find(RowName(_SelectedId));
+    const Ref<Node> old = MadeRow(_SelectedId);
     int oldIndex = 0;
     if (old) {
         old->Child("Btn/Name/Selected")->SetActive(false);
@@ -460,7 +473,7 @@ void Factory_Ship_New_Page_Ship_Choose::_Init_SquenceData() {
         if (const Maybe<ShipData> row = SysPluginData::GetShipData(ship.m_DataID)) {
             _Dev_text->SetText(engine::Concat(Format::GetTextData(kBuilding), ":", Format::GetTextData(row->m_NameID),
                                               "x", record->value));
-            if (const Ref<Node> shipRow = _Grid_Menu->GetNode()->Find(RowName(ship.m_ID))) {
+            if (const Ref<Node> shipRow = MadeRow(ship.m_ID)) {
                 shipRow->Child("Process")->SetActive(true);
                 shipRow->Child<ui::Label>("Process/Label")->SetText(Format::GetTextData(kBuilding));
                 _Label_Unit_ProcTime = shipRow->Child<ui::Label>("Process/Label_Time");
@@ -491,7 +504,7 @@ void Factory_Ship_New_Page_Ship_Choose::UpdateObject() {
 
 void Factory_Ship_New_Page_Ship_Choose::_Clear_Squence() {
     const int id = _Procing_ID == 0 ? _SelectedId : _Procing_ID;
-    if (const Ref<Node> row = _Grid_Menu->GetNode()->Find(RowName(id))) {
+    if (const Ref<Node> row = MadeRow(id)) {
         row->Child("Process")->SetActive(false);
         row->Child<ui::Label>("Btn/Label/Label_Number")
             ->SetText(engine::Concat("x", SysPluginShip::GetShipInstanceAllCount(id)));

@@ -77,6 +77,8 @@ public:
     int _Procing_ID = 0;
 
 private:
+    /// The row of a stack's instance id or a design's id, once the list has made it; none before.
+    Ref<Node> MadeRow(int id) const;
     void OnCreated() override { CreationSetUp(); }
     void OnStarted() override;
     void OnFrame() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 
@@ -11,7 +12,8 @@ REGISTER_COMPONENT(TweenMotion1);
 void TweenMotion1::OnCreated() {
     _TweenObject = Find<ui::Panel>("Btn/Name/Selected/ScrollView");
     if (!_TweenObject) return;
-    if (const Ref<ui::Sprite> image = _TweenObject->GetNode()->Find<ui::Sprite>("Img"))
+    // A row that slides only its text has no image to measure, and so no distance.
+    if (const Ref<ui::Sprite> image = engine::FindOptional<ui::Sprite>(_TweenObject->GetNode(), "Img"))
         _Distance = static_cast<int>(std::lround(image->Width()));
     _TweenObject->SetClipOffset({static_cast<float>(_Distance), 0});
 }

@@ -1,13 +1,15 @@
 #include "client/fleet/units/TweenMotion2.h"
 
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 REGISTER_COMPONENT(TweenMotion2);
 
 void TweenMotion2::OnCreated() {
-    _TweenObject = Find("Btn/Name/Selected/ScrollView2/Img");
+    // A row with no image to rise under its chosen name has nothing to move.
+    _TweenObject = engine::FindOptional(GetNode(), "Btn/Name/Selected/ScrollView2/Img");
     if (!_TweenObject) return;
     _Cpn = _TweenObject->AddComponent<ui::TweenPosition>();
     _Cpn->duration = 0.2f;
