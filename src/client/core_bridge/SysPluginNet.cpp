@@ -55,6 +55,13 @@ bool SysPluginNet::Sys_StartWaitCmd() {
     return true;
 }
 
+bool SysPluginNet::SendWaiting(const std::function<bool()>& send) {
+    if (!Sys_StartWaitCmd()) return false;
+    const bool sent = send();
+    if (!sent) StopWaitCmd();
+    return sent;
+}
+
 bool SysPluginNet::StopWaitCmd() {
     std::exchange(m_Wait, {}).Stop();
     return true;

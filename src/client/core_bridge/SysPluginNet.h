@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "client/core_bridge/SysPluginBase.h"
@@ -21,6 +22,11 @@ public:
     /// Starts 30 seconds after which the connection counts as lost. False when a wait is running already.
     bool Sys_StartWaitCmd();
     bool StopWaitCmd();
+    /// Whether a request waits for its answer under the command wait.
+    bool IsWaitingCmd() const { return static_cast<bool>(m_Wait); }
+    /// Sends a request under the command wait, which its answer, a refusal or a lost connection ends. False when a
+    /// wait is running already, and when the request is not sent, which then leaves no wait running.
+    bool SendWaiting(const std::function<bool()>& send);
 
     /// Closes every pop-up and signs the same user in again.
     void SetReConnect();

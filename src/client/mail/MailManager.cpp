@@ -6,6 +6,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/SysPluginMail.h"
@@ -243,17 +244,27 @@ void MailManager::CloseMailScene() {
 // Sending
 
 bool MailManager::SendPersonalMail(int64_t senderID, const std::string& title, const std::string& msg) {
-    return SysPluginMail::SendPersonalMail(senderID, title, msg, CoreCallback<&MailManager::SendPersonalMailCallback_>);
+    return SysPlugin::instance->Net->SendWaiting([&] {
+        return SysPluginMail::SendPersonalMail(senderID, title, msg,
+                                               CoreCallback<&MailManager::SendPersonalMailCallback_>);
+    });
 }
 
 bool MailManager::SendGuildMail(const std::string& title, const std::string& msg) {
-    return SysPluginMail::SendGuildMail(title, msg, CoreCallback<&MailManager::SendGuildMailCallback_>);
+    return SysPlugin::instance->Net->SendWaiting(
+        [&] { return SysPluginMail::SendGuildMail(title, msg, CoreCallback<&MailManager::SendGuildMailCallback_>); });
+}
+
+bool MailManager::SendUnderWay() {
+    return SysPlugin::instance && SysPlugin::instance->Net->IsWaitingCmd();
 }
 
 void MailManager::SendPersonalMailCallback_() {
+    if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
     OnSendPersonalMailCallback_();
 }
 
 void MailManager::SendGuildMailCallback_() {
+    if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
     OnSendGuildMailCallback_();
 }

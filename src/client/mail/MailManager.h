@@ -71,6 +71,9 @@ public:
     // Sending. False when nothing was sent.
     bool SendPersonalMail(int64_t senderID, const std::string& title, const std::string& msg);
     bool SendGuildMail(const std::string& title, const std::string& msg);
+    /// Whether a request waits for its answer, so that a send now would not go; the answer, a refusal or a lost
+    /// connection ends the wait.
+    static bool SendUnderWay();
     static void SendPersonalMailCallback_();
     static void SendGuildMailCallback_();
     /// One slot each; an empty action empties it.

@@ -164,6 +164,34 @@ TEST_F(MailManagerTest, ASentLetterReachesTheComposerAndIsAnsweredButNotFiledWit
     EXPECT_EQ(added.size(), 1u);
 }
 
+TEST_F(MailManagerTest, ALetterOnItsWaySendsNoOtherUntilItsAnswerOrRefusalOrALostConnection) {
+    int sent = 0;
+    MailManager::RegisterOnSendPersonalMailCallback(Action<>::Ownerless([count = &sent] { ++*count; }));
+    const auto send = [this](const char* title) { return manager.SendPersonalMail(kAllyLeader, title, "Help."); };
+
+    Offline("DelayNext", 3);
+    ASSERT_TRUE(send("First"));
+    EXPECT_TRUE(MailManager::SendUnderWay());
+    EXPECT_FALSE(send("Second"));
+    EXPECT_FALSE(manager.SendGuildMail("Second", "Help."));
+    Skip(4);
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(MailManager::SendUnderWay());
+
+    Offline("RefuseNext");
+    ASSERT_TRUE(send("Refused"));
+    Step(2);
+    EXPECT_EQ(sent, 1);
+    EXPECT_FALSE(MailManager::SendUnderWay());
+
+    Offline("DelayNext", 3);
+    ASSERT_TRUE(send("Lost"));
+    Offline("DropConnection");
+    Step(2);
+    EXPECT_FALSE(MailManager::SendUnderWay());
+    MailManager::RegisterOnSendPersonalMailCallback({});
+}
+
 TEST_F(MailManagerTest, ANeighboursAnswerIsWrittenInThePlayersLanguageAndAnswersATitleOnce) {
     constexpr std::string_view kAnswer =
         "Thank you for your letter, commander. Our fleets stand ready; call on us whenever you need them.";

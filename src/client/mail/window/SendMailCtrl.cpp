@@ -131,6 +131,8 @@ void SendMailCtrl::setBtnDisable() {
 }
 
 void SendMailCtrl::OnClickSendBtn_() {
+    // A second tap while the mail is on its way sends nothing; the answer, a refusal or a lost connection ends it.
+    if (MailManager::SendUnderWay()) return;
     const std::string title = m_InputTitle->Value();
     const std::string message = m_InputMessage->Value();
     if (isGuildMode_) {

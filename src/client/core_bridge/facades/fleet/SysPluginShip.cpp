@@ -10,14 +10,8 @@ REGISTER_FACADE(SysPluginShip, Ship);
 
 namespace {
 
-/// Sends a request under the command wait. One that is not sent must not leave the wait running.
-template <class Send>
-bool SendWaiting(Send send) {
-    const Ref<SysPluginNet> net = SysPlugin::instance->Net;
-    if (!net->Sys_StartWaitCmd()) return false;
-    const bool sent = send();
-    if (!sent) net->StopWaitCmd();
-    return sent;
+bool SendWaiting(const std::function<bool()>& send) {
+    return SysPlugin::instance->Net->SendWaiting(send);
 }
 
 void Reply(std::string_view handler, int result) {
