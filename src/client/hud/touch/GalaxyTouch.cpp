@@ -152,7 +152,8 @@ void GalaxyTouch::ResetCameraZoomDir() {
 }
 
 void GalaxyTouch::SetDragableObj(Ref<Node> inObj, int inObjID) {
-    DestroyDragableObj();
+    // A ghost that takes another's place keeps the placement's layout, which its placement has already set.
+    DestroyDragableObj(!inObj);
     if (!inObj) return;
     m_DragingObj = inObj;
     m_DragableObjID = inObjID;
@@ -180,7 +181,7 @@ void GalaxyTouch::SetDragableObjFollowCamera() {
     }
 }
 
-void GalaxyTouch::DestroyDragableObj() {
+void GalaxyTouch::DestroyDragableObj(bool hudBack) {
     constexpr int kGalaxyLayout = 2;
     if (!m_DragingObj) return;
     ReturnToPools(m_DragingObj);
@@ -188,7 +189,7 @@ void GalaxyTouch::DestroyDragableObj() {
     DragFinish();
     m_DragingObj = nullptr;
     m_DragableObjID = 0;
-    if (MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(kGalaxyLayout);
+    if (hudBack && MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(kGalaxyLayout);
     if (LinkGalaxyTouch::instance) layerGround = LinkGalaxyTouch::instance->HitLayerMask;
     leaveDragModeEvent();
 }

@@ -48,8 +48,9 @@ public:
     void OpenDragableObjPopupUI();
     /// Once a frame: keeps the object on the screen and below the HUD's top bar.
     void SetDragableObjFollowCamera();
-    /// Ends placement and returns the object to its pool.
-    void DestroyDragableObj();
+    /// Ends placement and returns the object to its pool; the map's own HUD comes back unless another ghost is about
+    /// to take its place.
+    void DestroyDragableObj(bool hudBack = true);
     bool CheckInDragMode() const { return static_cast<bool>(m_DragingObj); }
     bool CheckInDragObjectMode() const { return CheckInDragMode() && m_DragableObjID != 0; }
     Ref<Node> GetDragingObj() const { return m_DragingObj; }

@@ -10,6 +10,7 @@
 #include "client/galaxy/territory/DragObjModeManager.h"
 #include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/galaxy/territory/GalaxyObjectOverlapUnit.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "core_api/enums/FreeGoState.h"
@@ -202,6 +203,19 @@ TEST_F(TerritoryOnTheMap, TheWindowsClosingAndTheMapsNoticesLeaveTheHudAwayWhile
         driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
     }
     EXPECT_TRUE(Ghost());
+}
+
+// A ghost placed again while one is placed, as a second placement's page does, takes the old one's place and its page:
+// the old one's going set the map's own layout after the new one had set the placement's.
+TEST_F(TerritoryOnTheMap, AGhostPlacedOverAnotherKeepsTheHudAway) {
+    for (int placed = 0; placed < 2; ++placed) {
+        Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+        driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+        driver.Wait(1);
+        EXPECT_FALSE(driver.Sees("Player/All/Avatar/Btn")) << "the portrait is back beside ghost " << placed;
+        EXPECT_FALSE(driver.Sees("Bottom/Home/Btn")) << "the buttons are back beside ghost " << placed;
+        driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    }
 }
 
 }  // namespace
