@@ -46,10 +46,12 @@ void HideChildren(const Ref<Node>& parent, std::string_view except = {}) {
 }  // namespace
 
 void MainUIMgr::SceneMainUISet(int SceneFlow) {
-    // While a ghost is placed on the map its page stands in for the HUD, so the map's own layout, which the map's
-    // notices and the windows closing over the ghost ask for again, is the placement's until the ghost goes.
+    // While a ghost is placed on the map its page stands in for the HUD, so every layout of the map, which the map's
+    // notices, the windows closing over the ghost and each way back onto the map ask for again (the opening's own for
+    // a new player who has not fought yet), is the placement's until the ghost goes.
     const bool ghostPlaced = GalaxyTouch::instance && GalaxyTouch::instance->CheckInDragObjectMode();
-    if (ghostPlaced && (SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow)) SceneFlow = kPlacementFlow;
+    const bool mapLayout = SceneFlow == kGalaxyFlow || SceneFlow == kMiniMapFlow || SceneFlow == kTutorialFlow;
+    if (ghostPlaced && mapLayout) SceneFlow = kPlacementFlow;
     Debuger::Log(engine::Concat("SceneMainUISet:", SceneFlow));
     try {
         ApplyLayout(SceneFlow);

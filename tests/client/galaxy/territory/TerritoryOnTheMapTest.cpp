@@ -205,6 +205,23 @@ TEST_F(TerritoryOnTheMap, TheWindowsClosingAndTheMapsNoticesLeaveTheHudAwayWhile
     EXPECT_TRUE(Ghost());
 }
 
+// Every way onto the map sets one of its layouts, the opening's own for a new player who has not fought yet among them;
+// while a ghost is placed none of them brings back the part of the HUD that holds the lord's portrait and the buttons.
+TEST_F(TerritoryOnTheMap, NoLayoutOfTheMapBringsTheHudBackBesideAGhost) {
+    Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+    driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+    driver.Wait(1);
+    driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    for (const int layout : {MainUIMgr::kGalaxyFlow, MainUIMgr::kMiniMapFlow, MainUIMgr::kTutorialFlow}) {
+        MainUIMgr::instance->SceneMainUISet(layout);
+        driver.Wait(1);
+        EXPECT_FALSE(driver.Sees("Player/All/Avatar/Btn")) << "the portrait came back with layout " << layout;
+        EXPECT_FALSE(driver.Sees("Bottom/Home/Btn")) << "the buttons came back with layout " << layout;
+        driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    }
+    EXPECT_TRUE(Ghost());
+}
+
 // A ghost placed again while one is placed, as a second placement's page does, takes the old one's place and its page:
 // the old one's going set the map's own layout after the new one had set the placement's.
 TEST_F(TerritoryOnTheMap, AGhostPlacedOverAnotherKeepsTheHudAway) {
