@@ -183,8 +183,10 @@ Task MyHome::BuildingGotoSCFinish_NoAutoCam() {
 
     while (!UI_Home_BuildingInfo::instance) co_await Wait::Frame();
     UI_Home_BuildingInfo::instance->SetBuildingData(building);
-    UI_Home_BuildingInfo::instance->ShowBuildingInfo(row, point, place.area, place.slot, type);
-    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, true);
+    const Ref<UI_Home_BuildingInfo> panel = UI_Home_BuildingInfo::instance;
+    panel->ShowBuildingInfo(row, point, place.area, place.slot, type);
+    // A panel that finds the work it was to show already done closes at once and brings the HUD back.
+    if (MainUIMgr::instance && panel && !panel->IsClosing()) MainUIMgr::instance->ShowMainUI(false, true);
     ClearEmptySlotChoice();
 }
 

@@ -39,6 +39,8 @@ public:
 
     void SetBuildingData(Ref<BuildingData> building);
     void ShowBuildingInfo(const Maybe<BuildData>& row, Ref<Node> model, int area, int slot, InfoType type);
+    // Set from the moment the panel starts to close, also when it closes itself while showing a finished job.
+    bool IsClosing() const { return isClose; }
 
     // Needs and costs
     void SetLV(const Maybe<BuildData>& current, const Maybe<BuildData>& next);
