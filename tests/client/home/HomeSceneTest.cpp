@@ -11,6 +11,7 @@
 #include "client/home/bubbles/UIBubble.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/menu/MenuFiles.h"
+#include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -306,3 +307,17 @@ TEST_F(HomeScene, ABubbleThatTheOpenMenuWouldCoverWaitsUntilItCloses) {
 }
 
 }  // namespace
+
+// A building taken for one at work whose job the queue no longer holds: its panel closes as it opens, and the base
+// must be left with the HUD to touch.
+TEST_F(HomeScene, APanelThatClosesAsItOpensOnWorkAlreadyOverLeavesTheHudShowing) {
+    Home().SelArea = 1;
+    Home().SelSlotNum = 1;
+    Home().BuildingAt(1, 1)->bBuild = true;
+    FlowMgr::instance->LoadScene(Scene::BuildingInfo);
+    Home().BuildingGotoSCFinish(nullptr);
+    driver.Wait(2);
+    EXPECT_FALSE(UI_Home_BuildingInfo::instance && UI_Home_BuildingInfo::instance->IsActiveInHierarchy());
+    ASSERT_TRUE(MainUIMgr::instance);
+    EXPECT_TRUE(MainUIMgr::instance->IsActive());
+}
