@@ -57,6 +57,7 @@ constexpr Command kCommands[] = {
     {"tap-if TARGET [OTHER]", [](Driver& d, Step s) { if (d.Sees(s.arguments[0])) d.Tap(s.TextOr(1, s.arguments[0])); }},
     {"tap-unless TARGET SHOWN", [](Driver& d, Step s) { if (!d.Sees(s.arguments[1])) d.Tap(s.arguments[0]); }},
     {"double-tap TARGET", [](Driver& d, Step s) { d.DoubleTap(s.arguments[0]); }},
+    {"tap-then TARGET OTHER", [](Driver& d, Step s) { d.TapThen(s.arguments[0], s.arguments[1]); }},
     {"press TARGET [SECONDS]", [](Driver& d, Step s) { d.Press(s.arguments[0], s.SecondsOr(1, 1)); }},
     {"drag TARGET DESTINATION", [](Driver& d, Step s) { d.DragTo(s.arguments[0], s.arguments[1]); }},
     {"drag TARGET DX DY [SECONDS]",

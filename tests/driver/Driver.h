@@ -74,6 +74,9 @@ public:
     /// Two taps at the target's place, the second as soon as the first's effects have begun, whatever has come up
     /// there meanwhile: a hasty player's double tap, in the same place at every window size.
     void DoubleTap(std::string_view target);
+    /// A tap on the one and, in the frame after it has let go, on the other: a hasty player's second tap elsewhere,
+    /// which lands while what the first began is still on its way, as the HUD fading out after a scene has loaded.
+    void TapThen(std::string_view first, std::string_view second);
     /// At the point of those fractions of its box on the screen, from its top left: a planet's upper part, say.
     void TapWithin(std::string_view target, Vec2 within);
     void Press(std::string_view target, double seconds);

@@ -86,6 +86,14 @@ void Driver::DoubleTap(std::string_view target) {
     }
 }
 
+void Driver::TapThen(std::string_view first, std::string_view second) {
+    const Vec2 point = Reach(first);
+    Stroke(point, point, 0, 0);
+    const Vec2 next = Reach(second);
+    Stroke(next, next, 0, 0);
+    Frames(kFramesAfterTouch);
+}
+
 void Driver::Drag(std::string_view target, Vec2 by, double seconds) {
     const Vec2 from = Reach(target);
     Stroke(from, from + FlipY(CarriedDistance(by)), seconds, kRestFrames);

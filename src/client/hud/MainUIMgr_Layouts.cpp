@@ -28,6 +28,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/tweeners/Tweener.h"
@@ -35,6 +36,22 @@
 namespace {
 
 constexpr int kWarpAudio = 1013;
+
+/// Keeps a root from taking touches for as long as it lives.
+class TouchesHeld {
+public:
+    explicit TouchesHeld(Ref<ui::Root> root) : m_Root(std::move(root)) {
+        if (m_Root) m_Root->takesTouches = false;
+    }
+    ~TouchesHeld() {
+        if (m_Root) m_Root->takesTouches = true;
+    }
+    TouchesHeld(const TouchesHeld&) = delete;
+    TouchesHeld& operator=(const TouchesHeld&) = delete;
+
+private:
+    Ref<ui::Root> m_Root;
+};
 
 constexpr int kColumnRounds = 100;
 constexpr float kBuffRowGap = 8;
@@ -237,6 +254,10 @@ void MainUIMgr::ShowMainUI(bool bShow, bool bGradient) {
 Task MainUIMgr::MainUIbGradient(bool bShow) {
     constexpr int kFrames = 10;
     if (!bShow) BlockMainUITouch(true);
+    // A HUD on its way out takes no tap, until the fade ends or gives way to another: a page that it opened came up
+    // over what it made way for, the map's Campaign over a battle, and closing that page brought the map's HUD back
+    // over the battle.
+    const TouchesHeld held(bShow ? nullptr : GetComponent<ui::Root>());
     for (int frame = 0; frame < kFrames; ++frame) {
         Panel_Root->SetAlpha(static_cast<float>(bShow ? frame : kFrames - frame) / kFrames);
         co_await Wait::Frame();

@@ -24,6 +24,10 @@ public:
     /// While it is disabled or hidden, the root neither shows nor takes touches. Empty until the root is created.
     Ref<UiCamera> GetCamera() const { return m_Camera; }
 
+    /// Whether fingers and the mouse reach its widgets. One that goes away with a fade shows on and takes none, so
+    /// that the touches reach what lies below it.
+    bool takesTouches = true;
+
 protected:
     void OnCreated() override;
     void OnEnabled() override;

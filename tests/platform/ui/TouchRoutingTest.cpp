@@ -82,6 +82,17 @@ TEST(TouchRouting, PanelsOfAllRootsAreSortedTogether) {
     EXPECT_EQ(HitName(), "B");
 }
 
+// A root that takes no touches, as one that fades out, lets them reach the roots below it, and takes them again after.
+TEST(TouchRouting, ARootThatTakesNoTouchesLetsThemThrough) {
+    ShowScreen(R"(<Panel name="A" hit="true"/>)");
+    const Ref<Node> top = ShowScreen(R"(<Panel name="B" hit="true"/>)");
+    const Ref<ui::Root> root = top->GetComponent<ui::Root>();
+    root->takesTouches = false;
+    EXPECT_EQ(HitName(), "A");
+    root->takesTouches = true;
+    EXPECT_EQ(HitName(), "B");
+}
+
 TEST(TouchRouting, TapsAndDragsArriveInOrder) {
     const Ref<Node> root =
         ShowScreen(R"(<Widget name="A" size="50" hit="true"/><Widget name="B" size="50" offset="100 0" hit="true"/>)");

@@ -429,7 +429,7 @@ HitBox* Stage::HitAt(Vec2 screenPoint, bool fromMouse) {
     float topCameraDepth = 0;
     for (const PanelCanvas* canvas : Canvases() | std::views::reverse) {
         const UiCamera* camera = RunningCameraOf(*canvas);
-        if (canvas->GetRoot() && !camera) continue;
+        if (canvas->GetRoot() && (!camera || !canvas->GetRoot()->takesTouches)) continue;
         if (fromMouse && camera && !camera->useMouse) continue;
         if (top && CameraDepthOf(*canvas) <= topCameraDepth) continue;
         if (HitBox* box = canvas->HitAt(screenPoint)) {
