@@ -1312,13 +1312,15 @@ void Driver::ExpectSaidDone(const std::vector<std::string>& texts) {
     constexpr int kLooksToShow = 2;
     constexpr TextId kNewLeader{208109006};
     static const std::regex leads = PatternOf(Format::GetTextData(kNewLeader));
+    // A message tells of one deed however long it stands: it is new only at a look after one that did not show it,
+    // though the windows that might have done what it says were closed at the looks between.
     std::set<std::string> messages;
     for (const std::string& text : texts) {
         const std::string message(engine::Trim(text));
+        messages.insert(message);
         std::smatch found;
         if (std::regex_match(message, found, leads)) {
             // A hand-over of the lead: the Members page lists the one named as the leader.
-            messages.insert(message);
             const std::string name = found[1].str();
             if (!m_Messages.contains(message))
                 m_Said.push_back({message, fmt::format("{} leading the guild's members", name), [name] {
@@ -1333,9 +1335,7 @@ void Driver::ExpectSaidDone(const std::vector<std::string>& texts) {
             continue;
         }
         const auto intended = m_Intended.find(message);
-        if (intended == m_Intended.end() || intended->second.empty()) continue;
-        messages.insert(message);
-        if (m_Messages.contains(message)) continue;
+        if (intended == m_Intended.end() || intended->second.empty() || m_Messages.contains(message)) continue;
         // A composer may be typed on after the tap that sent while the answer is awaited: what it was about to send
         // at any of the looks since it last said so is what may have been sent.
         std::vector<std::function<bool()>> any;

@@ -94,6 +94,18 @@ TEST_F(SaidDone, AGuildMailAnsweredLateIsTheOneThatWasSentThoughItsTitleChangedM
     EXPECT_NO_THROW(Look(5));
 }
 
+// The toast of a mail sent stands a while after the composer closed, and tells of that mail alone, however often the
+// composer opens again under it.
+TEST_F(SaidDone, AToastStillShownAsTheComposerOpensAgainTellsOfTheMailAlreadyCounted) {
+    Compose("Meeting");
+    driver.Play("tap Send\n until \"Your mail has been sent.\"");
+    Look(2);
+    driver.Play(
+        "until MainPage/GuildInfo\n tap MailBtn\n until \"Write a mail\"\n expect \"Your mail has been sent.\"");
+    EXPECT_NO_THROW(Look(4));
+    driver.Play("expect \"Your mail has been sent.\"");
+}
+
 TEST_F(SaidDone, AGuildMailSaidSentThatNeverCameFails) {
     Compose("Meeting");
     Msg::Show(kSent);
