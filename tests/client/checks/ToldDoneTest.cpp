@@ -6,6 +6,8 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
+#include "client/fleet/formation/presets/UIFormatInfoSaveList.h"
+#include "client/fleet/formation/presets/UIFormatInfoSaveSlotItem.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/map_events/UI_UniverseManager.h"
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
@@ -201,6 +203,22 @@ TEST_F(SaidStored, AFormationSaidSavedIsInItsSlotWithItsCaptainsAndShips) {
     Msg::Show(Format::Fill(Format::GetTextData(kFormationSaved), 2));
     Look(2);
     EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("there is no formation 2 of captains")));
+}
+
+TEST_F(SaidStored, ASavedMessageStillUpAsTheSlotsOpenAgainForOtherShipsIsNoNewSave) {
+    driver.Play("tap \"FormatInfoSaveSlotItem > Empty\"\n expect \"Formation 1 saved.\"");
+    Look(2);
+    // Other ships are chosen and the slots open again while the message still shows, and nothing is saved.
+    driver.Play("tap CleanBtn\n tap SaveTroopBtn\n wait 0.2\n expect \"Formation 1 saved.\"");
+    const Ref<UIFormatInfoSaveList> slots = Node::FindInWorld("SaveList")->GetComponent<UIFormatInfoSaveList>();
+    ASSERT_TRUE(slots && !slots->Items().empty());
+    const Ref<UIFormatInfoSaveSlotItem> first = slots->Items().front();
+    ASSERT_TRUE(first->Saves());
+    ASSERT_EQ(first->Index(), 1);
+    const Maybe<FormatInfoSaveSlotInfo> kept = FormatInfoMgr::GetRecordFormatTroopSaveSlot(1);
+    ASSERT_TRUE(kept);
+    ASSERT_NE(first->Choice().m_ShipCountArr, kept->m_ShipCountArr);
+    EXPECT_NO_THROW(Look(4));
 }
 
 TEST_F(SaidDone, AHandOverOfTheLeadIsFollowedByTheNewLeaderAmongTheMembers) {
