@@ -93,8 +93,11 @@ Task GalaxyMain::IMainInit() {
     InitGalaxyMainOtherSystem();
     co_await Wait::Frame();
 
+    // The after-start steps end the start-up themselves, since a sign-in again may run them afresh meanwhile.
     m_AfterInitTask = Start(IAfterInit());
-    co_await m_AfterInitTask;
+}
+
+void GalaxyMain::FinishStartUp() {
     // The guilds' flags are drawn from one big page; sent while the map opens, so that no frame of play waits for it.
     ui::SendAtlasPagesNow(kGuildFlagAtlas);
     // Nor for the first flag's masks and template, which held up the frame that first showed a guild's name.
@@ -262,6 +265,7 @@ Task GalaxyMain::IAfterInit() {
     DetectHomeToGalaxyAndOpenUIScene();
     FollowQuestJump();
     co_await Start(MakeMapBound());
+    if (!m_IsInit) FinishStartUp();
 }
 
 // The bounds of one map lie over its neighbours: the next map along x starts just past the first one's east bound.
@@ -376,6 +380,10 @@ void GalaxyMain::FollowQuestJump() {
 }
 
 void GalaxyMain::RefreshScene() {
+    // A sign-in that ends while the map still finds its parts leaves it to go on: its after-start steps are still to
+    // come and read what the sign-in brought. Stopped there, the map kept no camera, made none of its objects and
+    // heard none of the core's news, and a ghost placed as it opened had no page beside it and the HUD away.
+    if (m_MainInitTask) return;
     // A glide or zoom cut short would leave the flag set, which stops taps and queries for good.
     StopAllTasks();
     m_Zooming = false;

@@ -117,7 +117,8 @@ public:
     Ref<Node> BattleInfoPanelObj() const { return m_BattleInfoPanelObj; }
     Ref<Node> MarkInfoPanelObj() const { return m_MarkInfoPanelObj; }
     Ref<GalaxyMapObjectCreater> GetMapObjCreater() const { return m_MapObjCreater; }
-    /// Stops every task, camera moves included, and runs the after-start sequence again.
+    /// Stops every task, camera moves included, and runs the after-start sequence again; while the map still sets
+    /// itself up before that sequence, it does nothing, as the sequence is still to come.
     void RefreshScene();
     /// Keeps the view cell as the start position of the next entry (after a reconnect).
     void KeepViewAsStartPosition();
@@ -529,6 +530,8 @@ private:
                                     Ref<engine::Material> mat);
     void PlayTeleportParticle(Vec3 position, bool bGo);
     Task IAfterInit();
+    /// The end of the first run of the after-start sequence, which makes the map ready.
+    void FinishStartUp();
     void AddObjectPoolIgnoreList();
     void InitGalaxyMainObj();
     void InitGalaxyMainOtherSystem();

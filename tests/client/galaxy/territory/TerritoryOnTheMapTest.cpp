@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -13,6 +15,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/system/LinkSystem.h"
 #include "core_api/enums/FreeGoState.h"
 #include "driver/Driver.h"
 #include "platform/scene/Node.h"
@@ -232,6 +235,43 @@ TEST_F(TerritoryOnTheMap, AGhostPlacedOverAnotherKeepsTheHudAway) {
         EXPECT_FALSE(driver.Sees("Player/All/Avatar/Btn")) << "the portrait is back beside ghost " << placed;
         EXPECT_FALSE(driver.Sees("Bottom/Home/Btn")) << "the buttons are back beside ghost " << placed;
         driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+    }
+}
+
+// A teleport used on the base takes the player to the map, where the ghost comes once the map has set itself up. A
+// sign-in again after a lost connection that ended as the map began to find its parts stopped that set-up: the map
+// was left without its camera and its objects, the ghost came with no page beside it, and with the HUD away for the
+// ghost, nothing could be touched. One that ended among the after-start steps left the map never ready.
+TEST(TerritoryFromTheBase, ASignInThatEndsAsTheMapOpensForAGhostLeavesTheMapReadyAndAWayOn) {
+    struct Case {
+        const char* when;
+        std::function<bool()> signsIn;
+        bool ghostStays;
+    };
+    const Case cases[] = {
+        {"as the map wakes", [] { return true; }, true},
+        {"as it finds its parts", [] { return static_cast<bool>(GalaxyMain::instance->GetMapObjCreater()); }, true},
+        // The sign-in's refresh gives up a placement still waiting for its zoom, as it does on a map that is ready.
+        {"among the after-start steps", [] { return static_cast<bool>(GalaxyMain::instance->currViewPos); }, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.when);
+        Driver driver;
+        driver.Play("until HeliumPlant\nwait 3");
+        DragObjModeManager::Instance().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+        for (int frame = 0; frame < 600 && !(GalaxyMain::instance && one.signsIn()); ++frame) driver.Frames(1);
+        ASSERT_TRUE(GalaxyMain::instance) << "the map did not open";
+        ASSERT_FALSE(GalaxyMain::instance->IsInit());
+        LinkSystem::Hooks().signedIn();
+        driver.WaitFor("the map to be ready", [] { return GalaxyMain::instance && GalaxyMain::instance->IsInit(); });
+        EXPECT_TRUE(GalaxyMain::instance->CamObj);
+        if (one.ghostStays) {
+            driver.Play("until \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
+            EXPECT_FALSE(driver.Sees("Bottom/Home/Btn"));
+        } else {
+            driver.Play("until Bottom/Home/Btn");
+            EXPECT_FALSE(GalaxyTouch::instance->CheckInDragObjectMode());
+        }
     }
 }
 
