@@ -98,13 +98,17 @@ public:
     void Back() { Key("escape"); }
     /// With `faults`, requests are also refused and delayed at random, and the connection now and then drops.
     void Monkey(std::uint64_t seed, int count, bool faults = false);
+    /// The monkey's move just made, which the checks that wait for a state to stand name as the one after which they
+    /// first saw it: a screen left bare, or a ghost without its page, fails seconds and many moves later.
+    void NoteMove(int move) { m_Move = move; }
     /// Goes where one of the monkey's places says (tests/journeys/monkey/places.steps), as a journey would.
     void GoTo(std::string_view place);
     /// Notes whether some part of the interface (the HUD, a window, a pop-up, a tutorial step) can be touched, and
     /// fails once none could for more than a few seconds of the game's clock, at the looks before and since; and while
     /// a ghost is placed on the map, fails once neither its page nor a window over it has shown for a few seconds, as
     /// its page stands in for the HUD, or once a control of the HUD besides the page could be touched for a second;
-    /// and fails on a step of the opening's galaxy map part begun since the last look that shows without the map.
+    /// fails on a step of the opening's galaxy map part begun since the last look that shows without the map; and fails
+    /// once the galaxy map has stood open for more than a few seconds without being ready, its set-up cut short.
     /// The monkey asks after every move.
     void ExpectInterface();
     /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
@@ -359,12 +363,20 @@ private:
     /// Since when each countdown and toast that ExpectReadable found out of reach at the last look has been so, by its
     /// path and what it lay under or over.
     std::map<std::string, double> m_Unreadable;
-    /// Since when ExpectInterface has found nothing of the interface to touch.
-    Maybe<double> m_BareSince;
-    /// Since when ExpectInterface has found a ghost placed with neither its page nor a window over it.
-    Maybe<double> m_PagelessSince;
-    /// Since when ExpectInterface has found a control of the HUD to touch beside a ghost placed with nothing over it.
-    Maybe<double> m_HudBesideGhostSince;
+    /// Since when a state that a check waits on has stood, and the move after which it was first seen (0: none).
+    struct Standing {
+        double since = 0;
+        int move = 0;
+    };
+    /// The states that ExpectInterface fails on once they have stood too long, each while it stands: nothing of the
+    /// interface to touch, a ghost placed with neither its page nor a window over it, a control of the HUD to touch
+    /// beside a ghost placed with nothing over it, and the galaxy map open and not yet ready.
+    struct Standings {
+        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready;
+    };
+    Standings m_Standing;
+    /// The monkey's move just made (NoteMove).
+    int m_Move = 0;
     /// The tutorial's step at ExpectInterface's last look.
     int m_TutorialStep = 0;
     Looks m_Looks = Looks::Smoothed;

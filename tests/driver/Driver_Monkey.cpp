@@ -291,9 +291,8 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
     int move = 1;
     int heldStep = 0, roundsHeld = 0;
-    m_BareSince.Reset();
-    m_PagelessSince.Reset();
-    m_HudBesideGhostSince.Reset();
+    m_Move = 0;
+    m_Standing = {};
     m_TutorialStep = TutorialFlowMgr::Instance().currID;
     m_Countdowns.clear();
     m_GoneCountdowns.clear();
@@ -367,6 +366,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 }
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
+            NoteMove(move);
             ExpectInterface();
             ExpectTrueTexts();
             NoteOpening(reached);
@@ -554,33 +554,46 @@ void Driver::ExpectInterface() {
     // The HUD goes as the ghost comes and comes back as it goes: a few frames of it beside the ghost are the most that
     // a fade may show, and a player needs no more to tap it.
     constexpr double kLongestHudBesideGhost = 0.25;
-    if (!PlacementPageIsMissing()) {
-        m_PagelessSince.Reset();
-    } else if (!m_PagelessSince) {
-        m_PagelessSince = Time::Real();
-    } else if (const double pageless = Time::Real() - *m_PagelessSince; pageless > kLongestPageless) {
-        Fail(fmt::format("for {:.0f} s a ghost is placed on the map with neither its page nor a window over it",
-                         pageless));
+    constexpr double kLongestMapSetUp = 10;
+    const Standing now{Time::Real(), m_Move};
+    // How long a state has stood, from the look that first saw it, once that is longer than `longest`.
+    const auto stoodTooLong = [&now](Maybe<Standing>& standing, bool holds, double longest) -> Maybe<double> {
+        if (!holds) {
+            standing.Reset();
+            return {};
+        }
+        if (!standing) standing = now;
+        const double stood = now.since - standing->since;
+        return stood > longest ? Maybe<double>(stood) : Maybe<double>();
+    };
+    // Where the state began, as the monkey's moves name it: it stands seconds, often dozens of moves, before a failure.
+    const auto firstSeen = [](const Maybe<Standing>& standing) {
+        return standing->move > 0 ? fmt::format(" (first seen after move {})", standing->move) : std::string();
+    };
+    if (const Maybe<double> pageless = stoodTooLong(m_Standing.pageless, PlacementPageIsMissing(), kLongestPageless)) {
+        Fail(fmt::format("for {:.0f} s{} a ghost is placed on the map with neither its page nor a window over it",
+                         *pageless, firstSeen(m_Standing.pageless)));
     }
-    if (const Ref<Node> control = HudControlBesideGhost(); !control) {
-        m_HudBesideGhostSince.Reset();
-    } else if (!m_HudBesideGhostSince) {
-        m_HudBesideGhostSince = Time::Real();
-    } else if (Time::Real() - *m_HudBesideGhostSince > kLongestHudBesideGhost) {
-        Fail(fmt::format("the HUD's {} can be touched beside a ghost placed on the map", control->Path()));
+    const Ref<Node> control = HudControlBesideGhost();
+    if (stoodTooLong(m_Standing.hudBesideGhost, static_cast<bool>(control), kLongestHudBesideGhost)) {
+        Fail(fmt::format("the HUD's {} can be touched beside a ghost placed on the map{}", control->Path(),
+                         firstSeen(m_Standing.hudBesideGhost)));
+    }
+    // The map sets itself up over a few frames and waits at most 3 s for what it opens on; one whose set-up was cut
+    // short has no camera, none of its objects and no ear for the core, however its ground and the HUD look.
+    const bool mapUnready = GalaxyMain::instance && !GalaxyMain::instance->IsInit();
+    if (const Maybe<double> unready = stoodTooLong(m_Standing.mapUnready, mapUnready, kLongestMapSetUp)) {
+        Fail(fmt::format("for {:.0f} s{} the galaxy map is open and not ready", *unready,
+                         firstSeen(m_Standing.mapUnready)));
     }
     // The tutorial goes on only where its step's scene is.
     if (const int step = TutorialFlowMgr::Instance().currID;
         step != std::exchange(m_TutorialStep, step) && IsMapStepOffTheMap(step)) {
         Fail(fmt::format("the tutorial's step {}, of the galaxy map's part, began and shows without the map", step));
     }
-    if (InterfaceCanBeTouched()) {
-        m_BareSince.Reset();
-        return;
-    }
-    if (!m_BareSince) m_BareSince = Time::Real();
-    if (const double bare = Time::Real() - *m_BareSince; bare > kLongestBare) {
-        Fail(fmt::format("a dead screen: for {:.0f} s no HUD, window or tutorial step could be touched", bare));
+    if (const Maybe<double> bare = stoodTooLong(m_Standing.bare, !InterfaceCanBeTouched(), kLongestBare)) {
+        Fail(fmt::format("a dead screen: for {:.0f} s{} no HUD, window or tutorial step could be touched", *bare,
+                         firstSeen(m_Standing.bare)));
     }
 }
 

@@ -41,6 +41,38 @@ TEST(DeadScreen, ABaseWithoutItsHudFailsOnceItStaysSoForAFewSeconds) {
     driver.ExpectInterface();
 }
 
+// The monkey's moves go on while the check waits, dozens of them before it fails: it names the move after which it
+// first saw the screen bare, where the failure's own move was long past what left it so.
+TEST(DeadScreen, AFailureNamesTheMoveAfterWhichTheStateWasFirstSeen) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3");
+    driver.NoteMove(6);
+    driver.ExpectInterface();
+    MainUIMgr::instance->ShowMainUI(false, false);
+    driver.Frames(2);
+    for (int move = 7; move < 10; ++move) {
+        driver.NoteMove(move);
+        driver.ExpectInterface();
+        driver.Wait(7);
+    }
+    driver.NoteMove(10);
+    EXPECT_THAT([&] { driver.ExpectInterface(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("s (first seen after move 7) no HUD, window")));
+}
+
+// A map whose set-up was cut short shows its ground and may show the HUD, and has no camera, none of its objects and
+// no ear for the core: random play fails on it within seconds, where it went on for dozens of moves until a ghost
+// placed on it found no page.
+TEST(DeadScreen, AMapWhoseSetUpWasCutShortFailsOnceItStaysUnreadyForLongerThanASetUpTakes) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3");
+    MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+    for (int frame = 0; frame < 600 && !GalaxyMain::instance; ++frame) driver.Frames(1);
+    ASSERT_TRUE(GalaxyMain::instance) << "the map did not open";
+    GalaxyMain::instance->StopAllTasks();
+    StandsThenFails(driver, 9, 11, "the galaxy map is open and not ready");
+}
+
 /// The base's ghost on the map, beside its page.
 void PlaceTheBase(Driver& driver) {
     driver.Play(
@@ -60,8 +92,9 @@ void HoldThePageShut(Driver& driver) {
 TEST(DeadScreen, AGhostPlacedWithoutItsPageFailsOnceItStaysSoForLongerThanAnAnswerTakes) {
     Driver driver;
     PlaceTheBase(driver);
+    driver.NoteMove(3);
     HoldThePageShut(driver);
-    StandsThenFails(driver, 9, 11, "a ghost is placed on the map with neither its page");
+    StandsThenFails(driver, 9, 11, "s (first seen after move 3) a ghost is placed on the map with neither its page");
     // The answer in, the page is back beside the ghost.
     DragObjModeManager::Instance().HoldPageForAnswer(false);
     driver.Play("expect \"BigMapObject > Label_Title\" \"Targeted Teleport\"");
