@@ -2,6 +2,7 @@
 #include "client/shop/stores/SV_Crest_Guild_Store.h"
 #include "client/shop/stores/SV_Crest_VIP_Store.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
@@ -57,6 +58,27 @@ TEST_F(TradeStores, AGuildPurchaseIsToldByTheCountsThatChangedAndTheChoiceStays)
     store->RightPart()->NotAllowed();
     driver.Play("expect \"Not enough guild credit: this costs 100, and you have 50.\"");
     EXPECT_EQ(Held(kSpeedUp), before + 3);
+}
+
+// While its goods are still laid out the store reads the back key itself, and leaves; but not while a tutorial rests
+// the key, as the monster event's does when its step shows over the guild's window.
+TEST_F(TradeStores, TheBackKeyLeavesTheGuildStoreAsItsGoodsAreLaidOutUnlessATutorialRestsTheKey) {
+    FlowMgr::instance->ShowScene<SV_Crest_Guild_Store>(
+        Scene::GuildStore, Action<Ref<SV_Crest_Guild_Store>>::Ownerless([](Ref<SV_Crest_Guild_Store>) {}));
+    driver.WaitFor("the store", [] { return !!SV_Crest_Guild_Store::instance; });
+    driver.Wait(0.5);
+    ASSERT_FALSE(SV_Crest_Guild_Store::instance->IsNormal()) << "the goods are still laid out";
+    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    tutorial.currTutorialSection = TutorialFlowEnums::Section::SEVENTH;
+    EXPECT_TRUE(tutorial.RestsBackKey());
+    driver.Back();
+    driver.Frames(2);
+    tutorial.currTutorialSection = TutorialFlowEnums::Section::DONE;
+    ASSERT_TRUE(SV_Crest_Guild_Store::instance) << "the key rested, and the store went";
+    EXPECT_FALSE(SV_Crest_Guild_Store::instance->IsNormal());
+    driver.Back();
+    driver.Frames(2);
+    EXPECT_FALSE(SV_Crest_Guild_Store::instance) << "the store stays for a key that no tutorial rests";
 }
 
 TEST_F(TradeStores, AVipGoodsAboveThePlayersLevelIsRefusedWithItsLevel) {

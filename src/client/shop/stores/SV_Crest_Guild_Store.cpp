@@ -15,6 +15,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
@@ -124,8 +125,8 @@ void SV_Crest_Guild_Store::OnRespGuildStore_(int type, int discount, int resetTi
 
 void SV_Crest_Guild_Store::OnFrame() {
     // While the goods are laid out the store waits on nothing but itself, under a veil that holds the back key: the
-    // key still leaves it, as it does once the goods are out.
-    if (_UIMode == MODE_PREPARE && engine::Input::BackPressed()) {
+    // key still leaves it, as it does once the goods are out, unless the key rests, as while a tutorial runs.
+    if (_UIMode == MODE_PREPARE && LinkSystem::BackKeyForWindows()) {
         TimeoutManager::Instance().CancelTimeout(true);
         return BackPrevPage_();
     }

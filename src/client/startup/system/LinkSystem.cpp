@@ -44,6 +44,12 @@ void LinkSystem::OnFrame() {
     if (engine::Input::BackPressed()) OnBackKey();
 }
 
+bool LinkSystem::BackKeyForWindows() {
+    if (!engine::Input::BackPressed() || !SysPlugin::instance || SysPlugin::instance->IsShutdown()) return false;
+    const Ref<PopWindowManager> popUps = PopWindowManager::instance;
+    return !Hooks().backKeyResting() && !(popUps && popUps->IsPrivacyWindowShown());
+}
+
 void LinkSystem::OnBackKey() {
     const Ref<PopWindowManager> popUps = PopWindowManager::instance;
     if (SysPlugin::instance->IsShutdown()) return;
@@ -52,7 +58,7 @@ void LinkSystem::OnBackKey() {
         // stays over the step shown again: the key that asked it takes it back.
         return SystemDialog::TakeBackQuitQuestion();
     }
-    if (popUps && popUps->IsPrivacyWindowShown()) return;
+    if (!BackKeyForWindows()) return;
     if (m_OnBack) return m_OnBack();
     if (!popUps) return;
     popUps->IsCheckWindowShown() ? popUps->CloseAllPop() : SystemDialog::AskToQuit();

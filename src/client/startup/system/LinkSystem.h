@@ -34,6 +34,9 @@ public:
     // The back key has one listener.
 
     void RegisterOnClickBackCallback(Action<> callback) { m_OnBack = std::move(callback); }
+    /// Whether a back key pressed in this frame is the windows' to act on: not while the core bridge is shut down, a
+    /// tutorial rests the key or the privacy window is shown. A window that reads the key itself asks this.
+    static bool BackKeyForWindows();
     void UnRegisterOnClickBackCallback() { m_OnBack = nullptr; }
 
     // Signing in again
