@@ -1,6 +1,7 @@
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/Msg.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "driver/Target.h"
@@ -180,6 +181,25 @@ TEST_F(ConfirmDialog, ToastsTakingTurnsBesideAWholeWindowDialogsTitleEachStandBe
     ASSERT_NE(waiting, toasts.end());
     EXPECT_GT((*waiting)->GetComponent<ui::Element>()->ScreenRect().width, engine::Screen::Width() - title->XMax())
         << "the long toast has no room beside the title";
+}
+
+TEST_F(ConfirmDialog, DuringATutorialItOpensOverThePageItCameFromHoweverHighThatPageIsStacked) {
+    // A hint is raised over every panel, the tutorial's overlay among them, and the pages opened after it are stacked
+    // above that; the store's question, which a tutorial raises over its overlay, must still come over them.
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    flow.currTutorialSection = TutorialFlowEnums::Section::SEVENTH;
+    driver.Play("until HeliumPlant\n tap ShopInfo/Btn\n tap \"TabRightScrollView > Top Up\"");
+    constexpr int kOverEveryPanel = 10020;
+    FlowMgr::instance->SetCurrMaxDepth(kOverEveryPanel);
+    for (const char* size : {"1136 640", "2400 1080"}) {
+        driver.Play(
+            fmt::format("size {}\n tap \"TabRightScrollView > Bundles\"\n tap \"TabRightScrollView > Top Up\"\n"
+                        "tap \"ItemBuyBtn > UniversalButton\"\n expect \"DoubleCheckWindow > MsgLabel\" \"Buy *?*\"\n"
+                        "wait 0.5\n shot confirm-over-store-{}\n tap \"DoubleCheckWindow > Cancel\"\n"
+                        "absent \"DoubleCheckWindow > MsgLabel\"",
+                        size, size[0] == '1' ? "small" : "wide"));
+    }
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
 }
 
 }  // namespace

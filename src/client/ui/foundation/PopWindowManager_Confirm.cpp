@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -45,7 +47,9 @@ void PopWindowManager::RaiseOverTutorial() {
     const Ref<FlowMgr> flow = FlowMgr::instance;
     if (!flow || !(tutorial.inAnyTutorial() || flow->GetScene(Scene::VideoPlayer))) return;
     tutorial.keepMaxDepth(flow->GetCurrMaxDepth());
-    flow->SetCurrMaxDepth(kAboveTutorialDepth);
+    // Only ever raised: a hint is stacked over every panel, the overlay's among them, and the pages opened after it
+    // above that, and the question must come over the page that asks it.
+    flow->SetCurrMaxDepth(std::max(flow->GetCurrMaxDepth(), kAboveTutorialDepth));
 }
 
 void PopWindowManager::ShowCheckWindow(PopWindowType _type, const std::string& title, const Lines& contents,
