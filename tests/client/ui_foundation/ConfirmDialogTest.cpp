@@ -93,15 +93,24 @@ TEST_F(ConfirmDialog, AnotherLanguageShowsItsOwnCellsAndEnglishInTheGaps) {
     driver.Play("back\n expect \"Bitte bestätigen\"\n expect Abbrechen\n expect OK");
 }
 
+// A question in the middle of the window, in either window shape, with what a test looks at while it is open.
+template <class Look>
+void OverADialogInEachShape(Driver& driver, Look look) {
+    for (const char* size : {"size 1136 640", "size 2400 1080"}) {
+        SCOPED_TRACE(size);
+        driver.Play(size);
+        PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, "Disband Guild", {"Go?"});
+        driver.Play("wait 0.5");
+        look();
+        driver.Play("tap Cancel\n absent \"Disband Guild\"");
+    }
+}
+
 // Toasts over a dialog in the middle keep off it, one alone or three at once, in either window shape, and stay on the
 // screen; where the three have no room, the newest shows alone.
 TEST_F(ConfirmDialog, ToastsKeepOffADialog) {
     const char* texts[] = {"You have new mail.", "The guild has a new member.", "Research complete."};
-    for (const char* size : {"size 1136 640", "size 2400 1080"}) {
-        SCOPED_TRACE(size);
-        driver.Play(size);
-        Host().ShowCheckWindow(PopWindowType::DoubleCheck, "Disband Guild", {"Go?"});
-        driver.Play("wait 0.5");
+    OverADialogInEachShape(driver, [&] {
         for (const int count : {1, 3}) {
             for (int i = 0; i < count; ++i) Msg::Show(texts[i]);
             driver.Wait(0.5);
@@ -118,8 +127,28 @@ TEST_F(ConfirmDialog, ToastsKeepOffADialog) {
             }
             driver.Wait(3);
         }
-        driver.Play("tap Cancel\n absent \"Disband Guild\"");
-    }
+    });
+}
+
+// A window that leaves the HUD's resources and its row of buttons to be seen and touched keeps three toasts between
+// them, as the base alone does, where they lay over the row of buttons below a dialog with no shade under it, as they
+// might over the resources above it; with its shade over the base the bars are not what the player reads.
+TEST_F(ConfirmDialog, ToastsBesideAWindowThatLeavesTheHudsBarsBareStayBetweenThem) {
+    const char* texts[] = {"Bought Speed-up (15 min) x2.", "Bought Speed-up (5 min) x2.", "Bought Supply Crate x3."};
+    OverADialogInEachShape(driver, [&] {
+        driver.Expect("DoubleCheckWindow/Panel/Block")->SetActive(false);
+        for (const char* text : texts) Msg::Show(text);
+        driver.Wait(0.5);
+        const Maybe<Rect> resources = ScreenRectOf(driver.Expect("Resources/Grid"));
+        const Maybe<Rect> buttons = ScreenRectOf(driver.Expect("Main/Bottom/Menu"));
+        ASSERT_TRUE(resources && buttons);
+        for (const char* text : texts) {
+            const Rect toast = driver.Expect(text)->Parent()->GetComponent<ui::Element>()->ScreenRect();
+            EXPECT_FALSE(toast.Overlaps(*resources)) << text;
+            EXPECT_FALSE(toast.Overlaps(*buttons)) << text;
+        }
+        driver.Wait(3);
+    });
 }
 
 // A dialog that fills the window leaves the toast only the band along the top edge, where its title stands: the toast

@@ -14,6 +14,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
@@ -93,8 +94,9 @@ void MessageBoard::KeepBetween(Ref<Node> bar) {
 MessageBoard::Band MessageBoard::FreeBand(float x) const {
     const float half = ui::Root::ScreenSize().y / 2;
     Band band{-half, half};
-    // A window open over the base is what the player reads, and the toasts keep off it alone.
-    if (TopWindow()) return band;
+    // A window open over the base is what the player reads, and the toasts keep off it alone, but for a bar that it
+    // leaves to be seen and touched, as one at a side of the window does.
+    const bool windowOpen = static_cast<bool>(TopWindow());
     float widest = 0;
     for (const Toast& toast : m_Toasts) widest = std::max(widest, toast.node->GetComponent<ui::Sprite>()->Width());
     for (const Ref<Node>& bar : Bars()) {
@@ -102,12 +104,18 @@ MessageBoard::Band MessageBoard::FreeBand(float x) const {
         if (const Ref<ui::Element> look = bar->GetComponent<ui::Element>(); look && look->FinalAlpha() <= 0) continue;
         const Rect bounds = ui::BoundsOf(bar, GetNode());
         if (bounds.width <= 0 || bounds.XMax() <= x - widest / 2 || bounds.x >= x + widest / 2) continue;
+        if (windowOpen && !Bare(bar, bounds)) continue;
         if (bounds.Center().y > 0)
             band.high = std::min(band.high, bounds.y);
         else
             band.low = std::max(band.low, bounds.YMax());
     }
     return band;
+}
+
+bool MessageBoard::Bare(const Ref<Node>& bar, const Rect& bounds) const {
+    const Ref<Node> top = ui::Events::HitAt(ui::Root::WorldToScreen(GetNode()->ToWorld(Vec3(bounds.Center()))));
+    return !top || top->IsWithin(bar);
 }
 
 void MessageBoard::OnStarted() {

@@ -13,9 +13,9 @@
 /// middle of the window, or beside the top page when that covers only one side; it keeps off a page in the middle,
 /// below the page or above it where there is room, else in the band along the window's top edge, where pages have
 /// their title bar and no content, and which holds one toast at a time: there they take turns, the oldest first. While
-/// no window is open and the bars along the window's edges are drawn (the HUD's resources, its row of buttons), the
-/// column stays between them; a lone toast in the top band stands beside the texts that the page has there, such as a
-/// dialog's title.
+/// the bars along the window's edges are drawn (the HUD's resources, its row of buttons), and no window is open or
+/// lies over them, the column stays between them; a lone toast in the top band stands beside the texts that the page
+/// has there, such as a dialog's title.
 class MessageBoard : public engine::Component {
 public:
     /// Tells the player that what they asked for is not in the game yet.
@@ -72,6 +72,8 @@ private:
         float high = 0;
     };
     Band FreeBand(float x) const;
+    /// Whether nothing lies over the middle of a bar, whose bounds are in the board's units, to take its touches.
+    bool Bare(const Ref<Node>& bar, const Rect& bounds) const;
 
     static std::vector<std::function<bool()>>& Waits();
     static std::vector<Ref<Node>>& KeptOff();
