@@ -107,9 +107,14 @@ int Activities::Score(const Activity& activity) const {
 int Activities::StepScore(const Activity& activity) const {
     if (activity.m_ActivityType != ActivityType::INTEGRAL || activity.m_LevelTag != ActivityLevelTag::GALAXY)
         return Score(activity);
-    const std::vector<RankingData> guilds = Ranking(kScoreSorts + activity.m_ID, true);
-    const auto own = std::ranges::find(guilds, static_cast<std::uint64_t>(OwnGuild()), &RankingData::id);
-    return own == guilds.end() || OwnGuild() == 0 ? 0 : static_cast<int>(own->value);
+    const GuildId guild = OwnGuild();
+    if (guild == 0 || !The<Neighbours>().FindBanner(guild)) return 0;
+    // The guild's row of the event's ranking, summed as it is, without ranking every guild: the clock asks for it
+    // every second.
+    std::uint32_t score = static_cast<std::uint32_t>(Score(activity));
+    for (const Base& base : The<Neighbours>().All())
+        if (!IsSelf(base.id) && base.guild == guild) score += NeighbourScore(activity, base);
+    return static_cast<int>(score);
 }
 
 // Steps are taken while the event runs, and while it collects results.
@@ -117,6 +122,18 @@ bool Activities::CanTakeStep(const Activity& activity, int step) const {
     if (step < 0 || step >= std::ssize(activity.m_Integral) || StatusOf(activity.m_ID) < kRunning) return false;
     const int threshold = activity.m_Integral[step];
     return threshold > 0 && threshold <= StepScore(activity) && (PartIn(activity.m_ID).takenSteps & (1 << step)) == 0;
+}
+
+int Activities::StepsReady(const Activity& activity) const {
+    if (StatusOf(activity.m_ID) < kRunning) return 0;
+    const int score = StepScore(activity);
+    const int taken = PartIn(activity.m_ID).takenSteps;
+    int ready = 0;
+    for (int step = 0; step < std::ssize(activity.m_Integral); ++step) {
+        const int threshold = activity.m_Integral[step];
+        ready += threshold > 0 && threshold <= score && (taken & (1 << step)) == 0;
+    }
+    return ready;
 }
 
 bool Activities::CanTakePrize(int id, bool guild) const {
@@ -279,6 +296,13 @@ void Activities::Tick() {
             const int open = GroupDaysOpen(activity);
             const auto [known, added] = m_DaysOpen.try_emplace(activity.m_ID, open);
             if (!added && std::exchange(known->second, open) != open) rewardsChanged.Post(kSuccess);
+        }
+        if (activity.m_ActivityType == ActivityType::INTEGRAL && activity.m_LevelTag == ActivityLevelTag::GALAXY) {
+            // The guild's score opens its chests, and it moves with no deed of the player's: as the player joins or
+            // leaves a guild, and as its members come and go.
+            const int ready = StepsReady(activity);
+            const auto [known, added] = m_StepsReady.try_emplace(activity.m_ID, ready);
+            if (!added && std::exchange(known->second, ready) != ready) rewardsChanged.Post(kSuccess);
         }
         const Schedule* schedule = scheduleTable.Find(activity.m_ScheduleDataID);
         const Time round = schedule ? schedule->Round().beginTime : 0;

@@ -64,6 +64,8 @@ public:
     /// What a step's threshold is measured against: the guild's score for an event of the whole galaxy.
     int StepScore(const Activity& activity) const;
     bool CanTakeStep(const Activity& activity, int step) const;
+    /// How many steps can be taken now.
+    int StepsReady(const Activity& activity) const;
     bool CanCheckIn(const Activity& activity, int day) const;
     bool HasTakenPrize(int id, bool guild) const { return PartIn(id).prizesTaken[guild] != 0; }
     bool CanTakePrize(int id, bool guild) const;
@@ -105,6 +107,9 @@ private:
 
     /// The days open of each group event at the last tick, to tell when another begins.
     std::map<int, int> m_DaysOpen;
+    /// The steps ready of each event of the whole galaxy at the last tick, to tell when its guild's score opens
+    /// another chest or no longer reaches one.
+    std::map<int, int> m_StepsReady;
 };
 
 }  // namespace offline

@@ -138,7 +138,6 @@ TEST_F(RedPoints, EachTabOfTheEventsWindowMarksWhatItsPageOffers) {
             if (tab->GetTabClass() == kGalacticConquest) return tab;
         throw std::runtime_error("no tab for the galaxy's event");
     };
-    driver.Core("Deed", {"4", "1", "150"});  // ships built: the player's part in the guild's score
     driver.Wait(1);
     open();
     ASSERT_GE(UI_SV_ActivityType15::GetRewardRedPoint(kGalacticConquest), 1) << "the guild's score opens a chest";
@@ -147,7 +146,7 @@ TEST_F(RedPoints, EachTabOfTheEventsWindowMarksWhatItsPageOffers) {
     open();
     galaxyTab()->Child("RedPoint")->SetActive(false);
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
-                ThrowsMessage<JourneyFailure>(HasSubstr("Galactic Conquest showed none and offers 1")));
+                ThrowsMessage<JourneyFailure>(HasSubstr("Galactic Conquest showed none and offers 3")));
     Close();
 }
 

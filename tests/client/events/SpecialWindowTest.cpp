@@ -7,9 +7,13 @@
 #include "client/events/special/UI_SV_ActivityType03.h"
 #include "client/events/special/UI_SV_ActivityType04.h"
 #include "client/events/special/UI_SV_ActivityType11.h"
+#include "client/events/special/UI_SV_ActivityType15.h"
+#include "client/hud/MainUIMgr.h"
+#include "client/ui/widgets/tabs/UITabRightItem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/layout/Table.h"
+#include "support/OfflineCore.h"
 
 namespace {
 
@@ -269,6 +273,44 @@ TEST_F(SpecialWindow, TheRulesWindowDescribesEventsAndListsTheWaysToScore) {
     driver.Play("expect \"Content02 > Label\" \"Finish these tasks for extra rewards.\"");
     rules->OnClose();
     EXPECT_FALSE(rules->IsActive());
+}
+
+// The galaxy's score event counts the chests that its page offers to open, those that the guild's score has reached,
+// on its tab and on the HUD's events button; as the player leaves the guild, with no deed of their own, both let them
+// go.
+TEST_F(SpecialWindow, TheGalaxyEventCountsTheChestsThatTheGuildsScoreOpens) {
+    const auto hudCount = [] {
+        const Ref<Node> dot = MainUIMgr::instance->Child("Main/Right/Table/Activity/Redpoint");
+        const Ref<ui::Label> count = dot->FindInChildren<ui::Label>();
+        return dot->IsActiveInHierarchy() && count ? std::stoi(std::string(count->Text())) : 0;
+    };
+    const auto openOnTheGalaxy = [&] {
+        const Ref<UI_SV_Activity> window = Open();
+        window->SetSubPage(kGalaxy);
+        driver.Wait(1);  // the guild's points come with its rank
+        int chests = 0;
+        for (const Ref<UI_SV_ActivityType15_Content>& box : UI_SV_ActivityType15::_instance->Boxes())
+            chests += box->State() == UI_SV_ActivityType15::CanOpen;
+        std::string tab;
+        for (const Ref<UITabRightItem>& item : window->GetNode()->FindAllInChildren<UITabRightItem>())
+            if (const Ref<Node> dot = item->Child("RedPoint");
+                item->GetTabClass() == kGalaxy && dot->IsActiveInHierarchy())
+                tab = dot->FindInChildren<ui::Label>()->Text();
+        window->CloseUI();
+        driver.Wait(1);
+        return std::pair{chests, tab};
+    };
+    driver.Wait(1);
+    const int before = hudCount();
+    const auto [chests, tab] = openOnTheGalaxy();
+    ASSERT_GE(chests, 1) << "the guild's neighbours have scored";
+    EXPECT_EQ(tab, std::to_string(chests));
+    EXPECT_GE(before, chests);
+
+    Offline("Guildless");
+    driver.Wait(2);
+    EXPECT_EQ(hudCount(), before - chests) << "a chest that no score reaches leaves the count";
+    EXPECT_EQ(openOnTheGalaxy(), std::pair(0, std::string()));
 }
 
 }  // namespace

@@ -219,11 +219,30 @@ RewardStatusType ActivityContentRewardCtrl::DetectIntegralArchievementRewardStat
     const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(activityID);
     if (!data || integralNum < 1 || PositiveCount(data->m_Integral) == 0 || integralNum > std::ssize(data->m_Integral))
         return NULL_;
-    int score = 0, taken = 0;
-    SysPluginActivity::GetActivityScoreStatus(activityID, score, taken);
-    if (score < data->m_Integral.at(integralNum - 1)) return BLOCK;
+    int own = 0, taken = 0;
+    SysPluginActivity::GetActivityScoreStatus(activityID, own, taken);
+    if (ThresholdScore(*data) < data->m_Integral.at(integralNum - 1)) return BLOCK;
     if (integralNum <= 32 && (taken & (1 << (integralNum - 1))) != 0) return COMPLETE;
     return IsClaimTime(activityID, true) ? RECEIVE : BLOCK;
+}
+
+int ActivityContentRewardCtrl::ThresholdScore(const ActivityData& data) {
+    if (data.m_ActivityType == ActivityType::INTEGRAL && data.m_LevelTag == ActivityLevelTag::GALAXY) {
+        // The guild's row is among those around its place, which the core ranks over every map.
+        constexpr int kEveryMap = 0;
+        const int sortType = SysPluginActivity::GetScoreActivitySortType(data.m_ID);
+        const int place = SysPluginActivity::QueryRanking(sortType, GUILD, kEveryMap);
+        if (place == 0) return 0;
+        for (int index = 0; index < SysPluginActivity::GetAroundRankingCount(kEveryMap, sortType, GUILD); ++index) {
+            const Maybe<RankingData> row =
+                SysPluginActivity::GetAroundRankingByIndex(kEveryMap, sortType, GUILD, index);
+            if (row && row->rank == place) return static_cast<int>(row->value);
+        }
+        return 0;
+    }
+    int score = 0, taken = 0;
+    SysPluginActivity::GetActivityScoreStatus(data.m_ID, score, taken);
+    return score;
 }
 
 RewardStatusType ActivityContentRewardCtrl::DetectDailyCheckInRewardStatusType_(int activityID, int dayNum) const {

@@ -68,6 +68,9 @@ public:
     static std::string GetRankNumText(const RankingReward& row, int& rankBegin, int& rankEnd);
     static RewardStatusType GetPersonalOrGuildRankingRewardStatusType(const Maybe<ActivityData>& data, int userOrGuild,
                                                                       int integralValue);
+    /// What the thresholds of a score event are measured against: the guild's score for an event of the whole galaxy,
+    /// whose chests open at it (0 without a guild), and the player's own for any other.
+    static int ThresholdScore(const ActivityData& data);
 
     // What can be taken now; each appends to the list and counts.
     bool DetectIntegralArchievementReward(const ActivityData& data, std::vector<ReceiveRewardData>& list,

@@ -29,7 +29,7 @@ public:
     /// The ranking button: the window shows its ranking panel for this event.
     void OnClickRankInfo(Ref<Node> = nullptr);
     static void GetActivityType15ItemCallback(int activityID, int result, int index);
-    /// Thresholds the player's own score reaches whose chest is not open.
+    /// Thresholds the guild's score reaches whose chest is not open.
     static int GetRewardRedPoint(int aActivityID);
     const std::vector<Ref<UI_SV_ActivityType15_Content>>& Boxes() const { return m_boxList; }
 

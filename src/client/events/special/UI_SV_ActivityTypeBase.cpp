@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/ActivityMgr.h"
+#include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/Format.h"
@@ -128,8 +129,9 @@ void UI_SV_ActivityTypeBase::ShowDropStrip(const Ref<Node>& row, Ref<Node>& rewa
 int UI_SV_ActivityTypeBase::ReadyScoreRewards(int activityID) {
     const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(activityID);
     if (!data) return 0;
-    int score = 0, taken = 0, count = 0;
-    SysPluginActivity::GetActivityScoreStatus(activityID, score, taken);
+    int own = 0, taken = 0, count = 0;
+    SysPluginActivity::GetActivityScoreStatus(activityID, own, taken);
+    const int score = ActivityContentRewardCtrl::ThresholdScore(*data);
     for (int i = 0; i < std::min<int>(std::ssize(data->m_Integral), 32); ++i) {
         const int threshold = data->m_Integral[i];
         if (threshold > 0 && (taken & (1 << i)) == 0 && score >= threshold) ++count;

@@ -34,8 +34,8 @@ public:
     /// Fills a reward strip ("Icon/RewardItem" as the template, "Icon/Table" as the strip) with a drop group.
     static void ShowDropStrip(const Ref<Node>& row, Ref<Node>& rewardTemplate, int dropGroupID, int maxItems = 99,
                               bool counts = true);
-    /// How many of an activity's score rewards are ready: thresholds (its first 32 integrals) that the score has
-    /// reached and whose reward is not taken.
+    /// How many of an activity's score rewards are ready: thresholds (its first 32 integrals) that the score they are
+    /// measured against has reached and whose reward is not taken.
     static int ReadyScoreRewards(int activityID);
     /// Shows the picture "UI/Activity/" + name when there is one.
     static void SetBanner(const Ref<Node>& widget, std::string_view iconName);
