@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/events/ActivityMgr.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "support/CoreTest.h"
@@ -170,6 +171,38 @@ TEST_F(Activities, GroupMembersAndGalaxyEventsAreListedButGroupMembersAreNotSpec
     EXPECT_TRUE(std::ranges::count(normal, kGroupMember));
     EXPECT_TRUE(std::ranges::count(normal, kGalaxy));
     EXPECT_GT(SysPluginActivity::GetActivityData(kGroupMember)->m_ActGroupID, 0);
+}
+
+/// A world whose clock stands before the first round of the weekly events.
+class BeforeTheEvents : public Activities {
+protected:
+    void SetUp() override {
+        Time::UseVirtual(kBeforeTheFirstRound);
+        Activities::SetUp();
+    }
+    /// 2023-12-25, a week before the weekly events first begin.
+    static constexpr int64_t kBeforeTheFirstRound = 1'703'462'400;
+};
+
+// Before a group event's round begins, its first day's quest done is offered neither by the group's page, for which no
+// day has begun, nor by the HUD's count, although the client takes the day to be the first: the day's part is only
+// announced, and nothing of it can be taken yet.
+TEST_F(BeforeTheEvents, AGroupsFirstDayOffersNothingBeforeItsRoundBegins) {
+    constexpr int kBuildingUpgrades = 1, kFrontierWeek = 6, kFirstQuest = 210;
+    ActivityMgr& manager = ActivityMgr::Instance();
+    static std::vector<int> heard;
+    heard.clear();
+    manager.RegisterOnRefreshActivityRedPointRewardCount(Action<int>([](int count) { heard.push_back(count); }));
+    Offline("Deed", kBuildingUpgrades, 0, 1);
+    Rebuild();
+    ASSERT_EQ(SyspluginQuest::GetQuestInfo(kFirstQuest)->GetState(), QuestInfo::STATE_REWARD)
+        << "the day's quest is done";
+    const ActivityData group = *SysPluginActivity::GetActivityData(kFrontierWeek);
+    EXPECT_EQ(ActivityMgr::DaysBegun(group), 1u);
+    EXPECT_EQ(SysPluginActivity::GetGroupActivityRedPoint(kFrontierWeek)->TotalRewardCount, 0);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), 0);
+    manager.RegisterOnRefreshActivityRedPointRewardCount(nullptr);
 }
 
 }  // namespace
