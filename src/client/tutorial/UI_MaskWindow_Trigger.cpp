@@ -59,6 +59,25 @@ Ref<Node> Avatar() {
 Ref<Node> MonsterEntry() {
     return MainUIMgr::instance ? MainUIMgr::instance->Tutorial_Step151Btn() : nullptr;
 }
+bool HudShows() {
+    return MainUIMgr::instance && MainUIMgr::instance->GetNode()->IsActiveInHierarchy();
+}
+
+/// While the banner plays the step holds every touch and points nowhere. Should the HUD go meanwhile, its count of the
+/// banner stands and the step would hold the screen for good: the step then ends, as one that finds nothing to point
+/// at does, and so it does when the banner has not ended by long after its time.
+Task AwaitBanner(Ref<UI_MaskWindow> window) {
+    constexpr double kBannerSeconds = 4, kLongestBanner = kBannerSeconds + UI_MaskWindow::TIME_OUT_CNT;
+    for (double waited = 0; window && window->CurrID() == kMonsterStep && !window->OnClickHintAction;
+         waited += Time::Delta()) {
+        if (!HudShows() || waited > kLongestBanner) {
+            engine::Log::Info("[Tutorial] the monster event's banner did not end on the HUD; step {} ends",
+                              kMonsterStep);
+            co_return window->CloseTutorialFlow();
+        }
+        co_await Wait::EndOfFrame();
+    }
+}
 Ref<Node> SaveTroop() {
     return UIFormatInfoMain::Instance ? UIFormatInfoMain::Instance->Tutorial_Step143Btn() : nullptr;
 }
@@ -157,10 +176,18 @@ void UI_MaskWindow::ShowMask144() {
 }
 
 void UI_MaskWindow::ShowMask151() {
-    // The HUD's banner plays first, and as it ends the step points at the monster event's entry.
-    if (!MainUIMgr::instance) return CloseTutorialFlow();
+    // The HUD's banner plays first, and as it ends the step points at the monster event's entry. The banner is counted
+    // by the HUD, which a page over it hides: under a page the step would never point.
+    if (!HudShows()) {
+        engine::Log::Info("[Tutorial] a page hides the HUD and its monster event entry as step {} begins",
+                          kMonsterStep);
+        return CloseTutorialFlow();
+    }
     MainUIMgr::instance->ShowTriggerTutorial_Monster_Effect();
     MaskSteps::Apply(*this, {L::Off, L::Off, L::Off, L::Off, L::Keep});
+    // Nothing may open over the entry while the banner plays.
+    HoldTouches(true);
+    CurStepCoroutine = LinkSystem::LinkSystemCoroutine(AwaitBanner(Ref<UI_MaskWindow>(this)));
 }
 
 void UI_MaskWindow::ShowMask151_Step02() {
@@ -171,5 +198,6 @@ void UI_MaskWindow::ShowMask151_Step02() {
         engine::Log::Info("[Tutorial] the HUD shows no monster event entry to point at");
         return window->CloseTutorialFlow();
     }
+    window->HoldTouches(false);
     MaskSteps::Point(*window, {.target = MonsterEntry, .shown = kRingMaskOn, .tap = PressTapHandler});
 }

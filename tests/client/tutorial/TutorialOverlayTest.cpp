@@ -242,6 +242,43 @@ TEST_F(TutorialOverlay, AWindowsTutorialWhoseStepFindsNothingToPointAtEndsAndThe
     EXPECT_FALSE(flow.RestsBackKey());
 }
 
+TEST_F(TutorialOverlay, TheMonsterEventsStepHoldsEveryTouchWhileItsBannerPlaysAndEndsAtOnceUnderAPage) {
+    // On the map the step points at the HUD's entry of the event once the HUD has played its banner. A page opened
+    // over the HUD meanwhile would hide it and stand its count of the banner, with the step's hint over the page.
+    TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
+    driver.Play("tap Bottom/Galaxy/Btn\n until Galaxy_Camera\n wait 2");
+    const Maybe<Rect> shop = ScreenRectOf(driver.Expect("ShopInfo/Btn"));
+    ASSERT_TRUE(shop);
+    const auto startStep = [&] {
+        flow.currTutorialSection = TutorialFlowEnums::Section::SEVENTH;
+        flow.StartTutorial(151);
+        driver.Frames(2);
+    };
+    startStep();
+    driver.Play(fmt::format("tap @{:.0f},{:.0f}", shop->Center().x, engine::Screen::Height() - shop->Center().y));
+    driver.WaitFor("the step to point", [] { return static_cast<bool>(Mask().OnClickHintAction); }, 6);
+    EXPECT_FALSE(FlowMgr::instance->IsLoadingOrLoaded(Scene::ShopInfo)) << "a tap during the banner opened the shop";
+    EXPECT_TRUE(Shows(Mask().maskObj_));
+    EXPECT_TRUE(Shows(MainUIMgr::instance->Tutorial_Step151Btn()));
+    flow.currTutorialSection = TutorialFlowEnums::Section::DONE;
+    TutorialFlowMgr::rootObj->SetActive(false);
+
+    // The map's check for the step comes a moment after the map opens: a page opened over the HUD meanwhile ends it.
+    driver.Play("tap ShopInfo/Btn\n until \"Top04 > Label_Title\" \"Shop\"");
+    startStep();
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+    EXPECT_EQ(flow.currTutorialSection, TutorialFlowEnums::Section::DONE) << "the tutorial ends unrecorded";
+    EXPECT_FALSE(flow.RestsBackKey());
+
+    // So does a page that opens over the HUD by itself while the banner plays.
+    driver.Play("back\n until ShopInfo/Btn");
+    startStep();
+    MainUIMgr::instance->BtnClick_VIP(nullptr);
+    driver.WaitFor("the step to end", [&] { return !flow.RestsBackKey(); }, 2);
+    EXPECT_EQ(flow.currTutorialSection, TutorialFlowEnums::Section::DONE);
+    EXPECT_FALSE(TutorialFlowMgr::rootObj->IsActive());
+}
+
 TEST_F(TutorialOverlay, AnOpeningStepThatCannotShowIsTriedAgainUnseenAndShowsWithItsSkipOnceItCan) {
     // The march's step waits for the fleet's formation, which is not open.
     TutorialFlowMgr& flow = TutorialFlowMgr::Instance();
