@@ -61,6 +61,15 @@ protected:
         return UI_SV_Activity::instance;
     }
 
+    /// The count on the red point of the event's tab, empty while it shows none.
+    static std::string TabCount(const Ref<UI_SV_Activity>& window, int activity) {
+        for (const Ref<UITabRightItem>& item : window->GetNode()->FindAllInChildren<UITabRightItem>())
+            if (const Ref<Node> dot = item->Child("RedPoint");
+                item->GetTabClass() == activity && dot->IsActiveInHierarchy())
+                return std::string(dot->FindInChildren<ui::Label>()->Text());
+        return {};
+    }
+
     static std::vector<int> ListedIds(const Ref<UI_SV_Activity>& window) {
         std::vector<int> ids;
         for (const ActivityData& data : window->Listed()) ids.push_back(data.m_ID);
@@ -197,6 +206,25 @@ TEST_F(SpecialWindow, AGroupOpensOnItsDayAndItsTreasureWaitsForTheEndAndADonePar
                    absent "Upper > Treasure_Light")");
 }
 
+// A quest of a group's day done while the window stands open on another event brings the group's tab up to what its
+// page offers, as it does the HUD's count.
+TEST_F(SpecialWindow, AGroupsTabCountsAQuestDoneWhileTheWindowStandsOpen) {
+    constexpr int kFrontierWeek = 6;
+    const Ref<UI_SV_Activity> window = Open();
+    ASSERT_NE(window->CurActTypeKind, UI_SV_Activity::Kind_11);
+    const auto offered = [] {
+        const Maybe<GroupActivityRewardRedPoint> group = SysPluginActivity::GetGroupActivityRedPoint(kFrontierWeek);
+        return group ? std::abs(group->TotalRewardCount - group->TresureCount) : 0;
+    };
+    const auto shown = [](int count) { return count > 0 ? std::to_string(count) : std::string(); };
+    const int before = offered();
+    EXPECT_EQ(TabCount(window, kFrontierWeek), shown(before));
+    driver.Core("Deed", {"1", "0", "1"});  // a building upgraded: the builders' first quest is done
+    driver.Wait(1);
+    ASSERT_EQ(offered(), before + 1);
+    EXPECT_EQ(TabCount(window, kFrontierWeek), shown(before + 1));
+}
+
 /// The novice gifts of the player's second day.
 class NoviceGifts : public WindowTest {
 protected:
@@ -291,11 +319,7 @@ TEST_F(SpecialWindow, TheGalaxyEventCountsTheChestsThatTheGuildsScoreOpens) {
         int chests = 0;
         for (const Ref<UI_SV_ActivityType15_Content>& box : UI_SV_ActivityType15::_instance->Boxes())
             chests += box->State() == UI_SV_ActivityType15::CanOpen;
-        std::string tab;
-        for (const Ref<UITabRightItem>& item : window->GetNode()->FindAllInChildren<UITabRightItem>())
-            if (const Ref<Node> dot = item->Child("RedPoint");
-                item->GetTabClass() == kGalaxy && dot->IsActiveInHierarchy())
-                tab = dot->FindInChildren<ui::Label>()->Text();
+        const std::string tab = TabCount(window, kGalaxy);
         window->CloseUI();
         driver.Wait(1);
         return std::pair{chests, tab};

@@ -4,6 +4,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/events/ActivityMgr.h"
 #include "client/events/special/UI_SV_ActivityType03.h"
 #include "client/events/special/UI_SV_ActivityType04.h"
@@ -74,12 +75,17 @@ std::string Countdown(uint32_t moment, uint32_t now) {
 
 // Life of the window
 
+// A quest done or claimed changes what a group's or a quest event's tab counts, whichever page is shown.
 void UI_SV_Activity::OnCreated() {
     instance = this;
     UIManager::Instance().AddUI(GetNode(), {this, &UI_SV_Activity::CloseUI}, true);
+    if (SysPlugin::instance && SysPlugin::instance->Quest)
+        SysPlugin::instance->Quest->RegistMissionStateChangeNotify({this, &UI_SV_Activity::RefreshAllTabRedPoint});
 }
 
 void UI_SV_Activity::OnDestroyed() {
+    if (SysPlugin::instance && SysPlugin::instance->Quest)
+        SysPlugin::instance->Quest->RemoveMissionStateChangeNotify({this, &UI_SV_Activity::RefreshAllTabRedPoint});
     ExitCurPage();
     if (MainUIMgr::instance) MainUIMgr::instance->ShowActivityRedPoint();
     TouchBase::SwitchZoomAndCamMove(true);
@@ -126,17 +132,19 @@ int UI_SV_Activity::KindOf(const ActivityData& data) {
     }
 }
 
+bool UI_SV_Activity::GetsTab(const ActivityData& data) {
+    const int type = data.m_ActivityType;
+    const bool grouped = type >= ActivityType::KIND_11 && type <= ActivityType::KIND_15;
+    const bool single =
+        (type == ActivityType::INTEGRAL || type == ActivityType::DESIGNATE || type == ActivityType::DAILY_CHECK_IN) &&
+        data.m_ActGroupID <= 0;
+    return (grouped || single) && !IsActivityEnd(data.m_ID);
+}
+
 void UI_SV_Activity::InitActivity() {
     m_CurActivityDataList.clear();
-    for (const ActivityData& data : ActivityMgr::Instance().activityDataList) {
-        const int type = data.m_ActivityType;
-        const bool grouped = type >= ActivityType::KIND_11 && type <= ActivityType::KIND_15;
-        const bool single = (type == ActivityType::INTEGRAL || type == ActivityType::DESIGNATE ||
-                             type == ActivityType::DAILY_CHECK_IN) &&
-                            data.m_ActGroupID <= 0;
-        if (IsActivityEnd(data.m_ID) || !(grouped || single)) continue;
-        m_CurActivityDataList.push_back(data);
-    }
+    for (const ActivityData& data : ActivityMgr::Instance().activityDataList)
+        if (GetsTab(data)) m_CurActivityDataList.push_back(data);
     if (m_CurActivityDataList.empty()) return;
     if (Selected() < 1 || GetActivityListIdxByID(Selected()) < 0) Selected() = m_CurActivityDataList.front().m_ID;
 }

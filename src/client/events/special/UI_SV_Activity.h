@@ -50,6 +50,9 @@ public:
     int GetActivityListIdxByID(int activityID) const;
     /// The page slot of an activity by its kind, listed or not.
     static int KindOf(const ActivityData& data);
+    /// Whether the window gives the activity a tab: a running activity of a kind with a page here, and not one day's
+    /// part of a group event, which the group's page shows.
+    static bool GetsTab(const ActivityData& data);
     static bool IsActivityEnd(int activityID);
     /// Empty once the activity has ended or the moment has passed.
     static std::string GetActivityTimeStr(int activityID, SV_EventTimeType timeType);
