@@ -15,6 +15,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/events/ActivityMgr.h"
 #include "client/events/UI_RazeruRera.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/events/special/UI_SV_ActivityType03.h"
@@ -282,12 +283,23 @@ Maybe<int> EventRewardsOffered(const ActivityData& data) {
     }
 }
 
-/// What the events window offers to collect: the rewards that the page of each event that it lists offers.
-int EventRewardsWaiting() {
+/// Whether the events window is open with its list of events.
+bool EventsListed() {
     const Ref<UI_SV_Activity> window = UI_SV_Activity::instance;
-    if (!window) return 0;
+    return window && window->GetNode()->IsActiveInHierarchy() && !window->Listed().empty();
+}
+
+/// What the events window offers to collect: the rewards that the page of each event that it lists offers; and while
+/// it is not open, what it would offer if it opened now, so that a reward that comes in the moments that the window
+/// takes to open is told from a red point that counted wrong before.
+int EventRewardsWaiting() {
     int waiting = 0;
-    for (const ActivityData& data : window->Listed()) waiting += EventRewardsOffered(data).Or(0);
+    if (EventsListed()) {
+        for (const ActivityData& data : UI_SV_Activity::instance->Listed()) waiting += EventRewardsOffered(data).Or(0);
+        return waiting;
+    }
+    for (const ActivityData& data : ActivityMgr::Instance().activityDataList)
+        if (UI_SV_Activity::GetsTab(data)) waiting += EventRewardsOffered(data).Or(0);
     return waiting;
 }
 
@@ -332,9 +344,8 @@ const BadgeKind kBadges[] = {
      &NewItemsHeld},
     {"season pass", "season pass", [] { return HudCount("Main/Right/Table/RazeruRera/Redpoint"); },
      &IsOpen<UI_RazeruRera>, &SeasonRewardsWaiting},
-    {"events", "events window", [] { return HudCount("Main/Right/Table/Activity/Redpoint"); },
-     // The window lists its events once their list has come.
-     [] { return IsOpen<UI_SV_Activity>() && !UI_SV_Activity::instance->Listed().empty(); }, &EventRewardsWaiting},
+    {"events", "events window", [] { return HudCount("Main/Right/Table/Activity/Redpoint"); }, &EventsListed,
+     &EventRewardsWaiting},
 };
 
 /// What the player holds of each item and resource, by id.
@@ -958,9 +969,9 @@ void Driver::ExpectBadgesTrue() {
         Fail(fmt::format("the {}'s red point {}, and the {} that opened offers {}", kind.badge, read, kind.window,
                          offered));
     }
-    // The events window's tabs are set as its list comes, and again as a page takes a reward: each says, as the
-    // window opens, what its page offers.
-    const bool eventsListed = IsOpen<UI_SV_Activity>() && !UI_SV_Activity::instance->Listed().empty();
+    // The events window's tabs are set as its list comes, and again as a page takes a reward or a quest changes: each
+    // says, as the window opens, what its page offers.
+    const bool eventsListed = EventsListed();
     if (eventsListed && !std::exchange(m_EventTabsLooked, true)) {
         if (const std::vector<std::string> untrue = UntrueEventTabs(); !untrue.empty())
             Fail("the events window opened with tabs whose red point is untrue: " + engine::Join(untrue, "; "));

@@ -150,6 +150,20 @@ TEST_F(RedPoints, EachTabOfTheEventsWindowMarksWhatItsPageOffers) {
     Close();
 }
 
+// A quest of an event done after the last look at the HUD and before the events window has its list is a reward more
+// behind the window, that the HUD's count takes in as it comes, and no count that was wrong at that look.
+TEST_F(RedPoints, ARewardThatComesAsTheEventsWindowOpensIsNoWrongCount) {
+    const Ref<ui::Label> count =
+        MainUIMgr::instance->Child("Main/Right/Table/Activity/Redpoint")->FindInChildren<ui::Label>();
+    driver.Wait(1);
+    const std::string before(count->Text());
+    driver.ExpectTrueTexts();
+    driver.Core("Deed", {"1", "0", "1"});  // a building upgraded: the builders' first quest is done
+    driver.Play("tap Activity/Btn\n until Lbl_ActivityName");
+    ASSERT_EQ(count->Text(), std::to_string(std::stoi(before) + 1));
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
 // The last of a new kind of item used up, the items' red point goes out with the answer, and a bag opened at once
 // offers what it counted: used at any moment of the core's second, not only at its turn.
 TEST_F(RedPoints, TheItemsBadgeGoesOutWithTheLastNewItemUsed) {
