@@ -347,6 +347,12 @@ private:
         int reveals = 0;
         int lists = 0;
         Maybe<std::int64_t> boardGems;
+        /// When the draw's reveal that is open opened, and at which look.
+        struct Since {
+            double at = 0;
+            int look = 0;
+        };
+        Maybe<Since> revealFrom;
     };
     Arrivals m_Arrivals;
     /// Typed texts are the player's own, shown as they were typed.

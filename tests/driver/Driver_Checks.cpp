@@ -70,6 +70,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Lookups.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/HitBox.h"
@@ -1107,7 +1108,8 @@ struct ArrivalText {
     int count = -1;
     bool used = false;
     bool arrival = true;
-    bool orOther = false;  ///< What it names may be a pass, a pack or a card rather than an item.
+    bool orOther = false;   ///< What it names may be a pass, a pack or a card rather than an item.
+    bool revealed = false;  ///< Told by a draw's reveal, of what the draw's answer gave as the reveal opened.
 };
 constexpr ArrivalText kArrivalTexts[] = {
     {210900007, -1, -1, false, false},  // Bought {0} of {1} until the reset.: a store's limit
@@ -1122,10 +1124,10 @@ constexpr ArrivalText kArrivalTexts[] = {
     {203070007, 0, -1, false, true, true},  // Bought {0}.
     {900946, 0, -1, false, true, true},     // You bought {0}.
     {200071009, 1, 0, false},               // The second build queue is already open. You receive {0} x {1} instead.
-    {203110015, 1, 0, false},               // Already in your service: you receive {0} {1} instead.
-    {211022999, 1, 0, false},               // Your guild was the first to take it! You receive {0} {1}.
-    {210900010, -1, -1, false},             // Reward collected.
-    {208080003, -1, -1, false},             // The reactor is full. Your reward has arrived.
+    {203110015, 1, 0, false, true, false, true},  // Already in your service: you receive {0} {1} instead.
+    {211022999, 1, 0, false},                     // Your guild was the first to take it! You receive {0} {1}.
+    {210900010, -1, -1, false},                   // Reward collected.
+    {208080003, -1, -1, false},                   // The reactor is full. Your reward has arrived.
 };
 
 /// A text's pattern, and the longest run of it that holds no placeholder, which a text must hold to be worth matching.
@@ -1203,7 +1205,12 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
     constexpr int kLooksToArrive = 2;
     Arrivals& state = m_Arrivals;
     const double now = Time::Real();
-    while (!state.arrived.empty() && now - state.arrived.front().at > kSecondsKept) state.arrived.pop_front();
+    // A reveal that stands open keeps what its answer gave, for the captains that it stages after a wait on each.
+    const auto kept = [&](const Arrival& arrival) {
+        return now - arrival.at <= kSecondsKept ||
+               (state.revealFrom && arrival.look >= state.revealFrom->look - kLooksBefore);
+    };
+    while (!state.arrived.empty() && !kept(state.arrived.front())) state.arrived.pop_front();
 
     // Made again when the game speaks another language, or has its texts only now.
     static std::string language;
@@ -1234,12 +1241,21 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
                 break;
             const std::vector<std::int64_t> counts =
                 kind.count >= 0 ? AmountsIn(found[kind.count + 1].str()) : std::vector<std::int64_t>{1};
-            claims.push_back(
-                {fmt::format("\"{}\" was told", text), what, 0, counts.empty() ? 1 : counts.front(), kind.used, now});
+            const bool fromReveal = kind.revealed && state.revealFrom;
+            claims.push_back({fmt::format("\"{}\" was told", text), what, 0, counts.empty() ? 1 : counts.front(),
+                              kind.used, fromReveal ? state.revealFrom->at : now, 0,
+                              fromReveal ? state.revealFrom->look : 0});
             break;
         }
     }
     state.texts = std::move(said);
+    // A draw's reveal opens on the answer, and stages its captains one by one once their rows have played in: what a
+    // stage says came, came as the reveal opened.
+    if (!engine::Scene::Find("LotteryAnim")) {
+        state.revealFrom.Reset();
+    } else if (!state.revealFrom) {
+        state.revealFrom = Arrivals::Since{now, state.looks};
+    }
     {
         // The reward window's reveal lists what the answer gave, item by item.
         const Ref<UI_GetReward> window =
@@ -1278,7 +1294,7 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
     state.boardGems = boardGems;
     if (!std::exchange(state.started, true)) return;
     for (Claim& claim : claims) {
-        claim.look = state.looks;
+        if (claim.look == 0) claim.look = state.looks;
         state.claims.push_back(std::move(claim));
     }
 

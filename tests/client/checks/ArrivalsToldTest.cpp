@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "client/captains/recruit/LotteryAnimManager.h"
+#include "client/captains/recruit/SpecialRewardAnim_Crest.h"
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/StoreAndInventory.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -116,6 +122,66 @@ TEST_F(ArrivalsTold, SpeedUpsThatAContractBringsInsteadAreNamedByTheirKind) {
     // Told of speed-ups of that kind, none came.
     Msg::Show(Format::Text(kQueuePrize, 24, "Building Speed-up"));
     ExpectUnmet("You receive 24 x Building Speed-up instead.\" was told, and the ledger gave 0 of it");
+}
+
+// A single draw's reveal plays its rows in before it stages a captain, and the owned line that the stage reads then
+// tells what the draw's answer gave seconds and looks before, when the reveal opened; a second captain is staged
+// once the player has left the first, however long that stood.
+TEST_F(ArrivalsTold, TheMedalsThatARevealSaysAnOwnedCaptainBroughtAreTheOnesItsDrawGave) {
+    // Two captains that a new player has, and an item that a draw brings beside them.
+    constexpr int kFirst = 1, kSecond = 2, kServiceMedals = 7403;
+    FlowMgr::instance->LoadScene(Scene::Lottery);
+    driver.WaitFor("the recruitment window", [] { return static_cast<bool>(UI_SV_CrestLottery::Instance()); });
+    ASSERT_FALSE(UI_SV_CrestLottery::Instance()->GetGainHero(kFirst) ||
+                 UI_SV_CrestLottery::Instance()->GetGainHero(kSecond));
+    UI_SV_CrestLottery::Instance()->callTime = 1;
+    const auto staged = [&](int captain) {
+        driver.WaitFor("the captain's stage", [] {
+            const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
+            const Ref<SpecialRewardAnim_Crest> stage =
+                scene ? scene->FindComponent<SpecialRewardAnim_Crest>() : nullptr;
+            return stage && stage->GetNode()->IsActive();
+        });
+        driver.ExpectText("SpecialRewardAnim_Crest > ItemName/LabelName",
+                          SysPlugin::Sys_GetTextData(TextId{SysPluginData::GetCaptainTypeData(captain)->m_NameID}));
+        driver.ExpectText("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn", "Already in your service*");
+    };
+    // The draw's answer: the medals for each copy drawn again, then its reveal, whose rows play in over some looks.
+    const auto reveal = [&](const std::vector<int>& captains, bool given) {
+        Look();
+        std::vector<int> ids{kServiceMedals}, values{1};
+        for (const int captain : captains) {
+            const int medal = SysPluginData::GetCaptainTypeData(captain)->m_MedalItem;
+            if (given) driver.Core("Give", {std::to_string(medal), "10"});
+            ids.push_back(ResourceType::HERO_DROP_TYPE);
+            values.push_back(captain);
+        }
+        UI_SV_CrestLottery::Instance()->GetNode()->SetActive(false);
+        LotteryAnimManager::Instance().ShowLotteryAnim(ids, values, 10);
+        Look();
+        Look();
+        driver.Wait(3);
+    };
+    reveal({kFirst, kSecond}, true);
+    staged(kFirst);
+    for (int second = 0; second < 40; ++second) {
+        EXPECT_NO_THROW(Look());
+        driver.Wait(1);
+    }
+    driver.Tap("SpecialRewardAnim_Crest > LabelContinue");
+    driver.Wait(1);
+    staged(kSecond);
+    for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
+    driver.Tap("SpecialRewardAnim_Crest > LabelContinue");
+    driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
+    driver.Back();
+    driver.WaitFor("the reveal to go", [] { return !engine::Scene::Find("LotteryAnim"); });
+    driver.Wait(5);
+    Look();
+    // Told again, and the draw gave none.
+    reveal({kFirst}, false);
+    staged(kFirst);
+    ExpectUnmet("you receive 10 Mara Voss Medal instead.\" was told, and the ledger gave 0 of it");
 }
 
 TEST_F(ArrivalsTold, ARewardThatTheRewardWindowSaysWasWonLandsInTheBag) {
