@@ -151,4 +151,36 @@ TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {
     EXPECT_FALSE(LotteryAnimMgr_Crest::isPlayingList());
 }
 
+// The draw adds its captain before it answers, so the window tells a new one by the flags it read before the draw:
+// the ones it read after the draw before, not the ones that it marked new for that draw's reveal.
+TEST_F(Recruitment, ACaptainDrawnAgainWhileTheWindowStaysOpenIsStagedAsAlreadyInService) {
+    constexpr int kLockedCaptain = 6;
+    const int answer[] = {ResourceType::HERO_DROP_TYPE, kLockedCaptain};
+    const auto stage = [&](bool owned) {
+        driver.WaitFor("the captain's stage", [] {
+            const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
+            const Ref<SpecialRewardAnim_Crest> part = scene ? scene->FindComponent<SpecialRewardAnim_Crest>() : nullptr;
+            return part && part->GetNode()->IsActive();
+        });
+        if (owned) {
+            driver.ExpectText("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn", "Already in your service*");
+        } else {
+            driver.Absent("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn");
+        }
+        driver.Tap("SpecialRewardAnim_Crest > LabelContinue");
+        driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
+        driver.Back();
+        driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
+        driver.WaitFor("the reveal to go", [] { return !engine::Scene::Find("LotteryAnim"); });
+    };
+    Open();
+    ASSERT_TRUE(Window().GetGainHero(kLockedCaptain)) << "a captain the new player has not got";
+    Window().callTime = 1;
+    driver.Core("GiveCaptain", {std::to_string(kLockedCaptain)});
+    UI_SV_CrestLottery::OnMeritLotteryCB_(2, answer);
+    stage(false);
+    UI_SV_CrestLottery::OnMeritLotteryCB_(2, answer);
+    stage(true);
+}
+
 }  // namespace

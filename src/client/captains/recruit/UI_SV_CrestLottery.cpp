@@ -117,7 +117,8 @@ void UI_SV_CrestLottery::SplitRewards(int size, const int* array, std::vector<in
 void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     const Ref<UI_SV_CrestLottery> window = instance_;
     if (!window) return;
-    const std::map<int, bool> before = window->GainHeroList;
+    // A captain that the last draw's reveal showed as new has been in service since.
+    const std::map<int, bool> before = window->m_LockedAtRefresh;
     window->SetResource();
     // A refused draw comes back without a list: the window must take taps again and drop the veil, or it hangs.
     if (!array || size < 2) {
@@ -158,6 +159,7 @@ void UI_SV_CrestLottery::SetGainHeroList() {
         if (!GainHeroList.try_emplace(row->m_ID, SysPluginCaptain::IsCaptainLock(row->m_ID)).second)
             Msg::Show(Format::Text(kTwiceListed, row->m_ID));
     }
+    m_LockedAtRefresh = GainHeroList;
 }
 
 void UI_SV_CrestLottery::SetResource() {

@@ -55,6 +55,8 @@ public:
     int callTime = 0;
 
 private:
+    /// The core's lock flags as the last refresh read them, before any was marked new for a reveal.
+    std::map<int, bool> m_LockedAtRefresh;
     void OnCreated() override;
     void OnDestroyed() override;
     void SetGainHeroList();
