@@ -268,13 +268,19 @@ private:
     /// than what the window offers: the quest tip's and the quest window's rewards to collect, the mail's and the
     /// unread mail, the items' and the new kinds in the bag, the season pass's and its rewards waiting, the events' and
     /// the rewards that the events window's pages offer to collect; and when a tab of the events window, as it opens,
-    /// marks other than what its event's page offers to collect.
+    /// marks other than what its event's page offers to collect. The events' red point counts only when the core's
+    /// list of them comes again, so one that differs as its window opens has until a slow answer has come to agree.
     void ExpectBadgesTrue();
-    /// What each kind of red point read at the last look, what its window offered then, and whether it was open.
+    /// What each kind of red point read at the last look, what its window offered then, and whether it was open; and,
+    /// while a red point that differed as its window opened may still be waiting for its answer, what it read then,
+    /// what the window offered and until when it may wait.
     struct BadgeSeen {
         Maybe<int> count{};
         Maybe<int> offered{};
         bool open = false;
+        Maybe<int> readAtOpening{};
+        int offeredAtOpening = 0;
+        double waitsUntil = 0;
     };
     std::vector<BadgeSeen> m_Badges;
     /// Whether the tabs of the events window have been looked at since it opened, each of whose red points must then

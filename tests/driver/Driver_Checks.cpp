@@ -324,12 +324,26 @@ std::vector<std::string> UntrueEventTabs() {
     return untrue;
 }
 
+/// The count on a red point of the HUD as it is set, or `kDot`, whether the HUD shows or not: a window over it may
+/// hide it.
+Maybe<int> HudCountAsSet(std::string_view path) {
+    const Ref<Node> dot = MainUIMgr::instance ? engine::FindOptional(MainUIMgr::instance->GetNode(), path) : nullptr;
+    if (!dot || !dot->IsActive()) return {};
+    const Ref<ui::Label> count = dot->FindInChildren<ui::Label>(true);
+    const std::optional<int> shown = count ? engine::TryParse<int>(count->Text()) : std::nullopt;
+    return shown ? *shown : kDot;
+}
+
 /// A red point of the HUD, and the window behind it that shows what it counts.
 struct BadgeKind {
     std::string_view badge, window;
     Maybe<int> (*count)();
     bool (*open)();
     int (*offered)();
+    /// For a red point that counts only with the answer to a request of its own: the point, and how long the answer
+    /// may take, the longest delay of a request and the core's step of a second before it tells of a change.
+    std::string_view answered{};
+    double answerTakes = 0;
 };
 const BadgeKind kBadges[] = {
     {"quest tip", "quest window", [] { return HudCount("Main/Left/Quest_Done/Sprite_Base/Redpoint"); },
@@ -346,7 +360,7 @@ const BadgeKind kBadges[] = {
     {"season pass", "season pass", [] { return HudCount("Main/Right/Table/RazeruRera/Redpoint"); },
      &IsOpen<UI_RazeruRera>, &SeasonRewardsWaiting},
     {"events", "events window", [] { return HudCount("Main/Right/Table/Activity/Redpoint"); }, &EventsListed,
-     &EventRewardsWaiting},
+     &EventRewardsWaiting, "Main/Right/Table/Activity/Redpoint", 10},
 };
 
 /// What the player holds of each item and resource, by id.
@@ -965,10 +979,29 @@ void Driver::ExpectBadgesTrue() {
         const Maybe<int> badge = std::exchange(seen.count, kind.count());
         const int offered = kind.offered();
         const Maybe<int> before = std::exchange(seen.offered, offered);
+        const auto told = [&](const Maybe<int>& read) {
+            return !read ? "showed none" : *read == kDot ? "showed" : fmt::format("read {}", *read);
+        };
+        if (seen.readAtOpening) {
+            // The answer that counts it again has come while the window stays open, or it may still come.
+            const Maybe<int> now = HudCountAsSet(kind.answered);
+            if (!open || (now ? Counts(*now, offered) : offered == 0)) {
+                seen.readAtOpening = {};
+            } else if (Time::Real() > seen.waitsUntil) {
+                Fail(fmt::format("the {}'s red point {}, and the {} that opened offers {}; {:.0f} s later it {}",
+                                 kind.badge, told(seen.readAtOpening), kind.window, seen.offeredAtOpening,
+                                 kind.answerTakes, told(now)));
+            }
+        }
         if (!opened || !badge || Counts(*badge, offered) || (before && Counts(*badge, *before))) continue;
-        const std::string read = *badge == kDot ? "showed" : fmt::format("read {}", *badge);
-        Fail(fmt::format("the {}'s red point {}, and the {} that opened offers {}", kind.badge, read, kind.window,
-                         offered));
+        if (kind.answerTakes > 0) {
+            seen.readAtOpening = badge;
+            seen.offeredAtOpening = offered;
+            seen.waitsUntil = Time::Real() + kind.answerTakes;
+            continue;
+        }
+        Fail(fmt::format("the {}'s red point {}, and the {} that opened offers {}", kind.badge, told(badge),
+                         kind.window, offered));
     }
     // The events window's tabs are set as its list comes, and again as a page takes a reward or a quest changes: each
     // says, as the window opens, what its page offers.

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/events/ActivityMgr.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/events/special/UI_SV_ActivityType15.h"
 #include "client/hud/MainUIMgr.h"
@@ -79,6 +80,8 @@ TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
         std::string_view badge, setUp, open;
         /// For a dot without a count: the core's red points that it stands for.
         std::vector<RedpointType> dotFor;
+        /// How long the red point may take to count again once its window is open.
+        double answerTakes = 0;
     };
     const Case cases[] = {
         {"Main/Bottom/Menu/TableHome/Grid/Mail/Redpoint",
@@ -94,7 +97,7 @@ TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
          "tap RazeruRera/Btn\n until \"Panel_Main > Top04 > Label_Title\"",
          {}},
         // Rewards of the week's events wait, the day's check-in among them.
-        {"Main/Right/Table/Activity/Redpoint", "wait 1", "tap Activity/Btn\n until Lbl_ActivityName", {}},
+        {"Main/Right/Table/Activity/Redpoint", "wait 1", "tap Activity/Btn\n until Lbl_ActivityName", {}, 10},
     };
     for (const Case& c : cases) {
         driver.Play(c.setUp);
@@ -111,6 +114,8 @@ TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
         };
         EXPECT_NO_THROW(open()) << c.badge;
         Close();
+        // A point that counts with an answer of its own is set wrong and then hears no count again.
+        if (c.answerTakes > 0) ActivityMgr::Instance().RegisterOnRefreshActivityRedPointRewardCount(nullptr);
         if (c.dotFor.empty()) {
             const Ref<ui::Label> count = dot->FindInChildren<ui::Label>();
             count->SetText(std::to_string(std::stoi(std::string(count->Text())) + 3));
@@ -119,9 +124,38 @@ TEST_F(RedPoints, EachBadgeCountsWhatItsWindowOffers) {
             driver.Frames(2);
             dot->SetActive(true);
         }
-        EXPECT_THAT(open, ThrowsMessage<JourneyFailure>(HasSubstr("red point "))) << c.badge;
+        const auto openAndWait = [&] {
+            open();
+            if (c.answerTakes == 0) return;
+            driver.Wait(c.answerTakes + 1);
+            driver.ExpectTrueTexts();
+        };
+        EXPECT_THAT(openAndWait, ThrowsMessage<JourneyFailure>(HasSubstr("red point "))) << c.badge;
         Close();
     }
+}
+
+// The events' red point counts again only with the answer to the request that a change in the core's events brings
+// about, and a window opened meanwhile is answered first when that answer is slow: the point must agree once the
+// answer has come. Leaving the guild takes the galaxy event's chests with it.
+TEST_F(RedPoints, TheEventsBadgeAgreesOnceTheAnswerThatCountsItAgainHasCome) {
+    const auto open = [&] {
+        driver.ExpectTrueTexts();
+        driver.Play("tap Activity/Btn\n until Lbl_ActivityName");
+        driver.ExpectTrueTexts();
+    };
+    driver.Wait(1);
+    driver.ExpectTrueTexts();
+    driver.Core("DelayNext", {"5"});
+    driver.Core("Guildless");
+    EXPECT_NO_THROW({
+        open();
+        for (int look = 0; look < 8; ++look) {
+            driver.Wait(1);
+            driver.ExpectTrueTexts();
+        }
+    });
+    Close();
 }
 
 // Each tab of the events window marks, as the window opens, what its event's page offers to collect: the galaxy
