@@ -72,6 +72,7 @@
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
@@ -722,6 +723,42 @@ std::vector<std::string> HudPartsOverWindows(const std::vector<Ref<Node>>& nodes
     return over;
 }
 
+/// The buttons and texts of the window on top of the window stack that a page below it lies over, where the player
+/// sees and touches the page in their place, as a question under the cards of the page that asked it. A page covers
+/// with the whole of its scene.
+std::vector<std::string> TopWindowPartsUnderPagesBelow(const std::vector<Ref<Node>>& nodes) {
+    std::vector<std::string> under;
+    UIManager& stack = UIManager::Instance();
+    const int open = stack.Count();
+    const Ref<Node> stackedTop = open > 0 ? stack.GetUI(open - 1) : nullptr;
+    if (!stackedTop || !stackedTop->IsActiveInHierarchy()) return under;
+    const Ref<Node> top = WindowOf(stackedTop);
+    const Ref<ui::Root> topRoot = top->FindInParents<ui::Root>();
+    const auto belowAt = [&](const Ref<Node>& hit) -> Ref<Node> {
+        for (int i = 0; i < open - 1; ++i) {
+            const Ref<Node> stacked = stack.GetUI(i);
+            const Ref<ui::Root> root = stacked ? stacked->FindInParents<ui::Root>() : nullptr;
+            if (root && root != topRoot && stacked->IsActiveInHierarchy() && hit->IsWithin(root->GetNode()))
+                return WindowOf(stacked);
+        }
+        return nullptr;
+    };
+    for (const Ref<Node>& part : nodes) {
+        const bool button = part->GetComponent<ui::Control>() && part->GetComponent<ui::HitBox>();
+        if (!part->IsWithin(top) || (!button && TextOf(part).empty()) || !IsShown(part)) continue;
+        const Maybe<Rect> rect = ScreenRectOf(part);
+        const Rect visible = rect ? VisiblePart(*rect, part) : Rect{};
+        if (visible.width <= 0 || visible.height <= 0) continue;
+        const Ref<Node> hit = ui::Events::HitAt(visible.Center());
+        if (!hit || hit->IsWithin(top)) continue;
+        if (const Ref<Node> below = belowAt(hit))
+            under.push_back(fmt::format("{} of the window {} has lain under {}, of the page below it {}",
+                                        button ? "the button " + part->Path() : "the text \"" + TextOf(part) + "\"",
+                                        top->Path(), hit->Path(), below->Path()));
+    }
+    return under;
+}
+
 /// What toasts keep off: the HUD's resources and bottom bar while they show, and the titles of windows.
 std::vector<KeptClear> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
     std::vector<KeptClear> parts;
@@ -792,6 +829,7 @@ void Driver::ExpectReadable() {
     }
     // A window opens over the HUD a frame or so after it is stacked.
     for (const std::string& part : HudPartsOverWindows(nodes)) note(part, kLongestOver);
+    for (const std::string& part : TopWindowPartsUnderPagesBelow(nodes)) note(part, kLongestOver);
     m_Unreadable = std::move(outOfReach);
     if (!wrong.empty()) Fail("the player cannot read what is shown: " + engine::Join(wrong, "; "));
 }

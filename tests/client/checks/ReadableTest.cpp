@@ -8,6 +8,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Element.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PanelOrder.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
@@ -221,6 +223,25 @@ TEST(Readable, NoButtonOfTheHudMayLieOverAWindowOpenedFromIt) {
     driver.Frames(2);
     EXPECT_THAT([&] { LookWhile(driver, [] {}, 1.5); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("QueueManagement/BtnQueue has lain over the window")));
+}
+
+// A question opens over the page that asks it; one that the page's cards lie over, where the player sees and taps the
+// cards in place of its text and buttons, fails.
+TEST(Readable, NoPageMayLieOverTheQuestionThatItAsks) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   tap ShopInfo/Btn
+                   tap "TabRightScrollView > Top Up"
+                   tap "ItemBuyBtn > UniversalButton"
+                   expect "DoubleCheckWindow > MsgLabel" "Buy *?*")");
+    LookWhile(driver, [] {}, 1.5);
+    const Ref<Node> question =
+        driver.Expect("DoubleCheckWindow > MsgLabel")->FindInParents<DoubleCheckWindow>()->GetNode();
+    ui::RestackPanels(question, 1);
+    driver.Frames(2);
+    EXPECT_THAT([&] { LookWhile(driver, [] {}, 1.5); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("of the window PopWindow/DoubleCheckWindow has lain under")));
+    driver.Play("back\n absent \"DoubleCheckWindow > MsgLabel\"");
 }
 
 }  // namespace
