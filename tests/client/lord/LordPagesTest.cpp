@@ -56,4 +56,28 @@ TEST_F(LordPages, ThePortraitPageShowsTheCreditsAndStarsHeld) {
     driver.ExpectText("ResourceInfo > Credit > Value", "1,334");
 }
 
+// A level-up announced over a battle's replay, as an answer that comes late may bring one, gives the replay back when
+// it is closed: the HUD, which the replay sent away, stays away, where closing the announcement brought it back over
+// the battle with every button live.
+TEST_F(LordPages, ALevelUpClosedOverABattlesReplayLeavesTheHudAway) {
+    driver.Play(R"(tap Bottom/Galaxy/Btn
+                   until Galaxy_Camera
+                   wait 3
+                   tap Grid/Battle/Btn
+                   wait 1
+                   expect Skip
+                   absent Player/All/Avatar/Btn)");
+    MyLordDetailInfo info;
+    info.Lv = 3;
+    LevelUpAnimManager::Instance().ShowLordLevelUpAnim(info, LevelUpAnimManager::kDepth);
+    driver.Play(R"(until LordLevelUpInfo
+                   wait 1
+                   back
+                   absent LordLevelUpInfo
+                   wait 1
+                   expect Skip
+                   absent Player/All/Avatar/Btn
+                   absent Bottom/Home/Btn)");
+}
+
 }  // namespace

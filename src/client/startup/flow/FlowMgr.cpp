@@ -185,7 +185,9 @@ void FlowMgr::UnLoadScene(int sceneIndex) {
 void FlowMgr::UnloadSceneAsync(int sceneIndex) {
     SceneNameHolder& entry = *GetSceneData(sceneIndex);
     Discard(entry);
-    if (!entry.bCloseMainUI || IsHudCovered()) return;
+    // A page that hid the HUD gives it back only to the base or the map: over a battle's replay, which sent the HUD
+    // away itself, it stays away.
+    if (!entry.bCloseMainUI || IsHudCovered() || !MainSceneHasHud()) return;
     SetMainUIEnable(true);
     Hooks().showGalaxyUI(true);
     // The scene draws again under the HUD, so its frozen picture goes too, even while a page that leaves the HUD
@@ -198,6 +200,11 @@ void FlowMgr::Discard(SceneNameHolder& entry) {
     entry.status = Status::None;
     std::erase(m_OpenUI, entry.num);
     PublishTopUI();
+}
+
+bool FlowMgr::MainSceneHasHud() {
+    const int scene = GetCurrSceneIdx();
+    return scene == Scene::Home || scene == Scene::Galaxy || scene == Scene::TutorialGalaxy;
 }
 
 bool FlowMgr::IsHudCovered() {

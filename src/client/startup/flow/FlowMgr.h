@@ -261,6 +261,9 @@ private:
     void Discard(SceneNameHolder& entry);
     void PublishTopUI() const;
     bool IsHudCovered();
+    /// Whether the main scene is one that the HUD stands over, the base or the map; a battle's replay and the other
+    /// main scenes go without it.
+    static bool MainSceneHasHud();
     bool PrepareBuildingJump();
     void GotoBuilding(int buildType, int buildingPos);
     void OpenAlone(int sceneIndex, GotoType type, int reference);
