@@ -248,9 +248,10 @@ private:
         /// What the player held when it was last on screen, by id: once it has gone.
         std::map<int, std::int64_t> held;
     };
-    /// Fails when the credits or another currency that the player spends went down by an amount that no text on
-    /// screen showed in the last few looks or seconds, as a confirmation or a price on a button would, naming what the
-    /// core's ledger took of it at this look and why; then keeps `shownNow`, the amounts on screen at this look.
+    /// Fails when the core's ledger took of the credits or another currency that the player spends, since the last
+    /// look, an amount that no text on screen showed in the last few looks or seconds, as a confirmation or a price on
+    /// a button would, naming what it took and gave and why: what it gave in the same answers leaves the spend as it
+    /// is, and a fall that it did not note counts as spent. Then keeps `shownNow`, the amounts on screen at this look.
     void ExpectSpendsShown(std::set<std::int64_t> shownNow);
     /// Takes the changes that the core's ledger noted since the last look into `m_Arrivals`.
     void ReadLedger();

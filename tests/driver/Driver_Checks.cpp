@@ -1090,26 +1090,42 @@ void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {
                    return first < spent && prices.contains(spent - first);
                });
     };
-    // What the ledger took at this look, and why, tells where such a spend came from.
-    const auto takenBy = [&](int id, std::string_view name) {
-        std::vector<std::string> taken;
-        for (const Arrival& change : m_Arrivals.arrived) {
-            if (change.id != id || change.amount >= 0 || change.at != Time::Real()) continue;
-            const auto cause = static_cast<size_t>(change.cause);
-            taken.push_back(fmt::format("{} as {}", -change.amount,
-                                        cause < std::size(kLedgerCauses) ? kLedgerCauses[cause] : "an unknown cause"));
-        }
-        return fmt::format("of the {} the ledger took {}", name, taken.empty() ? "none" : engine::Join(taken, ", "));
+    // The ledger's changes read at this look: what it took of a currency, and why, is what was spent, whatever came
+    // in the same answers, as a reward answered beside a buy that both waited for.
+    const bool ledgered = CoreLibrary::HasEntry("OfflineLedger_Read");
+    const auto changesOf = [&](int id) {
+        std::vector<const Arrival*> changes;
+        for (const Arrival& change : m_Arrivals.arrived)
+            if (change.id == id && change.look == m_Arrivals.looks) changes.push_back(&change);
+        return changes;
+    };
+    const auto causeOf = [](const Arrival& change) {
+        const auto cause = static_cast<size_t>(change.cause);
+        return cause < std::size(kLedgerCauses) ? kLedgerCauses[cause] : "an unknown cause";
     };
     std::vector<std::string> unshown, taken;
     for (const Spent& spent : kSpent) {
         const auto now = held.find(spent.id);
         const auto then = before.find(spent.id);
-        if (now == held.end() || then == before.end() || now->second >= then->second) continue;
-        if (!paidFor(spent.id, then->second - now->second)) {
-            unshown.push_back(fmt::format("{} {}", then->second - now->second, spent.name));
-            taken.push_back(takenBy(spent.id, spent.name));
+        if (now == held.end() || then == before.end()) continue;
+        std::int64_t took = 0, gave = 0;
+        std::vector<std::string> tookAs, gaveAs;
+        for (const Arrival* change : changesOf(spent.id)) {
+            (change->amount < 0 ? took : gave) += std::abs(change->amount);
+            (change->amount < 0 ? tookAs : gaveAs)
+                .push_back(fmt::format("{} as {}", std::abs(change->amount), causeOf(*change)));
         }
+        // A fall that the ledger did not note is spent as well; another core keeps no ledger at all.
+        const std::int64_t unnoted =
+            std::max<std::int64_t>(0, (then->second - now->second) - (ledgered ? took - gave : 0));
+        const std::int64_t spentNow = (ledgered ? took : 0) + unnoted;
+        if (spentNow <= 0 || paidFor(spent.id, spentNow)) continue;
+        unshown.push_back(fmt::format("{} {}", spentNow, spent.name));
+        std::string ledger = fmt::format("of the {} the ledger took {}", spent.name,
+                                         tookAs.empty() ? "none" : engine::Join(tookAs, ", "));
+        if (!gaveAs.empty()) ledger += fmt::format(" and gave {}", engine::Join(gaveAs, ", "));
+        if (ledgered && unnoted > 0) ledger += fmt::format(", and {} went unnoted", unnoted);
+        taken.push_back(std::move(ledger));
     }
     const double now = Time::Real();
     m_ShownAmounts.emplace_back(now, std::move(shownNow));

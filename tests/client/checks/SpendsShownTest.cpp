@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/shop/PopSpeedup.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "driver/Journey.h"
@@ -109,6 +111,49 @@ TEST_F(SpendsShown, APriceOnTheButtonTouchedAsItsPageCameUpIsShown) {
     driver.Frames(3);
     EXPECT_EQ(core_api::GamePlayer_GetResourceValue(ResourceType::CREDIT), 5000 - 250 - 625);
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
+// A claim and a buy that both waited are answered in one look: the quest's reward of credits comes as the price of the
+// buy goes, and what was spent is the price, not what the purse lost in all.
+TEST_F(SpendsShown, ARewardOfCreditsAnsweredBesideABuyLeavesThePriceSpent) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "5000"});
+    // The main quest, to raise the Command Centre, is done: its reward holds 5 credits.
+    driver.Core("SetBuilding", {"101", "2"});
+    driver.Core("Deed", {"1", "101", "2"});
+    driver.Play("until \"Quest_Done > Btn_ReceivingGifts\"\n wait 1");
+    driver.ExpectTrueTexts();
+    driver.Core("DelayNext", {"2"});
+    driver.Play("tap \"Quest_Done > Btn_ReceivingGifts\"");
+    FlowMgr::instance->ShowScene<PopSpeedup>(Scene::UseSpeedUP,
+                                             Action<Ref<PopSpeedup>>::Ownerless([](Ref<PopSpeedup> popUp) {
+                                                 popUp->ShowResourceUsePage(ResourceType::DARMATTER, 1000, true);
+                                             }));
+    driver.Play("until \"1,000 Dark Matter\"\n wait 0.5");
+    driver.ExpectTrueTexts();
+    driver.Play("tap \"1,000 Dark Matter ~ Buy and Use\"\n until \"CreditConfirmWindow > YesButton\"");
+    driver.ExpectTrueTexts();
+    driver.Core("DelayNext", {"1"});
+    driver.Play("tap \"CreditConfirmWindow > YesButton\"");
+    driver.ExpectTrueTexts();
+    ASSERT_EQ(core_api::GamePlayer_GetResourceValue(ResourceType::CREDIT), 5000) << "an answer came before the look";
+    driver.Wait(2);
+    EXPECT_EQ(core_api::GamePlayer_GetResourceValue(ResourceType::CREDIT), 5000 - 90 + 5);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
+// Nor does what came in hide a spend above the price: 97 taken where 90 was shown, with 7 given in the same look.
+TEST_F(SpendsShown, AnArrivalInTheSameLookHidesNoSpendAboveThePrice) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "5000"});
+    driver.Wait(1);
+    driver.Show("tests/client/checks/Texts.xml");
+    Ask("Buy and Use: 90");
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "4903"});
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "4910"});
+    driver.Wait(1);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("97 credits were spent, an amount that no window showed before "
+                                                        "(of the credits the ledger took 97 as a tester and gave 7 as "
+                                                        "a tester)")));
 }
 
 TEST_F(SpendsShown, TheOtherCurrenciesToo) {
