@@ -734,12 +734,16 @@ std::vector<std::string> TopWindowPartsUnderPagesBelow(const std::vector<Ref<Nod
     if (!stackedTop || !stackedTop->IsActiveInHierarchy()) return under;
     const Ref<Node> top = WindowOf(stackedTop);
     const Ref<ui::Root> topRoot = top->FindInParents<ui::Root>();
+    // The pop-ups share a scene with the veil over a request that is awaited, which covers all: a pop-up below covers
+    // only with what it draws of its own.
+    const Ref<ui::Root> popUps =
+        PopWindowManager::instance ? PopWindowManager::instance->GetNode()->FindInParents<ui::Root>() : nullptr;
     const auto belowAt = [&](const Ref<Node>& hit) -> Ref<Node> {
         for (int i = 0; i < open - 1; ++i) {
             const Ref<Node> stacked = stack.GetUI(i);
             const Ref<ui::Root> root = stacked ? stacked->FindInParents<ui::Root>() : nullptr;
-            if (root && root != topRoot && stacked->IsActiveInHierarchy() && hit->IsWithin(root->GetNode()))
-                return WindowOf(stacked);
+            if (!root || root == topRoot || !stacked->IsActiveInHierarchy()) continue;
+            if (hit->IsWithin(root == popUps ? WindowOf(stacked) : root->GetNode())) return WindowOf(stacked);
         }
         return nullptr;
     };
