@@ -12,7 +12,9 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
@@ -68,6 +70,28 @@ TEST_F(Recruitment, TheDropRatePageListsCaptainsFirstTwoToARowAndCloses) {
     driver.Absent("ObjectB > Label_Title/Label_Type_A");
     driver.Tap("ItemPageNew > TitleBg01/Btns/CloseBtn/Btn");
     driver.Expect("ObjectB > Label_Title/Label_Type_A");
+}
+
+// A captain's hint opened on the drop rates page goes with the page. The back key takes the hint first, the page
+// after; the close button takes both at once, or the hint stays over the window.
+TEST_F(Recruitment, ClosingTheDropRatePageTakesACaptainsHintWithIt) {
+    Open();
+    const Ref<Node> hint = PopWindowManager::instance->hintWindow->GetNode();
+    driver.Tap("ObjectB > RewardInfo/BtnWidget/Btn");
+    driver.Tap("ItemPageNew > Grid/0/LeftObj/HeroPoint/hero_6");
+    ASSERT_TRUE(hint->IsActive()) << "the captain's hint is up";
+    driver.Back();
+    EXPECT_FALSE(hint->IsActive());
+    driver.Absent("ObjectB > Label_Title/Label_Type_A");
+    driver.Back();
+    driver.Expect("ObjectB > Label_Title/Label_Type_A");
+
+    driver.Tap("ObjectB > RewardInfo/BtnWidget/Btn");
+    driver.Tap("ItemPageNew > Grid/0/LeftObj/HeroPoint/hero_6");
+    ASSERT_TRUE(hint->IsActive());
+    driver.Tap("ItemPageNew > TitleBg01/Btns/CloseBtn/Btn");
+    driver.Expect("ObjectB > Label_Title/Label_Type_A");
+    EXPECT_FALSE(hint->IsActive());
 }
 
 TEST_F(Recruitment, ARefusedDrawGivesTheWindowBackWithoutAReveal) {

@@ -6,8 +6,10 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
+#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
@@ -71,6 +73,9 @@ void UI_SV_CrestLottery_ItemPage::Show(int id) {
 
 void UI_SV_CrestLottery_ItemPage::Close() {
     UIManager::Instance().RemoveUI(GetNode(), false);
+    // A captain's or an item's hint opened here belongs to the page.
+    if (const Ref<PopWindowManager> popups = PopWindowManager::instance; popups && popups->hintWindow)
+        popups->hintWindow->Close();
     GetNode()->SetActive(false);
     if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->ShowMainPage();
 }
