@@ -150,4 +150,28 @@ TEST_F(ItemStore, TheStoreComesBackWhenTheCreditStoreItOpenedHasClosed) {
     }
 }
 
+// A buy answered while the credit store is over the store leaves the store hidden under it: the back key closes the
+// credit store first, and the store comes back on top.
+TEST_F(ItemStore, ABuyAnsweredUnderTheCreditStoreLeavesItOnTop) {
+    constexpr int kNameCard = 61;
+    driver.Core("SetAmount", {"10", "100000", std::to_string(kNameCard), "0"});
+    const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_SHOP);
+    store->ClickType(SV_Crest_Store::TYPE_RESOURCE, kNameCard);
+    driver.Wait(0.2);
+    store->ClickBuy();
+    driver.Core("DelayNext", {"2"});
+    driver.Play("tap \"CreditConfirmWindow > YesButton\"");
+    store->ClickAddCredit();
+    driver.WaitFor("the credit store", [] { return UIShopInfoMain::Instance != nullptr; });
+    EXPECT_TRUE(TextOf(driver.Expect("Bought *", 5)).starts_with("Bought Name Card"));
+    driver.Wait(0.5);
+    EXPECT_FALSE(store->IsActive());
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_EQ(UIShopInfoMain::Instance, nullptr);
+    EXPECT_TRUE(store->IsActive());
+    const int open = UIManager::Instance().Count();
+    EXPECT_TRUE(open > 0 && UIManager::Instance().GetUI(open - 1)->IsWithin(store->GetNode()));
+}
+
 }  // namespace

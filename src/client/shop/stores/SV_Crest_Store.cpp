@@ -400,8 +400,15 @@ void SV_Crest_Store::ShowUsedIn(const ItemData& item) {
 
 // Resources and buying
 
-void SV_Crest_Store::UpdataResource() {
+// Back from the credit store that hid it: shown again, and on top of the window stack again, since it shows.
+void SV_Crest_Store::ComeBack() {
     if (!GetNode()->IsActive()) GetNode()->SetActive(true);
+    UpdataResource();
+}
+
+// Only the figures: an answer or a change of the resources while the credit store is over the store leaves it hidden,
+// and so off the window stack, under that store.
+void SV_Crest_Store::UpdataResource() {
     const Ref<SysPluginResource> resources = SysPluginResource::Instance();
     for (size_t slot = 0; slot < kShortResources.size(); ++slot) {
         SetTextIfPresent(Label_Resource.at(slot),
@@ -415,7 +422,7 @@ void SV_Crest_Store::UpdataResource() {
 void SV_Crest_Store::ClickAddCredit() {
     if (!FlowMgr::instance) return;
     FlowMgr::instance->SaveScreen();
-    UIShopInfoMainPage::ComeBackTo({this, &SV_Crest_Store::UpdataResource});
+    UIShopInfoMainPage::ComeBackTo({this, &SV_Crest_Store::ComeBack});
     FlowMgr::instance->ShowShopInfoScene(kGemStore);
     Start(SetRefreshCallBack());
 }
@@ -434,7 +441,7 @@ void SV_Crest_Store::ClickBuy() {
                                     CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
     if (BuyCondiction != MODE_NOT_ENOUGH) return;
     // Get More opens the credit store over this one, which comes back when that closes.
-    UIShopInfoMainPage::ComeBackTo({this, &SV_Crest_Store::UpdataResource});
+    UIShopInfoMainPage::ComeBackTo({this, &SV_Crest_Store::ComeBack});
     Start(SetRefreshCallBack());
 }
 

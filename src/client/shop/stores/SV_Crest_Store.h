@@ -59,6 +59,7 @@ public:
     void SetupItemDataCache();
     void UpdateBuyCondiction();
     void UpdataResource();
+    void ComeBack();
     void SwitchPanel_Right(bool value);
     void RefreshItemInfo(bool bRefreshUnit);
 
