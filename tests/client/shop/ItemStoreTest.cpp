@@ -43,10 +43,31 @@ protected:
         return SV_Crest_Store::Instance();
     }
     static int Held(int id) { return SysPluginResource::Instance()->GetResourceValue(id); }
+    // The shop open on Name Cards, one bought and its answer held back 2 s.
+    Ref<SV_Crest_Store> BuyANameCardAnsweredLate() {
+        driver.Core("SetAmount", {"10", "100000", std::to_string(kNameCard), "0"});
+        const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_SHOP);
+        store->ClickType(SV_Crest_Store::TYPE_RESOURCE, kNameCard);
+        driver.Wait(0.2);
+        store->ClickBuy();
+        driver.Core("DelayNext", {"2"});
+        driver.Play("tap \"CreditConfirmWindow > YesButton\"");
+        return store;
+    }
+    // The back key closes the credit store over the store, which shows again on top of the window stack.
+    void BackToTheStore(const Ref<SV_Crest_Store>& store) {
+        driver.Back();
+        driver.Wait(1);
+        EXPECT_EQ(UIShopInfoMain::Instance, nullptr);
+        EXPECT_TRUE(store->IsActive());
+        const int open = UIManager::Instance().Count();
+        EXPECT_TRUE(open > 0 && UIManager::Instance().GetUI(open - 1)->IsWithin(store->GetNode()));
+    }
+    static constexpr int kNameCard = 61;
 };
 
 TEST_F(ItemStore, TheBagUsesAtMostFifteenBoxesAtOnceAndListsItemsByTheTabOfTheirKind) {
-    constexpr int kCrate = 2021, kNameCard = 61;
+    constexpr int kCrate = 2021;
     driver.Core("SetAmount", {std::to_string(kCrate), "40", std::to_string(kNameCard), "1"});
     const Ref<SV_Crest_Store> bag = Open(SV_Crest_Store::KIND_ITEMPACKAGE);
     std::vector<int> other;
@@ -110,14 +131,8 @@ TEST_F(ItemStore, ABuyIsRefusedPastTheHoldingLimitAndToldShortOfCurrency) {
 
 // A buy answered late tells what it bought, also once the player has picked another item meanwhile.
 TEST_F(ItemStore, ALateAnswerToABuyNamesWhatWasBoughtNotWhatIsPickedSince) {
-    constexpr int kNameCard = 61, kHelium = 1101;
-    driver.Core("SetAmount", {"10", "100000", std::to_string(kNameCard), "0"});
-    const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_SHOP);
-    store->ClickType(SV_Crest_Store::TYPE_RESOURCE, kNameCard);
-    driver.Wait(0.2);
-    store->ClickBuy();
-    driver.Core("DelayNext", {"2"});
-    driver.Play("tap \"CreditConfirmWindow > YesButton\"");
+    constexpr int kHelium = 1101;
+    const Ref<SV_Crest_Store> store = BuyANameCardAnsweredLate();
     store->ClickType(SV_Crest_Store::TYPE_RESOURCE, kHelium);
     driver.Wait(0.2);
     ASSERT_EQ(store->GetItemData().m_ID, kHelium);
@@ -136,12 +151,7 @@ TEST_F(ItemStore, TheStoreComesBackWhenTheCreditStoreItOpenedHasClosed) {
         const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_ITEMPACKAGE);
         store->ClickAddCredit();
         driver.Frames(frames);
-        driver.Back();
-        driver.Wait(1);
-        EXPECT_EQ(UIShopInfoMain::Instance, nullptr);
-        EXPECT_TRUE(store->IsActive());
-        const int open = UIManager::Instance().Count();
-        EXPECT_TRUE(open > 0 && UIManager::Instance().GetUI(open - 1)->IsWithin(store->GetNode()));
+        BackToTheStore(store);
         driver.Back();
         driver.Wait(1);
         EXPECT_EQ(FlowMgr::GetCurrUIIdx(), -1);
@@ -153,25 +163,13 @@ TEST_F(ItemStore, TheStoreComesBackWhenTheCreditStoreItOpenedHasClosed) {
 // A buy answered while the credit store is over the store leaves the store hidden under it: the back key closes the
 // credit store first, and the store comes back on top.
 TEST_F(ItemStore, ABuyAnsweredUnderTheCreditStoreLeavesItOnTop) {
-    constexpr int kNameCard = 61;
-    driver.Core("SetAmount", {"10", "100000", std::to_string(kNameCard), "0"});
-    const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_SHOP);
-    store->ClickType(SV_Crest_Store::TYPE_RESOURCE, kNameCard);
-    driver.Wait(0.2);
-    store->ClickBuy();
-    driver.Core("DelayNext", {"2"});
-    driver.Play("tap \"CreditConfirmWindow > YesButton\"");
+    const Ref<SV_Crest_Store> store = BuyANameCardAnsweredLate();
     store->ClickAddCredit();
     driver.WaitFor("the credit store", [] { return UIShopInfoMain::Instance != nullptr; });
     EXPECT_TRUE(TextOf(driver.Expect("Bought *", 5)).starts_with("Bought Name Card"));
     driver.Wait(0.5);
     EXPECT_FALSE(store->IsActive());
-    driver.Back();
-    driver.Wait(1);
-    EXPECT_EQ(UIShopInfoMain::Instance, nullptr);
-    EXPECT_TRUE(store->IsActive());
-    const int open = UIManager::Instance().Count();
-    EXPECT_TRUE(open > 0 && UIManager::Instance().GetUI(open - 1)->IsWithin(store->GetNode()));
+    BackToTheStore(store);
 }
 
 }  // namespace
