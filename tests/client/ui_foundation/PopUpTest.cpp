@@ -10,6 +10,7 @@
 #include "client/ui/foundation/dialogs/TimerWindow.h"
 #include "client/ui/foundation/dialogs/UI_Message.h"
 #include "client/ui/foundation/hints/HintController.h"
+#include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/pages/UI_InputController.h"
@@ -275,6 +276,28 @@ TEST_F(PopUps, AHintAtTheEdgeFlipsItsSide) {
         EXPECT_EQ(hint->Side(), side) << button;
         driver.Play("tap 1_Bubble\n absent \"Sample hint\"");
     }
+}
+
+// A hint left up when a tap beside it opened a window stood over that window, its buttons and titles out of reach.
+TEST_F(PopUps, AHintGoesWhenAWindowOpensOverWhatItToldOf) {
+    UIManager& stack = UIManager::Instance();
+    const Ref<HintWindow> hint = Host().hintWindow;
+    const auto pop = [&hint] {
+        hint->PopUp({}, {HintLabelItem::Create("560 / 150", 300)->GetNode()}, ui::Pivot::Left, false);
+        return hint->GetNode()->IsActive();
+    };
+    const Ref<Node> pass = Node::Create("Pass"), bank = Node::Create("Bank");
+    // Over the bare base it is a light pop-up; over a window, the stack's top.
+    ASSERT_TRUE(pop());
+    stack.AddUI(pass, Note("pass"));
+    EXPECT_FALSE(hint->GetNode()->IsActive());
+    ASSERT_TRUE(pop());
+    ASSERT_TRUE(pop());
+    stack.AddUI(bank, Note("bank"));
+    EXPECT_FALSE(hint->GetNode()->IsActive());
+    EXPECT_THAT(stack.Entries(), ElementsAre(pass, bank));
+    driver.Play("back\n back");
+    EXPECT_THAT(ran, ElementsAre("bank", "pass"));
 }
 
 TEST_F(PopUps, APressedHintGoesWithTheNextTouch) {

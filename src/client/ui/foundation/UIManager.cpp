@@ -72,7 +72,11 @@ int UIManager::AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUn
     if (!includeUnActive && !uiGamoObj->IsActive()) return kHidden;
     if (uiGamoObj->Name() == "Timeout" || uiGamoObj->Name() == "Pop_Search") return kNeverStacked;
 
-    if (const int index = IndexOf(uiGamoObj); index >= 0) TakeAt(index);
+    // A window already stacked that comes to the top again only refreshes; a new one changes what lies under a hint.
+    if (const int index = IndexOf(uiGamoObj); index >= 0)
+        TakeAt(index);
+    else
+        ClosePassing(uiGamoObj);
     m_UIObjList.push_back(uiGamoObj);
     m_CloseCallbackList.push_back(std::move(CloseCallback));
     CheckTouchEnable();
@@ -163,6 +167,26 @@ void UIManager::OnBackButtonDown() {
 void UIManager::AddLightPopUp(Ref<Node> node, Action<> close) {
     std::erase_if(m_LightPopUps, [&node](const LightPopUp& popUp) { return !popUp.node || popUp.node == node; });
     if (node) m_LightPopUps.push_back({std::move(node), std::move(close)});
+}
+
+void UIManager::AddPassing(Ref<Node> node) {
+    std::erase_if(m_Passing, [&node](const Ref<Node>& passing) { return !passing || passing == node; });
+    if (node) m_Passing.push_back(std::move(node));
+}
+
+void UIManager::ClosePassing(const Ref<Node>& coming) {
+    for (const Ref<Node> node : std::vector(m_Passing)) {
+        if (!node || node == coming || !node->IsActiveInHierarchy()) continue;
+        if (const int index = IndexOf(node); index >= 0) {
+            TakeAt(index)();
+            continue;
+        }
+        const auto light = std::ranges::find(m_LightPopUps, node, &LightPopUp::node);
+        if (light == m_LightPopUps.end()) continue;
+        const Action<> close = std::move(light->close);
+        m_LightPopUps.erase(light);
+        close();
+    }
 }
 
 // The back key is live while the tables still load, so these two are start-up texts.

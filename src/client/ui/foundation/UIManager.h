@@ -55,6 +55,10 @@ public:
     /// and went leaves the back key to the one under it. They neither count as entries nor block touches, outlast a
     /// release of the stack, and are passed over while hidden and forgotten once destroyed.
     void AddLightPopUp(Ref<Node> node, Action<> close);
+    /// Marks a node, such as the shared hint, that tells of what lies under it: while it shows, a window newly
+    /// stacked over it closes it, whether it stands in the stack or as a light pop-up, since what it told of is no
+    /// longer what the player sees.
+    void AddPassing(Ref<Node> node);
 
     bool EnableEscape = true;
 
@@ -69,6 +73,8 @@ private:
     int IndexOf(Ref<Node> node) const;
     bool RemoveTopUI();
     bool CheckTouchEnable();
+    /// Closes every passing node that shows, but the one coming.
+    void ClosePassing(const Ref<Node>& coming);
 
     std::vector<Ref<Node>> m_UIObjList;
     std::vector<Action<>> m_CloseCallbackList;
@@ -86,5 +92,6 @@ private:
     };
     /// The top one last.
     std::vector<LightPopUp> m_LightPopUps;
+    std::vector<Ref<Node>> m_Passing;
     Vec3 m_HideUIPos{-12000, -12000, 0};
 };

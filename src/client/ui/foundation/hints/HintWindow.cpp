@@ -31,6 +31,8 @@ void HintWindow::PopUp(Vec3 centerPos, const std::vector<Ref<Node>>& itemObjs, u
     // The back key closes the hint alone: over a window it is the stack's top, over the bare base a light pop-up,
     // which keeps the base's touches. Hidden, it drops off either.
     UIManager& stack = UIManager::Instance();
+    // It tells of what it points at: a window that opens over that takes it away.
+    stack.AddPassing(GetNode());
     if (stack.Count() > 0)
         stack.AddUI(GetNode(), {this, &HintWindow::Close});
     else
