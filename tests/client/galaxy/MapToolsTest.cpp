@@ -10,6 +10,7 @@
 #include "client/galaxy/tools/GalaxyUIPlayerPosSearch.h"
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
 #include "client/hud/galaxy/UILiteModeController.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
@@ -238,6 +239,39 @@ TEST_F(GalaxyScene, TheBackKeyClosesTheCoordinatesSearchAfterTheLiteModeOfferOrA
     driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
     driver.Wait(3);
     driver.Play(engine::Concat("expect \"Go to Coordinates\"\n back\n", kClosed));
+}
+
+// A bookmark edited from the list brings the list back once it is saved, onto the map as the player left it. One
+// whose answer came late, after the player had opened the mail, showed the list again on top of the window stack but
+// under the mail's page, which hid its buttons and took the back key's first press.
+TEST_F(GalaxyScene, TheBookmarkListComesBackAfterAnEditOnlyOntoTheBareMap) {
+    const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+    SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+    constexpr std::string_view kEdit = R"(tap IconMark
+                                          expect "Bookmarks: 1 / 100"
+                                          tap "Home ~ Btn_Edit"
+                                          core DelayNext 3
+                                          tap "Pop_Editbookmark > OK"
+                                          absent "Pop_Editbookmark > OK")";
+    driver.Play(engine::Concat("wait 1\n", kEdit, R"(
+                                          until "Bookmark saved."
+                                          expect "Bookmarks: 1 / 100"
+                                          back
+                                          absent "Bookmarks: 1 / 100"
+                                          absent "Bookmark saved." 10)"));
+
+    driver.Play(engine::Concat(kEdit, R"(
+                                          tap Grid/Mail/Btn
+                                          until Main/TabTop
+                                          until "Bookmark saved."
+                                          wait 1)"));
+    UIManager& stack = UIManager::Instance();
+    ASSERT_GT(stack.Count(), 0);
+    EXPECT_TRUE(stack.GetUI(stack.Count() - 1)->IsWithin(driver.Expect("Main/TabTop")->Root()))
+        << stack.GetUI(stack.Count() - 1)->Path();
+    driver.Play(R"(back
+                   absent Main/TabTop
+                   absent "Bookmarks: 1 / 100")");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/startup/sound/AudioManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/MapPositionText.h"
 #include "client/ui/widgets/Parts.h"
@@ -288,10 +289,14 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
 
 void GalaxyUIPlayerEditBookmark::OnRespEditBookMark(int /*index*/, int page) {
     Msg::Show(kSaved);
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) {
-        galaxy->PopBookmark(true, page + 1);
-        galaxy->RefreshBookMark();
-    }
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    if (!galaxy) return;
+    // The list that the edit came from shows again, at the bookmark's page, on the map as the player left it. An
+    // answer that comes after a window or another of the tools was opened only refreshes it: shown, it would go on
+    // top of the window stack, under what the player opened meanwhile.
+    const bool bareMap = UIManager::Instance().Count() == 0 && !galaxy->ShowsAToolPopUp();
+    galaxy->PopBookmark(bareMap, page + 1);
+    galaxy->RefreshBookMark();
 }
 
 void GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback(int /*type*/, int mapID, int x, int y) {
