@@ -1,16 +1,20 @@
+#include <algorithm>
 #include <string>
 
 #include "client/chat/UI_ChatContent.h"
 #include "client/chat/UI_ChatMgr.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/guild/GuildConsultant.h"
+#include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/publisher_sdk/PublisherSettings.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/tabs/UI_ChatTip.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "harness/Frames.h"
 #include "platform/base/Files.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/TextInput.h"
@@ -124,6 +128,27 @@ TEST_F(ChatWindow, AComplaintIsFiledAndOnlyThenCalledSent) {
     const std::string filed = engine::ReadFile(engine::DataFolder() / "reports.json");
     EXPECT_NE(filed.find("\"target\": \"" + std::to_string(line.playerID) + "\""), std::string::npos) << filed;
     EXPECT_NE(filed.find(line.message), std::string::npos) << filed;
+}
+
+// The guild's message board stands at depths of its own, far above the pages that FlowMgr stacks.
+TEST_F(ChatWindow, TheQuestionOfAComplaintOnAGuildsMessageBoardOpensOverTheBoard) {
+    chat->ShowDiplomaticPage(GuildManager::GetSelfGuildID(), 800);
+    driver.Wait(0.5);
+    const std::vector<Ref<UI_ChatContent>> cells = chat->ActiveCells();
+    ASSERT_FALSE(cells.empty());
+    chat->ShowPop(cells.front()->Data());
+    chat->OnClickReportImproperly();
+    driver.Wait(0.5);
+    ASSERT_TRUE(PopWindowManager::instance->IsCheckWindowShown());
+    int board = 0;
+    for (const Ref<ui::Panel>& panel : chat->GetNode()->FindAllInChildren<ui::Panel>(true)) {
+        board = std::max(board, panel->Depth());
+    }
+    const Ref<Node> question = PopWindowManager::instance->GetNode()->Find("DoubleCheckWindow");
+    ASSERT_TRUE(question);
+    for (const Ref<ui::Panel>& panel : question->FindAllInChildren<ui::Panel>(true)) {
+        EXPECT_GT(panel->Depth(), board) << panel->GetNode()->Name();
+    }
 }
 
 TEST_F(ChatWindow, AComplaintThatTheServiceDidNotTakeIsNotCalledSent) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoBannerItem.h"
 #include "client/shop/cash_shop/UIShopInfoFundItem.h"
+#include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/cash_shop/UIShopInfoProductItem.h"
@@ -22,6 +25,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Files.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -157,6 +161,29 @@ TEST_F(CashShopWindow, TheOlderMonthCardWindowShowsABoughtCardWithTodayCountedAn
     window->OnClose();
     EXPECT_TRUE(window->Tables().empty());
     EXPECT_EQ(window->ShownIndex(), -1);
+}
+
+// The credit packs' page stacks itself over everything when its list comes again; a pack's details stay over it.
+TEST_F(CashShopWindow, APacksDetailsStayOverTheCreditPacksWhenTheirListComesAgain) {
+    const Ref<UIShopInfoMainPage> page = Open(kGemStore);
+    const Ref<UIShopInfoSubPageNormal> normal = page->SubPageNormal();
+    ASSERT_TRUE(normal);
+    normal->ProductItems().front()->OnClickItemDetailsBtn();
+    driver.Wait(0.5);
+    const std::vector<Ref<UIShopInfoItemDetailsWindow>> details =
+        PopWindowManager::instance->GetNode()->FindAllInChildren<UIShopInfoItemDetailsWindow>(true);
+    ASSERT_EQ(details.size(), 1u);
+    ASSERT_TRUE(details.front()->GetNode()->IsActiveInHierarchy());
+    normal->RefreshShop();
+    driver.Wait(0.5);
+    Ref<Node> shop = normal->GetNode();
+    while (shop->Parent()) shop = shop->Parent();
+    int below = 0;
+    for (const Ref<ui::Panel>& panel : shop->FindAllInChildren<ui::Panel>(true))
+        below = std::max(below, panel->Depth());
+    for (const Ref<ui::Panel>& panel : details.front()->GetNode()->FindAllInChildren<ui::Panel>(true)) {
+        EXPECT_GT(panel->Depth(), below) << panel->GetNode()->Name();
+    }
 }
 
 TEST_F(CashShopWindow, ABoughtCreditPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {

@@ -15,6 +15,7 @@
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Panel.h"
 
 namespace {
 
@@ -74,6 +75,23 @@ void PopWindowManager::ReportMissing(std::string_view window) {
 void PopWindowManager::ShowOnTop(Ref<engine::Component> window) {
     FlowMgr::RefreshDepth(window->GetNode());
     window->SetActive(true);
+}
+
+void PopWindowManager::KeepShownWindowsOnTop() {
+    if (!FlowMgr::instance) return;
+    const Ref<Node> root = GetNode();
+    // Each shown window with the lowest depth of its panels, so that they keep their order over the page.
+    std::vector<std::pair<int, Ref<Node>>> shown;
+    for (const Ref<ui::Panel>& panel : ui::Panel::All()) {
+        Ref<Node> window = panel->GetNode();
+        while (window && window->Parent() != root) window = window->Parent();
+        if (!window || !window->IsActive()) continue;
+        const auto known = std::ranges::find(shown, window, &std::pair<int, Ref<Node>>::second);
+        if (known != shown.end()) known->first = std::min(known->first, panel->Depth());
+        if (known == shown.end()) shown.emplace_back(panel->Depth(), window);
+    }
+    std::ranges::stable_sort(shown, {}, &std::pair<int, Ref<Node>>::first);
+    for (const auto& [depth, window] : shown) FlowMgr::RefreshDepth(window);
 }
 
 void PopWindowManager::SetUp() {

@@ -110,6 +110,8 @@ public:
     static void ReportMissing(std::string_view window);
     /// Shows a window above all that is open.
     static void ShowOnTop(Ref<engine::Component> window);
+    /// Lifts the windows that are shown back over a page that has just restacked itself, keeping their order.
+    void KeepShownWindowsOnTop();
 
     static inline Ref<PopWindowManager> instance;
 
