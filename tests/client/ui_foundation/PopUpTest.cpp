@@ -300,6 +300,28 @@ TEST_F(PopUps, AHintGoesWhenAWindowOpensOverWhatItToldOf) {
     EXPECT_THAT(ran, ElementsAre("bank", "pass"));
 }
 
+// A window under a hint that stacked itself again, as a refresh does, went over the hint on the stack while the hint
+// stayed drawn over it: the back key left the window and the hint stood on over what lay under.
+TEST_F(PopUps, AWindowThatComesToTheTopAgainStaysUnderTheHintOverIt) {
+    UIManager& stack = UIManager::Instance();
+    const Ref<HintWindow> hint = Host().hintWindow;
+    const Ref<Node> list = Node::Create("List"), pass = Node::Create("Pass");
+    stack.AddUI(list, Note("list"));
+    stack.AddUI(pass, Note("pass"));
+    hint->PopUp({}, {HintLabelItem::Create("560 / 150", 300)->GetNode()}, ui::Pivot::Left, false);
+    for (const Ref<Node>& again : {pass, list}) {
+        stack.AddUI(again, Note(again->Name()));
+        EXPECT_TRUE(hint->GetNode()->IsActive()) << again->Name();
+        EXPECT_EQ(stack.Entries().back(), hint->GetNode()) << again->Name();
+    }
+    EXPECT_THAT(stack.Entries(), ElementsAre(pass, list, hint->GetNode()));
+    driver.Play("back");
+    EXPECT_FALSE(hint->GetNode()->IsActive());
+    EXPECT_THAT(ran, ElementsAre());
+    driver.Play("back");
+    EXPECT_THAT(ran, ElementsAre("List"));
+}
+
 TEST_F(PopUps, APressedHintGoesWithTheNextTouch) {
     const Ref<Node> icon = ShowPage()->Child("../Icon");
     ui::Listen(icon).press = {icon, [icon] {

@@ -72,13 +72,16 @@ int UIManager::AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUn
     if (!includeUnActive && !uiGamoObj->IsActive()) return kHidden;
     if (uiGamoObj->Name() == "Timeout" || uiGamoObj->Name() == "Pop_Search") return kNeverStacked;
 
-    // A window already stacked that comes to the top again only refreshes; a new one changes what lies under a hint.
+    // A window already stacked that comes to the top again only refreshes, and goes back under a hint that shows over
+    // it, which the back key then closes first; a new one changes what lies under a hint.
     if (const int index = IndexOf(uiGamoObj); index >= 0)
         TakeAt(index);
     else
         ClosePassing(uiGamoObj);
-    m_UIObjList.push_back(uiGamoObj);
-    m_CloseCallbackList.push_back(std::move(CloseCallback));
+    int at = CallbackCount();
+    while (at > 0 && IsShownPassing(m_UIObjList[at - 1])) --at;
+    m_UIObjList.insert(m_UIObjList.begin() + at, uiGamoObj);
+    m_CloseCallbackList.insert(m_CloseCallbackList.begin() + at, std::move(CloseCallback));
     CheckTouchEnable();
     return CallbackCount();
 }
@@ -172,6 +175,10 @@ void UIManager::AddLightPopUp(Ref<Node> node, Action<> close) {
 void UIManager::AddPassing(Ref<Node> node) {
     std::erase_if(m_Passing, [&node](const Ref<Node>& passing) { return !passing || passing == node; });
     if (node) m_Passing.push_back(std::move(node));
+}
+
+bool UIManager::IsShownPassing(const Ref<Node>& node) const {
+    return node && node->IsActiveInHierarchy() && std::ranges::find(m_Passing, node) != m_Passing.end();
 }
 
 void UIManager::ClosePassing(const Ref<Node>& coming) {

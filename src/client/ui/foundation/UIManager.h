@@ -29,7 +29,8 @@ public:
     /// which stays through a sign-in again.
     void Release();
 
-    /// Puts a node on top, or moves it there with the new callback. Gives the number of entries, or a Refusal.
+    /// Puts a node on top, or moves it there with the new callback; a node already stacked stays under a passing one
+    /// that shows over it (AddPassing). Gives the number of entries, or a Refusal.
     int AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUnActive = false);
     /// Stacks the root of a scene whose back key leaves it, as AddUI does.
     int AddScene(Ref<Node> root, Action<> leave, bool includeUnActive = false);
@@ -73,6 +74,7 @@ private:
     int IndexOf(Ref<Node> node) const;
     bool RemoveTopUI();
     bool CheckTouchEnable();
+    bool IsShownPassing(const Ref<Node>& node) const;
     /// Closes every passing node that shows, but the one coming.
     void ClosePassing(const Ref<Node>& coming);
 
