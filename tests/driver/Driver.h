@@ -115,13 +115,13 @@ public:
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
     void ExpectNoMissedLookups() const;
     /// Fails on a text on screen that holds a placeholder (`{0}`, `%s`), `NULL` or the bare id of a text, other than
-    /// what was typed, on a countdown that was seen to go down, or whose text says that it counts down ("Resets in
-    /// 00:59:58"), and has stood still for more than a few seconds since the looks before, on such a text that shows
-    /// again reading more than the clock has left it since it was last seen, on the title of a dialog's frame or a
-    /// page's bar that has been empty on screen for as long, on a red point whose count differs from what the window
-    /// that opens behind it offers to claim, and on a message that something was bought, sent, saved or handed over
-    /// that is not then so, and on a date with its year written in another order or with other signs than the
-    /// player's language writes one. The monkey asks after every move.
+    /// in a run of what was typed, on a countdown that was seen to go down, or whose text says that it counts down
+    /// ("Resets in 00:59:58"), and has stood still for more than a few seconds since the looks before, on such a text
+    /// that shows again reading more than the clock has left it since it was last seen, on the title of a dialog's
+    /// frame or a page's bar that has been empty on screen for as long, on a red point whose count differs from what
+    /// the window that opens behind it offers to claim, and on a message that something was bought, sent, saved or
+    /// handed over that is not then so, and on a date with its year written in another order or with other signs than
+    /// the player's language writes one. The monkey asks after every move.
     void ExpectTrueTexts();
     /// The texts on screen that write a date with its year otherwise than the game writes one in the player's
     /// language: "01/05/2026" in German, which writes "05.01.2026", or in English, which writes "2026/01/05".
@@ -362,9 +362,11 @@ private:
         Maybe<Since> revealFrom;
     };
     Arrivals m_Arrivals;
-    /// Typed texts are the player's own, shown as they were typed.
+    /// What the player typed, and what the input that was typed on held after each typing or key, are the player's
+    /// own texts, shown as they were typed: an input's text may have been typed in pieces, or in part over a selection.
     void NoteTyped(std::string_view text);
-    std::vector<std::string> m_Typed;
+    void NoteEdited();
+    std::set<std::string, std::less<>> m_Typed;
     /// The countdowns on screen at ExpectTrueTexts' last look, by the label's path.
     std::map<std::string, Countdown> m_Countdowns;
     /// The countdowns that said so and have left the screen since, as they read when last seen.

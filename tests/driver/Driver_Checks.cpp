@@ -106,6 +106,41 @@ Maybe<std::string> RawCodeIn(const Ref<Node>& node, const std::string& text) {
     return fmt::format("{} tells a result by its number: \"{}\"", node->Path(), text);
 }
 
+/// How far the player's own text runs on in a shown text from a placeholder found at `at`: the length of the run when
+/// what follows the placeholder in one of the player's texts is shown whole, or cut short where the shown text ends or
+/// gives way to an ellipsis, as a list's line shortens a letter's subject; 0 when it runs in none.
+size_t TypedRunAt(std::string_view text, size_t at, std::string_view placeholder,
+                  const std::set<std::string, std::less<>>& typed) {
+    const std::string_view shown = text.substr(at);
+    size_t longest = 0;
+    for (const std::string_view own : typed) {
+        for (size_t from = own.find(placeholder); from != own.npos; from = own.find(placeholder, from + 1)) {
+            const std::string_view rest = own.substr(from);
+            const size_t same = static_cast<size_t>(std::ranges::mismatch(shown, rest).in1 - shown.begin());
+            const std::string_view after = shown.substr(same);
+            if (same < placeholder.size() || (same < rest.size() && !after.empty() && after != "..." && after != "…"))
+                continue;
+            longest = std::max(longest, same);
+        }
+    }
+    return longest;
+}
+
+/// Whether a text shows a placeholder that lies in no run of what the player typed: a line of the player's own may
+/// stand beside the game's words, which are held to their placeholders all the same.
+bool HoldsPlaceholderNotTyped(const std::string& text, const std::set<std::string, std::less<>>& typed) {
+    size_t ownUntil = 0;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), Placeholder()); found != std::sregex_iterator();
+         ++found) {
+        const size_t at = static_cast<size_t>(found->position());
+        if (at < ownUntil) continue;
+        const size_t run = TypedRunAt(text, at, found->str(), typed);
+        if (run == 0) return true;
+        ownUntil = at + run;
+    }
+    return false;
+}
+
 /// A date with its year last, as "05.01.2026" or "01/05/2026": its first two numbers, the sign between them and all.
 const std::regex& DateWithYearLast() {
     static const std::regex pattern(R"(\b([0-9]{1,2})([./-])([0-9]{1,2})\2[0-9]{4}\b)");
@@ -857,7 +892,13 @@ std::vector<std::string> Driver::MisdatedTexts() {
 }
 
 void Driver::NoteTyped(std::string_view text) {
-    m_Typed.emplace_back(text);
+    m_Typed.emplace(text);
+    NoteEdited();
+}
+
+void Driver::NoteEdited() {
+    if (const Ref<ui::TextInput> input = ui::TextInput::Focused(); input && !input->Value().empty())
+        m_Typed.insert(input->Value());
 }
 
 void Driver::ExpectTrueTexts() {
@@ -888,6 +929,7 @@ void Driver::ExpectTrueTexts() {
     std::vector<EmptyTitle> emptyTitles;
     std::set<std::int64_t> shownAmounts;
     std::vector<std::string> countingTexts, allTexts;
+    std::vector<Ref<Node>> toastTexts;
     Maybe<std::int64_t> boardGems;
     // A confirmation that is still fading in, or half under the window it came from, has been seen all the same.
     for (const Ref<Node>& node : ActiveNodes()) {
@@ -897,6 +939,9 @@ void Driver::ExpectTrueTexts() {
         if (node->GetComponent<HunterUIBattleInfo>()) boardGems = BoardGems(node);
         const std::string text = TextOf(node);
         if (!text.empty()) allTexts.push_back(text);
+        // A toast stands over every window and takes no touch, so that what lies under it is what a touch there finds,
+        // and it never counts as on top: its words are read all the same.
+        if (!text.empty() && node->FindInParents<MessageBoard>() && IsShown(node)) toastTexts.push_back(node);
         if (text.find_first_of("0123456789") == text.npos) continue;
         countingTexts.push_back(text);
         for (const std::int64_t amount : AmountsIn(text)) {
@@ -936,27 +981,18 @@ void Driver::ExpectTrueTexts() {
     }
     m_OutOfFrame = std::move(outOfFrame);
     for (std::string& misdated : MisdatedTexts()) wrong.push_back(std::move(misdated));
-    for (const Ref<Node>& node : shownTexts) {
+    std::vector<Ref<Node>> readTexts = shownTexts;
+    for (const Ref<Node>& toast : toastTexts)
+        if (std::ranges::find(shownTexts, toast) == shownTexts.end()) readTexts.push_back(toast);
+    for (const Ref<Node>& node : readTexts) {
         // A tester's debug block of a report lists the report's raw fields, as they are.
         if (node->FindInParents<ui::TextInput>() || node->FindInParents<BlockDebugPages>()) continue;
         const std::string text = TextOf(node);
-        std::smatch found;
         // The patterns are slow, and most texts hold none of what they look for.
         const bool suspect = text.find_first_of("{%") != text.npos || engine::Contains(text, "NULL") ||
                              engine::Contains(text, "(null)") || text.find_first_not_of("0123456789 ") == text.npos;
-        if (suspect && std::regex_search(text, found, Placeholder())) {
-            // What the player typed is shown as it was typed, or cut short where a field ends.
-            const bool typed = std::ranges::any_of(m_Typed, [&](const std::string& own) {
-                const size_t at = own.find(found.str());
-                if (at == own.npos) return false;
-                const std::string rest = own.substr(at);
-                if (engine::Contains(text, rest)) return true;
-                for (size_t length = found.length(); length < rest.size(); ++length)
-                    if (text.ends_with(rest.substr(0, length))) return true;
-                return false;
-            });
-            if (!typed) wrong.push_back(fmt::format("{} reads \"{}\"", node->Path(), text));
-        }
+        if (suspect && HoldsPlaceholderNotTyped(text, m_Typed))
+            wrong.push_back(fmt::format("{} reads \"{}\"", node->Path(), text));
         if (const Maybe<std::string> code = RawCodeIn(node, text)) wrong.push_back(*code);
         // A toast tells the time left when it was made, and the next one, in the same place, may tell of another thing.
         if (node->FindInParents<MessageBoard>()) continue;

@@ -162,9 +162,9 @@ void Driver::Reveal(std::string_view target) {
 
 void Driver::Type(std::string_view text) {
     if (!ui::TextInput::Focused()) Fail("no input has the focus; tap one first");
-    NoteTyped(text);
     InputFeed::Text(std::string(text));
     Frames(2);
+    NoteTyped(text);
 }
 
 void Driver::Mouse(engine::MouseButton button, std::string_view target, Vec2 by, bool twice, std::string_view keys) {
@@ -198,6 +198,8 @@ void Driver::Mouse(engine::MouseButton button, std::string_view target, Vec2 by,
     Frames();
     std::ranges::for_each(held, &InputFeed::KeyUp);
     Frames(kFramesAfterTouch);
+    // A key may edit the input that has the focus, as a paste or a deletion does.
+    NoteEdited();
 }
 
 void Driver::Key(std::string_view keys) {
@@ -211,4 +213,6 @@ void Driver::Key(std::string_view keys) {
     Frames();
     std::ranges::for_each(held, &InputFeed::KeyUp);
     Frames(kFramesAfterTouch);
+    // A key may edit the input that has the focus, as a paste or a deletion does.
+    NoteEdited();
 }

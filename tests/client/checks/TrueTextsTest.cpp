@@ -148,16 +148,53 @@ TEST(TrueTextsOfMessages, AMessageThatIsOnlyTheNameOfACodeFails) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("by its name in the program: \"BASIC_FAIL\"")));
 }
 
+// What the player typed may show whole, cut short where a field ends or shortened with an ellipsis, and the input's
+// text is the player's though no one typing held it; the game's own words beside it are held to their placeholders.
 TEST_F(TrueTexts, WhatThePlayerTypedIsShownAsTyped) {
     driver.Tap("Name");
-    driver.Type("{0}%s");
-    Say("Said", "Fleet {0}%s has set out");
+    driver.Type("{0");
+    driver.Type("}%s");
+    struct Case {
+        std::string_view shown;
+        bool typed;
+    };
+    for (const auto& [shown, typed] : std::initializer_list<Case>{{"Fleet {0}%s has set out", true},
+                                                                  {"[Guild] Fleet {0}%", true},
+                                                                  {"Re: {0}%...", true},
+                                                                  {"Fleet {0} has set out", false},
+                                                                  {"{0}% set out", false},
+                                                                  {"Fleet {0}%s: Bought {0} x3.", false}}) {
+        Say("Said", shown);
+        if (typed) {
+            EXPECT_NO_THROW(driver.ExpectTrueTexts()) << shown;
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr(shown))) << shown;
+        }
+    }
+}
+
+// A chat line that the player typed, then selected in part and typed over, is the player's as the input held it, and
+// its colour code shows as it was typed; a toast of the game's own with a placeholder left in it still fails.
+TEST(TrueTextsOfTyping, AChatLineEditedInTheInputShowsAsItWasSentAndTheGamesOwnTextsAreStillRead) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   wait 3
+                   tap OpenChatBtn
+                   until "Mako Drake"
+                   tap Bottom/MoveObj/Input
+                   type "[FF0000]{0}%s-1"
+                   key shift+left
+                   key shift+left
+                   key shift+left
+                   key shift+left
+                   type "Nova Prime"
+                   tap Btn_Enter
+                   expect "MineMsgPage > Label_Description" "[FF0000]{0}Nova Prime"
+                   wait 1)");
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
-    // A subject that holds fewer letters keeps what fitted.
-    Say("Said", "[Guild] Fleet {0}%");
-    EXPECT_NO_THROW(driver.ExpectTrueTexts());
-    Say("Said", "Fleet {0} has set out");
-    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("Fleet {0} has")));
+    Msg::Show("Sent {0}.");
+    driver.Wait(0.5);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("reads \"Sent {0}.\"")));
 }
 
 TEST_F(TrueTexts, ACountdownThatWentDownMayNotStandStill) {
