@@ -121,7 +121,7 @@ void LordInfoNewMgr::OnRespQueryLordStatistics() {
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
     if (!figures) return;
     Instance->m_DetailValue = *figures;
-    if (Instance->MainPanel) Instance->MainPanel->SetDetail();
+    if (Instance->MainPanel) Instance->MainPanel->FillDetail();
     TimeoutManager::Instance().CancelTimeout(true);
 }
 

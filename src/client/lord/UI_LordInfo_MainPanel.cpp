@@ -242,6 +242,12 @@ void UI_LordInfo_MainPanel::SetDetail() {
     DetailInfoPanel->Show(IsOwn(PlayerID));
 }
 
+// Showing the page again would hide and show it, and its title bar would go back on top of the window stack over what
+// was opened from it meanwhile, such as the rename window.
+void UI_LordInfo_MainPanel::FillDetail() {
+    if (DetailInfoPanel && DetailInfoPanel->GetNode()->IsActive()) DetailInfoPanel->Show(IsOwn(PlayerID));
+}
+
 void UI_LordInfo_MainPanel::SetTextureHeadByID(int id) {
     if (id > 0 && LordHead) LordHead->SetImgHead(PlayerID, id, false);
 }

@@ -23,6 +23,9 @@ public:
     void SetPlayerData(int64_t id);
     /// Shows the statistics page, asking for the figures the first time.
     void SetDetail();
+    /// The figures have come: fills the statistics page while it is the profile's panel, and leaves the panels as they
+    /// are. One left meanwhile is filled as it opens again.
+    void FillDetail();
     void SetTextureHeadByID(int id);
     void SetHeadTexture(const std::string& fileName);
     static std::string GetMyNameWithoutGuild();

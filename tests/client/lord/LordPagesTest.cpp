@@ -2,8 +2,10 @@
 #include "client/lord/LordInfoMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/MyLordDetailInfo.h"
+#include "client/lord/UI_LordInfo_MainPanel.h"
 #include "client/lord/pages/UI_LordInfo_FullPage.h"
 #include "client/lord/pages/UI_LordInfo_InformationWindow.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Widget.h"
 
@@ -43,6 +45,37 @@ TEST_F(LordPages, ALordLevelUpAnnouncesWhatTheLevelGainedOverTheOneBefore) {
     EXPECT_LT(rows.y - frame.y, 60);
     EXPECT_GE(hint.y, frame.y);
     EXPECT_LE(hint.YMax(), rows.y);
+}
+
+// The statistics come while the player has moved on from their page's opening: they fill the page and leave the panels,
+// and what was opened over them, as they stand.
+TEST_F(LordPages, StatisticsThatComeLateLeaveThePanelsAsThePlayerLeftThem) {
+    for (const bool backToMain : {true, false}) {
+        SCOPED_TRACE(backToMain ? "back on the main panel" : "renaming over the statistics");
+        driver.Play("tap Avatar\n expect MainPanel");
+        const Ref<LordInfoNewMgr> profile = LordInfoNewMgr::Instance;
+        ASSERT_TRUE(profile && profile->MainPanel);
+        driver.Core("DelayNext", {"2"});
+        profile->MainPanel->OnClickDetailInfo();
+        const Ref<Node> detail = driver.Expect("DetailInfoPanel > Static/Top04");
+        backToMain ? profile->SwitchPanel(LordInfoNewMgr::PANEL_MAIN) : profile->MainPanel->OnClickEditName();
+        driver.Wait(3);
+        ASSERT_TRUE(profile->DetailValue());
+        const int open = UIManager::Instance().Count();
+        ASSERT_GT(open, 0);
+        const Ref<Node> top = UIManager::Instance().GetUI(open - 1);
+        if (backToMain) {
+            EXPECT_FALSE(detail->IsActiveInHierarchy());
+            EXPECT_TRUE(driver.Sees("MainPanel > Name/BtnEdit"));
+            profile->MainPanel->OnClickDetailInfo();
+            driver.ExpectText("DetailInfoPanel > Header/Power/LabelValue", "Power: *");
+        } else {
+            EXPECT_TRUE(top->IsWithin(driver.Expect("SettingNameWindow")));
+            driver.ExpectText("DetailInfoPanel > Header/Power/LabelValue", "Power: *");
+        }
+        profile->CloseUI(true);
+        driver.Wait(1);
+    }
 }
 
 // The portrait page's title bar shows the player's credits and stars, and follows them while it shows.
