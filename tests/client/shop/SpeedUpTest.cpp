@@ -6,7 +6,10 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/shop/PopSpeedupContent.h"
 #include "client/shop/StoreAndInventory.h"
+#include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/tabs/HorizontalTab.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
@@ -95,6 +98,26 @@ TEST_F(SpeedUp, SeveralResourcesShortShowTheChosenOnesNeedUnderTheTabsAndOneAlon
     EXPECT_FALSE(pane.Overlaps(rect("ListWell")));
     // The tabs take the place that the pane has alone.
     EXPECT_FLOAT_EQ(tabs.y, alone.y);
+}
+
+// A notice left up under the speed-up window lies under the credit store that the window's "+" opens in its place, as
+// the store stands over it on the window stack: the back key closes the store, and the notice is on top again.
+TEST_F(SpeedUp, TheCreditStoreItsPlusOpensComesOverANoticeLeftUnderTheWindow) {
+    // Pages opened and closed before have raised the flow's mark, and so the depth at which the notice comes.
+    FlowMgr::instance->SetCurrMaxDepth(FlowMgr::instance->GetCurrMaxDepth() + 200);
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, "Notice", {"Purchases are not possible."});
+    driver.Wait(0.5);
+    OpenResource(ResourceType::HE3, 5000);
+    driver.Play("tap \"Panel_Main/Resource/Btn_Plus\"");
+    driver.WaitFor("the credit store", [] { return UIShopInfoMain::Instance != nullptr; });
+    driver.Wait(1);
+    const int open = UIManager::Instance().Count();
+    ASSERT_GE(open, 2);
+    EXPECT_TRUE(UIManager::Instance().GetUI(open - 1)->IsWithin(UIShopInfoMain::Instance->GetNode()));
+    driver.Play("tap \"MainPage > Static/Top04/Close/Btn\"");
+    driver.Wait(1);
+    EXPECT_EQ(UIShopInfoMain::Instance, nullptr);
+    driver.Play("expect \"DoubleCheckWindow > Panel\"\n tap \"DoubleCheckWindow > YESButton\"");
 }
 
 TEST_F(SpeedUp, ARefusedUseIsNotToastedAsUsed) {

@@ -16,6 +16,7 @@
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/PanelOrder.h"
 
 REGISTER_COMPONENT(FlowMgr);
@@ -132,7 +133,7 @@ void FlowMgr::BeginMainScene(const SceneNameHolder& next) {
         if (entry.num != next.num && entry.kind != Kind::Lasting) entry.status = Status::None;
     }
     m_OpenUI.clear();
-    m_CurrMaxDepth = kBaseDepth;
+    m_CurrMaxDepth = MarkOverShownPopUps();
     HideBlackTexture();
     PlayerData::SetCurrSceneIdx(next.num);
 }
@@ -213,7 +214,7 @@ bool FlowMgr::IsHudCovered() {
 
 void FlowMgr::CloseAllUI(bool bShowMainUI) {
     while (!m_OpenUI.empty()) Discard(*GetSceneData(m_OpenUI.back()));
-    m_CurrMaxDepth = kBaseDepth;
+    m_CurrMaxDepth = MarkOverShownPopUps();
     HideBlackTexture();
     SetMainUIEnable(bShowMainUI);
     HudCalls::Hooks().allClosed(GetCurrSceneIdx(), bShowMainUI);
@@ -236,6 +237,18 @@ void FlowMgr::SetMainUIEnable(bool enable) {
 
 void FlowMgr::SetMainCameraEnable(bool enable) {
     Hooks().showGalaxyCamera(enable);
+}
+
+int FlowMgr::MarkOverShownPopUps() {
+    int mark = kBaseDepth;
+    const Ref<PopWindowManager> host = PopWindowManager::instance;
+    if (!host) return mark;
+    const Ref<engine::Scene> popUps = host->GetNode()->GetScene();
+    for (const Ref<Node>& entry : UIManager::Instance().Entries()) {
+        if (!entry || !entry->IsActiveInHierarchy() || entry->GetScene() != popUps) continue;
+        for (const Ref<ui::Panel>& panel : entry->FindAllInChildren<ui::Panel>()) mark = std::max(mark, panel->Depth());
+    }
+    return mark;
 }
 
 void FlowMgr::RefreshDepth(Ref<Node> rootObj) {

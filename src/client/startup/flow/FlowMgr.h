@@ -246,6 +246,9 @@ public:
 
 private:
     static constexpr int kBaseDepth = 10;
+    /// The mark as the pages go: the base, or above the pop-ups that stay shown on the window stack, so that the pages
+    /// opened next come over them as they come over them on the stack.
+    static int MarkOverShownPopUps();
 
     static std::vector<SceneNameHolder> MakeSceneList();
 
