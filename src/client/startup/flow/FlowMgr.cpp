@@ -54,6 +54,7 @@ void FlowMgr::ForgetReplacedScenes(Ref<engine::Scene> scene, engine::LoadMode mo
     for (SceneNameHolder& entry : SceneList) {
         if (entry.kind != Kind::Lasting) entry.status = Status::None;
     }
+    m_MainSceneReplaced = true;
     m_OpenUI.clear();
     PublishTopUI();
 }
@@ -136,6 +137,7 @@ void FlowMgr::BeginMainScene(const SceneNameHolder& next) {
     m_CurrMaxDepth = MarkOverShownPopUps();
     HideBlackTexture();
     PlayerData::SetCurrSceneIdx(next.num);
+    m_MainSceneReplaced = false;
 }
 
 // The back key and the HUD's scene buttons rest while anything loads.
@@ -203,9 +205,9 @@ void FlowMgr::Discard(SceneNameHolder& entry) {
     PublishTopUI();
 }
 
-bool FlowMgr::MainSceneHasHud() {
+bool FlowMgr::MainSceneHasHud() const {
     const int scene = GetCurrSceneIdx();
-    return scene == Scene::Home || scene == Scene::Galaxy || scene == Scene::TutorialGalaxy;
+    return !m_MainSceneReplaced && (scene == Scene::Home || scene == Scene::Galaxy || scene == Scene::TutorialGalaxy);
 }
 
 bool FlowMgr::IsHudCovered() {
@@ -217,7 +219,7 @@ void FlowMgr::CloseAllUI(bool bShowMainUI) {
     m_CurrMaxDepth = MarkOverShownPopUps();
     HideBlackTexture();
     SetMainUIEnable(bShowMainUI);
-    HudCalls::Hooks().allClosed(GetCurrSceneIdx(), bShowMainUI);
+    HudCalls::Hooks().allClosed(GetCurrSceneIdx(), bShowMainUI && MainSceneHasHud());
     if (PopWindowManager::instance) PopWindowManager::instance->CloseResearchWindow();
     if (GetCurrSceneIdx() == Scene::Home) Hooks().refreshHome();
     if (RedPointMgr::instance) RedPointMgr::instance->Sync();
@@ -229,8 +231,10 @@ void FlowMgr::UnloadLastingScenes() {
     }
 }
 
+// The HUD comes back only where it stands over the scene: a sign-in again or a jump that closes every page over a
+// battle's replay or a tester's scene loaded alone leaves it away, as the scene sent it.
 void FlowMgr::SetMainUIEnable(bool enable) {
-    HudCalls::Hooks().show(enable, true);
+    if (!enable || MainSceneHasHud()) HudCalls::Hooks().show(enable, true);
     // With nothing frozen in its place, the scene goes on drawing.
     if (enable || m_Covers->IsScreenSaved()) SetMainCameraEnable(enable);
 }

@@ -264,9 +264,9 @@ private:
     void Discard(SceneNameHolder& entry);
     void PublishTopUI() const;
     bool IsHudCovered();
-    /// Whether the main scene is one that the HUD stands over, the base or the map; a battle's replay and the other
-    /// main scenes go without it.
-    static bool MainSceneHasHud();
+    /// Whether the main scene is one that the HUD stands over, the base or the map; a battle's replay, the other main
+    /// scenes and a scene loaded alone in their place go without it.
+    bool MainSceneHasHud() const;
     bool PrepareBuildingJump();
     void GotoBuilding(int buildType, int buildingPos);
     void OpenAlone(int sceneIndex, GotoType type, int reference);
@@ -278,6 +278,8 @@ private:
     std::vector<int> m_OpenUI;
     int m_CurrMaxDepth = kBaseDepth;
     int m_PendingLoads = 0;
+    /// A scene loaded alone from outside the table stands in place of the main scene, until the flow loads one again.
+    bool m_MainSceneReplaced = false;
     bool m_BigLoadingComplete = false;
     std::optional<engine::Screen::Uncapped> m_Uncapped;
     int HomeJumpBuildType = 0;
