@@ -126,7 +126,8 @@ void ResearchWindow::OnDestroyed() {
 }
 
 void ResearchWindow::BeginOpening() {
-    if (FlowMgr::instance) FlowMgr::RefreshDepth(GetNode());
+    // Opened again on its queue's timer, it stays under what was opened over it.
+    FlowMgr::RefreshDepthOnShow(GetNode());
     SetActive(true);
 }
 

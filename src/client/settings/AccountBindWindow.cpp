@@ -287,7 +287,8 @@ void AccountBindWindow::SetupDP_Btn(const Ref<DevicePlatform>& row) {
 }
 
 void AccountBindWindow::OpenUI() {
-    if (FlowMgr::instance) FlowMgr::RefreshDepth(GetNode());
+    // Filled again when a bind comes through, it stays under what was opened over it.
+    FlowMgr::RefreshDepthOnShow(GetNode());
     VYXAccountManagementGuideline::shareInstance().loadUserFromServerOrCache({this, &AccountBindWindow::loadUser});
 }
 

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 
 #include "client/chat/UI_ChatContent.h"
@@ -14,7 +13,6 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "harness/Frames.h"
 #include "platform/base/Files.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/UiCamera.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/TextInput.h"
@@ -140,15 +138,9 @@ TEST_F(ChatWindow, TheQuestionOfAComplaintOnAGuildsMessageBoardOpensOverTheBoard
     chat->OnClickReportImproperly();
     driver.Wait(0.5);
     ASSERT_TRUE(PopWindowManager::instance->IsCheckWindowShown());
-    int board = 0;
-    for (const Ref<ui::Panel>& panel : chat->GetNode()->FindAllInChildren<ui::Panel>(true)) {
-        board = std::max(board, panel->Depth());
-    }
     const Ref<Node> question = PopWindowManager::instance->GetNode()->Find("DoubleCheckWindow");
     ASSERT_TRUE(question);
-    for (const Ref<ui::Panel>& panel : question->FindAllInChildren<ui::Panel>(true)) {
-        EXPECT_GT(panel->Depth(), board) << panel->GetNode()->Name();
-    }
+    EXPECT_TRUE(LiesOver(question, chat->GetNode()));
 }
 
 TEST_F(ChatWindow, AComplaintThatTheServiceDidNotTakeIsNotCalledSent) {

@@ -224,6 +224,21 @@ TEST_F(TechWindow, ARunningResearchShowsItsProgressAndKeepsOthersWaiting) {
     EXPECT_TRUE(Shows(Button::NormalLock));
 }
 
+// A window waiting on a busy queue opens itself again when the queue frees, and a question over it stays on top.
+TEST_F(TechWindow, AQuestionStaysOverTheResearchWindowThatOpensAgainWhenTheQueueFrees) {
+    ASSERT_TRUE(TechnologyManager::TechResearch(first.m_ID));
+    driver.Wait(0.5);
+    Research()->PopTechResearch(Group(2, 1));
+    driver.Play(R"(expect "ResearchWindow > Condition_Name" "Research queue busy: 00:*")");
+    Host().ShowCheckWindow(PopWindowType::DoubleCheck, "Title", {"Go?"});
+    driver.Wait(0.5);
+    for (int waited = 0; waited < 3600 && driver.Sees("Research queue busy*"); waited += 5) driver.Wait(5);
+    ASSERT_FALSE(driver.Sees("Research queue busy*"));
+    ASSERT_TRUE(Research()->IsActiveInHierarchy());
+    ASSERT_TRUE(Host().IsCheckWindowShown());
+    EXPECT_TRUE(LiesOver(Host().doubleCheckWindow->GetNode(), Research()->GetNode()));
+}
+
 TEST_F(TechWindow, TheNextLevelShowsTheGainBesideWhatIsHeld) {
     driver.Play("core SetTech 1 1");
     TechnologyManager::Instance().RefreshMyTech();

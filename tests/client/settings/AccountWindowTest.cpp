@@ -48,6 +48,20 @@ TEST_F(Account, EachBindAnswerIsToldItsOwnWay) {
     driver.ExpectText("AccountBindWindow > TitleLabel", "Account");
 }
 
+// A bind that went well fills the window again as it stands, under a question that the player opened over it.
+TEST_F(Account, AQuestionOverTheAccountWindowStaysOverItWhenABindComesThrough) {
+    PopWindowManager::instance->SetAccountBindWindow();
+    const Ref<AccountBindWindow> window = PopWindowManager::instance->accountBindWindow;
+    driver.Wait(0.5);
+    Host().ShowCheckWindow(PopWindowType::DoubleCheck, "Title", {"Go?"});
+    driver.Wait(0.5);
+    DevicePlatform::OnBindFinished(VYXException(offline::NoError()), "100001");
+    driver.Wait(0.5);
+    ASSERT_TRUE(window->GetNode()->IsActiveInHierarchy());
+    ASSERT_TRUE(Host().IsCheckWindowShown());
+    EXPECT_TRUE(LiesOver(Host().doubleCheckWindow->GetNode(), window->GetNode()));
+}
+
 TEST_F(Account, EachLoginAnswerIsToldItsOwnWay) {
     const struct {
         VYXException error;

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
@@ -176,14 +174,21 @@ TEST_F(CashShopWindow, APacksDetailsStayOverTheCreditPacksWhenTheirListComesAgai
     ASSERT_TRUE(details.front()->GetNode()->IsActiveInHierarchy());
     normal->RefreshShop();
     driver.Wait(0.5);
-    Ref<Node> shop = normal->GetNode();
-    while (shop->Parent()) shop = shop->Parent();
-    int below = 0;
-    for (const Ref<ui::Panel>& panel : shop->FindAllInChildren<ui::Panel>(true))
-        below = std::max(below, panel->Depth());
-    for (const Ref<ui::Panel>& panel : details.front()->GetNode()->FindAllInChildren<ui::Panel>(true)) {
-        EXPECT_GT(panel->Depth(), below) << panel->GetNode()->Name();
-    }
+    EXPECT_TRUE(LiesOver(details.front()->GetNode(), normal->GetNode()->Root()));
+}
+
+// A window of another scene opened over the shop, as the map's search, stays over the credit packs' list too.
+TEST_F(CashShopWindow, AWindowOfAnotherSceneStaysOverTheCreditPacksWhenTheirListComesAgain) {
+    const Ref<UIShopInfoMainPage> page = Open(kGemStore);
+    const Ref<UIShopInfoSubPageNormal> normal = page->SubPageNormal();
+    ASSERT_TRUE(normal);
+    const Ref<Node> over = engine::Node::Create("Over");
+    over->AddComponent<ui::Panel>();
+    FlowMgr::RefreshDepth(over);
+    normal->RefreshShop();
+    driver.Wait(0.5);
+    EXPECT_TRUE(LiesOver(over, normal->GetNode()->Root()));
+    over->DestroyNow();
 }
 
 TEST_F(CashShopWindow, ABoughtCreditPackIsDeliveredThroughTheStoreAndTheButtonComesBack) {

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
+#include "platform/ui/Panel.h"
 
 /// The whole game, signed in, with nothing open.
 class WindowTest : public testing::Test {
@@ -23,6 +27,18 @@ protected:
     void PayInTheStore(std::string_view what) {
         driver.Play(
             fmt::format("expect \"DoubleCheckWindow > MsgLabel\" \"Buy {}?*\"\ntap \"DoubleCheckWindow > Buy\"", what));
+    }
+    /// Passes when every panel under `over` is drawn above all those under `under`, else names the first that is not.
+    static testing::AssertionResult LiesOver(const Ref<Node>& over, const Ref<Node>& under) {
+        int below = std::numeric_limits<int>::min();
+        for (const Ref<ui::Panel>& panel : under->FindAllInChildren<ui::Panel>(true))
+            below = std::max(below, panel->Depth());
+        for (const Ref<ui::Panel>& panel : over->FindAllInChildren<ui::Panel>(true)) {
+            if (panel->Depth() <= below)
+                return testing::AssertionFailure() << panel->GetNode()->Path() << " at " << panel->Depth()
+                                                   << " lies under " << under->Path() << ", up to " << below;
+        }
+        return testing::AssertionSuccess();
     }
     /// An action that notes its name in `ran`.
     Action<> Note(std::string name) {

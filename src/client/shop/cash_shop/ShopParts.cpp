@@ -75,9 +75,8 @@ void CloseItemHint() {
 
 void BringToFront(const Ref<Node>& node) {
     if (!FlowMgr::instance || (PopWindowManager::instance && PopWindowManager::instance->IsCheckWindowShown())) return;
-    FlowMgr::RefreshDepth(node);
-    // A pop-up opened from the page stays over it when the page refreshes under it.
-    if (PopWindowManager::instance) PopWindowManager::instance->KeepShownWindowsOnTop();
+    // A pop-up or window opened over the page stays over it when the page refreshes under it.
+    FlowMgr::RefreshDepthInPlace(node);
 }
 
 Ref<UniversalButton> MakeButton(Ref<UniversalButton>& button, const Ref<Node>& anchor, ButtonEnum::eStatus look,

@@ -259,6 +259,38 @@ void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
     if (instance && rootObj) instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, instance->m_CurrMaxDepth + 1);
 }
 
+void FlowMgr::RefreshDepthInPlace(Ref<Node> rootObj) {
+    if (!instance || !rootObj) return;
+    const std::vector<Ref<ui::Panel>> own = rootObj->FindAllInChildren<ui::Panel>(true);
+    if (own.empty()) return;
+    int top = own.front()->Depth();
+    for (const Ref<ui::Panel>& panel : own) top = std::max(top, panel->Depth());
+    // Only what the depth mark stacked: the layers that stand at fixed depths above it (the tutorial's overlay, the
+    // announcements, the loading screen) stay where they are, and so does the mark that later windows start from.
+    const int mark = instance->m_CurrMaxDepth;
+    std::vector<Ref<ui::Panel>> over;
+    for (const Ref<ui::Panel>& panel : ui::Panel::All()) {
+        const int depth = panel->Depth();
+        if (depth > top && depth <= mark && !panel->GetNode()->IsWithin(rootObj)) over.push_back(panel);
+    }
+    RefreshDepth(rootObj);
+    // Every depth between the node's old top and the mark moves up by one amount, so all that lay over the node keeps
+    // its order there.
+    const int lift = instance->m_CurrMaxDepth - top;
+    if (lift <= 0) return;
+    for (const Ref<ui::Panel>& panel : over) {
+        panel->SetDepth(panel->Depth() + lift);
+        instance->m_CurrMaxDepth = std::max(instance->m_CurrMaxDepth, panel->Depth());
+    }
+}
+
+void FlowMgr::RefreshDepthOnShow(Ref<Node> rootObj) {
+    if (rootObj && rootObj->IsActiveInHierarchy())
+        RefreshDepthInPlace(rootObj);
+    else
+        RefreshDepth(rootObj);
+}
+
 void FlowMgr::BigLoadingStart() {
     m_BigLoadingComplete = false;
     m_Uncapped.emplace();

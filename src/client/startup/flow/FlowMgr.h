@@ -105,8 +105,15 @@ public:
 
     // Panel depths
 
-    /// Puts the panels under the node above everything open. Harmless when there is no flow manager.
+    /// Puts the panels under the node above everything open, as a window does when it opens. Harmless when there is
+    /// no flow manager.
     static void RefreshDepth(Ref<Node> rootObj);
+    /// Puts the panels under the node on top as RefreshDepth does, and lifts all that the depth mark had stacked over
+    /// them by as much, keeping its order: a page that lays itself out again on an answer, a timer or a refresh stays
+    /// under the pop-ups and windows opened over it since. Layers at fixed depths above the mark stay where they are.
+    static void RefreshDepthInPlace(Ref<Node> rootObj);
+    /// RefreshDepthInPlace for a window already shown, which only lays itself out again, else RefreshDepth.
+    static void RefreshDepthOnShow(Ref<Node> rootObj);
     int GetCurrMaxDepth() const { return m_CurrMaxDepth; }
     void SetCurrMaxDepth(int depth) { m_CurrMaxDepth = depth; }
 
