@@ -9,6 +9,7 @@
 #include "client/events/special/UI_SV_ActivityType11.h"
 #include "client/events/special/UI_SV_ActivityType15.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/widgets/tabs/UITabRightItem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
@@ -94,6 +95,32 @@ TEST_F(SpecialWindow, ItOpensOnTheFirstListedEventAndAgainOnTheOneShownLast) {
     driver.WaitFor("the window to close", [] { return !UI_SV_Activity::instance; });
     window = Open();
     EXPECT_EQ(window->CurActTypeKind, UI_SV_Activity::Kind_15);
+}
+
+// A captain's page opened over the window, whether its list of events came at once or after the page opened, takes
+// the touches over the window's background: the checks of random play look as long as they take to tell a part of the
+// page on top that lies under the window below.
+TEST_F(SpecialWindow, ACaptainsPageOpenedOverItKeepsItsButtonsWithinReach) {
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "the list comes after the page" : "the list came first");
+        if (late) {
+            driver.Core("DelayNext", {"3"});
+            ActivityMgr::Instance().LoadSV_ActivityScene();
+            driver.WaitFor("the events scene", [] { return !!UI_SV_Activity::instance; });
+        } else {
+            Open();
+        }
+        FlowMgr::instance->ShowHeroInfoScene();
+        driver.Expect("Power");
+        driver.WaitFor("the list of events", [] { return UI_SV_Activity::instance->CurrentIndex() >= 0; });
+        for (int look = 0; look < 10; ++look) {
+            driver.ExpectTrueTexts();
+            driver.Wait(0.5);
+        }
+        UI_SV_Activity::instance->CloseUI();
+        driver.WaitFor("the windows to close", [] { return !UI_SV_Activity::instance; });
+        driver.Wait(1);
+    }
 }
 
 TEST_F(SpecialWindow, EveryTabsNameTakesOneLineWithNoIconBesideIt) {
