@@ -1,5 +1,7 @@
 #include "client/captains/info_window/UIHeroInfoMain.h"
 
+#include <algorithm>
+
 #include "client/captains/HeroInfoMgr.h"
 #include "client/captains/info_window/UIHeroInfoHeroStage.h"
 #include "client/captains/info_window/UIHeroInfoHeroTouch.h"
@@ -13,10 +15,12 @@
 #include "client/home/MyHome.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/AudioManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/HitBox.h"
 #include "platform/ui/Picture.h"
 
 REGISTER_COMPONENT(UIHeroInfoMain);
@@ -169,6 +173,17 @@ Ref<HeroInfoHeroModelCtrl> UIHeroInfoMain::CurrnetModelCtrl() const {
 
 void UIHeroInfoMain::OnEnabled() {
     if (GalaxyMain::instance) GalaxyMain::instance->SetGalaxyUIRootShow(false);
+    GuardTouches();
+}
+
+void UIHeroInfoMain::GuardTouches() {
+    const Ref<ui::HitBox> guard = Find<ui::HitBox>("Static/TouchGuard");
+    if (!guard) return;
+    const Ref<Node> scene = GetNode();
+    const auto below = [&](const Ref<Node>& window) {
+        return window && window->IsActiveInHierarchy() && !window->IsWithin(scene);
+    };
+    guard->SetEnabled(std::ranges::any_of(UIManager::Instance().Entries(), below));
 }
 
 void UIHeroInfoMain::OnDisabled() {

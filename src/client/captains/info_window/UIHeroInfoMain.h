@@ -38,6 +38,8 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    /// Over a window of the window stack the page takes the touches that would reach that window.
+    void GuardTouches();
     void SetMainPage(bool isRefreshHero);
     /// The page's node and component, found on its first entry.
     template <class Page>
