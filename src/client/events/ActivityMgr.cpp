@@ -245,9 +245,17 @@ void ActivityMgr::OnSvSceneLoaded(Ref<engine::Scene> scene) {
     SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>);
 }
 
+// The window shows only once its list has come. A page opened meanwhile, such as the lord's page from the HUD, is where
+// the player has gone: the window would come up over it while the page's panels, opening later, stack themselves on
+// top of it, so the window is let go unshown.
 void ActivityMgr::OnRespGetActivity_SV(int) {
     Instance().GetActivity();
-    if (m_SV_ActivityPage) m_SV_ActivityPage->ShowPage();
+    if (m_SV_ActivityPage && FlowMgr::instance && FlowMgr::GetCurrUIIdx() != ACTIVITY_MAIN_SCENE_SV) {
+        m_SV_ActivityPage = nullptr;
+        FlowMgr::instance->UnLoadScene(ACTIVITY_MAIN_SCENE_SV);
+    } else if (m_SV_ActivityPage) {
+        m_SV_ActivityPage->ShowPage();
+    }
     TimeoutManager::Instance().CancelTimeout(true);
 }
 

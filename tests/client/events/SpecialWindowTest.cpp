@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/ActivityMgr.h"
 #include "client/events/SvActivityWindow.h"
@@ -9,7 +11,10 @@
 #include "client/events/special/UI_SV_ActivityType11.h"
 #include "client/events/special/UI_SV_ActivityType15.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/lord/LordInfoNewMgr.h"
+#include "client/lord/UI_LordInfo_MainPanel.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/widgets/tabs/UITabRightItem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
@@ -97,29 +102,54 @@ TEST_F(SpecialWindow, ItOpensOnTheFirstListedEventAndAgainOnTheOneShownLast) {
     EXPECT_EQ(window->CurActTypeKind, UI_SV_Activity::Kind_15);
 }
 
-// A captain's page opened over the window, whether its list of events came at once or after the page opened, takes
-// the touches over the window's background: the checks of random play look as long as they take to tell a part of the
-// page on top that lies under the window below.
-TEST_F(SpecialWindow, ACaptainsPageOpenedOverItKeepsItsButtonsWithinReach) {
-    for (const bool late : {false, true}) {
-        SCOPED_TRACE(late ? "the list comes after the page" : "the list came first");
-        if (late) {
-            driver.Core("DelayNext", {"3"});
-            ActivityMgr::Instance().LoadSV_ActivityScene();
-            driver.WaitFor("the events scene", [] { return !!UI_SV_Activity::instance; });
-        } else {
-            Open();
+// A page opened over the window, whether its list of events came at once or after the page opened, stays on top and
+// takes the touches over the window's background, and so does a panel that the page opens next, as the lord's
+// statistics do: the checks of random play look as long as they take to tell a part of the page on top that lies under
+// the window below. A list that comes after the player went on to another page lets the window go unshown: shown, it
+// would lie over the page while the statistics, opened after it, took the top of the window stack under it.
+TEST_F(SpecialWindow, APageOpenedOverItKeepsItsButtonsWithinReach) {
+    const struct {
+        std::string page;
+        std::function<void()> open, next;
+        std::string shown;
+    } pages[] = {
+        {"a captain's page", [] { FlowMgr::instance->ShowHeroInfoScene(); }, [] {}, "Power"},
+        {"the lord's page",
+         [&] {
+             FlowMgr::instance->LoadScene(Scene::LordInfo);
+             driver.WaitFor("the lord's page",
+                            [] { return LordInfoNewMgr::Instance && LordInfoNewMgr::Instance->MainPanel; });
+         },
+         [] { LordInfoNewMgr::Instance->MainPanel->OnClickDetailInfo(); }, "DetailInfoPanel > Static/Top04"},
+    };
+    for (const auto& page : pages) {
+        for (const bool late : {false, true}) {
+            SCOPED_TRACE(page.page + (late ? ", the list coming after it" : ", the list having come first"));
+            if (late) {
+                driver.Core("DelayNext", {"3"});
+                ActivityMgr::Instance().LoadSV_ActivityScene();
+                driver.WaitFor("the events scene", [] { return !!ActivityMgr::m_SV_ActivityPage; });
+                ASSERT_FALSE(UI_SV_Activity::instance) << "the window waits for its list";
+            } else {
+                Open();
+            }
+            page.open();
+            if (late) {
+                driver.WaitFor("the list of events",
+                               [] { return !ActivityMgr::m_SV_ActivityPage || UI_SV_Activity::instance; });
+                EXPECT_FALSE(UI_SV_Activity::instance) << "the window went unshown";
+            }
+            page.next();
+            driver.Expect(page.shown);
+            for (int look = 0; look < 10; ++look) {
+                driver.ExpectTrueTexts();
+                driver.Wait(0.5);
+            }
+            FlowMgr::instance->CloseAllUI(true);
+            driver.WaitFor("the windows to close",
+                           [] { return !UI_SV_Activity::instance && FlowMgr::GetCurrUIIdx() == -1; });
+            driver.Wait(1);
         }
-        FlowMgr::instance->ShowHeroInfoScene();
-        driver.Expect("Power");
-        driver.WaitFor("the list of events", [] { return UI_SV_Activity::instance->CurrentIndex() >= 0; });
-        for (int look = 0; look < 10; ++look) {
-            driver.ExpectTrueTexts();
-            driver.Wait(0.5);
-        }
-        UI_SV_Activity::instance->CloseUI();
-        driver.WaitFor("the windows to close", [] { return !UI_SV_Activity::instance; });
-        driver.Wait(1);
     }
 }
 
