@@ -10,6 +10,8 @@
 #include "client/events/special/UI_SV_ActivityType04.h"
 #include "client/events/special/UI_SV_ActivityType11.h"
 #include "client/events/special/UI_SV_ActivityType15.h"
+#include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
+#include "client/fleet/units/Panel_InfoPage_New.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/UI_LordInfo_MainPanel.h"
@@ -104,9 +106,10 @@ TEST_F(SpecialWindow, ItOpensOnTheFirstListedEventAndAgainOnTheOneShownLast) {
 
 // A page opened over the window, whether its list of events came at once or after the page opened, stays on top and
 // takes the touches over the window's background, and so does a panel that the page opens next, as the lord's
-// statistics do: the checks of random play look as long as they take to tell a part of the page on top that lies under
-// the window below. A list that comes after the player went on to another page lets the window go unshown: shown, it
-// would lie over the page while the statistics, opened after it, took the top of the window stack under it.
+// statistics and a ship's info page in the frigate yard do: the checks of random play look as long as they take to
+// tell a part of the page on top that lies under the window below. A list that comes after the player went on to
+// another page lets the window go unshown: shown, it would lie over the page while the panel, opened after it, took
+// the top of the window stack under it.
 TEST_F(SpecialWindow, APageOpenedOverItKeepsItsButtonsWithinReach) {
     const struct {
         std::string page;
@@ -121,6 +124,17 @@ TEST_F(SpecialWindow, APageOpenedOverItKeepsItsButtonsWithinReach) {
                             [] { return LordInfoNewMgr::Instance && LordInfoNewMgr::Instance->MainPanel; });
          },
          [] { LordInfoNewMgr::Instance->MainPanel->OnClickDetailInfo(); }, "DetailInfoPanel > Static/Top04"},
+        {"the frigate yard",
+         [&] {
+             MainUIMgr::instance->BtnClick_Factory_Ship_New(nullptr, 1);
+             driver.WaitFor("the frigate yard", [] {
+                 return Factory_Ship_New_Panel_Static::_instance &&
+                        Factory_Ship_New_Panel_Static::CurrentMode() ==
+                            Factory_Ship_New_Panel_Static::Mode::MODE_NORMAL;
+             });
+         },
+         [] { Factory_Ship_New_Panel_Static::_instance->_InfoWindow->_SetInfoShip(0, 1010, false, true, false, {}); },
+         "InfoWindow_Ship > Label_Name"},
     };
     for (const auto& page : pages) {
         for (const bool late : {false, true}) {
