@@ -46,6 +46,7 @@ public:
 
 private:
     void RaiseAbove(const Ref<Node>& padRoot) const;
+    static void KeepMarkOver(const Ref<Node>& root);
     void OnCreated() override { Init(); }
     void OnClose() override;
     void Init();

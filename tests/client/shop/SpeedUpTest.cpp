@@ -120,6 +120,26 @@ TEST_F(SpeedUp, TheCreditStoreItsPlusOpensComesOverANoticeLeftUnderTheWindow) {
     driver.Play("expect \"DoubleCheckWindow > Panel\"\n tap \"DoubleCheckWindow > YESButton\"");
 }
 
+// The count chooser and its number pad stand at depths of their own; a notice that comes while the pad is up, as a
+// refused buy's does, opens over both, so that its OK can be read and reached.
+TEST_F(SpeedUp, ANoticeThatComesWhileTheNumberPadIsUpOpensOverIt) {
+    driver.Core("SetAmount", {"1101", "5"});
+    OpenResource(ResourceType::HE3, 100000);
+    driver.Play(R"(tap "1,000 Helium-3 ~ Btn_UseStack"
+                   expect "ItemSelectCountRoot > LabelTitle" "Use Several"
+                   tap "ItemSelectCountRoot > Num > Widget/Input"
+                   expect "Calculator > Confirm")");
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, "Notice", {"Purchases are not possible."});
+    driver.Wait(0.5);
+    driver.Play(R"(tap "DoubleCheckWindow > YESButton"
+                   absent "DoubleCheckWindow > Panel"
+                   tap "Calculator > Cancel"
+                   tap "Calculator > Number03"
+                   tap "Calculator > Confirm"
+                   absent "Calculator > Confirm"
+                   expect "ItemSelectCountRoot > Input > Label" "3")");
+}
+
 TEST_F(SpeedUp, ARefusedUseIsNotToastedAsUsed) {
     driver.Core("SetAmount", {"1", "0"});
     driver.Core("SetAmount", {"1101", "5"});
