@@ -322,6 +322,22 @@ TEST_F(PopUps, AWindowThatComesToTheTopAgainStaysUnderTheHintOverIt) {
     EXPECT_THAT(ran, ElementsAre("List"));
 }
 
+// The rewards that an answer flies in are drawn over everything without being stacked; a hint left up under them
+// stood on after they went, and took the next back key unseen meanwhile.
+TEST_F(PopUps, AHintGoesWhenAWindowIsDrawnOverIt) {
+    const Ref<HintWindow> hint = Host().hintWindow;
+    const Ref<Node> pass = Node::Create("Pass");
+    UIManager::Instance().AddUI(pass, Note("pass"));
+    hint->PopUp({}, {HintLabelItem::Create("560 / 150", 300)->GetNode()}, ui::Pivot::Left, false);
+    // The veil over an awaited answer leaves it, as does the hint's own raise.
+    FlowMgr::RefreshDepth(Host().timeoutWindow->GetNode());
+    FlowMgr::RefreshDepth(hint->GetNode());
+    ASSERT_TRUE(hint->GetNode()->IsActive());
+    Host().ui_GetReward->GetReWard({1101}, {1});
+    EXPECT_FALSE(hint->GetNode()->IsActive());
+    EXPECT_THAT(ran, ElementsAre());
+}
+
 TEST_F(PopUps, APressedHintGoesWithTheNextTouch) {
     const Ref<Node> icon = ShowPage()->Child("../Icon");
     ui::Listen(icon).press = {icon, [icon] {

@@ -256,7 +256,9 @@ int FlowMgr::MarkOverShownPopUps() {
 }
 
 void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
-    if (instance && rootObj) instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, instance->m_CurrMaxDepth + 1);
+    if (!instance || !rootObj) return;
+    instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, instance->m_CurrMaxDepth + 1);
+    UIManager::Instance().Raised(rootObj);
 }
 
 void FlowMgr::RefreshDepthInPlace(Ref<Node> rootObj) {
@@ -273,7 +275,8 @@ void FlowMgr::RefreshDepthInPlace(Ref<Node> rootObj) {
         const int depth = panel->Depth();
         if (depth > top && depth <= mark && !panel->GetNode()->IsWithin(rootObj)) over.push_back(panel);
     }
-    RefreshDepth(rootObj);
+    // What lies over the node stays over it, a hint among them, so nothing is taken away as RefreshDepth does.
+    instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, instance->m_CurrMaxDepth + 1);
     // Every depth between the node's old top and the mark moves up by one amount, so all that lay over the node keeps
     // its order there.
     const int lift = instance->m_CurrMaxDepth - top;

@@ -105,8 +105,8 @@ public:
 
     // Panel depths
 
-    /// Puts the panels under the node above everything open, as a window does when it opens. Harmless when there is
-    /// no flow manager.
+    /// Puts the panels under the node above everything open, as a window does when it opens, which takes away a hint
+    /// that showed under them. Harmless when there is no flow manager.
     static void RefreshDepth(Ref<Node> rootObj);
     /// Puts the panels under the node on top as RefreshDepth does, and lifts all that the depth mark had stacked over
     /// them by as much, keeping its order: a page that lays itself out again on an answer, a timer or a refresh stays

@@ -18,6 +18,11 @@ namespace {
 /// Of one entry, while the stack is released.
 constexpr int kMostCloses = 100;
 
+/// The veil over an awaited answer and the map's search, which are never stacked and leave a hint under them.
+bool IsNeverStacked(const Ref<Node>& node) {
+    return node->Name() == "Timeout" || node->Name() == "Pop_Search";
+}
+
 bool IsWaitingForServer() {
     const Ref<PopWindowManager> host = PopWindowManager::instance;
     return host && host->timeoutWindow && host->timeoutWindow->BlocksBackKey();
@@ -70,7 +75,7 @@ void UIManager::Release() {
 int UIManager::AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUnActive) {
     if (!uiGamoObj) return kNoObject;
     if (!includeUnActive && !uiGamoObj->IsActive()) return kHidden;
-    if (uiGamoObj->Name() == "Timeout" || uiGamoObj->Name() == "Pop_Search") return kNeverStacked;
+    if (IsNeverStacked(uiGamoObj)) return kNeverStacked;
 
     // A window already stacked that comes to the top again only refreshes, and goes back under a hint that shows over
     // it, which the back key then closes first; a new one changes what lies under a hint.
@@ -181,9 +186,13 @@ bool UIManager::IsShownPassing(const Ref<Node>& node) const {
     return node && node->IsActiveInHierarchy() && std::ranges::find(m_Passing, node) != m_Passing.end();
 }
 
+void UIManager::Raised(const Ref<Node>& node) {
+    if (node && !IsNeverStacked(node)) ClosePassing(node);
+}
+
 void UIManager::ClosePassing(const Ref<Node>& coming) {
     for (const Ref<Node> node : std::vector(m_Passing)) {
-        if (!node || node == coming || !node->IsActiveInHierarchy()) continue;
+        if (!node || !node->IsActiveInHierarchy() || node->IsWithin(coming) || coming->IsWithin(node)) continue;
         if (const int index = IndexOf(node); index >= 0) {
             TakeAt(index)();
             continue;

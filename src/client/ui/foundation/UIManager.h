@@ -60,6 +60,9 @@ public:
     /// stacked over it closes it, whether it stands in the stack or as a light pop-up, since what it told of is no
     /// longer what the player sees.
     void AddPassing(Ref<Node> node);
+    /// Told when a node is drawn over all the others: a passing node that shows under it goes, whether or not the
+    /// node is stacked, as a window that opens over it does.
+    void Raised(const Ref<Node>& node);
 
     bool EnableEscape = true;
 
