@@ -338,6 +338,22 @@ TEST_F(PopUps, AHintGoesWhenAWindowIsDrawnOverIt) {
     EXPECT_THAT(ran, ElementsAre());
 }
 
+TEST_F(PopUps, AHintOverAPageThatLaysItselfOutAgainStaysOverItSinceNothingWasDrawnOverWhatItToldOf) {
+    const Ref<Node> page = ShowPage()->GetNode()->Root();
+    UIManager::Instance().AddUI(page, Note("page"));
+    const Ref<HintWindow> hint = Host().hintWindow;
+    hint->PopUp({}, {HintLabelItem::Create("560 / 150", 300)->GetNode()}, ui::Pivot::Left, false);
+    ASSERT_TRUE(LiesOver(hint->GetNode(), page));
+    FlowMgr::RefreshDepthInPlace(page);
+    EXPECT_TRUE(hint->GetNode()->IsActive());
+    EXPECT_TRUE(LiesOver(hint->GetNode(), page));
+    driver.Play("back");
+    EXPECT_FALSE(hint->GetNode()->IsActive());
+    EXPECT_THAT(ran, ElementsAre());
+    driver.Play("back");
+    EXPECT_THAT(ran, ElementsAre("page"));
+}
+
 TEST_F(PopUps, APressedHintGoesWithTheNextTouch) {
     const Ref<Node> icon = ShowPage()->Child("../Icon");
     ui::Listen(icon).press = {icon, [icon] {
