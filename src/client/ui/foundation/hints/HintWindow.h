@@ -5,7 +5,8 @@
 
 class HintController;
 
-/// The shared speech bubble that explains an icon or a value. It stays off the window stack.
+/// The shared speech bubble that explains an icon or a value. While it shows, the back key closes it first: over an
+/// open window it is the top of the window stack, over the bare base a light pop-up.
 class HintWindow : public TweenWindow {
 public:
     static constexpr std::string_view HINT_PATH = "UI/Common/Hint/Hint";
