@@ -783,7 +783,8 @@ std::vector<std::string> TopWindowPartsUnderPagesBelow(const std::vector<Ref<Nod
         return nullptr;
     };
     for (const Ref<Node>& part : nodes) {
-        const bool button = part->GetComponent<ui::Control>() && part->GetComponent<ui::HitBox>();
+        // A button whose touch box is switched off takes no touch that a page below could take from it.
+        const bool button = part->GetComponent<ui::Control>() && HitBoxOf(part);
         if (!part->IsWithin(top) || (!button && TextOf(part).empty()) || !IsShown(part)) continue;
         const Maybe<Rect> rect = ScreenRectOf(part);
         const Rect visible = rect ? VisiblePart(*rect, part) : Rect{};

@@ -98,11 +98,6 @@ Rect ToScreen(const Ref<Node>& node, Rect local) {
     return Rect::MinMax(Vec2::Min(a, b), Vec2::Max(a, b));
 }
 
-Ref<ui::HitBox> HitBoxOf(const Ref<Node>& node) {
-    const Ref<ui::HitBox> box = node->GetComponent<ui::HitBox>();
-    return box && box->IsEnabled() ? box : nullptr;
-}
-
 /// The first collider at or under the node that is switched on.
 Ref<engine::Collider> TouchColliderUnder(const Ref<Node>& node) {
     for (const Ref<engine::Collider>& collider : node->FindAllInChildren<engine::Collider>()) {
@@ -177,6 +172,11 @@ std::string ObstacleAt(const Ref<Node>& node, Vec2 point) {
 }
 
 }  // namespace
+
+Ref<ui::HitBox> HitBoxOf(const Ref<Node>& node) {
+    const Ref<ui::HitBox> box = node->GetComponent<ui::HitBox>();
+    return box && box->IsEnabled() ? box : nullptr;
+}
 
 std::vector<Ref<Node>> ActiveNodes() {
     Nodes nodes;

@@ -7,6 +7,10 @@
 #include "platform/base/Maybe.h"
 #include "platform/scene/Node.h"
 
+namespace ui {
+class HitBox;
+}
+
 /// Where a finger would go to touch a node, or why it cannot.
 struct Aim {
     Vec2 point;
@@ -35,6 +39,8 @@ Maybe<Rect> ScreenRectOf(const Ref<Node>& node);
 Rect VisiblePart(Rect rect, const Ref<Node>& node);
 /// Whether something else takes the touches at a point of the node.
 bool IsCovered(const Ref<Node>& node, Vec2 point);
+/// Its hit box while that is switched on, else nothing.
+Ref<ui::HitBox> HitBoxOf(const Ref<Node>& node);
 /// Whether the node itself takes touches: it has a hit box or a collider that is switched on. A template's collider
 /// that its owner reads and switches off, as the map's models carry, takes none.
 bool TakesTouches(const Ref<Node>& node);

@@ -15,6 +15,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PanelOrder.h"
 #include "platform/ui/tweeners/Tweeners.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 // Frames for so many seconds, each followed by the change and a look, as the monkey looks after each move.
@@ -225,10 +227,8 @@ TEST(Readable, NoButtonOfTheHudMayLieOverAWindowOpenedFromIt) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("QueueManagement/BtnQueue has lain over the window")));
 }
 
-// A question opens over the page that asks it; one that the page's cards lie over, where the player sees and taps the
-// cards in place of its text and buttons, fails.
-TEST(Readable, NoPageMayLieOverTheQuestionThatItAsks) {
-    Driver driver;
+// The store's question to buy credits, put under the cards of the page that asked it.
+Ref<Node> AQuestionUnderThePage(Driver& driver) {
     driver.Play(R"(until HeliumPlant
                    tap ShopInfo/Btn
                    tap "TabRightScrollView > Top Up"
@@ -239,8 +239,35 @@ TEST(Readable, NoPageMayLieOverTheQuestionThatItAsks) {
         driver.Expect("DoubleCheckWindow > MsgLabel")->FindInParents<DoubleCheckWindow>()->GetNode();
     ui::RestackPanels(question, 1);
     driver.Frames(2);
+    return question;
+}
+
+// A question opens over the page that asks it; one that the page's cards lie over, where the player sees and taps the
+// cards in place of its text and buttons, fails.
+TEST(Readable, NoPageMayLieOverTheQuestionThatItAsks) {
+    Driver driver;
+    AQuestionUnderThePage(driver);
     EXPECT_THAT([&] { LookWhile(driver, [] {}, 1.5); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("of the window PopWindow/DoubleCheckWindow has lain under")));
+    driver.Play("back\n absent \"DoubleCheckWindow > MsgLabel\"");
+}
+
+// A button whose touch box is switched off takes no touch, so a page over it puts nothing out of reach; the question's
+// other buttons and its texts still count.
+TEST(Readable, AButtonThatTakesNoTouchIsNeverOutOfReach) {
+    Driver driver;
+    const Ref<Node> question = AQuestionUnderThePage(driver);
+    const Ref<Node> cancel = question->Child("Panel/Content/NOButton/UniversalButton");
+    cancel->GetComponent<ui::HitBox>()->SetEnabled(false);
+    std::string failure;
+    try {
+        LookWhile(driver, [] {}, 1.5);
+    } catch (const JourneyFailure& thrown) {
+        failure = thrown.what();
+    }
+    EXPECT_THAT(failure, HasSubstr("the button PopWindow/DoubleCheckWindow/Panel/Content/YESButton/UniversalButton"));
+    EXPECT_THAT(failure, HasSubstr("the text \"Cancel\""));
+    EXPECT_THAT(failure, Not(HasSubstr("the button " + cancel->Path() + " ")));
     driver.Play("back\n absent \"DoubleCheckWindow > MsgLabel\"");
 }
 
