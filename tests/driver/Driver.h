@@ -111,6 +111,12 @@ public:
     /// once the galaxy map has stood open for more than a few seconds without being ready, its set-up cut short.
     /// The monkey asks after every move.
     void ExpectInterface();
+    /// Fails once the base or the map has shown for more than a moment with neither the HUD nor anything in its place
+    /// (a page, a window, a pop-up, the veil over an awaited answer, a loading screen, a tutorial's layer, a ghost's
+    /// page), naming the move after which it was first seen, the scene, and what stayed open with nothing shown. The
+    /// HUD is rightly away over a scene loaded alone, a battle's replay, and while a scene changes. The monkey asks
+    /// after every move.
+    void ExpectHudOrItsStandIn();
     /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
     void ExpectNoMissedLookups() const;
@@ -385,9 +391,10 @@ private:
     };
     /// The states that ExpectInterface fails on once they have stood too long, each while it stands: nothing of the
     /// interface to touch, a ghost placed with neither its page nor a window over it, a control of the HUD to touch
-    /// beside a ghost placed with nothing over it, and the galaxy map open and not yet ready.
+    /// beside a ghost placed with nothing over it, and the galaxy map open and not yet ready; and, for
+    /// ExpectHudOrItsStandIn, the base or the map with nothing of the interface over it.
     struct Standings {
-        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready;
+        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless;
     };
     Standings m_Standing;
     /// The monkey's move just made (NoteMove).

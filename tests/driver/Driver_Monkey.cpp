@@ -368,6 +368,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             if (m_Game->HasQuit()) Fault("the game has quit");
             NoteMove(move);
             ExpectInterface();
+            ExpectHudOrItsStandIn();
             ExpectTrueTexts();
             NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;

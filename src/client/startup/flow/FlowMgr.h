@@ -102,6 +102,9 @@ public:
     bool IsOverAnotherPage(int sceneIndex) const;
     void SetMainUIEnable(bool enable);
     void SetMainCameraEnable(bool enable);
+    /// Whether the main scene is one that the HUD stands over, the base or the map; a battle's replay, the other main
+    /// scenes and a scene loaded alone in their place go without it.
+    bool MainSceneHasHud() const;
 
     // Panel depths
 
@@ -271,9 +274,6 @@ private:
     void Discard(SceneNameHolder& entry);
     void PublishTopUI() const;
     bool IsHudCovered();
-    /// Whether the main scene is one that the HUD stands over, the base or the map; a battle's replay, the other main
-    /// scenes and a scene loaded alone in their place go without it.
-    bool MainSceneHasHud() const;
     bool PrepareBuildingJump();
     void GotoBuilding(int buildType, int buildingPos);
     void OpenAlone(int sceneIndex, GotoType type, int reference);
