@@ -1,10 +1,13 @@
 #include "app/GameOptions.h"
 #include "client/core_bridge/LoadData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/Galaxy.h"
+#include "core_api/enums/FreeGoState.h"
 #include "driver/Driver.h"
 #include "harness/ExpectedError.h"
 #include "harness/PrivateMount.h"
@@ -93,6 +96,24 @@ TEST_F(StartUp, TheLoadingScreenInFullLeavesTheScenesUnderItUndrawnAndTheirCamer
     FlowMgr::instance->BigLoadingEnd();
     driver.Wait(0.1);
     EXPECT_EQ(camera->clear, usual);
+}
+
+// A player who comes back to the game while a fleet of theirs is in a hunt is asked whether to go back to it, under a
+// title as every question has, and the answer no calls the fleet back.
+TEST_F(StartUp, APlayerInAHuntIsAskedUnderATitleWhetherToGoBackToIt) {
+    constexpr int kHunterMatch = 3, kShips = 1, kShip = 1, kCaptain = 1;
+    ASSERT_TRUE(core_api::GamePlayer_MakeTroopFreeGo(kHunterMatch, 7, 1, &kShip, &kShips, 1, &kCaptain, 1,
+                                                     FreeGoState::GO_HUNTER, 0, 0, 0, 0, 0, nullptr, nullptr));
+    driver.WaitFor("the match", [] { return SysPluginHunter::GetPlayerHunterMapId() > 0; }, 20);
+    const Ref<SysPlugin> before = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the old hub to go", [&] { return !before; });
+    driver.Play(
+        "until \"DoubleCheckWindow > MsgLabel\" \"Go back to the hunt?\"\n"
+        " expect \"DoubleCheckWindow > TitleLabel\" \"The Hunt\"\n"
+        " tap \"DoubleCheckWindow > NOButton\"\n"
+        " absent \"DoubleCheckWindow > TitleLabel\"");
+    driver.WaitFor("the fleet to leave the hunt", [] { return SysPluginHunter::GetPlayerHunterMapId() == 0; });
 }
 
 TEST(SignInGate, ARefusalEndsInAMessageThatQuits) {
