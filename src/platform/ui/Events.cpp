@@ -131,7 +131,14 @@ private:
         finger.SendAndRelay(&Control::OnPress, false);
         if (cancelled) return;
         if (finger.dragging && finger.over != finger.pressed) Send(finger.over, &Control::OnDrop, finger.pressed);
-        if (finger.mayClick && finger.pressed) Click(finger.pressed);
+        if (finger.mayClick && finger.pressed && IsOnTop(finger)) Click(finger.pressed);
+    }
+
+    /// Whether what the finger pressed is still the top part under it, now that its press look is undone: a window
+    /// that came over it since the press takes the release.
+    static bool IsOnTop(const Finger& finger) {
+        const Ref<Node> top = Events::HitAt(finger.position, finger.fromMouse);
+        return top && top->IsWithin(finger.pressed);
     }
 
     void Click(const Ref<Node>& node) {

@@ -19,6 +19,8 @@ struct TouchState {
 };
 
 /// Routes the fingers and the wheel to the controls under them, once a frame before any component's `OnFrame`.
+/// A release clicks what the finger pressed only while that is still the top part under it, so that a window opened
+/// over a button between the press and the release takes the release.
 class Events {
 public:
     /// How far, in interface units, a finger must move before it drags instead of clicking.

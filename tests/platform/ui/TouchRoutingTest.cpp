@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Screens.h"
 #include "harness/Frames.h"
 #include "platform/input/InputFeed.h"
@@ -104,6 +106,53 @@ TEST(TouchRouting, TapsAndDragsArriveInOrder) {
               "A.press A.start A.drag20 A.drag80 A.end A.release B.dropA ");
     EXPECT_EQ(Stroke({{5, 5}}), "A.deselect ");
     EXPECT_FALSE(ui::Events::IsPointerOverUi());
+}
+
+// A release clicks what the finger pressed only while that is still the top part under it: a window that an answer
+// opens over the button before the finger lifts takes the release, as it would take a new press there.
+TEST(TouchRouting, AReleaseClicksOnlyWhatStillLiesOnTopUnderTheFinger) {
+    const Ref<Node> root = ShowScreen(R"(<Widget name="A" size="100 50" with="Button"/>)");
+    const Ref<Node> button = root->Child("A");
+    button->AddComponent<Recorder>();
+    struct Case {
+        const char* what;
+        std::function<Ref<Node>()> comeOver;
+        Vec2 at = kMiddle;
+        bool clicks = true;
+    };
+    const auto window = [](bool takesTouches) {
+        return [takesTouches] {
+            const Ref<Node> over = ShowScreen(R"(<Panel name="W" hit="true"/>)");
+            over->GetComponent<ui::Root>()->takesTouches = takesTouches;
+            return over;
+        };
+    };
+    const Case cases[] = {
+        {"nothing", [] { return Ref<Node>(); }},
+        {"a window", window(true), kMiddle, false},
+        {"a window that takes no touches", window(false)},
+        {"a part of the button's own",
+         [&] {
+             const Ref<Node> screen = ShowScreen(R"(<Widget name="Part" size="20" depth="1" hit="true"/>)");
+             const Ref<Node> part = screen->Child("Part");
+             part->SetParent(button, engine::Keep::Local);
+             screen->DestroyNow();
+             return part;
+         }},
+        // The button shrinks under the finger while pressed; a press at its edge still clicks.
+        {"nothing, at the edge", [] { return Ref<Node>(); }, kMiddle + Vec2(49, 0)},
+    };
+    for (const Case& test : cases) {
+        heard.clear();
+        InputFeed::FingerDown(0, test.at);
+        RunFrames();
+        const Ref<Node> over = test.comeOver();
+        RunFrames();
+        InputFeed::FingerUp(0, test.at);
+        RunFrames(30);
+        EXPECT_EQ(heard.find("A.click") != std::string::npos, test.clicks) << test.what << ": " << heard;
+        if (over) over->DestroyNow();
+    }
 }
 
 TEST(TouchRouting, AGathererGetsTheDragsBelowItUnlessTheyAreKept) {
