@@ -2,12 +2,16 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
+#include "client/shop/cash_shop/UIShopInfoProductItem.h"
+#include "client/shop/cash_shop/UIShopInfoSubPageNormal.h"
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "driver/Target.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 
@@ -170,6 +174,35 @@ TEST_F(ItemStore, ABuyAnsweredUnderTheCreditStoreLeavesItOnTop) {
     driver.Wait(0.5);
     EXPECT_FALSE(store->IsActive());
     BackToTheStore(store);
+}
+
+// The credit store's close, pressed just as the question to buy a pack comes up over it, does not close it when the
+// finger lifts from the question: the store waits hidden under the credit store, and the question stays on top of the
+// window stack, over both.
+TEST_F(ItemStore, TheCreditStoresClosePressedAsItsQuestionComesLeavesTheQuestionOnTop) {
+    const Ref<SV_Crest_Store> store = Open(SV_Crest_Store::KIND_ITEMPACKAGE);
+    store->ClickAddCredit();
+    driver.WaitFor("the credit packs", [] {
+        return UIShopInfoMain::Instance && UIShopInfoMain::Instance->MainPage() &&
+               !UIShopInfoMain::Instance->MainPage()->SubPageNormal()->ProductItems().empty();
+    });
+    driver.Wait(0.5);
+    // The question comes with the order's answer, after the veil over the wait has gone.
+    driver.Core("DelayNext", {"4"});
+    UIShopInfoMain::Instance->MainPage()->SubPageNormal()->ProductItems().front()->OnClickItemBuyBtn();
+    driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+    const Vec2 close = ScreenRectOf(driver.Expect("MainPage/Static/Top04/Close/Btn"))->Center();
+    engine::InputFeed::FingerDown(0, close);
+    driver.WaitFor("the question", [] { return Host().doubleCheckWindow->IsActive(); });
+    driver.Frames(2);
+    engine::InputFeed::FingerUp(0, close);
+    driver.Wait(1);
+    ASSERT_TRUE(Host().doubleCheckWindow->IsActive());
+    EXPECT_TRUE(UIShopInfoMain::Instance) << "the credit store closed";
+    EXPECT_FALSE(store->IsActive());
+    const int open = UIManager::Instance().Count();
+    EXPECT_TRUE(open > 0 && UIManager::Instance().GetUI(open - 1) == Host().doubleCheckWindow->GetNode());
+    PayInTheStore("*");
 }
 
 }  // namespace
