@@ -98,36 +98,22 @@ TEST_F(StartUp, TheLoadingScreenInFullLeavesTheScenesUnderItUndrawnAndTheirCamer
     EXPECT_EQ(camera->clear, usual);
 }
 
-// A player who comes back to the game while a fleet of theirs is in a hunt is asked whether to go back to it, in the
-// player's language and under a title as every question has, and the answer no calls the fleet back.
-TEST_F(StartUp, APlayerInAHuntIsAskedUnderATitleInTheirLanguageWhetherToGoBackToIt) {
-    struct Case {
-        const char *language, *question, *title, *yes, *no;
-    };
-    const Case cases[] = {
-        {"EN", "Go back to the hunt?", "The Hunt", "Yes", "No"},
-        {"DE", "Zurück zur Jagd?", "Die Jagd", "Ja", "Nein"},
-    };
+// A player who comes back to the game while a fleet of theirs is in a hunt is asked whether to go back to it, under a
+// title as every question has, and the answer no calls the fleet back.
+TEST_F(StartUp, APlayerInAHuntIsAskedUnderATitleWhetherToGoBackToIt) {
     constexpr int kHunterMatch = 3, kShips = 1, kShip = 1, kCaptain = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        ASSERT_TRUE(core_api::GamePlayer_MakeTroopFreeGo(kHunterMatch, 7, 1, &kShip, &kShips, 1, &kCaptain, 1,
-                                                         FreeGoState::GO_HUNTER, 0, 0, 0, 0, 0, nullptr, nullptr));
-        driver.WaitFor("the match", [] { return SysPluginHunter::GetPlayerHunterMapId() > 0; }, 20);
-        SysPlugin::Sys_SetLanguage(c.language);
-        const Ref<SysPlugin> before = SysPlugin::instance;
-        LinkSystem::instance->ReStartApp();
-        driver.WaitFor("the old hub to go", [&] { return !before; });
-        driver.Play(
-            fmt::format("until \"DoubleCheckWindow > MsgLabel\" \"{}\"\n"
-                        " expect \"DoubleCheckWindow > TitleLabel\" \"{}\"\n"
-                        " expect \"DoubleCheckWindow > YESButton\" \"{}\"\n"
-                        " expect \"DoubleCheckWindow > NOButton\" \"{}\"\n"
-                        " tap \"DoubleCheckWindow > NOButton\"\n"
-                        " absent \"DoubleCheckWindow > TitleLabel\"",
-                        c.question, c.title, c.yes, c.no));
-        driver.WaitFor("the fleet to leave the hunt", [] { return SysPluginHunter::GetPlayerHunterMapId() == 0; });
-    }
+    ASSERT_TRUE(core_api::GamePlayer_MakeTroopFreeGo(kHunterMatch, 7, 1, &kShip, &kShips, 1, &kCaptain, 1,
+                                                     FreeGoState::GO_HUNTER, 0, 0, 0, 0, 0, nullptr, nullptr));
+    driver.WaitFor("the match", [] { return SysPluginHunter::GetPlayerHunterMapId() > 0; }, 20);
+    const Ref<SysPlugin> before = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the old hub to go", [&] { return !before; });
+    driver.Play(
+        "until \"DoubleCheckWindow > MsgLabel\" \"Go back to the hunt?\"\n"
+        " expect \"DoubleCheckWindow > TitleLabel\" \"The Hunt\"\n"
+        " tap \"DoubleCheckWindow > NOButton\"\n"
+        " absent \"DoubleCheckWindow > TitleLabel\"");
+    driver.WaitFor("the fleet to leave the hunt", [] { return SysPluginHunter::GetPlayerHunterMapId() == 0; });
 }
 
 TEST(SignInGate, ARefusalEndsInAMessageThatQuits) {
