@@ -360,7 +360,10 @@ void MainUIMgr::ShowGalaxyWithoutMainUI(Ref<engine::Scene>) {
     const bool inFirstSection = SysPluginTutorialFlow::Hooks().inOpeningTutorial();
     SceneMainUISet(inFirstSection ? kTutorialFlow : kGalaxyFlow);
     SceneMainUISet(Scene::ReinforceInfo);
-    ShowMainUI(true, true);
+    // The hunting ground, reached from the base as on the way back to a match after signing in, has the hunt's own
+    // panels in the HUD's place: the HUD comes back as the player leaves it.
+    const bool hunting = FlowMgr::instance && FlowMgr::instance->IsLoadingOrLoaded(Scene::HunterUI);
+    if (!hunting) ShowMainUI(true, true);
     ResetMiniMap();
 }
 
