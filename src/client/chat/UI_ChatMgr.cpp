@@ -238,12 +238,6 @@ void UI_ChatMgr::ShowDiplomaticPage(uint32_t guildID, int depth) {
     panel_Main->SetDepth(depth + kMainDepthDiplomatic);
     scrollViewPanel->SetDepth(depth + 1);
     panel_Pop->SetDepth(depth + 2);
-    // The board stands at depths of its own: what opens over it later starts above them, and a pop-up already shown
-    // stays over it.
-    if (FlowMgr::instance) {
-        FlowMgr::instance->SetCurrMaxDepth(std::max(FlowMgr::instance->GetCurrMaxDepth(), depth + 2));
-        if (PopWindowManager::instance) PopWindowManager::instance->KeepShownWindowsOnTop();
-    }
     bottomMoveObj->SetLocalPosition({65, 0, 0});
     m_ListChannel = ChatChannel::kDiplomatic;
     chat->GetAllGuildDiplomatic(chat->currentGuildID);

@@ -100,7 +100,6 @@ void UI_ItemSelectCount::ShowPage(std::vector<int> parameters, ItemSelectBehavio
     tempParameters = std::move(parameters);
     bTransTimeFormat = IsTransTimeFormat;
     if (currPanel) currPanel->SetDepth(customDepth);
-    KeepMarkOver(GetNode());
 
     if (iconItem) LoadIcon::LoadTexture(iconItem, itemIconPath);
     const bool buying = behavior == ItemSelectBehavior::BUY;
@@ -221,15 +220,6 @@ void UI_ItemSelectCount::ToggleCalculor(int minValue, int maxValue) {
 void UI_ItemSelectCount::RaiseAbove(const Ref<Node>& padRoot) const {
     const Ref<ui::Panel> pad = padRoot->GetComponent<ui::Panel>();
     if (pad && currPanel && pad->Depth() <= currPanel->Depth()) pad->SetDepth(currPanel->Depth() + 1);
-    KeepMarkOver(padRoot);
-}
-
-// A depth of its own may stand above the flow's mark: what opens later, such as a refused buy's notice, starts above
-// it.
-void UI_ItemSelectCount::KeepMarkOver(const Ref<Node>& root) {
-    if (!FlowMgr::instance || !root) return;
-    const int top = Format::GetMaxPanelDepth(root);
-    if (top > FlowMgr::instance->GetCurrMaxDepth()) FlowMgr::instance->SetCurrMaxDepth(top);
 }
 
 void UI_ItemSelectCount::GetFromCalculator(int value) {

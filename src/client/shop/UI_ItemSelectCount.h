@@ -46,7 +46,6 @@ public:
 
 private:
     void RaiseAbove(const Ref<Node>& padRoot) const;
-    static void KeepMarkOver(const Ref<Node>& root);
     void OnCreated() override { Init(); }
     void OnClose() override;
     void Init();

@@ -255,9 +255,26 @@ int FlowMgr::MarkOverShownPopUps() {
     return mark;
 }
 
+namespace {
+
+// The mark, or where higher the top depth of the windows shown on the window stack, apart from the node's own panels: a
+// window that took depths of its own above the mark, as the building's info or the count chooser do, stays under what
+// opens after it, as it stays under it on the stack.
+int MarkOverStacked(int mark, const Ref<Node>& rootObj) {
+    for (const Ref<Node>& entry : UIManager::Instance().Entries()) {
+        if (!entry || !entry->IsActiveInHierarchy()) continue;
+        for (const Ref<ui::Panel>& panel : entry->FindAllInChildren<ui::Panel>()) {
+            if (!panel->GetNode()->IsWithin(rootObj)) mark = std::max(mark, panel->Depth());
+        }
+    }
+    return mark;
+}
+
+}  // namespace
+
 void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
     if (!instance || !rootObj) return;
-    instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, instance->m_CurrMaxDepth + 1);
+    instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, MarkOverStacked(instance->m_CurrMaxDepth, rootObj) + 1);
     UIManager::Instance().Raised(rootObj);
 }
 
@@ -267,16 +284,17 @@ void FlowMgr::RefreshDepthInPlace(Ref<Node> rootObj) {
     if (own.empty()) return;
     int top = own.front()->Depth();
     for (const Ref<ui::Panel>& panel : own) top = std::max(top, panel->Depth());
-    // Only what the depth mark stacked: the layers that stand at fixed depths above it (the tutorial's overlay, the
-    // announcements, the loading screen) stay where they are, and so does the mark that later windows start from.
-    const int mark = instance->m_CurrMaxDepth;
+    // Only what the depth mark stacked, and the windows on the stack that took depths of their own above it: the
+    // layers that stand at fixed depths above it (the tutorial's overlay, the announcements, the loading screen) stay
+    // where they are, and so does the mark that later windows start from.
+    const int mark = MarkOverStacked(instance->m_CurrMaxDepth, rootObj);
     std::vector<Ref<ui::Panel>> over;
     for (const Ref<ui::Panel>& panel : ui::Panel::All()) {
         const int depth = panel->Depth();
         if (depth > top && depth <= mark && !panel->GetNode()->IsWithin(rootObj)) over.push_back(panel);
     }
     // What lies over the node stays over it, a hint among them, so nothing is taken away as RefreshDepth does.
-    instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, instance->m_CurrMaxDepth + 1);
+    instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, mark + 1);
     // Every depth between the node's old top and the mark moves up by one amount, so all that lay over the node keeps
     // its order there.
     const int lift = instance->m_CurrMaxDepth - top;
