@@ -2,7 +2,9 @@
 
 #include "Screens.h"
 #include "harness/Frames.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Listener.h"
@@ -187,6 +189,39 @@ TEST(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
     Stroke({kMiddle});
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(ui::Events::IsPointerOverUi()) << "the tap must not fall through to the scene";
+}
+
+}  // namespace
+
+namespace {
+
+/// What a scene's own touch code, which runs after the routing, reads as a finger lifts.
+class SceneProbe : public engine::Component {
+public:
+    std::string heardAtRelease;
+
+    void OnLateFrame() override {
+        if (engine::Input::TouchCount() == 0 || !engine::Input::TouchAt(0).IsOver()) return;
+        heardAtRelease = ui::Events::IsPointerOverUi() ? "interface" : "scene";
+    }
+};
+
+// A scene's code that asks at the release whether the finger is over the interface hears what lies under it then: a
+// tap on the bare scene released under a window that came up while the finger was down belongs to the window.
+TEST(TouchRouting, ASceneTapReleasedUnderAWindowThatCameMeanwhileIsOverTheInterface) {
+    const Ref<Node> scene = Node::Create("SceneTouch");
+    SceneProbe* probe = scene->AddComponent<SceneProbe>().Get();
+    for (const bool windowComes : {false, true}) {
+        InputFeed::FingerDown(0, kMiddle);
+        RunFrames();
+        const Ref<Node> window = windowComes ? ShowScreen(R"(<Panel name="W" hit="true"/>)") : nullptr;
+        RunFrames();
+        InputFeed::FingerUp(0, kMiddle);
+        RunFrames();
+        EXPECT_EQ(probe->heardAtRelease, windowComes ? "interface" : "scene") << "window: " << windowComes;
+        if (window) window->DestroyNow();
+    }
+    scene->DestroyNow();
 }
 
 }  // namespace
