@@ -764,6 +764,20 @@ std::vector<std::string> HudPartsOverWindows(const std::vector<Ref<Node>>& nodes
     return over;
 }
 
+/// The HUD shown where it stays away: over a page that hid it as it opened, or on the hunting ground, whose own panels
+/// take its place. It comes back only over the bare base or map.
+Maybe<std::string> HudPastItsGate() {
+    const Ref<MainUIMgr> hud = MainUIMgr::instance;
+    const Ref<FlowMgr> flow = FlowMgr::instance;
+    if (!hud || !flow || !hud->IsActiveInHierarchy()) return {};
+    const int top = FlowMgr::GetCurrUIIdx();
+    const FlowMgr::SceneNameHolder* page = top >= 0 ? flow->GetSceneData(top) : nullptr;
+    if (page && page->bCloseMainUI && page->status == FlowMgr::Status::Complete)
+        return fmt::format("the HUD has shown over the page {}", page->path);
+    if (flow->IsLoadingOrLoaded(Scene::HunterUI)) return std::string("the HUD has shown over the hunt's panels");
+    return {};
+}
+
 /// The buttons and texts of the window on top of the window stack that a page below it lies over, where the player
 /// sees and touches the page in their place, as a question under the cards of the page that asked it. A page covers
 /// with the whole of its scene.
@@ -939,6 +953,8 @@ void Driver::ExpectReadable() {
     // A window opens over the HUD a frame or so after it is stacked.
     for (const std::string& part : HudPartsOverWindows(nodes)) note(part, kLongestOver);
     for (const std::string& part : TopWindowPartsUnderPagesBelow(nodes)) note(part, kLongestOver);
+    // A page hides the HUD as it has loaded, and the HUD fades out over some frames.
+    if (const Maybe<std::string> shown = HudPastItsGate()) note(*shown, kLongestOver);
     m_Unreadable = std::move(outOfReach);
     if (!wrong.empty()) Fail("the player cannot read what is shown: " + engine::Join(wrong, "; "));
 }

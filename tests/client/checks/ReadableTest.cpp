@@ -5,7 +5,9 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/lord/LordInfoNewMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
@@ -225,6 +227,20 @@ TEST(Readable, NoButtonOfTheHudMayLieOverAWindowOpenedFromIt) {
     driver.Frames(2);
     EXPECT_THAT([&] { LookWhile(driver, [] {}, 1.5); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("QueueManagement/BtnQueue has lain over the window")));
+}
+
+// The lord's page hides the HUD as it opens; the HUD shown again over it, where its buttons lie over the page's and
+// take their touches, fails.
+TEST(Readable, TheHudMayNotComeBackOverAPageThatHidIt) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3");
+    FlowMgr::instance->LoadScene(Scene::LordInfo);
+    driver.WaitFor("the lord's page", [] { return LordInfoNewMgr::Instance && LordInfoNewMgr::Instance->MainPanel; });
+    driver.Wait(1);
+    LookWhile(driver, [] {}, 2);
+    MainUIMgr::instance->ShowMainUI(true, false);
+    EXPECT_THAT([&] { LookWhile(driver, [] {}, 1.5); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("the HUD has shown over the page")));
 }
 
 // The store's question to buy credits, put under the cards of the page that asked it.
