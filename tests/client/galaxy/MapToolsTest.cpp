@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -14,6 +16,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/TextInput.h"
 
@@ -58,6 +61,54 @@ TEST_F(MapTools, OnePopUpShowsAtATime) {
              tools->posSearch, tools->bookmarkList, tools->editBookmark, tools->playerHR}) {
         EXPECT_FALSE(popUp->IsActive());
     }
+}
+
+// The tools' scene takes its depths as it loads and stays loaded while its pop-ups come and go. A pop-up that opens
+// after a page was opened over the map goes on top of the window stack, and so must come over the page: under it, the
+// player read the page while the back key went to the hidden tool.
+TEST_F(MapTools, AToolThatOpensComesOverAPageOpenedSinceTheToolsLoaded) {
+    ASSERT_FALSE(tools->GetNode()->FindAllInChildren<ui::Panel>(true).empty());
+    // As the flow stacks the scene when it has loaded.
+    FlowMgr::RefreshDepth(tools->GetNode());
+    struct Case {
+        std::string_view name;
+        std::function<void()> show;
+        Ref<engine::Component> popUp;
+        /// The coordinate search stays off the window stack.
+        bool stacked = true;
+    };
+    const std::vector<Case> cases{
+        {"the search", [&] { tools->ShowHR(true); }, tools->playerHR},
+        {"the coordinates", [&] { tools->ShowPosSearch(home); }, tools->posSearch, false},
+        {"the bookmarks", [&] { tools->ShowBookmarkList(true, 0); }, tools->bookmarkList},
+        {"the bookmark editor", [&] { tools->ShowEditBookmark(home, 0, "Here", false, 0); }, tools->editBookmark},
+    };
+    UIManager& stack = UIManager::Instance();
+    for (const Case& c : cases) {
+        const Ref<Node> page = engine::Node::Create("Page");
+        page->AddComponent<ui::Panel>();
+        FlowMgr::RefreshDepth(page);
+        c.show();
+        driver.Wait(0.5);
+        ASSERT_TRUE(c.popUp->GetNode()->IsActiveInHierarchy()) << c.name;
+        if (c.stacked) {
+            ASSERT_GT(stack.Count(), 0) << c.name;
+            EXPECT_EQ(stack.GetUI(stack.Count() - 1), c.popUp->GetNode()) << c.name;
+        }
+        EXPECT_TRUE(LiesOver(tools->GetNode(), page)) << c.name;
+        tools->HideAllUI();
+        page->DestroyNow();
+    }
+
+    // A pop-up already up that is asked for again stays where it is, under what was opened over it.
+    tools->ShowHR(true);
+    driver.Wait(0.5);
+    const Ref<Node> over = engine::Node::Create("Over");
+    over->AddComponent<ui::Panel>();
+    FlowMgr::RefreshDepth(over);
+    tools->ShowHR(true);
+    EXPECT_TRUE(LiesOver(over, tools->GetNode()));
+    over->DestroyNow();
 }
 
 TEST_F(MapTools, TypedCoordinatesAreHeldInsideTheMap) {

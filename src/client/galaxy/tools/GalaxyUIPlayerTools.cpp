@@ -6,6 +6,7 @@
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/tools/GalaxyUIPlayerHR.h"
 #include "client/galaxy/tools/GalaxyUIPlayerPosSearch.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Panel.h"
 
@@ -43,6 +44,10 @@ void GalaxyUIPlayerTools::ShowOnly(const Ref<engine::Component>& keep, bool came
          std::initializer_list<Ref<engine::Component>>{posSearch, bookmarkList, editBookmark, playerHR}) {
         if (popUp != keep) Switch(popUp, false);
     }
+    // The scene took its depths when it loaded and stays while its pop-ups come and go. One that opens goes on top of
+    // the window stack, so it comes over every window opened since, as any window that opens does; one already up
+    // keeps its place under what was opened over it.
+    if (keep && !keep->GetNode()->IsActive()) FlowMgr::RefreshDepth(GetNode());
     Switch(keep, true);
 }
 
