@@ -209,6 +209,10 @@ void GalaxyMain::LoadGalaxyUI(Action<> onLoaded) {
 }
 
 void GalaxyMain::WithTools(Action<> page, bool loadWhenMissing) {
+    // Closing every page, as a quest's jump does before it shows a tool, closes the tools' scene too, which goes a
+    // frame later: a tool shown on it would go with it.
+    if (m_GalaxyUIPlayerTool && FlowMgr::instance && !FlowMgr::instance->IsLoadingOrLoaded(Scene::GalaxyTools))
+        m_GalaxyUIPlayerTool = nullptr;
     if (m_GalaxyUIPlayerTool) {
         page();
     } else if (loadWhenMissing) {

@@ -325,4 +325,40 @@ TEST_F(GalaxyScene, TheBookmarkListComesBackAfterAnEditOnlyOntoTheBareMap) {
                    absent "Bookmarks: 1 / 100")");
 }
 
+// A quest's way to the search opens it with the quest's choice. Its choice goes with that opening: kept until the
+// search had laid out its icons, it opened the search again, unasked, each time the map started afresh (on the next
+// way onto the map, or a sign-in again), also over a page the player had opened, where it lay under the page while
+// the back key went to it.
+TEST_F(GalaxyScene, AQuestsWayToTheSearchOpensItOnceWithTheQuestsChoice) {
+    const auto searchShows = [] {
+        const Ref<Node> tools = Node::FindInWorld("GalaxyTools");
+        return tools && tools->Child("Pop_HR")->IsActiveInHierarchy();
+    };
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoGalaxySearch_Pirate, 1);
+    driver.Wait(0.3);
+    ASSERT_TRUE(searchShows());
+    // Closed before its icons were in.
+    galaxy->ResSearch(false);
+    driver.Wait(1);
+    FlowMgr::instance->ShowResourceUseWindow(0, {});
+    driver.Expect("Top3 > Label_Title");
+    galaxy->RefreshScene();
+    driver.Wait(2);
+    EXPECT_FALSE(searchShows()) << "a sign-in again opened the search over the resources page";
+    UIManager& stack = UIManager::Instance();
+    ASSERT_GT(stack.Count(), 0);
+    EXPECT_TRUE(stack.GetUI(stack.Count() - 1)->IsWithin(driver.Expect("Top3 > Label_Title")->Root()))
+        << stack.GetUI(stack.Count() - 1)->Path();
+
+    // Taken with the tools already loaded, the way closes every page, the tools' scene too, and opens the search anew.
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoGalaxySearch, 2);
+    driver.Wait(3);
+    ASSERT_TRUE(searchShows()) << "the search went with the tools' scene that the way closed";
+    EXPECT_EQ(Node::FindInWorld("GalaxyTools")->Child("Pop_HR")->GetComponent<GalaxyUIPlayerHR>()->currTypeIndex, 2);
+    galaxy->ResSearch(false);
+    Leave();
+    Enter();
+    EXPECT_FALSE(searchShows());
+}
+
 }  // namespace

@@ -146,6 +146,7 @@ void GalaxyUIPlayerHR::OnClose() {
 
 void GalaxyUIPlayerHR::OnEnabled() {
     FindParts();
+    TakeQuestChoice();
     bForceChangeSliderValue = false;
     PlayTweenWindow();
     objCurrSelectType->SetActive(false);
@@ -194,17 +195,27 @@ void GalaxyUIPlayerHR::ProcessUniverseMapInfo(const std::vector<Maybe<UniverseMa
 
 // Choosing
 
+// The quest's choice is this opening's: left with the flow until the icons were in, a search closed before that was
+// opened again, unasked, by the next start of the map, over whatever the player had opened by then.
+void GalaxyUIPlayerHR::TakeQuestChoice() {
+    m_QuestChoice = {};
+    if (FlowMgr::QuestGotoType != FlowMgr::GotoGalaxySearch &&
+        FlowMgr::QuestGotoType != FlowMgr::GotoGalaxySearch_Pirate)
+        return;
+    m_QuestChoice = {FlowMgr::QuestGotoType, FlowMgr::QuestGotoRef};
+    FlowMgr::ClearGoToPara();
+}
+
 void GalaxyUIPlayerHR::PlaySelectInfo() {
-    if (FlowMgr::QuestGotoType == FlowMgr::GotoGalaxySearch_Pirate) {
+    if (m_QuestChoice.type == FlowMgr::GotoGalaxySearch_Pirate) {
         currTypeIndex = 0;
         PlayerData::searchTypeIndex = 0;
-        PlayerData::searchLevel = FlowMgr::QuestGotoRef - 1;
-        FlowMgr::ClearGoToPara();
-    } else if (FlowMgr::QuestGotoType == FlowMgr::GotoGalaxySearch) {
-        currTypeIndex = FlowMgr::QuestGotoRef;
-        PlayerData::searchTypeIndex = FlowMgr::QuestGotoRef;
-        FlowMgr::ClearGoToPara();
+        PlayerData::searchLevel = m_QuestChoice.reference - 1;
+    } else if (m_QuestChoice.type == FlowMgr::GotoGalaxySearch) {
+        currTypeIndex = m_QuestChoice.reference;
+        PlayerData::searchTypeIndex = m_QuestChoice.reference;
     }
+    m_QuestChoice = {};
     currLV = PlayerData::searchLevel;
     OnClickType(PlayerData::searchTypeIndex);
 }

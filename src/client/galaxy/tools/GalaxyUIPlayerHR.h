@@ -84,5 +84,14 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void FindParts();
+    /// Takes a quest's choice of what to search for from the flow, which forgets it; applied once the icons are in.
+    void TakeQuestChoice();
     int PirateLevels() const;
+
+    struct QuestChoice {
+        /// The flow's jump type, a search for pirates or for a kind; 0 for none.
+        int type = 0;
+        int reference = 0;
+    };
+    QuestChoice m_QuestChoice;
 };
