@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -238,6 +239,27 @@ TEST_F(MapTools, OnlyThePushOfItsOwnRequestClosesTheEditor) {
     EXPECT_TRUE(editor->IsActive()) << "another member's bookmark elsewhere";
     driver.Wait(1);
     EXPECT_EQ(SysPluginGuild::GetGuildbookmarkCount(), 1);
+}
+
+// A change of the player's guild job fills the open editor again, for the guild tab it may now offer; a window opened
+// over the editor meanwhile stays on top of the window stack, as it stays drawn over it.
+TEST_F(MapTools, AGuildJobChangeFillsTheEditorWhereItStands) {
+    driver.Core("GuildJob", {"-1", "6"});
+    driver.Wait(1);
+    tools->ShowEditBookmark(home, 0, "Ours", false, 1);
+    const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
+    const Ref<Node> over = engine::Node::Create("Over");
+    over->AddComponent<ui::Panel>();
+    FlowMgr::RefreshDepth(over);
+    UIManager& stack = UIManager::Instance();
+    stack.AddUI(over, nullptr);
+    GalaxyUIPlayerEditBookmark::OnRecvGuildJobModify(SysPluginPlayer::GetUserID(), 0);
+    EXPECT_TRUE(editor->IsActive());
+    EXPECT_EQ(editor->m_CurrentBookmarkType, GalaxyUIPlayerEditBookmark::BookmarkType::Individual);
+    ASSERT_GT(stack.Count(), 0);
+    EXPECT_EQ(stack.GetUI(stack.Count() - 1), over) << stack.GetUI(stack.Count() - 1)->Path();
+    stack.RemoveUI(over, false);
+    over->DestroyNow();
 }
 
 TEST_F(MapTools, TheSearchKeepsItsLevelInsideTheType) {

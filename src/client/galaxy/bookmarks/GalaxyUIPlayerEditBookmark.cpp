@@ -136,6 +136,12 @@ void GalaxyUIPlayerEditBookmark::OnDestroyed() {
 
 void GalaxyUIPlayerEditBookmark::Show(const UserMapInfo& point, int page, const std::string& name,
                                       bool showDuplicateNotice, int bookmarkType) {
+    Fill(point, page, name, showDuplicateNotice, bookmarkType);
+    PlayTweenWindow();
+}
+
+void GalaxyUIPlayerEditBookmark::Fill(const UserMapInfo& point, int page, const std::string& name,
+                                      bool showDuplicateNotice, int bookmarkType) {
     Build();
     m_ButtonGuild->Parent()->SetActive(GalaxyUIPlayerBookmarkList::isGuildAuthority());
     SetSelected(0);
@@ -152,7 +158,6 @@ void GalaxyUIPlayerEditBookmark::Show(const UserMapInfo& point, int page, const 
         m_CurrentBookmarkType = wanted;
         ChangeSelectButton();
     }
-    PlayTweenWindow();
 }
 
 void GalaxyUIPlayerEditBookmark::SelectButton(const Ref<Node>& tab, bool selected) {
@@ -312,7 +317,9 @@ void GalaxyUIPlayerEditBookmark::OnGuildBookmarkUpdateCallback(int /*type*/, int
 void GalaxyUIPlayerEditBookmark::OnRecvGuildJobModify(int64_t playerID, int64_t /*armyGroup*/) {
     const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open;
     if (!editor || playerID != SysPluginPlayer::GetUserID()) return;
-    editor->Show(editor->currPos, editor->currSelectedType, editor->inputDesc->Placeholder(),
+    // Filled again where it stands: opened again, it would go on top of the window stack over the question it asked,
+    // which still lies over it.
+    editor->Fill(editor->currPos, editor->currSelectedType, editor->inputDesc->Placeholder(),
                  editor->bShowDuplicateNotice, 0);
 }
 

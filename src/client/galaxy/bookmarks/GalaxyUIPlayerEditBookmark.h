@@ -63,6 +63,8 @@ private:
     void OnDisabled() override;
     void OnDestroyed() override;
     void Build();
+    /// Show without the opening, which puts the editor on top of the window stack.
+    void Fill(const UserMapInfo& point, int page, const std::string& name, bool bShowDuplicateNotice, int bookmarkType);
     void AddGuildBookmark();
     Maybe<BookMarkInfo> FindAtPoint() const;
 
