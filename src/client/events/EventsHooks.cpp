@@ -8,6 +8,7 @@
 #include "client/events/UI_DailyRewardDescription.h"
 #include "client/events/UI_RankInfo_Main.h"
 #include "client/events/UI_RazeruRera.h"
+#include "client/events/special/UI_SV_Activity.h"
 #include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -22,10 +23,14 @@ constexpr Vec3 kRewardDescriptionPosition{0, 120, 0};
 void HookTheHud() {
     FeatureCalls& hud = FeatureCalls::Hooks();
     hud.openEvents = [] { ActivityMgr::Instance().LoadSV_ActivityScene(); };
+    // Asked as the core tells that the events' rewards changed, as points that a technology researched earns take a
+    // score event past a threshold: the HUD counts again with the list asked afresh, and the open window's tabs,
+    // which read the core at once, follow without waiting for it.
     hud.listenToEventRedPoints = [](MainUIMgr& shown) {
         ActivityMgr& activities = ActivityMgr::Instance();
         activities.GetActivityAllRedPoint();
         activities.RegisterOnRefreshActivityRedPointRewardCount({&shown, &MainUIMgr::SetActivityRedPoint});
+        if (const Ref<UI_SV_Activity> window = UI_SV_Activity::instance) window->RefreshAllTabRedPoint();
     };
     hud.specialEventCount = [] { return ActivityMgr::Instance().svActivityCount; };
     hud.specialEvents = [] { return ActivityMgr::Instance().svActivityDataList; };

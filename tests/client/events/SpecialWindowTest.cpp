@@ -296,6 +296,21 @@ TEST_F(SpecialWindow, AGroupsTabCountsAQuestDoneWhileTheWindowStandsOpen) {
     EXPECT_EQ(TabCount(window, kFrontierWeek), shown(before + 1));
 }
 
+// A technology researched while the window stands open on another event, whose points take a score event past a
+// threshold, brings the event's tab up to what its page offers, though it finishes no quest and changes no page.
+TEST_F(SpecialWindow, AScoreEventsTabCountsAThresholdReachedWhileTheWindowStandsOpen) {
+    const auto researched = [this](int level) { driver.Core("Deed", {"2", "999", std::to_string(level)}); };
+    for (int level = 1; level <= 3; ++level) researched(level);  // 30 points for each, the first threshold at 100
+    const Ref<UI_SV_Activity> window = Open();
+    ASSERT_NE(window->CurActTypeKind, UI_SV_Activity::Kind_03);
+    ASSERT_EQ(UI_SV_ActivityType03::GetRewardRedPoint(kRisingPower), 0);
+    EXPECT_EQ(TabCount(window, kRisingPower), "");
+    researched(4);
+    driver.Wait(1);
+    ASSERT_EQ(UI_SV_ActivityType03::GetRewardRedPoint(kRisingPower), 1);
+    EXPECT_EQ(TabCount(window, kRisingPower), "1");
+}
+
 /// The novice gifts of the player's second day.
 class NoviceGifts : public WindowTest {
 protected:
