@@ -47,11 +47,9 @@
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
-#include "client/ui/foundation/WindowFrame.h"
+#include "client/ui/foundation/WindowTitle.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
-#include "client/ui/foundation/pages/UITitleBgCtrl.h"
-#include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/rewards/Main_UI_Reward.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
@@ -206,14 +204,6 @@ std::vector<std::int64_t> AmountsIn(const std::string& text) {
         amounts.push_back(static_cast<std::int64_t>(value));
     }
     return amounts;
-}
-
-/// The title of a dialog's frame or of a page's bar, when the node holds one.
-Ref<Node> TitleOf(const Ref<Node>& node) {
-    if (node->GetComponent<WindowFrame>()) return node->Child("TitleLabel");
-    if (node->GetComponent<UI_TitleController>()) return node->Child("Title/Label_Title");
-    if (node->GetComponent<UITitleBgCtrl>()) return node->FindDescendant("TitleLabel");
-    return nullptr;
 }
 
 /// What the quest window offers to collect: the main and side quests and the daily ones whose rewards wait, and the
@@ -838,7 +828,7 @@ std::vector<KeptClear> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
     // A window's title that another window lies over is not what the player reads either. Over a window that fills
     // the screen the band of its title is the toasts' last room, and one too wide to stand beside the title takes it.
     for (const Ref<Node>& node : nodes) {
-        const Ref<Node> title = TitleOf(node);
+        const Ref<Node> title = WindowTitle::Of(node);
         const Maybe<Rect> rect = title ? ScreenRectOf(title) : Maybe<Rect>();
         if (!rect || TextOf(title).empty() || IsCovered(title, VisiblePart(*rect, title).Center())) continue;
         const size_t before = parts.size();
@@ -1035,7 +1025,7 @@ void Driver::ExpectTrueTexts() {
     Maybe<std::int64_t> boardGems;
     // A confirmation that is still fading in, or half under the window it came from, has been seen all the same.
     for (const Ref<Node>& node : ActiveNodes()) {
-        if (const Ref<Node> title = TitleOf(node); title && IsShown(title) && TextOf(title).empty()) {
+        if (const Ref<Node> title = WindowTitle::Of(node); title && IsShown(title) && TextOf(title).empty()) {
             if (const Maybe<Rect> rect = ScreenRectOf(title)) emptyTitles.push_back({node, title, *rect});
         }
         if (node->GetComponent<HunterUIBattleInfo>()) boardGems = BoardGems(node);

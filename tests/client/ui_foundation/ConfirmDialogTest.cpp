@@ -212,6 +212,31 @@ TEST_F(ConfirmDialog, ToastsTakingTurnsBesideAWholeWindowDialogsTitleEachStandBe
         << "the long toast has no room beside the title";
 }
 
+// A page whose title bar also holds other texts, such as the portrait chooser's credits and stars, leaves no place in
+// the band clear of them all for a long toast: it stands beside the title over those, where it lay over the title.
+TEST_F(ConfirmDialog, AToastWithNoPlaceClearOfAPagesTitleBarStandsBesideTheTitle) {
+    driver.Play(R"(until HeliumPlant
+        tap Avatar
+        expect MainPanel
+        tap "Change Portrait"
+        expect HeadPanel
+        wait 1)");
+    constexpr std::string_view kGift = "Kade Thorne bought a pack, and every member gets a gift.";
+    Msg::Show(std::string(kGift));
+    driver.Wait(0.6);
+    const Maybe<Rect> title = ScreenRectOf(driver.Expect("HeadPanel > Label_Title"));
+    ASSERT_TRUE(title);
+    const Rect toast = driver.Expect(kGift)->Parent()->GetComponent<ui::Element>()->ScreenRect();
+    ASSERT_LE(toast.width, engine::Screen::Width() - title->XMax()) << "room beside the title";
+    EXPECT_FALSE(toast.Overlaps(*title));
+    EXPECT_TRUE(Rect({}, engine::Screen::Size()).Contains(toast.Center()));
+    // The random play's look at what the player can read, after each frame while the toast is up.
+    EXPECT_NO_THROW(for (int frame = 0; frame < 90; ++frame) {
+        driver.Frames(1);
+        driver.ExpectReadable();
+    });
+}
+
 TEST_F(ConfirmDialog, DuringATutorialItOpensOverThePageItCameFromHoweverHighThatPageIsStacked) {
     // A hint is raised over every panel, the tutorial's overlay among them, and the pages opened after it are stacked
     // above that; the store's question, which a tutorial raises over its overlay, must still come over them.

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/WindowTitle.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Log.h"
 #include "platform/base/NotBuilt.h"
@@ -243,7 +244,8 @@ Maybe<float> MessageBoard::BaseOffThePage(const Rect& page, float height, float 
 }
 
 float MessageBoard::BesideTexts(float x, float y, float width, float height) const {
-    std::vector<Rect> texts;
+    // The texts that the top page draws, and of those the titles that its bar or a dialog's frame holds.
+    std::vector<Rect> texts, titles;
     for (const Ref<Node>& root : TopPageRoots()) {
         if (!root) continue;
         for (const Ref<ui::Label>& label : root->FindAllInChildren<ui::Label>()) {
@@ -255,8 +257,23 @@ float MessageBoard::BesideTexts(float x, float y, float width, float height) con
             const Vec3 a = GetNode()->ToLocal(label->GetNode()->ToWorld(Vec3(local.Min())));
             const Vec3 b = GetNode()->ToLocal(label->GetNode()->ToWorld(Vec3(local.Max())));
             texts.push_back(Rect::MinMax(Vec2::Min(a.XY(), b.XY()), Vec2::Max(a.XY(), b.XY())));
+            for (Ref<Node> above = label->GetNode()->Parent(); above;
+                 above = above == root ? nullptr : above->Parent()) {
+                if (WindowTitle::Of(above) == label->GetNode()) {
+                    titles.push_back(texts.back());
+                    break;
+                }
+            }
         }
     }
+    if (const Maybe<float> clear = Beside(texts, x, y, width, height)) return *clear;
+    // Where the band has no place clear of them all, as a page's bar with the player's credits and stars beside its
+    // title, the toast keeps off the title at least, which says what the page is.
+    if (const Maybe<float> clear = Beside(titles, x, y, width, height)) return *clear;
+    return x;
+}
+
+Maybe<float> MessageBoard::Beside(const std::vector<Rect>& texts, float x, float y, float width, float height) {
     const auto clear = [&](float across) {
         const Rect toast{across - width / 2, y - height / 2, width, height};
         return std::ranges::none_of(texts, [&](const Rect& text) { return text.Overlaps(toast); });
@@ -273,7 +290,7 @@ float MessageBoard::BesideTexts(float x, float y, float width, float height) con
     const float half = ui::Root::ScreenSize().x / 2;
     if (high + width / 2 <= half && clear(high)) return high;
     if (low - width / 2 >= -half && clear(low)) return low;
-    return x;
+    return {};
 }
 
 float MessageBoard::ColumnHeight() const {

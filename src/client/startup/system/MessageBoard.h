@@ -63,8 +63,12 @@ private:
     Maybe<float> BaseOffThePage(const Rect& page, float height, float newest) const;
     /// Of all the toasts, one above the other.
     float ColumnHeight() const;
-    /// Where across a lone toast of that size goes to keep off the top page's texts, as a dialog's title.
+    /// Where across a lone toast of that size goes to keep off the top page's texts, as a dialog's title, else off its
+    /// titles alone where it has no room clear of all.
     float BesideTexts(float x, float y, float width, float height) const;
+    /// Where across it goes clear of those texts, at `x` or just beside those it would cover there, if the window has
+    /// room.
+    static Maybe<float> Beside(const std::vector<Rect>& texts, float x, float y, float width, float height);
     /// Where the column has room up and down, in the board's units: the window less the edge bars drawn across the
     /// column's middle.
     struct Band {
