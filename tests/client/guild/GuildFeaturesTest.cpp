@@ -162,6 +162,20 @@ TEST_F(GuildFeatures, ABonusFillRunsTheEnergyBarFullAndReportsTheEndOnce) {
     EXPECT_EQ(ends, std::vector<bool>{true});
 }
 
+TEST_F(GuildFeatures, AReactorUnloadedWhileItsChargePlaysLeavesTheGuildsPagesFreeToLeave) {
+    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
+        reactor->SetUp();
+        reactor->PageEnter();
+    });
+    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    UI_Guild_ReactorMgr::instance_->OnRecvFillEnergy_(SysPluginPlayer::GetUserID(), 1, 0);
+    ASSERT_TRUE(GuildManager::Instance().IsUILock);
+    FlowMgr::instance->UnLoadScene(Scene::GuildReactor);
+    driver.Wait(3);
+    EXPECT_EQ(UI_Guild_ReactorMgr::instance_, nullptr);
+    EXPECT_FALSE(GuildManager::Instance().IsUILock);
+}
+
 TEST(GuildWar, ARowSumsItsSectionsWithTheSupportAndTroopsOfItsSide) {
     GuildBattleItem::TroopData row;
     row.warInfo.Sections = {

@@ -58,6 +58,9 @@ void UI_Guild_ReactorMgr::OnCreated() {
 void UI_Guild_ReactorMgr::OnDestroyed() {
     if (instance_ == this) instance_ = nullptr;
     sequence_.Kill();
+    // The guild's pages stay shut while a charge or a core's effect plays, and only their ends free them: a page
+    // unloaded meanwhile, as a lost connection takes the player back to the base, must free them itself.
+    Guild().IsUILock = false;
 }
 
 void UI_Guild_ReactorMgr::SetUp() {
