@@ -19,6 +19,7 @@
 #include "client/home/slots/BuildingData.h"
 #include "client/home/upgrade/UIBuildingUpgrade.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/hud/touch/LinkHomeTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/AudioManager.h"
@@ -106,6 +107,8 @@ void MyHome::OnTouchUp() {
         LockTouch = backtohome = false;
         return;
     }
+    // What came over the spot pressed while the finger was down takes the release.
+    if (LinkHomeTouch::instance && LinkHomeTouch::instance->m_GameTouchHome->ReleaseIsTheInterfaces()) return;
     if (TutorialFlowMgr::Instance().IsInStartTutorial()) return OnTouchUpInTutorial();
 
     const Ref<Node> pressed = ui::Events::Selected();

@@ -16,13 +16,17 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/enums/GameResult.h"
 #include "driver/Driver.h"
+#include "driver/Target.h"
 #include "platform/base/ParseError.h"
+#include "platform/input/InputFeed.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/scene/Templates.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Sprite.h"
 
@@ -320,4 +324,33 @@ TEST_F(HomeScene, APanelThatClosesAsItOpensOnWorkAlreadyOverLeavesTheHudShowing)
     EXPECT_FALSE(UI_Home_BuildingInfo::instance && UI_Home_BuildingInfo::instance->IsActiveInHierarchy());
     ASSERT_TRUE(MainUIMgr::instance);
     EXPECT_TRUE(MainUIMgr::instance->IsActive());
+}
+
+// A finger on a building, held while the veil over an awaited answer comes up over it, lifts on the veil: the release
+// is the veil's, and the building's menu stays shut under it. Lifted on the bare base, or on a part of the interface
+// that lay there from the press and lets the base's touches through, it opens the menu.
+TEST_F(HomeScene, ABuildingPressedAsTheVeilComesOverItOpensNoMenuUnderTheVeil) {
+    enum class Over { Nothing, VeilComes, PassingPart };
+    for (const Over over : {Over::Nothing, Over::VeilComes, Over::PassingPart}) {
+        const Vec2 at = AimAt(driver.Expect("Admin_Touch1")).point;
+        const Ref<Node> part =
+            over == Over::PassingPart
+                ? engine::Templates::Build({"part.xml", R"(<Root><Panel name="Passing" hit="true"/></Root>)"})->Clone()
+                : nullptr;
+        driver.Frames();
+        engine::InputFeed::FingerDown(0, at);
+        driver.Frames(2);
+        if (over == Over::VeilComes) TimeoutManager::Instance().StartTimeout(true);
+        driver.Frames(12);
+        const Ref<Node> under = ui::Events::HitAt(at);
+        EXPECT_EQ(!!under, over != Over::Nothing) << "over the building";
+        if (part && under) EXPECT_TRUE(under->IsWithin(part)) << under->Path();
+        engine::InputFeed::FingerUp(0, at);
+        driver.Frames(12);
+        EXPECT_EQ(BuildingMenu::instance->IsShowMenu(), over != Over::VeilComes) << static_cast<int>(over);
+        TimeoutManager::Instance().CancelTimeout(true);
+        BuildingMenu::instance->CloseMenu();
+        if (part) part->DestroyNow();
+        driver.Wait(1);
+    }
 }

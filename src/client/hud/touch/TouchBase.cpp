@@ -58,6 +58,8 @@ void TouchBase::BeginTouch() {
     downPos = {};
     finPos = {};
     bAllowTouch = true;
+    m_PressPoint = Input::Pointer();
+    m_PressedOverUi = ui::Events::IsPointerOverUi();
     const engine::Ray ray = m_Camera->ScreenRay(Input::Pointer());
     const Maybe<engine::RayHit> hit = engine::CastRay(ray, layerGround, m_Camera->farClip);
     if (!hit) return CallOnTouchNone(ray);
@@ -92,7 +94,9 @@ void TouchBase::EndTouch() {
     downPos = {};
     bAllowTouch = bDrag = MouseDown = false;
     Debuger::Log("        GameTouch : OnTouchUp");
+    m_ReleaseIsTheInterfaces = !m_PressedOverUi && ui::Events::IsOverUi(m_PressPoint) && ui::Events::IsPointerOverUi();
     OnTouchUp();
+    m_ReleaseIsTheInterfaces = false;
 }
 
 void TouchBase::Flick() {

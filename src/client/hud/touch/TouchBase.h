@@ -29,6 +29,10 @@ public:
     /// Once a frame.
     void FrameStep();
     Vec3 ScreenPointToPlanePoint(Vec2 screenPoint) const;
+    /// During OnTouchUp: the finger, pressed beside the interface, lifted over a part of it that has come over the
+    /// spot pressed since, such as the veil over an awaited answer. The release belongs to that part, and is no tap
+    /// on what lies under it. A touch that began on a part that lets it through is the scene's as before.
+    bool ReleaseIsTheInterfaces() const { return m_ReleaseIsTheInterfaces; }
     /// The switches below, for a debug overlay.
     std::string DescribeState() const;
     /// Applies a flick. `offset` is the finger's last move on the screen.
@@ -43,6 +47,7 @@ public:
     Event<Vec3> OnTouchDown;
     /// A drag step of more than a unit: no node, the ground layers, the finger's move on the screen, and false.
     Event<Ref<Node>, int, Vec3, bool> OnTouchMove;
+    /// The finger lifted. While it runs, ReleaseIsTheInterfaces() tells a release that is no tap on the scene.
     Event<> OnTouchUp;
     /// The amount, and the camera's angles.
     Event<float, Vec3> OnZoom;
@@ -91,6 +96,10 @@ private:
     Vec3 finPos;
     float movingCnt = 0;
     bool bAllowTouch = false;
+    /// Where the finger went down, and whether the interface was under it there.
+    Vec2 m_PressPoint;
+    bool m_PressedOverUi = false;
+    bool m_ReleaseIsTheInterfaces = false;
 };
 
 }  // namespace GameTouch
