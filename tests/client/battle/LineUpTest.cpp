@@ -9,13 +9,18 @@
 #include "client/battle/hud/BattleUIPlayerMenu.h"
 #include "client/battle/hud/GameReadyStep.h"
 #include "client/battle/replay/BattleCalculate.h"
+#include "client/battle/units/UnitBehavior.h"
 #include "harness/Frames.h"
 #include "harness/TemporaryDataFolder.h"
 #include "platform/input/InputFeed.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/DebugPanel.h"
 #include "platform/ui/Element.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "support/CoreTest.h"
 
@@ -194,6 +199,49 @@ TEST_F(ReplayOnItsOwn, EndsTheOpeningInTheLineUpOfOurCaptainsSkillOverCloseUpsUn
     EXPECT_TRUE(GameReadyStep::bReadyOK) << "a touch starts the battle";
     EXPECT_FALSE(menu->IsActiveInHierarchy());
     EXPECT_TRUE(camera->m_FreeCameraRoot->IsActive());
+    SysPlugin::instance->Shutdown();
+}
+
+// A tap on a ship locks the camera on it; a finger on a ship held while a window comes over it lifts on the window,
+// whose release it is, and the camera stays free.
+TEST_F(ReplayOnItsOwn, AShipPressedAsAWindowComesOverItIsNotTappedUnderTheWindow) {
+    const TemporaryDataFolder folder;
+    engine::Scene::Load("Scenes/battle_main", engine::LoadMode::Alone);
+    for (int second = 0; second < 120 && !GameReadyStep::bReadyOK; ++second) RunSeconds(1);
+    ASSERT_TRUE(GameReadyStep::bReadyOK);
+    const Ref<CameraControl> camera = CameraControl::Instance;
+    // The middle of a ship's tap box where it shows with nothing of the interface over it.
+    const auto shipInSight = []() -> Maybe<Vec2> {
+        for (const bool ours : {true, false}) {
+            for (const Ref<UnitBehavior>& unit : BattleMain::Instance->GetUnits(ours)) {
+                if (!unit->m_ShipBoundingBox || !unit->m_ShipBoundingBox->IsEnabled()) continue;
+                const Vec3 seen =
+                    CameraControl::CurrentCamera->WorldToScreen(unit->m_ShipBoundingBox->WorldBounds().center);
+                const Vec2 point = seen.XY();
+                if (seen.z > 0 && Rect({}, engine::Screen::Size()).Contains(point) && !ui::Events::HitAt(point))
+                    return point;
+            }
+        }
+        return {};
+    };
+    for (const bool windowComes : {true, false}) {
+        ASSERT_EQ(camera->GetCurrLockCamera().second, -1) << "the free camera";
+        const Maybe<Vec2> at = shipInSight();
+        ASSERT_TRUE(at) << "a ship in sight";
+        engine::InputFeed::FingerDown(0, *at);
+        RunFrames(2);
+        const Ref<Node> window = windowComes ? engine::Templates::Build({"window.xml", R"(
+            <Root><Panel name="Window" hit="true"/></Root>)"})
+                                                   ->Clone()
+                                             : nullptr;
+        RunFrames(2);
+        EXPECT_EQ(!!ui::Events::HitAt(*at), windowComes) << "the window lies over the ship";
+        engine::InputFeed::FingerUp(0, *at);
+        RunFrames(2);
+        EXPECT_EQ(camera->GetCurrLockCamera().second >= 0, !windowComes) << "window: " << windowComes;
+        if (window) window->DestroyNow();
+        RunFrames();
+    }
     SysPlugin::instance->Shutdown();
 }
 

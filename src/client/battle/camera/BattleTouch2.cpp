@@ -274,6 +274,9 @@ void BattleTouch2::FollowTap(const engine::Touch& touch) {
     if (Vec2::Distance(touch.position, m_TapDownPos) > kTapSlop) m_IsTap = false;
     if (touch.phase != engine::TouchPhase::Ended || !m_IsTap || !CameraControl::CurrentCamera) return;
     m_IsTap = false;
+    // Pressed beside the interface, the finger lifts on a part of it that came over the spot meanwhile: the release is
+    // that part's.
+    if (ui::Events::IsOverUi(touch.position)) return;
     const Maybe<engine::RayHit> hit = engine::CastRay(CameraControl::CurrentCamera->ScreenRay(touch.position));
     if (!hit || !hit->node) return;
     if (const Ref<BattleOnUnitClick> unit = hit->node->GetComponent<BattleOnUnitClick>())

@@ -89,7 +89,7 @@ private:
     void Release();
     void StopGlide();
     void Tilt(float notches);
-    /// A press that ends where it began lands on the unit under it.
+    /// A press that ends where it began lands on the unit under it, unless the interface has come over the spot.
     void FollowTap(const engine::Touch& touch);
     /// Two fingers: a twist turns, a pinch tilts; a pinch holds twists back for a moment.
     void TwoFingers(const engine::Touch& zero, const engine::Touch& one);
