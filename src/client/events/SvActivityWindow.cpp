@@ -254,12 +254,26 @@ bool SvActivityDayItem::IsToday() const {
 }
 
 void SvActivityDayItem::OnClickContent() {
-    if (m_isAvaliable) return CheckDay();
+    if (m_isAvaliable || BecameDue()) return CheckDay();
     if (!IsClaimed()) Msg::Show(kLaterDay);
 }
 
+// The day may have turned while the window stood open: the card asks the core again before it says "later", and the
+// page is drawn again so that the gold frame moves to the day that is now due.
+bool SvActivityDayItem::BecameDue() {
+    if (IsClaimed() || !m_data) return false;
+    int maxDays = 0, last = 0, drop = 0, vip = 0;
+    const int activity = SvActivityWindow::ActivityID();
+    SysPluginActivity::GetActivityCheckinStatus(activity, maxDays, last);
+    if (last >= m_data->m_Days || !SysPluginActivity::GetActivityCheckinDayStatus(activity, m_data->m_Days, drop, vip))
+        return false;
+    if (const Ref<SvActivityWindow> window = GetNode()->FindInParents<SvActivityWindow>())
+        window->SetPageInfo(SvActivityWindow::ActivityIndex());
+    return m_isAvaliable;
+}
+
 void SvActivityDayItem::OnClickItem(int slot) {
-    if (m_isAvaliable) return CheckDay();
+    if (m_isAvaliable || BecameDue()) return CheckDay();
     if (slot >= std::ssize(m_itemDatas) || !m_itemDatas.at(slot).GoItem) return;
     if (const Maybe<ItemData> item = SysPluginData::GetItemData(m_itemDatas.at(slot).m_ItemID))
         HintIconFormat::ItemHint(*item, m_itemDatas.at(slot).GoItem, ui::Pivot::Left, true);

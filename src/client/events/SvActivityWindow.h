@@ -92,6 +92,8 @@ private:
 
     void OnClickContent();
     void OnClickItem(int slot);
+    /// Whether a card not yet due when the page was drawn is due now; if so the page is drawn again.
+    bool BecameDue();
 
     static inline Ref<SvActivityDayItem> _CurCheckItem;
 
