@@ -144,8 +144,15 @@ void UI_SV_ActivityType05_Content::Refresh() {
     } else if (LastCheckinDay(CurActivityData.m_ID) >= day) {
         m_Parts.ShowTaken();
     } else {
-        m_Parts.ShowButton(ButtonEnum::GRAY, kClaim, nullptr);
+        m_Parts.ShowButton(ButtonEnum::GRAY, kClaim, {this, &UI_SV_ActivityType05_Content::OnNotYetDueClick});
     }
+}
+
+// The day may have turned while the page stood open: a day that is due now is drawn anew with the others and taken.
+void UI_SV_ActivityType05_Content::OnNotYetDueClick() {
+    if (!CanClaim(CurActivityData.m_ID, m_Index + 1)) return;
+    if (UI_SV_ActivityType05::instance) UI_SV_ActivityType05::instance->RefreshRows();
+    OnGetRewardClick();
 }
 
 void UI_SV_ActivityType05_Content::OnGetRewardClick() {

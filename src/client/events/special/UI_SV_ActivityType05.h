@@ -16,6 +16,8 @@ public:
     void OnGetReward(int day);
     static void OnRespGetRewardActivity(int result, int dropID);
     static std::vector<int> DayRows(const ActivityData& data);
+    /// Draws each day's row anew from the core.
+    void RefreshRows() override;
 
 protected:
     int FilingKey() const override { return CurActivityData->m_CheckInGroup; }
@@ -23,7 +25,6 @@ protected:
     std::vector<int> ListEntries() const override { return DayRows(*CurActivityData); }
     void InitTable() override;
     void AddRow(int k, int entry) override;
-    void RefreshRows() override;
 
 private:
     Task SetTable();
@@ -39,6 +40,7 @@ public:
 
 private:
     void OnGetRewardClick();
+    void OnNotYetDueClick();
 
     MissionRowParts m_Parts;
     ActivityData CurActivityData;
