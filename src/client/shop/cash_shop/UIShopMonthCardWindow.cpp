@@ -146,7 +146,23 @@ void UIShopMonthCardItem::DetectGetBtn(bool isGet) {
     if (!m_GetBtnUB) return;
     m_GetBtnUB->SetStatus(isGet ? ButtonEnum::GRAY : ButtonEnum::BLUE);
     m_GetBtnUB->ShowText(Format::GetTextData(isGet ? kClaimed : kClaim));
-    m_GetBtnUB->OnClickBtn = isGet ? nullptr : Action<>{this, &UIShopMonthCardItem::OnClickGetBtn};
+    m_GetBtnUB->OnClickBtn = isGet ? Action<>{this, &UIShopMonthCardItem::OnClickTakenBtn}
+                                   : Action<>{this, &UIShopMonthCardItem::OnClickGetBtn};
+}
+
+// The day may have turned while the window stood open: the card asks the core again, and a reward that waits now is
+// drawn anew with the other cards and claimed.
+void UIShopMonthCardItem::OnClickTakenBtn() {
+    ShopInfoMgr::Instance().DetectShopMonthCardData();
+    const ShopMonthCardInfo* card = GetShopMonthCardInfo();
+    if (!card || card->m_State == 0) return;
+    const Ref<UIShopMonthCardWindow> window = GetNode()->FindInParents<UIShopMonthCardWindow>();
+    const std::vector<ShopMonthCardInfo>* cards = ShopInfoMgr::Instance().GetShopMonthCardInfoList();
+    if (window && cards)
+        window->SetItemList(*cards);
+    else
+        SetShopMonthCardInfo(*card);
+    OnClickGetBtn();
 }
 
 void UIShopMonthCardItem::OnClickGetBtn() {

@@ -58,6 +58,7 @@ private:
     void InitShopMonthCardItem();
     void InitBtns();
     void DetectItemIconList(const ShopMonthCardInfo& info);
+    void OnClickTakenBtn();
     void DetectGetBtn(bool isGet);
 
     Ref<ui::Label> m_TitleLabel, m_TimeLabel;
