@@ -201,6 +201,8 @@ void UI_SV_ActivityType11::RefreshProgress() {
 
 void UI_SV_ActivityType11::OnTabDayClick(int BtnIdx) {
     engine::Log::Debug("OnTabDayClick = {}", BtnIdx);
+    // The next day may have opened while the page stood open: the tabs are drawn anew before a day is refused.
+    if (BtnIdx >= 0 && BtnIdx < kDays && !m_TabDayAvailableAy.at(BtnIdx)) SetupTabDailyAvailable();
     if (BtnIdx >= 0 && BtnIdx < kDays && !m_TabDayAvailableAy.at(BtnIdx)) {
         if (const uint32_t left = SecondsUntilDay(BtnIdx); left > 0)
             Msg::Show(Format::Text(kOpensIn, Format::ProcessDataTimeString(left)));
