@@ -54,6 +54,31 @@ TEST_F(PopUps, TheBackKeyClosesThePopUpThenLeavesThePageThenAsksToQuit) {
     driver.Play("back\n absent Shipyard\n back\n expect \"Please Confirm\"");
 }
 
+// On a screen wider than the design the title bar spans it, and its title stays beside the back button at the left
+// edge, also where the page lays its title bar out in a frame of the design's width.
+TEST_F(PopUps, APageTitleKeepsBesideTheBackButtonOnAWideScreen) {
+    for (const std::string_view page :
+         {"tests/client/ui_foundation/Page.xml", "tests/client/ui_foundation/FramedPage.xml"}) {
+        const Ref<UI_TitleController> bar = Show<UI_TitleController>(page);
+        bar->SetUp(false);
+        bar->SetTitleText("Items");
+        const Ref<ui::Element> back = bar->Child<ui::Element>("Back");
+        const auto fromBack = [&](std::string_view part) {
+            return bar->Child<ui::Element>(part)->ScreenRect().x - back->ScreenRect().x;
+        };
+        driver.Frames(3);
+        const float title = fromBack("Title/Label_Title"), strip = fromBack("Title/Deco_L");
+        driver.Size(2400, 1080);
+        driver.Frames(3);
+        // In pixels, which the interface's units take 1080 / 640 of.
+        constexpr float kScale = 1080.0f / 640;
+        EXPECT_NEAR(back->ScreenRect().x, 12 * kScale, 1) << page;
+        EXPECT_NEAR(fromBack("Title/Label_Title"), title * kScale, 1) << page;
+        EXPECT_NEAR(fromBack("Title/Deco_L"), strip * kScale, 1) << page;
+        driver.Size(1136, 640);
+    }
+}
+
 TEST(WindowFit, AWindowGrowsOrShrinksByWhatItsPartLacksOrHasToSpareWithinItsBounds) {
     const struct {
         float window, shown, wanted, height;
