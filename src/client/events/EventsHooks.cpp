@@ -24,13 +24,13 @@ void HookTheHud() {
     FeatureCalls& hud = FeatureCalls::Hooks();
     hud.openEvents = [] { ActivityMgr::Instance().LoadSV_ActivityScene(); };
     // Asked as the core tells that the events' rewards changed, as points that a technology researched earns take a
-    // score event past a threshold: the HUD counts again with the list asked afresh, and the open window's tabs,
-    // which read the core at once, follow without waiting for it.
+    // score event past a threshold: the HUD counts again with the list asked afresh, and the open window's tabs and
+    // page, which read the core at once, follow without waiting for it.
     hud.listenToEventRedPoints = [](MainUIMgr& shown) {
         ActivityMgr& activities = ActivityMgr::Instance();
         activities.GetActivityAllRedPoint();
         activities.RegisterOnRefreshActivityRedPointRewardCount({&shown, &MainUIMgr::SetActivityRedPoint});
-        if (const Ref<UI_SV_Activity> window = UI_SV_Activity::instance) window->RefreshAllTabRedPoint();
+        if (const Ref<UI_SV_Activity> window = UI_SV_Activity::instance) window->RefreshShown();
     };
     hud.specialEventCount = [] { return ActivityMgr::Instance().svActivityCount; };
     hud.specialEvents = [] { return ActivityMgr::Instance().svActivityDataList; };

@@ -311,6 +311,33 @@ TEST_F(SpecialWindow, AScoreEventsTabCountsAThresholdReachedWhileTheWindowStands
     EXPECT_EQ(TabCount(window, kRisingPower), "1");
 }
 
+// Ships built while the window stands open on an event's page finish one of its quests or take it past a threshold:
+// the page offers the reward, as its tab counts it, without a change of page, and a threshold's Collect takes it. The
+// galaxy's page counts the player's points again.
+TEST_F(SpecialWindow, APageThatStandsOpenOffersWhatShipsBuiltMeanwhileMadeReady) {
+    const struct {
+        int activity, built;
+        std::string before, after, collected;
+    } pages[] = {
+        {kMaidenVoyage, 10, "\"190/200 ~ Go\"", "\"200/200 ~ Collect\"", ""},
+        {kRisingPower, 100, "\"200/300 ~ Go\"", "\"300/300 ~ Collect\"", "\"300/300 ~ Claimed\""},
+        {kGalaxy, 5, "Obj_ActivityType15/ActivityAward/Lbl_Points \"My points: 300\"",
+         "Obj_ActivityType15/ActivityAward/Lbl_Points \"My points: 305\"", ""},
+    };
+    driver.Core("Deed", {"4", "1", "190"});
+    const Ref<UI_SV_Activity> window = Open();
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.activity);
+        window->SetSubPage(page.activity);
+        driver.Play("expect " + page.before);
+        driver.Core("Deed", {"4", "1", std::to_string(page.built)});
+        driver.Play("expect " + page.after);
+        if (page.collected.empty()) continue;
+        driver.Play("tap " + page.after + "\nuntil GetReward\nwait 1\ntap-if \"GetReward > Bg\"\nexpect " +
+                    page.collected);
+    }
+}
+
 /// The novice gifts of the player's second day.
 class NoviceGifts : public WindowTest {
 protected:

@@ -75,17 +75,18 @@ std::string Countdown(uint32_t moment, uint32_t now) {
 
 // Life of the window
 
-// A quest done or claimed changes what a group's or a quest event's tab counts, whichever page is shown.
+// A quest done or claimed changes what a group's or a quest event's tab counts, whichever page is shown, and the rows
+// of a quest event's page.
 void UI_SV_Activity::OnCreated() {
     instance = this;
     UIManager::Instance().AddUI(GetNode(), {this, &UI_SV_Activity::CloseUI}, true);
     if (SysPlugin::instance && SysPlugin::instance->Quest)
-        SysPlugin::instance->Quest->RegistMissionStateChangeNotify({this, &UI_SV_Activity::RefreshAllTabRedPoint});
+        SysPlugin::instance->Quest->RegistMissionStateChangeNotify({this, &UI_SV_Activity::RefreshShown});
 }
 
 void UI_SV_Activity::OnDestroyed() {
     if (SysPlugin::instance && SysPlugin::instance->Quest)
-        SysPlugin::instance->Quest->RemoveMissionStateChangeNotify({this, &UI_SV_Activity::RefreshAllTabRedPoint});
+        SysPlugin::instance->Quest->RemoveMissionStateChangeNotify({this, &UI_SV_Activity::RefreshShown});
     ExitCurPage();
     if (MainUIMgr::instance) MainUIMgr::instance->ShowActivityRedPoint();
     TouchBase::SwitchZoomAndCamMove(true);
@@ -322,6 +323,11 @@ void UI_SV_Activity::RefreshRedPoint(bool initial, int tabIndex) {
 
 void UI_SV_Activity::RefreshAllTabRedPoint() {
     for (int i = 0; i < std::ssize(m_CurActivityDataList); ++i) RefreshRedPoint(true, i);
+}
+
+void UI_SV_Activity::RefreshShown() {
+    RefreshAllTabRedPoint();
+    if (const Ref<UI_SV_ActivityTypeBase> page = Page(CurActTypeKind)) page->RefreshContent();
 }
 
 void UI_SV_Activity::CheckCompleted() {

@@ -60,6 +60,9 @@ public:
     static bool GetRedPointStatus(int kind);
     void RefreshRedPoint(bool initial, int tabIndex);
     void RefreshAllTabRedPoint();
+    /// The tabs' red points and what the page shown offers, read again: as the events' rewards or the quests change
+    /// while the window stands open, so that a reward reached then shows its claim without a change of page.
+    void RefreshShown();
     /// Hides the tabs of designate activities whose quests are all complete.
     void CheckCompleted();
     void Show_UI_Ranking(const ActivityData& data);

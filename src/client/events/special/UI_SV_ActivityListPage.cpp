@@ -37,6 +37,10 @@ void UI_SV_ActivityListPage::ExitPage() {
     GetNode()->SetActive(false);
 }
 
+void UI_SV_ActivityListPage::RefreshContent() {
+    if (!m_ClaimWaiting) RefreshRows();
+}
+
 std::vector<int> UI_SV_ActivityListPage::PositivePositions(const std::array<int, 20>& list) {
     std::vector<int> positions;
     for (int i = 0; i < std::ssize(list); ++i)

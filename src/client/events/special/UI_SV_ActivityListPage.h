@@ -21,6 +21,8 @@ public:
     void EnterPage(const ActivityData& aData) override;
     void ExitPage() override;
     void RefreshRedPoint() override {}
+    /// Every row again, but while a claim waits: its answer reads them all, and until then the claimed row stays grey.
+    void RefreshContent() override;
 
     /// The reward pop-up, then the tab's red point and every row again.
     static void ShowRewardAnswer(int result, int dropID, Ref<UI_SV_ActivityListPage> page);

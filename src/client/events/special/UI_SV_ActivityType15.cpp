@@ -41,6 +41,8 @@ void UI_SV_ActivityType15::EnterPage(const ActivityData& aData) {
     SysPluginActivity::RegistGetKillTheMonsterReward(
         CoreCallback<&UI_SV_ActivityType15::GetActivityType15ItemCallback>);
     GetNode()->SetActive(true);
+    // Built at its first showing; an entry after it reads the player's points again, as they may have grown since.
+    RefreshContent();
     GetRankDetailData();
 }
 
@@ -79,13 +81,10 @@ void UI_SV_ActivityType15::SetUp() {
     }
     if (const Ref<Node> rank = Find("Upper/Wid_Rank/Btn_Rank"))
         ui::Listen(rank).click = {this, &UI_SV_ActivityType15::OnClickRankInfo};
-    int score = 0, taken = 0;
-    SysPluginActivity::GetActivityScoreStatus(data.m_ID, score, taken);
     LabelPersonalPoint = Find<ui::Label>("ActivityAward/Lbl_Points");
     LabelPersonalRank = Find<ui::Label>("ActivityAward/Lbl_PersonalRanking");
     LabelGuildRank = Find<ui::Label>("ActivityAward/Lbl_GuildRanking");
-    SetTextIfPresent(LabelPersonalPoint,
-                     Format::GetTextData(kMyPoints) + std::string(kColon) + Format::ValueFormat(score));
+    ShowOwnPoints();
     m_GuildPointCache = 0;
     LabelGuildPoint = Find<ui::Label>("ActivityAward/Lbl_GuildPoints");
     ShowGuildPoints(0);
@@ -93,6 +92,17 @@ void UI_SV_ActivityType15::SetUp() {
     SetTextIfPresent(LabelGuildRank, Format::GetTextData(kGuildRank) + std::string(kColon) + "-");
     SetBox(0);
     GetRankDetailData();
+}
+
+void UI_SV_ActivityType15::RefreshContent() {
+    if (m_Built) ShowOwnPoints();
+}
+
+void UI_SV_ActivityType15::ShowOwnPoints() {
+    int score = 0, taken = 0;
+    SysPluginActivity::GetActivityScoreStatus(CurActivityData->m_ID, score, taken);
+    SetTextIfPresent(LabelPersonalPoint,
+                     Format::GetTextData(kMyPoints) + std::string(kColon) + Format::ValueFormat(score));
 }
 
 void UI_SV_ActivityType15::GetRankDetailData() {

@@ -22,6 +22,8 @@ public:
     void EnterPage(const ActivityData& aData) override;
     void ExitPage() override;
     void RefreshRedPoint() override {}
+    /// The player's points again; the chests follow the guild's score, which the ranking's answers bring.
+    void RefreshContent() override;
 
     void GenerateMyRankInfo_(int sortType, int target);
     void SetBox(uint32_t score);
@@ -38,6 +40,7 @@ private:
     void OnFrame() override;
     void SetUp();
     void GetRankDetailData();
+    void ShowOwnPoints();
 
     std::vector<Ref<UI_SV_ActivityType15_Content>> m_boxList;
     Ref<ui::Label> LabelRemainTime, LabelPersonalPoint, LabelPersonalRank, LabelGuildRank;

@@ -19,6 +19,9 @@ public:
     virtual void EnterPage(const ActivityData& aData) = 0;
     virtual void ExitPage() = 0;
     virtual void RefreshRedPoint() = 0;
+    /// Reads again from the core what the page shows, its rows and counts, as the events' rewards or the quests
+    /// change while it stands open; a page that follows those changes by itself leaves it empty.
+    virtual void RefreshContent() {}
 
     /// The core's running status, asked afresh: 0 ANNOUNCE, 1 PREPARE, 2 END, else NULL.
     EventTimeStateType ActivityState() const;
