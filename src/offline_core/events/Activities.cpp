@@ -219,6 +219,8 @@ Result Activities::Claim(int id, int position, int& drop) {
         drop = CheckInDay(*activity, position)->m_DropGroupData;
         Edit(id).lastDay = position;
         Edit(id).nextCheckIn = NextDailyReset();
+    } else if (activity->m_ActivityType == ActivityType::DESIGNATE) {
+        return ClaimQuest(*activity, position, drop);
     } else if (activity->m_ActivityType == ActivityType::KIND_11) {
         if (position != 0 || !CanTakeTreasure(*activity)) return kFail;
         drop = activity->m_DropGroupID[0];
@@ -229,6 +231,21 @@ Result Activities::Claim(int id, int position, int& drop) {
         Edit(id).takenSteps |= 1 << position;
     }
     The<Wallet>().Grant(Draw(drop), Cause::kReward);
+    rewardsChanged.Post(kSuccess);
+    return kSuccess;
+}
+
+// A quest event's position is the place of one of its quests among its conditions, whose own reward it pays; claimed,
+// the quest counts towards the event's score.
+Result Activities::ClaimQuest(const Activity& activity, int position, int& drop) {
+    if (position < 0 || position >= std::ssize(activity.m_ConditionType) || StatusOf(activity.m_ID) < kRunning)
+        return kFail;
+    const int quest = activity.m_ConditionType[position];
+    const QuestData* row = questTable.Find(quest);
+    if (quest <= 0 || !row || !The<Quests>().IsFinished(quest)) return kFail;
+    Goods gained;
+    if (const Result claimed = The<Quests>().Claim(quest, gained); claimed != kSuccess) return claimed;
+    drop = row->m_Drop1;
     rewardsChanged.Post(kSuccess);
     return kSuccess;
 }

@@ -82,7 +82,8 @@ public:
     /// The rewards waiting on the days that have begun.
     GroupActivityRewardRedPoint GroupWaiting(const Activity& activity) const;
 
-    /// The position is a step, from 0, or the day of a check-in, from 1.
+    /// The position is a step, from 0, the day of a check-in, from 1, or a quest event's quest, by its place among the
+    /// event's conditions, from 0.
     Result Claim(int id, int position, int& drop);
     Result ClaimPrize(int id, bool guild, int& drop);
 
@@ -104,6 +105,7 @@ private:
     Participation& Edit(int id);
     void Hear(const Deed& deed);
     int PrizeOf(const Activity& activity, bool guild) const;
+    Result ClaimQuest(const Activity& activity, int position, int& drop);
 
     /// The days open of each group event at the last tick, to tell when another begins.
     std::map<int, int> m_DaysOpen;

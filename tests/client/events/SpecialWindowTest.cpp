@@ -312,14 +312,14 @@ TEST_F(SpecialWindow, AScoreEventsTabCountsAThresholdReachedWhileTheWindowStands
 }
 
 // Ships built while the window stands open on an event's page finish one of its quests or take it past a threshold:
-// the page offers the reward, as its tab counts it, without a change of page, and a threshold's Collect takes it. The
-// galaxy's page counts the player's points again.
+// the page offers the reward, as its tab counts it, without a change of page, and its Collect takes it. The galaxy's
+// page counts the player's points again.
 TEST_F(SpecialWindow, APageThatStandsOpenOffersWhatShipsBuiltMeanwhileMadeReady) {
     const struct {
         int activity, built;
         std::string before, after, collected;
     } pages[] = {
-        {kMaidenVoyage, 10, "\"190/200 ~ Go\"", "\"200/200 ~ Collect\"", ""},
+        {kMaidenVoyage, 10, "\"190/200 ~ Go\"", "\"200/200 ~ Collect\"", "\"200/200 ~ Claimed\""},
         {kRisingPower, 100, "\"200/300 ~ Go\"", "\"300/300 ~ Collect\"", "\"300/300 ~ Claimed\""},
         {kGalaxy, 5, "Obj_ActivityType15/ActivityAward/Lbl_Points \"My points: 300\"",
          "Obj_ActivityType15/ActivityAward/Lbl_Points \"My points: 305\"", ""},

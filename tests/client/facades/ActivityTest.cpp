@@ -1,6 +1,7 @@
 #include <span>
 
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "core_api/Resource.h"
 #include "core_api/enums/GameResult.h"
 #include "support/CoreTest.h"
@@ -73,6 +74,23 @@ TEST_F(Events, ScoresOpenStepsAndEarnARankPrizeWhileTheEndedRoundCollects) {
     EXPECT_EQ(SysPluginActivity::GetActivityRunningStatus(kRisingPower), 1);
     EXPECT_FALSE(SysPluginActivity::HadRewardRankingScore(kRisingPower, 0));
     EXPECT_FALSE(Claim(kRisingPower, 0));
+}
+
+// A quest event's claim names its quest by the quest's place among the event's conditions: Maiden Voyage's second,
+// building 200 ships, pays once it is done, once, and stands claimed, while its first, not done, and a place past
+// its quests pay nothing.
+TEST_F(Events, AQuestEventsClaimTakesTheQuestAtItsPlace) {
+    constexpr int kMaidenVoyage = 4, kBuildShips = 208, kClaimed = 3;
+    EXPECT_FALSE(Claim(kMaidenVoyage, 1));
+    Offline("Deed", kShipsBuilt, 1, 200);
+    const int64_t held = HeldInAll();
+    EXPECT_TRUE(Claim(kMaidenVoyage, 1));
+    EXPECT_GT(HeldInAll(), held) << "the quest's reward lands";
+    EXPECT_EQ(SyspluginQuest::GetQuestInfo(kBuildShips)->GetState(), kClaimed);
+    EXPECT_FALSE(Claim(kMaidenVoyage, 1));
+    EXPECT_FALSE(Claim(kMaidenVoyage, 0));
+    EXPECT_FALSE(Claim(kMaidenVoyage, 3));
+    EXPECT_FALSE(Claim(kMaidenVoyage, -1));
 }
 
 std::vector<int> rankingAnswer;
