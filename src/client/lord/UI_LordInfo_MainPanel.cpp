@@ -154,7 +154,7 @@ void UI_LordInfo_MainPanel::SetPlayerData(int64_t id) {
         ShowIfPresent(GetNode()->Find("Head/EditContainer"), true);
     } else {
         const QueryLordDetailInfo& detail = LordInfoNewMgr::Instance->QueryDetailInfo();
-        Start(QueryOtherGuild(detail.GuildId));
+        QueryOtherGuild(detail.GuildId);
         if (LordHead) LordHead->SetImgHead(PlayerID, detail.LoadId, false);
         ShowIfPresent(InfoBG, true);
         ShowIfPresent(BtnNameEdit, false);
@@ -178,12 +178,12 @@ std::string UI_LordInfo_MainPanel::GuildNameOf(uint32_t guildId) {
     return found ? std::string(found->name) : "-";
 }
 
-Task UI_LordInfo_MainPanel::QueryOtherGuild(uint32_t guildId) {
+// The veil waits for the guild's answer, which ends it; a player without a guild has none to ask after.
+void UI_LordInfo_MainPanel::QueryOtherGuild(uint32_t guildId) {
     const Maybe<GuildInfo> own = GuildManager::GetSelfGuildInfo();
-    const uint32_t ownId = own ? own->guild_id : 0;
-    if (guildId != ownId) GuildManager::QueryGuildInfo(static_cast<int>(guildId));
-    co_await Wait::EndOfFrame();
-    if (guildId != ownId) TimeoutManager::Instance().StartTimeout(true);
+    if (guildId == 0 || (own && own->guild_id == guildId)) return;
+    TimeoutManager::Instance().StartTimeout(true);
+    GuildManager::QueryGuildInfo(static_cast<int>(guildId));
 }
 
 void UI_LordInfo_MainPanel::ShowActionPoints(bool withPattern) {

@@ -58,7 +58,7 @@ private:
     void InitFunctionList(bool my);
     void ShowActionPoints(bool withPattern);
     static std::string GuildNameOf(uint32_t guildId);
-    Task QueryOtherGuild(uint32_t guildId);
+    static void QueryOtherGuild(uint32_t guildId);
     void OpenActionPointPage();
 
     Ref<ui::Label> LabelName, LabelGuildName, LabelPower, LabelKill, LabelActPoint;

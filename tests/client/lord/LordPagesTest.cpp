@@ -1,3 +1,5 @@
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/guild/GuildManager.h"
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/lord/LordInfoMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
@@ -5,11 +7,17 @@
 #include "client/lord/UI_LordInfo_MainPanel.h"
 #include "client/lord/pages/UI_LordInfo_FullPage.h"
 #include "client/lord/pages/UI_LordInfo_InformationWindow.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/GuildEnums.h"
 #include "platform/ui/Widget.h"
 
 namespace {
+
+constexpr int64_t kFirstNeighbour = 900'000'001;
 
 class LordPages : public WindowTest {
 protected:
@@ -111,6 +119,48 @@ TEST_F(LordPages, ALevelUpClosedOverABattlesReplayLeavesTheHudAway) {
                    expect Skip
                    absent Player/All/Avatar/Btn
                    absent Bottom/Home/Btn)");
+}
+
+// Another player's profile takes touches as soon as it shows, whether they are in the player's guild, in another or in
+// none: the profile asked after a guild of number 0 for a player without one, which no answer ends, and raised the veil
+// for it a frame later, so that the page took no touch for three seconds.
+TEST_F(LordPages, AnotherPlayersProfileTakesTouchesOnceShownWhateverTheirGuild) {
+    int64_t mate = 0;
+    for (int index = 0; index < SysPluginGuild::GetGuildMemberCount(); ++index) {
+        const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberDataByIndex(index);
+        if (member && member->player_id != GuildManager::GetSelfPlayerID() && member->job != eGuildJob::R5)
+            mate = member->player_id;
+    }
+    ASSERT_NE(mate, 0) << "a guild mate who does not lead it";
+    GuildManager::NewSearchGuilds("crimson", 0);
+    driver.Wait(1);
+    const Maybe<GuildInfo> other = SysPluginGuild::GetSearchGuildDataByIndex(0);
+    ASSERT_TRUE(other);
+    const Maybe<GuildMemberInfo> stranger = SysPluginGuild::GetQueryMemberInfoByIndex(other->guild_id, 0);
+    ASSERT_TRUE(stranger) << "a member of another guild";
+    const struct {
+        const char* who;
+        int64_t id;
+        bool leavesFirst;
+    } players[] = {{"a guild mate", mate, false},
+                   {"a member of another guild", stranger->player_id, false},
+                   {"a player without a guild", mate, true}};
+    for (const auto& [who, id, leavesFirst] : players) {
+        SCOPED_TRACE(who);
+        if (leavesFirst) {
+            driver.Core("LeaveGuild", {std::to_string(mate - kFirstNeighbour)});
+            driver.Wait(1);
+        }
+        LordInfoNewMgr::PlayerID = id;
+        FlowMgr::instance->LoadScene(Scene::LordInfo);
+        driver.WaitFor("their profile", [&] {
+            const Ref<LordInfoNewMgr> profile = LordInfoNewMgr::Instance;
+            return profile && profile->MainPanel && profile->MainPanel->PlayerID == id;
+        });
+        driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
+        LordInfoNewMgr::Instance->CloseUI(true);
+        driver.Wait(1);
+    }
 }
 
 }  // namespace
