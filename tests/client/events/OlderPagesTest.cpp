@@ -9,6 +9,7 @@
 #include "client/events/older/UI_Activity_Content_INTEGRAL_Rank.h"
 #include "client/events/ranking/UI_Rank_RankItem1.h"
 #include "client/events/special/UI_SV_Activity_Ranking.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -176,6 +177,9 @@ TEST_F(OlderPages, TheRankingTabShowsAPageAndThenTheCachedRowsAndThenAsksForTheN
     const Ref<UI_SV_Activity_RankingContent> list = tab->List();
     ASSERT_TRUE(list && list->List());
     driver.WaitFor("the first page", [&] { return list->List()->GetDataListDataCount() > 0; });
+    // The veil goes with the rows: nothing else was waited for, so it takes no touch until its time runs out.
+    driver.WaitFor(
+        "the veil to go with the first page", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
     EXPECT_FALSE(content->Find("RewardInfo")->IsActive());
     EXPECT_EQ(list->UserOrGuild, PERSONAL);
     const ClassifyRankData* cached = RankMgr::Instance().GetClassifyRankData(list->SortType, PERSONAL);
@@ -247,6 +251,7 @@ TEST_F(OlderPages, BeforeTheEventOpensTheRankingTabShowsItsEmptyStateAndAsksNoth
     content->SwitchIntegralContent(ActivityIntegralContent::RANK);
     const Ref<UI_Activity_Content_INTEGRAL_Rank> tab = content->rankInfo_;
     EXPECT_FALSE(ranks.IsLoadingData()) << "no ranking is asked for";
+    EXPECT_FALSE(TimeoutManager::Instance().IsTimeoutActing()) << "nor does a veil wait for one";
     EXPECT_TRUE(tab->EmptyObject()->IsActive());
     ASSERT_TRUE(tab->List()->MyRow());
     EXPECT_EQ(tab->List()->List()->GetDataListDataCount(), 0);

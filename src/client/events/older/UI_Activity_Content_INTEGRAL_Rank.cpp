@@ -25,7 +25,6 @@ constexpr std::string_view kBody = "prefabs/Activity/ActivityContent/Rank/Rank_L
 }  // namespace
 
 void UI_Activity_Content_INTEGRAL_Rank::InitObj() {
-    TimeoutManager::Instance().StartTimeout(true);
     Instance = this;
     if (const Ref<Node> empty = Find("EmptyObject")) emptyObj_ = empty;
     if (emptyObj_) emptyLabel_ = emptyObj_->Find<ui::Label>("EmptyLabel");
@@ -64,8 +63,8 @@ bool UI_Activity_Content_INTEGRAL_Rank::Announced() const {
     return time && time->stateType == EventTimeStateType::ANNOUNCE;
 }
 
+// The veil waits for the ranking that a tab asks for, and for nothing else: the list's rows or its empty state end it.
 void UI_Activity_Content_INTEGRAL_Rank::OnClickTab_(int index) {
-    TimeoutManager::Instance().StartTimeout(true);
     if (!content_ || !content_->List() || !currActivityData_) return;
     currSelectTabIndex = index;
     if (Announced()) {
@@ -78,6 +77,7 @@ void UI_Activity_Content_INTEGRAL_Rank::OnClickTab_(int index) {
     ranks.RegisterOnGenerateRankItems({content_, &UI_SV_Activity_RankingContent::GenerateRankItems_});
     ranks.RegisterOnGenerateMyRankInfo({this, &UI_Activity_Content_INTEGRAL_Rank::GenerateMyRankInfo_});
     ranks.RegisterOnShowRankEmptyObject({this, &UI_Activity_Content_INTEGRAL_Rank::ShowRankEmptyObject_});
+    TimeoutManager::Instance().StartTimeout(true);
     ActivityContentRankCtrl::Instance().InitIntegralRankContentItems(index, currActivityData_->m_ID);
 }
 
