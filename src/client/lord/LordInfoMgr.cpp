@@ -127,10 +127,11 @@ void LordInfoMgr::LoadLordStatistics(int64_t userId) {
     TimeoutManager::Instance().StartTimeout(true);
 }
 
+// The answer ends the veil whatever it holds: a refused ask brings no figures, and nothing else would end it.
 void LordInfoMgr::OnRespQueryLordStatistics() {
+    TimeoutManager::Instance().CancelTimeout(true);
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
     if (!figures) return;
-    TimeoutManager::Instance().CancelTimeout(true);
     Instance().queryLordStatistics = *figures;
     Instance().SetStatisticsValue();
 }

@@ -72,11 +72,12 @@ void LordInfoNewMgr::SetPlayerID() {
     SysPluginLord::QueryLordDetail(PlayerID, CoreCallback<&LordInfoNewMgr::OnRespQueryPlayerDetail>);
 }
 
+// The answer ends the veil whatever it holds: a refused ask brings none, and nothing else would end it.
 void LordInfoNewMgr::OnRespQueryPlayerDetail() {
+    TimeoutManager::Instance().CancelTimeout(true);
     if (!Instance) return;
     if (const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo()) {
         Instance->m_QueryDetailInfo = *detail;
-        TimeoutManager::Instance().CancelTimeout(true);
         if (detail->UserId > 0 && Instance->MainPanel) Instance->MainPanel->SetPlayerData(detail->UserId);
     }
     Instance->SetPanelAlpha(1);
@@ -117,12 +118,12 @@ void LordInfoNewMgr::GetDetail(int64_t id) {
 }
 
 void LordInfoNewMgr::OnRespQueryLordStatistics() {
+    TimeoutManager::Instance().CancelTimeout(true);
     if (!Instance) return;
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
     if (!figures) return;
     Instance->m_DetailValue = *figures;
     if (Instance->MainPanel) Instance->MainPanel->FillDetail();
-    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 void LordInfoNewMgr::SendGameImgToServer(int id) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildManager.h"
 #include "client/lord/LevelUpAnimManager.h"
@@ -24,6 +26,16 @@ protected:
     void OpenFull() {
         LordInfoMgr::OpenFullPage();
         driver.Play("expect FullPage");
+    }
+    /// A member of the player's guild who does not lead it, or 0.
+    static int64_t GuildMate() {
+        int64_t mate = 0;
+        for (int index = 0; index < SysPluginGuild::GetGuildMemberCount(); ++index) {
+            const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberDataByIndex(index);
+            if (member && member->player_id != GuildManager::GetSelfPlayerID() && member->job != eGuildJob::R5)
+                mate = member->player_id;
+        }
+        return mate;
     }
 };
 
@@ -125,12 +137,7 @@ TEST_F(LordPages, ALevelUpClosedOverABattlesReplayLeavesTheHudAway) {
 // none: the profile asked after a guild of number 0 for a player without one, which no answer ends, and raised the veil
 // for it a frame later, so that the page took no touch for three seconds.
 TEST_F(LordPages, AnotherPlayersProfileTakesTouchesOnceShownWhateverTheirGuild) {
-    int64_t mate = 0;
-    for (int index = 0; index < SysPluginGuild::GetGuildMemberCount(); ++index) {
-        const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberDataByIndex(index);
-        if (member && member->player_id != GuildManager::GetSelfPlayerID() && member->job != eGuildJob::R5)
-            mate = member->player_id;
-    }
+    const int64_t mate = GuildMate();
     ASSERT_NE(mate, 0) << "a guild mate who does not lead it";
     GuildManager::NewSearchGuilds("crimson", 0);
     driver.Wait(1);
@@ -160,6 +167,43 @@ TEST_F(LordPages, AnotherPlayersProfileTakesTouchesOnceShownWhateverTheirGuild) 
         driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
         LordInfoNewMgr::Instance->CloseUI(true);
         driver.Wait(1);
+    }
+}
+
+// A refused ask for another player's profile or for a player's statistics is an answer all the same: the page takes
+// touches at once, where the veil that waited for it stayed for three seconds and then ran whatever time-out action was
+// set.
+TEST_F(LordPages, ARefusedProfileOrStatisticsAnswerEndsTheVeil) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"the statistics of the player's profile",
+         [&] {
+             driver.Play("tap Avatar\n expect MainPanel");
+             driver.Core("RefuseNext");
+             LordInfoNewMgr::Instance->MainPanel->OnClickDetailInfo();
+         }},
+        {"another player's profile",
+         [&] {
+             LordInfoNewMgr::PlayerID = GuildMate();
+             driver.Core("RefuseNext");
+             FlowMgr::instance->LoadScene(Scene::LordInfo);
+             driver.WaitFor("their profile", [] { return LordInfoNewMgr::Instance != nullptr; });
+         }},
+        {"the full page's statistics",
+         [&] {
+             OpenFull();
+             driver.Core("RefuseNext");
+             driver.Tap("Lord Statistics");
+         }},
+    };
+    for (const auto& [what, open] : cases) {
+        SCOPED_TRACE(what);
+        open();
+        driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
+        driver.LeaveByBack();
     }
 }
 
