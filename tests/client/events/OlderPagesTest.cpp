@@ -114,6 +114,24 @@ protected:
     }
 };
 
+// A content page closed or hidden while it fades in, which the veil waits for, takes the veil with it: its fading,
+// which ended the veil, stopped with the page, and the veil stayed three seconds over the screen the player went back
+// to and then ran whatever time-out action was set; one left to fade in ends it as it shows.
+TEST_F(OlderPages, AContentPageHiddenWhileItFadesInTakesTheVeilWithIt) {
+    const Maybe<ActivityData> data = SysPluginActivity::GetActivityData(kRisingPower);
+    ASSERT_TRUE(data);
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden as it fades in" : "left to fade in");
+        const Ref<ActivityContentBase> content = Node::Create("Content")->AddComponent<ActivityContentBase>();
+        content->SetUp(*data);
+        driver.Frames(1);
+        ASSERT_TRUE(TimeoutManager::Instance().IsTimeoutActing()) << "the page fades in under the veil";
+        if (hidden) content->GetNode()->SetActive(false);
+        driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
+        content->GetNode()->Destroy();
+    }
+}
+
 TEST_F(OlderPages, ARefusedClaimDrawsTheRowsWithTheirTrueStateAgain) {
     Offline("Deed", 4, 1, 150);
     driver.Wait(0.5);

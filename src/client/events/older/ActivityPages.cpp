@@ -520,6 +520,14 @@ void ActivityContentBase::OnFrame() {
         m_StepLeft = kFadeStep;
         return;
     }
+    EndFading();
+}
+
+void ActivityContentBase::OnDisabled() {
+    if (m_Fading) EndFading();
+}
+
+void ActivityContentBase::EndFading() {
     if (const auto widget = GetNode()->GetComponent<ui::Element>()) widget->SetAlpha(1);
     TimeoutManager::Instance().CancelTimeout(true);
     delayCnt = 0;

@@ -144,8 +144,12 @@ public:
 
 protected:
     void OnFrame() override;
+    /// A page closed or hidden as it fades in ends the wait that its fading holds, as its frames no longer will.
+    void OnDisabled() override;
 
 private:
+    void EndFading();
+
     bool m_Fading = false;
     float m_StepLeft = 0;
 };
