@@ -1,6 +1,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/units/InfoPageRows.h"
 #include "client/fleet/units/Panel_InfoPage_New.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/records/ShipRecords.h"
@@ -78,6 +79,22 @@ TEST_F(UnitInfoPage, ShowsAModuleWithItsOwnWeaponRowsOnly) {
     page->_SetInfoModule(0, cargo.m_ID);
     driver.Play("wait 0.6\n absent BUFF_1\n absent BUFF_3\n absent BUFF_5\n expect Buff_1");
     EXPECT_EQ(Text("InfoWindow_Module > Label_Lv"), "MAX");
+}
+
+// A page closed before its half-second reveal, as by the back key, takes the veil of its fill with it: the delayed
+// reveal, which ended the veil, stopped with the page, and the veil stayed three seconds over the screen the player
+// went back to and then ran whatever time-out action was set; one left to reveal ends it as it shows.
+TEST_F(UnitInfoPage, APageClosedBeforeItsRevealTakesTheVeilWithIt) {
+    const Ref<Panel_InfoPage_New> page = Open();
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed before its reveal" : "left to reveal");
+        page->_SetInfoShip(0, 1010, false, false, false, {});
+        driver.Frames(1);
+        ASSERT_TRUE(TimeoutManager::Instance().IsTimeoutActing()) << "the page fills under the veil";
+        if (closed) page->_Close();
+        driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
+        page->_Close();
+    }
 }
 
 TEST_F(UnitInfoPage, ShowsTheHomeBaseWithMaxAtThirty) {

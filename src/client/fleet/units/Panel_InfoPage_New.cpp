@@ -131,6 +131,7 @@ void Panel_InfoPage_New::InitShipPage() {
 
 void Panel_InfoPage_New::BeginFill(const Ref<Node>& root) {
     TimeoutManager::Instance().StartTimeout(true);
+    m_Revealing = true;
     GetNode()->Child<ui::Element>(".")->SetAlpha(kLaidOutAlpha);
     SetActive(true);
     root->SetActive(true);
@@ -150,10 +151,20 @@ Task Panel_InfoPage_New::_Delay() {
     co_await Wait::Seconds(kRevealDelay);
     _Table->SetEnabled(true);
     _Table->Reposition();
+    EndReveal();
+    PlayTweenWindow();
+}
+
+void Panel_InfoPage_New::EndReveal() {
     GetNode()->Child<ui::Element>(".")->SetAlpha(1);
     if (const Ref<ui::Element> panel = _ScrollView->GetNode()->Find<ui::Element>(".")) panel->SetAlpha(1);
     TimeoutManager::Instance().CancelTimeout(true);
-    PlayTweenWindow();
+    m_Revealing = false;
+}
+
+void Panel_InfoPage_New::OnDisabled() {
+    TweenWindow::OnDisabled();
+    if (m_Revealing) EndReveal();
 }
 
 void Panel_InfoPage_New::_SetInfoShip(int instanceID, int tableID, bool withModule, bool withBuff, bool modifing,

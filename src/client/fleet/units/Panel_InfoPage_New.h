@@ -69,6 +69,10 @@ private:
     void BeginFill(const Ref<Node>& root);
     void _Show();
     Task _Delay();
+    /// The page at full strength and the veil of its fill ended.
+    void EndReveal();
+    /// A page closed or hidden before its reveal ends the veil of its fill, as its delayed reveal no longer will.
+    void OnDisabled() override;
     void _Press_Hint(Ref<Node> go, bool bPress);
 
     void FillShipTitle(const NewShipData& ship);
@@ -100,4 +104,6 @@ private:
     Ref<Node> shipBuff;
     Ref<Node> _ShipBuff;
     bool m_Ready = false;
+    /// A fill's veil is up until the reveal.
+    bool m_Revealing = false;
 };
