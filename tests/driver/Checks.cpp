@@ -1,0 +1,55 @@
+#include "driver/Checks.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "client/core_bridge/facades/home/SysPluginResource.h"
+
+namespace checks {
+
+std::vector<std::int64_t> AmountsIn(const std::string& text) {
+    static const std::regex pattern(R"((\d[\d,]*)(?:\.(\d+))?\s*([KM])?)");
+    std::vector<std::int64_t> amounts;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
+        std::string whole = (*it)[1].str();
+        std::erase(whole, ',');
+        if (whole.size() > 15) continue;
+        double value = std::stod(whole + ((*it)[2].matched ? "." + (*it)[2].str() : ""));
+        if ((*it)[3].matched) value *= (*it)[3].str() == "K" ? 1e3 : 1e6;
+        amounts.push_back(static_cast<std::int64_t>(value));
+    }
+    return amounts;
+}
+
+std::map<int, std::int64_t> Holdings() {
+    std::map<int, std::int64_t> held;
+    for (int index = 0; index < SysPluginResource::GetResorceTotalCount(); ++index) {
+        int id = 0, count = 0;
+        if (SysPluginResource::GetResourceValueByIndex(index, id, count)) held[id] += count;
+    }
+    return held;
+}
+
+std::regex PatternOf(std::string_view text) {
+    std::string pattern;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{' && i + 2 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+            text[i + 2] == '}') {
+            pattern += "(.+?)";
+            i += 2;
+        } else {
+            if (std::string_view(R"(.^$|()[]{}*+?\)").find(text[i]) != std::string_view::npos) pattern += '\\';
+            pattern += text[i];
+        }
+    }
+    return std::regex(pattern);
+}
+
+bool ShownAs(std::int64_t shown, std::int64_t amount) {
+    // The least amount that a button shows in thousands, and the share of it that rounding may hide, a twentieth.
+    constexpr std::int64_t kLeastRounded = 1000;
+    constexpr std::int64_t kRoundedShare = 20;
+    return shown == amount || (shown >= kLeastRounded && std::abs(shown - amount) * kRoundedShare <= shown);
+}
+
+}  // namespace checks

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What more than one of random play's checks reads of the screen and of the player's holdings.
+namespace checks {
+
+/// The amounts that a text shows: "500", "1,200", "2.5K".
+std::vector<std::int64_t> AmountsIn(const std::string& text);
+/// What the player holds of each item and resource, by id.
+std::map<int, std::int64_t> Holdings();
+/// A text of the table as a pattern in which each placeholder ("{0}") catches what filled it.
+std::regex PatternOf(std::string_view text);
+/// A shown amount in thousands or millions is rounded: "1.2K" stands for anything from 1,140 to 1,260.
+bool ShownAs(std::int64_t shown, std::int64_t amount);
+
+}  // namespace checks
