@@ -6,6 +6,7 @@
 
 #include "client/tools/map_editor/MapDataCreater.h"
 #include "client/tools/map_editor/MapEditorMain.h"
+#include "client/tools/map_editor/MapEditorTableMain.h"
 #include "platform/base/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -272,7 +273,11 @@ bool UIMapGroundSetEditWindow::IsTaken(int id) const {
     const Ref<MapDataCreater> store = editor ? editor->GetMapDataCreater() : Ref<MapDataCreater>{};
     if (!store) return false;
     if constexpr (std::is_same_v<Row, Designer_MapSettingData>) {
-        return store->CheckIsExistFromTable(Type::MAP_DATA, id);
+        // A map of the tables that the editor has not saved yet is taken too: a new map saved under its id would
+        // stand in for it for good.
+        const Ref<MapEditorTableMain> tables = editor->GetTableMain();
+        return store->CheckIsExistFromTable(Type::MAP_DATA, id) ||
+               (tables && tables->GetMapSettingData(static_cast<uint32_t>(id)));
     } else if constexpr (std::is_same_v<Row, Designer_NewGroundSetData>) {
         return store->CheckIsExistFromTable(Type::GROUND_SET_GROUP, id) || editor->CheckGroundSetDataExist(id);
     } else {
