@@ -33,12 +33,15 @@ BasicSettingCtrl& BasicSettingCtrl::Instance() {
     return _instance;
 }
 
+// The switches are kept at once, as the performance window's sliders are, so that a restart keeps them.
 void BasicSettingCtrl::ToggleMusic() {
     LinkSystem::SetVolume(AudioType::MUSIC, LinkSystem::CheckAudioOn(AudioType::MUSIC) ? 0 : 1);
+    LinkSystem::SaveSysSettingVolume();
 }
 
 void BasicSettingCtrl::ToggleSound() {
     LinkSystem::SetVolume(AudioType::SOUND, LinkSystem::CheckAudioOn(AudioType::SOUND) ? 0 : 1);
+    LinkSystem::SaveSysSettingVolume();
 }
 
 void BasicSettingCtrl::ToggleQuality() {
