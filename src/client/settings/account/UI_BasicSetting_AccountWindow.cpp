@@ -34,7 +34,7 @@ using Status = SysSettingEnum::AccountBindStatus;
 using Area = SysSettingEnum::ReleaseArea;
 using OS = SysSettingEnum::OperatingSystem;
 
-constexpr TextId kTitle{200060002}, kIdLine{200061001}, kUnbound{200061002}, kBind{200061003}, kReward{200061004};
+constexpr TextId kTitle{200060002}, kIdLine{200061001}, kUnbound{200061002}, kBind{200061003};
 constexpr TextId kCrossDevice{200061005}, kChangeAccount{200061006}, kBound{200061007}, kRealName{200061009};
 constexpr TextId kLogout{200061029}, kYes{100004001}, kNo{100004002}, kNotOpen{199000099};
 constexpr int kWidth = 700, kHeight = 420;
@@ -167,11 +167,10 @@ void UI_BasicSetting_AccountWindow_MainInfo::SetUpDefaultBind_(const SysSettingA
     ShowButton(Index(MainBtn::DEFAULT_BIND), !bound, account.bindPlatform);
 }
 
+// No bind gives anything, in this window or the settings' own account page, so the page promises nothing: the reward
+// row stays hidden.
 void UI_BasicSetting_AccountWindow_MainInfo::SetUpReward_() {
-    SetTextIfPresent(rewardHintLabel_, Format::GetTextData(kReward));
-    if (rewardIcon_) rewardIcon_->SetSprite("icon_item_1005");
-    SetTextIfPresent(rewardNumLabel_, "999");
-    Relay(rewardTable_);
+    ShowIfPresent(rewardObj_, false);
 }
 
 void UI_BasicSetting_AccountWindow_MainInfo::SetUpAccountButtons_(const SysSettingAccountInfo& account) {

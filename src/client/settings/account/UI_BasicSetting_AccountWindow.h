@@ -14,7 +14,7 @@ class Table;
 }  // namespace ui
 class WindowFrame;
 
-/// The account window's main page: the user id, the account's default binding, a reward, and the buttons that the
+/// The account window's main page: the user id, the account's default binding, and the buttons that the
 /// account's platform, binding and release area call for.
 class UI_BasicSetting_AccountWindow_MainInfo : public engine::Component {
 public:
