@@ -148,6 +148,9 @@ void ShopInfoMgr::OnGetMallCallback(int result) {
     // A refusal is an answer too: the veil comes down at once, rather than blocking touches for its whole countdown
     // and then running the timeout's action.
     TimeoutManager::Instance().CancelTimeout(true);
+    // A list that the lost connection took with it says nothing of the purchases: one just made was made, and the
+    // shop asks again once it opens after the game has signed in again.
+    if (result == GameResult::CONNECTION_LOST) return;
     if (result != kResultSuccess) {
         if (PopWindowManager::instance) {
             PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kFailTitle),
