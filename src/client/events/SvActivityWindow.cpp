@@ -291,6 +291,7 @@ void SvActivityDayItem::CheckDay() {
 
 void SvActivityDayItem::OnRespGetRewardActivity(int result, int dropID) {
     const Ref<SvActivityDayItem> card = std::exchange(_CurCheckItem, nullptr);
+    if (Msg::ShowIfLost(result)) return;
     if (result != kResultReward) {
         engine::Log::Warning("SvActivityItem:OnRespGetRewardActivity error ,resutl is:{}", result);
         return;

@@ -207,7 +207,9 @@ void PopSpeedup::AfterUseAnswer() {
 void PopSpeedup::SpeedUpCallback(int result, int item_id) {
     if (_instance) _instance->LockedForResp = false;
     CancelTimeout();
-    // A refused use reaches the player through the core's error notice; only a done one is told as used.
+    // A refused use reaches the player through the core's error notice, and one that the lost connection took with it
+    // through the words for that; only a done one is told as used.
+    Msg::ShowIfLost(result);
     if (IsSuccess(result) && !TutorialFlowMgr::Instance().IsInStartTutorial()) ToastItemUsed(item_id);
     if (!_instance) return;
     _instance->ItemUsedCallback();

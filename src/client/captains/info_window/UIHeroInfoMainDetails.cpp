@@ -525,6 +525,7 @@ void UIHeroInfoMainDetails::OnClickSummonBtnUnEnoughMedal() {
 
 void UIHeroInfoMainDetails::OnHeroUnlock(int result, int heroID, int /*itemID*/) {
     const Ref<UIHeroInfoMainDetails> details = Instance;
+    Msg::ShowIfLost(result);
     if (result == GameResult::BASIC_SUCCESS && details) {
         details->SwitchPage(HeroInfoPage::INTRO);
         if (details->OnShowSummonFxObjCallback) details->OnShowSummonFxObjCallback(true);
