@@ -1,9 +1,12 @@
 #include "platform/base/Names.h"
 
-#include <locale.h>
-#include <wctype.h>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/base/Utf8.h"
@@ -30,16 +33,6 @@ constexpr Range kLetters[] = {
     {0xFF10, 0xFF19}, {0xFF21, 0xFF3A}, {0xFF41, 0xFF5A},  // full-width digits and Latin letters
 };
 
-constexpr char32_t kFullWidthShift = 0xFEE0;
-
-/// Cyrillic letters that are drawn as Latin ones.
-constexpr std::pair<char32_t, char32_t> kLookAlikes[] = {
-    {U'А', U'A'}, {U'В', U'B'}, {U'Е', U'E'}, {U'К', U'K'}, {U'М', U'M'}, {U'Н', U'H'}, {U'О', U'O'},
-    {U'Р', U'P'}, {U'С', U'C'}, {U'Т', U'T'}, {U'Х', U'X'}, {U'У', U'Y'}, {U'Ѕ', U'S'}, {U'І', U'I'},
-    {U'Ј', U'J'}, {U'Ӏ', U'I'}, {U'а', U'a'}, {U'е', U'e'}, {U'о', U'o'}, {U'р', U'p'}, {U'с', U'c'},
-    {U'у', U'y'}, {U'х', U'x'}, {U'ѕ', U's'}, {U'і', U'i'}, {U'ј', U'j'}, {U'һ', U'h'}, {U'ӏ', U'l'},
-};
-
 bool IsSpace(char32_t c) {
     return c == U' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
            c == 0x3000;
@@ -52,17 +45,61 @@ bool IsInvisible(char32_t c) {
            (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
-char32_t Plain(char32_t c) {
-    if (c >= U'!' + kFullWidthShift && c <= U'~' + kFullWidthShift) c -= kFullWidthShift;
-    for (const auto& [cyrillic, latin] : kLookAlikes) {
-        if (c == cyrillic) return latin;
+/// The name with its invisible characters left out and each run of spaces made one plain space, trimmed.
+std::u32string Cleaned(std::string_view name) {
+    std::u32string cleaned;
+    for (const char32_t c : utf8::Decode(name)) {
+        if (IsInvisible(c)) continue;
+        if (IsSpace(c)) {
+            if (!cleaned.empty() && cleaned.back() != U' ') cleaned += U' ';
+            continue;
+        }
+        cleaned += c;
     }
-    return c;
+    if (!cleaned.empty() && cleaned.back() == U' ') cleaned.pop_back();
+    return cleaned;
 }
 
-char32_t Lower(char32_t c) {
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    return static_cast<char32_t>(unicode ? towlower_l(static_cast<wint_t>(c), unicode) : towlower(c));
+/// The spoof checker holds the confusables of Unicode's security mechanisms; it is read-only once made, so threads
+/// share it.
+const USpoofChecker* Checker() {
+    static const USpoofChecker* const checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* made = uspoof_open(&status);
+        if (U_FAILURE(status)) throw std::runtime_error(std::string("no confusables table: ") + u_errorName(status));
+        return made;
+    }();
+    return checker;
+}
+
+/// The text in its compatibility form (full-width letters as plain ones, ligatures as their letters), folded to one
+/// case when `folded`, which also leaves out what invisible characters cleaning kept.
+icu::UnicodeString Normal(const icu::UnicodeString& text, bool folded) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer =
+        folded ? icu::Normalizer2::getNFKCCasefoldInstance(status) : icu::Normalizer2::getNFKCInstance(status);
+    if (U_FAILURE(status)) return text;
+    icu::UnicodeString normal = normalizer->normalize(text, status);
+    return U_FAILURE(status) ? text : normal;
+}
+
+/// The confusable skeleton: two strings that are drawn alike have the same one.
+icu::UnicodeString Skeleton(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(Checker(), 0, text, skeleton, &status);
+    return U_FAILURE(status) ? text : skeleton;
+}
+
+/// The two forms in which names are compared. The skeleton keeps case, since a capital I and a small l are drawn alike
+/// where a small i is not: one form folds the skeleton of the name as it is written, so that a capital Cyrillic letter
+/// drawn as a Latin one reads as that letter in either case; the other folds before, so that case alone tells no two
+/// names apart.
+std::pair<icu::UnicodeString, icu::UnicodeString> Readings(std::string_view name) {
+    const std::u32string cleaned = Cleaned(name);
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(cleaned.data()),
+                                                                  static_cast<int32_t>(cleaned.size()));
+    return {Skeleton(Normal(Skeleton(Normal(text, false)), true)), Skeleton(Normal(text, true))};
 }
 
 }  // namespace
@@ -84,22 +121,10 @@ bool IsWellFormed(std::string_view name, bool spaces, std::u32string_view signs)
     return true;
 }
 
-std::u32string Reading(std::string_view name) {
-    std::u32string reading;
-    for (const char32_t c : utf8::Decode(name)) {
-        if (IsInvisible(c)) continue;
-        if (IsSpace(c)) {
-            if (!reading.empty() && reading.back() != U' ') reading += U' ';
-            continue;
-        }
-        reading += Lower(Plain(c));
-    }
-    if (!reading.empty() && reading.back() == U' ') reading.pop_back();
-    return reading;
-}
-
 bool ReadAlike(std::string_view name, std::string_view other) {
-    return Reading(name) == Reading(other);
+    const auto [drawn, folded] = Readings(name);
+    const auto [otherDrawn, otherFolded] = Readings(other);
+    return drawn == otherDrawn || folded == otherFolded;
 }
 
 }  // namespace engine::names

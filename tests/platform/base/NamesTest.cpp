@@ -46,4 +46,26 @@ TEST(Names, ReadAlikeWhateverTheirCaseWidthSpacesAndInvisibleCharacters) {
     EXPECT_TRUE(ReadAlike("Kölner Flotte", "KÖLNER FLOTTE"));
 }
 
+TEST(Names, ReadAlikeWhenTheirLettersAreDrawnAlikeWhateverTheirScript) {
+    const std::pair<const char*, const char*> alike[] = {
+        {"VOID", "VOlD"},                       // a capital I and a small l
+        {"Void Wardens", "\u0474oid Wardens"},  // the izhitsa, drawn as V
+        {"YURT", "\u04AEURT"},                  // Ү
+        {"Hope", "\u04BAope"},                  // Һ
+        {"ËLAN", "\u0401LAN"},                  // Ё
+        {"Ïsle", "\u0407sle"},                  // Ї
+        {"Öland", "\u04E6land"},                // Ӧ
+        {"Äsir", "\u04D2sir"},                  // Ӓ
+        {"Mako", "Rnako"},                      // an r and an n beside it, drawn as an m
+        {"V0ID", "VOID"},                       // a zero and a capital O
+    };
+    for (const auto& [name, other] : alike) EXPECT_TRUE(ReadAlike(name, other)) << name << " / " << other;
+    for (const auto& [name, other] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Void", "Vold"},
+                                                                    {"isle", "lsle"} /* a small i is drawn otherwise */,
+                                                                    {"Öland", "Oland"},
+                                                                    {"Флот", "Fлот"}})
+        EXPECT_FALSE(ReadAlike(name, other)) << name << " / " << other;
+}
+
 }  // namespace
