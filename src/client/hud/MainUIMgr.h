@@ -125,7 +125,12 @@ public:
         if (instance) instance->SetPlayerInfo();
     }
     void SetPlayerInfo();
-    void UpdatePlayerInfo() { SetPlayerInfo(); }
+    /// A resource changed. Season points are one: the season pass's red point counts again at the next frame rather
+    /// than at its next look of the second, so that the pass opened meanwhile offers what it read.
+    void UpdatePlayerInfo() {
+        SetPlayerInfo();
+        LastRefreshTimeGPTime = 0;
+    }
     void UpdateActPoint();
     /// Loads the portrait, if NeedUpdateHead says so.
     void InitHeadTexture();

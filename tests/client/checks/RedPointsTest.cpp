@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
+#include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/events/ActivityMgr.h"
 #include "client/events/special/UI_SV_Activity.h"
@@ -221,6 +222,22 @@ TEST_F(RedPoints, TheItemsBadgeGoesOutWithTheLastNewItemUsed) {
             driver.ExpectTrueTexts();
         }) << moment;
         Close();
+    }
+}
+
+// The season pass's red point counts again as soon as season points reach a level, as a research that gives them does,
+// not at the HUD's next look of the second: a window opened in between would offer more than it read.
+TEST_F(RedPoints, TheSeasonPassBadgeCountsAgainAsThePointsChange) {
+    driver.Wait(1);
+    const auto read = [] {
+        const Ref<Node> dot = MainUIMgr::instance->Child("Main/Right/Table/RazeruRera/Redpoint");
+        return dot->IsActiveInHierarchy() ? std::stoi(std::string(dot->FindInChildren<ui::Label>()->Text())) : 0;
+    };
+    // Each 500 points reach at least one more level of the first season, whose levels ask 25 * n * (n + 1).
+    for (int step = 1; step <= 6; ++step) {
+        driver.Core("Give", {"240", "500"});
+        driver.Frames(2);
+        EXPECT_EQ(read(), SyspluginRazeruRera::GetRazeruReraRewardCount()) << "after " << step * 500 << " points";
     }
 }
 
