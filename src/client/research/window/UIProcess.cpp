@@ -1,6 +1,8 @@
 #include "client/research/window/UIProcess.h"
 
 #include "client/core_bridge/SequenceTimer.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginSequence.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
@@ -12,6 +14,30 @@ void UIProcess::SetUp() {
     timeLabel_ = Child<ui::Label>("Label_Time");
     icon_ = Child<ui::Sprite>("Icon");
     processBar_ = Child<ui::Sprite>("Proc_bar");
+    SysPluginSequence::Instance()->RegistSeqChangeNotify({this, &UIProcess::Follow});
+    SysPluginSequence::Instance()->RegistSeqCompleteNotify({this, &UIProcess::FollowDone});
+}
+
+void UIProcess::OnDestroyed() {
+    if (!SysPlugin::instance) return;
+    SysPluginSequence::Instance()->RemoveSeqChangeNotify({this, &UIProcess::Follow});
+    SysPluginSequence::Instance()->RemoveSeqCompleteNotify({this, &UIProcess::FollowDone});
+}
+
+void UIProcess::Follow(int type, int id) {
+    if (type != type_ || !IsActiveInHierarchy()) return;
+    if (const Maybe<SequenceData> job = SysPluginSequence::GetSequenceDataByID(type_, ID_)) {
+        if (id == ID_) PopUp(type_, ID_, static_cast<int>(job->time) - SysPlugin::CurrentTime(), job->total_time);
+        return;
+    }
+    // Finished by helps, or taken away: the countdown of it ends here, whatever time it still showed.
+    if (SequenceTimer::instance) SequenceTimer::instance->RemoveTimer(type_, ID_);
+    OnTimeComplete(type_, ID_);
+}
+
+void UIProcess::FollowDone(std::span<const int> triples) {
+    for (size_t i = 0; i + 2 < triples.size(); i += 3)
+        if (triples[i] == type_ && triples[i + 1] == ID_) return Follow(type_, ID_);
 }
 
 void UIProcess::PopUp(int type, int id, int secondsLeft, int totalSeconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -7,10 +8,12 @@
 #include "platform/ui/Sprite.h"
 
 /// The research window's progress row: a running queue's title, time left and bar. It counts down under the queue
-/// timer's key of the queue, taking the ticks from whoever counted it before.
+/// timer's key of the queue, taking the ticks from whoever counted it before, and follows the queue's job as it
+/// changes: a help or a speed-up moves its end, and a job finished or taken away ends the row.
 class UIProcess : public engine::Component {
 public:
     void SetUp();
+    void OnDestroyed() override;
     void PopUp(int type, int id, int secondsLeft, int totalSeconds);
     void SetProcessLabel(std::string_view text) { titleLabel_->SetText(text); }
     void SetProcessUI(float left, float total);
@@ -22,6 +25,10 @@ public:
     void OnTimeComplete(int64_t type, int64_t id);
 
 private:
+    /// Reads the job again after news of its queue.
+    void Follow(int type, int id);
+    void FollowDone(std::span<const int> triples);
+
     Ref<ui::Label> titleLabel_;
     Ref<ui::Label> timeLabel_;
     Ref<ui::Sprite> icon_;
