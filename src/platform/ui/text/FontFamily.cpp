@@ -31,6 +31,9 @@ constexpr FontFiles kFallbacks[] = {
     kText,
     {"opentype/tlwg/Loma.otf", "opentype/tlwg/Loma-Bold.otf"},
     {"truetype/wqy/wqy-microhei.ttc", "truetype/wqy/wqy-microhei.ttc"},
+    // Hebrew and Arabic, which players write in chat and names, and then the emoji that they type.
+    {"truetype/dejavu/DejaVuSans.ttf", "truetype/dejavu/DejaVuSans-Bold.ttf"},
+    {"truetype/ancient-scripts/Symbola_hint.ttf", "truetype/ancient-scripts/Symbola_hint.ttf"},
     {kIconFile, kIconFile},
 };
 

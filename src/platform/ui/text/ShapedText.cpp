@@ -5,6 +5,7 @@
 
 #include "platform/base/RecentlyAsked.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/text/Bidi.h"
 #include "platform/ui/text/FontFamily.h"
 #include "platform/ui/text/LineBreaks.h"
 
@@ -49,16 +50,18 @@ std::vector<Typeface*> ChooseFaces(const StyledText& text, const ShapingStyle& s
     return faces;
 }
 
-/// Shapes each run of one typeface and one span.
-std::vector<PlacedGlyph> ShapeRuns(const StyledText& text, const std::vector<Typeface*>& faces) {
+/// Shapes each run of one typeface, one span and one direction. `levels` is empty when all reads left to right.
+std::vector<PlacedGlyph> ShapeRuns(const StyledText& text, const std::vector<Typeface*>& faces,
+                                   const std::vector<std::uint8_t>& levels) {
     std::vector<PlacedGlyph> glyphs;
     glyphs.reserve(faces.size());
+    const auto rightToLeft = [&](size_t i) { return !levels.empty() && levels[i] % 2 == 1; };
     for (size_t first = 0, end = 0; first < faces.size(); first = end) {
         while (end < faces.size() && end - first < kLongestRun && faces[end] == faces[first] &&
-               text.spanOf[end] == text.spanOf[first]) {
+               text.spanOf[end] == text.spanOf[first] && rightToLeft(end) == rightToLeft(first)) {
             ++end;
         }
-        faces[first]->Shape(text.characters, first, end - first, glyphs);
+        faces[first]->Shape(text.characters, first, end - first, glyphs, rightToLeft(first));
     }
     return glyphs;
 }
@@ -67,17 +70,21 @@ ShapedText Shape(std::string_view source, const ShapingStyle& style) {
     StyledText text = ParseMarkup(source, style.markup);
     if (style.uppercase) ToUppercase(text.characters);
     const std::vector<BreakAfter> breaks = FindBreaks(text.characters);
+    const std::vector<std::uint8_t> levels =
+        bidi::HasRightToLeft(text.characters) ? bidi::Levels(text.characters) : std::vector<std::uint8_t>();
     HideControls(text.characters);
     const std::vector<Typeface*> faces = ChooseFaces(text, style);
-    const std::vector<PlacedGlyph> placed = ShapeRuns(text, faces);
+    const std::vector<PlacedGlyph> placed = ShapeRuns(text, faces, levels);
 
     ShapedText shaped{{}, std::move(text.spans), std::move(text.links), static_cast<std::uint32_t>(source.size())};
+    shaped.hasRightToLeft = std::ranges::any_of(levels, [](std::uint8_t level) { return level % 2 == 1; });
     shaped.glyphs.reserve(placed.size());
     for (size_t i = 0; i < placed.size(); ++i) {
         const size_t own = placed[i].character;
         const size_t next = i + 1 < placed.size() ? placed[i + 1].character : faces.size();
         shaped.glyphs.push_back({placed[i], faces[own], text.offsets[own], text.spanOf[own],
-                                 next > own ? breaks[next - 1] : BreakAfter::Never, IsBlank(text.characters[own])});
+                                 next > own ? breaks[next - 1] : BreakAfter::Never, IsBlank(text.characters[own]),
+                                 levels.empty() ? std::uint8_t{0} : levels[own]});
     }
     return shaped;
 }
@@ -89,6 +96,24 @@ engine::RecentlyAsked<std::shared_ptr<const ShapedText>>& Remembered() {
 }
 
 }  // namespace
+
+std::vector<std::uint32_t> ShapedText::VisualOrder(std::uint32_t first, std::uint32_t end) const {
+    std::vector<std::uint8_t> levels;
+    levels.reserve(end - first);
+    for (std::uint32_t i = first; i < end; ++i) levels.push_back(glyphs[i].level);
+    std::vector<std::uint32_t> order = bidi::VisualOrder(levels);
+    for (std::uint32_t& index : order) index += first;
+    // A character's several glyphs are kept in the order they are drawn, which turning its run round has undone.
+    for (auto at = order.begin(); at != order.end();) {
+        const auto sameCharacter = [&](std::uint32_t i) {
+            return glyphs[i].character == glyphs[*at].character && glyphs[i].face == glyphs[*at].face;
+        };
+        const auto end = std::find_if_not(at, order.end(), sameCharacter);
+        if (glyphs[*at].level % 2 == 1) std::reverse(at, end);
+        at = end;
+    }
+    return order;
+}
 
 std::size_t ShapedText::RememberedCount() {
     return Remembered().Size();

@@ -20,6 +20,7 @@ struct ShapedGlyph : PlacedGlyph {
     std::uint32_t span = 0;
     BreakAfter breakAfter = BreakAfter::IfNeeded;
     bool blank = false;
+    std::uint8_t level = 0;  ///< Odd where it is read right to left.
 };
 
 /// What decides the glyphs of a text. The font size does not.
@@ -38,6 +39,10 @@ struct ShapedText {
     std::vector<TextSpan> spans;
     std::vector<std::string> links;
     std::uint32_t sourceLength = 0;
+    bool hasRightToLeft = false;  ///< Whether any glyph has an odd level, so that a line's order is not the source's.
+
+    /// The glyphs `first` up to `end` in the order they are drawn from left to right.
+    std::vector<std::uint32_t> VisualOrder(std::uint32_t first, std::uint32_t end) const;
 
     /// Shapes `source`, or recalls it: the same short texts come up again and again. Of those, the last
     /// kMostRemembered asked for are kept, each until kFramesRemembered frames have passed without it being asked for.

@@ -58,8 +58,13 @@ public:
             size_t end = line.end;
             while (end > line.first && shaped.glyphs[end - 1].blank) --end;
             TextSpan span;
-            for (size_t i = line.first; i < end; ++i)
-                Write(shaped.glyphs[i], span = shaped.spans[shaped.glyphs[i].span]);
+            if (shaped.hasRightToLeft) {
+                for (const std::uint32_t i : shaped.VisualOrder(line.first, static_cast<std::uint32_t>(end)))
+                    Write(shaped.glyphs[i], span = shaped.spans[shaped.glyphs[i].span]);
+            } else {
+                for (size_t i = line.first; i < end; ++i)
+                    Write(shaped.glyphs[i], span = shaped.spans[shaped.glyphs[i].span]);
+            }
             if (!line.hasEllipsis) continue;
             for (const ShapedGlyph& glyph : layout.Ellipsis()) Write(glyph, span);
         }

@@ -112,8 +112,10 @@ float Typeface::CapHeight() {
     return m_CapHeight;
 }
 
-void Typeface::Shape(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs) {
+void Typeface::Shape(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs,
+                     bool rightToLeft) {
     if (!Open()) return;
+    if (rightToLeft) return ShapeWithShaper(text, first, count, glyphs, true);
     // Numbers change often (counts, power, prices) and take most of their shaping time in the shaper's own passes.
     if (first == 0 && count == text.size() && count > 0 && std::ranges::all_of(text, IsDigit) && DigitsAlone().alone) {
         for (size_t i = 0; i < count; ++i) {
@@ -160,12 +162,13 @@ const Typeface::Digits& Typeface::DigitsAlone() {
     return m_Digits;
 }
 
-void Typeface::ShapeWithShaper(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs) {
+void Typeface::ShapeWithShaper(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs,
+                               bool rightToLeft) {
     static hb_buffer_t* const buffer = hb_buffer_create();
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
                         static_cast<unsigned>(first), static_cast<int>(count));
-    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer);
     const std::vector<hb_feature_t> features = EvenDigits(text, first, count);
     hb_shape(m_Shaper, buffer, features.data(), static_cast<unsigned>(features.size()));
@@ -174,9 +177,21 @@ void Typeface::ShapeWithShaper(std::u32string_view text, size_t first, size_t co
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &length);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
     const auto scaled = [this](hb_position_t units) { return static_cast<float>(units) * m_UnitSize; };
+    const size_t start = glyphs.size();
     for (unsigned i = 0; i < length; ++i) {
         glyphs.push_back({infos[i].codepoint, infos[i].cluster, scaled(places[i].x_advance), scaled(places[i].x_offset),
                           scaled(places[i].y_offset)});
+    }
+    if (!rightToLeft) return;
+    // The shaper gives right-to-left glyphs as they are drawn; the line breaker wants them in the text's order. The
+    // order inside a character's glyphs stays as drawn, so that turning the run round again draws it as shaped.
+    const auto run = glyphs.begin() + static_cast<std::ptrdiff_t>(start);
+    std::reverse(run, glyphs.end());
+    for (auto at = run; at != glyphs.end();) {
+        const auto end =
+            std::find_if(at, glyphs.end(), [&](const PlacedGlyph& g) { return g.character != at->character; });
+        std::reverse(at, end);
+        at = end;
     }
 }
 

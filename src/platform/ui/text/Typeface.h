@@ -51,9 +51,11 @@ public:
     /// The height of a capital letter, as a fraction of the font size.
     float CapHeight();
 
-    /// Appends the glyphs for `count` characters of `text` from `first` on. A text of digits alone is placed from
-    /// each digit's own glyph where the shaper has been seen to do just that for this typeface.
-    void Shape(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs);
+    /// Appends the glyphs for `count` characters of `text` from `first` on, in the order of their characters even when
+    /// they are read right to left (the glyphs of one character keep the order they are drawn in). A text of digits
+    /// alone is placed from each digit's own glyph where the shaper has been seen to do just that for this typeface.
+    void Shape(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs,
+               bool rightToLeft = false);
     GlyphImage Rasterise(std::uint32_t glyph, const RasterStyle& style);
 
 private:
@@ -65,7 +67,8 @@ private:
     };
 
     bool Open();
-    void ShapeWithShaper(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs);
+    void ShapeWithShaper(std::u32string_view text, size_t first, size_t count, std::vector<PlacedGlyph>& glyphs,
+                         bool rightToLeft = false);
     const Digits& DigitsAlone();
 
     std::filesystem::path m_File;
