@@ -24,6 +24,8 @@ constexpr int kWholeRate = 10'000;
 constexpr int kResourceKinds = 4;
 constexpr int kFirstBaseDesign = 5001;
 constexpr int kMostSampleTroops = 16;
+/// The row of the report of a guild mate's base that the player's fleet helped to defend.
+constexpr uint32_t kGuildMateAttacked = 222;
 
 /// One side of the battle: its leader, and the fleets that fought for it.
 struct Side {
@@ -181,10 +183,23 @@ Side Defenders(const March& raider, const BattleOutcome& outcome) {
     return side;
 }
 
-core_api::EMailID MailOf(const Target& target, bool attacked) {
-    if (!attacked) return core_api::EMailID::REPORT_BE_ATTACKED;
+uint32_t MailOf(const Target& target, bool attacked) {
+    using core_api::EMailID;
+    if (!attacked)
+        return IsSelf(target.owner) ? static_cast<uint32_t>(EMailID::REPORT_BE_ATTACKED) : kGuildMateAttacked;
     const bool player = target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP;
-    return player ? core_api::EMailID::REPORT_TROOP_FIGHT : core_api::EMailID::REPORT_ATTACK_NPC_OBJECT;
+    return static_cast<uint32_t>(player ? EMailID::REPORT_TROOP_FIGHT : EMailID::REPORT_ATTACK_NPC_OBJECT);
+}
+
+/// What the player's own troops brought away, or what was taken from the player; a fleet that helped a guild mate
+/// to defend lost nothing of its own.
+std::vector<int> PlunderSeenBy(const March& raider, const BattleOutcome& outcome, bool attacked) {
+    std::vector<int> plunder(kResourceKinds, 0);
+    const Goods& goods = attacked ? outcome.ownGained : IsSelf(raider.target.owner) ? outcome.gained : Goods{};
+    for (const Stack& stack : goods) {
+        if (stack.id >= 1 && stack.id <= kResourceKinds) plunder[stack.id - 1] += stack.amount;
+    }
+    return plunder;
 }
 
 }  // namespace
@@ -215,7 +230,7 @@ void FileBattleReport(const March& raider, const BattleOutcome& outcome) {
     const Side& own = attacked ? attackers : defenders;
     const Side& foe = attacked ? defenders : attackers;
 
-    Mail report{.dataId = static_cast<uint32_t>(MailOf(raider.target, attacked))};
+    Mail report{.dataId = MailOf(raider.target, attacked)};
     report.summary = {
         .objectType = defenders.objectType,
         .objectDataId = defenders.objectDataId,
@@ -229,10 +244,7 @@ void FileBattleReport(const March& raider, const BattleOutcome& outcome) {
                                           std::move(report));
     const int attackList = AttachRoster(id, attackers);
     const int defenceList = AttachRoster(id, defenders);
-    std::vector<int> plunder(kResourceKinds, 0);
-    for (const Stack& stack : outcome.gained) {
-        if (stack.id >= 1 && stack.id <= kResourceKinds) plunder[stack.id - 1] += stack.amount;
-    }
+    const std::vector<int> plunder = PlunderSeenBy(raider, outcome, attacked);
     // Both accounts tell the one fight, and so carry its one number.
     const int battle = The<Mailbox>().NextBattle();
     std::vector<int> accounts;

@@ -206,13 +206,16 @@ Task BlockCtrl::ReadSubBattleReports() {
         }
         read.push_back(std::move(account));
     }
-    // The player's own account is the player's side, wherever it comes in the batch: a defender's comes second. Only
-    // a batch that holds none of the player's takes its first account for the player's side.
+    // The player's own account is the player's side, wherever it comes in the batch: a defender's comes second. A
+    // batch that holds none of the player's, as when the player joined a rally or helped a guild mate to defend, takes
+    // the side that the player fought on: the accounts come in pairs, the attacker's first.
     const bool ownInBatch =
         std::ranges::any_of(read, [self](const auto& account) { return account->GetPlayerId() == self; });
+    const bool attacked = CurrentBattleReportReprt && CurrentBattleReportReprt->IsAttack();
     for (std::size_t i = 0; i < read.size(); ++i) {
         const Shared<BaseWarBattleReportPlayerMail>& account = read[i];
-        const bool own = ownInBatch ? account->GetPlayerId() == self : i == 0 && m_PlayerReportList.empty();
+        const bool attackers = m_TmpLoadSubBattleReportCount % 2 == 0;
+        const bool own = ownInBatch ? account->GetPlayerId() == self : attackers == attacked;
         (own ? m_PlayerReportList : m_EnemyReportList).push_back(account);
         for (int t = 0; t < account->TroopNum(); ++t) m_TroopIdList.push_back(account->GetTroopID(t));
         ++m_TmpLoadSubBattleReportCount;

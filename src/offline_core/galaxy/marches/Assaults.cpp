@@ -58,6 +58,7 @@ void RewardHunters(March& attacker, BattleOutcome& outcome) {
             Announce({DeedKind::PirateBeaten, objectTable.Get(attacker.target.dataId).m_LV});
         }
     }
+    outcome.ownGained = outcome.gained;
     The<Wallet>().Grant(outcome.gained, Cause::kYield);
 }
 
@@ -66,16 +67,44 @@ void RazePirateBase(March& attacker, BattleOutcome& outcome) {
     if (outcome.won) The<MapObjects>().Remove(attacker.target.GetCell());
 }
 
-/// The same share of each resource, as much as the hold has room for.
-Goods Plunder(March& raider, PlayerId victim) {
+/// The room left in a march's hold.
+std::int64_t RoomOf(const March& march) {
+    return std::max<std::int64_t>(march.fleet.cargo - march.LoadWeight(), 0);
+}
+
+/// The same share of each resource, as much as the holds of the raid have room for. Every troop of a rally takes
+/// aboard its part of it, by the room in its hold, and brings it home itself.
+void Plunder(March& raider, PlayerId victim, BattleOutcome& outcome) {
+    std::vector<March*> raiders{&raider};
+    for (March* helper : The<Marches>().Inside(raider.id)) {
+        if (helper->fleet.Ships() > 0) raiders.push_back(helper);
+    }
     Goods loot = The<Neighbours>().Plunderable(victim);
     std::int64_t total = 0;
     for (const Stack& stack : loot) total += stack.amount;
-    const std::int64_t room = std::clamp<std::int64_t>(raider.fleet.cargo - raider.LoadWeight(), 0, total);
+    std::int64_t holds = 0;
+    for (const March* march : raiders) holds += RoomOf(*march);
+    const std::int64_t room = std::min(holds, total);
+    if (room <= 0) return;
     for (Stack& stack : loot) stack.amount = static_cast<int>(stack.amount * room / total);
-    if (IsSelf(victim) && !The<Wallet>().Charge(loot, Cause::kPlunder)) return {};
-    for (const Stack& stack : loot) Add(raider.load, stack);
-    return loot;
+    if (IsSelf(victim) && !The<Wallet>().Charge(loot, Cause::kPlunder)) return;
+    outcome.gained = loot;
+    // Each hold takes its share of each resource; the last takes what the rounding leaves.
+    Goods left = loot;
+    for (std::size_t i = 0; i < raiders.size(); ++i) {
+        March& march = *raiders[i];
+        const std::int64_t own = RoomOf(march);
+        Goods share = left;
+        if (i + 1 < raiders.size()) {
+            for (std::size_t k = 0; k < share.size(); ++k)
+                share[k].amount = static_cast<int>(std::int64_t{loot[k].amount} * own / holds);
+        }
+        for (std::size_t k = 0; k < share.size(); ++k) left[k].amount -= share[k].amount;
+        for (const Stack& stack : share) Add(march.load, stack);
+        if (march.IsOwn()) {
+            for (const Stack& stack : share) Add(outcome.ownGained, stack);
+        }
+    }
 }
 
 /// In hundredths of a percent.
@@ -98,7 +127,7 @@ void FinishRaid(March& raider, BattleOutcome& outcome) {
     if (raider.IsOwn()) Announce({DeedKind::BaseAttacked, outcome.won ? 1 : 0});
     if (!outcome.won) return;
 
-    outcome.gained = Plunder(raider, victim);
+    Plunder(raider, victim, outcome);
     Base& base = The<Neighbours>().Edit(victim);
     base.defeats = base.BurnSecondsLeft() > 0 ? base.defeats + 1 : 1;
     base.defeated = Now();

@@ -43,7 +43,8 @@ struct BattleOutcome {
     Fleet defenders;  ///< Every ship that defended, also those of the marches inside the target.
     Fleet held;       ///< The target's own ships, without those of the marches inside it.
     bool won = false;
-    Goods gained{};  ///< What the attacker was given or took aboard.
+    Goods gained{};     ///< What the attacker was given or took aboard.
+    Goods ownGained{};  ///< What of that the player's own troops were given or took aboard.
     /// A base's hull as the fight found it and as it left it, in hundredths of a percent.
     int hullBefore = 10'000;
     int hullAfter = 10'000;
