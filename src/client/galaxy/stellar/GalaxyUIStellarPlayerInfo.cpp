@@ -36,6 +36,16 @@ std::vector<std::any> Side(bool attackers) {
     return players;
 }
 
+/// The star chosen on the map, whose battle the page shows: its guard, which has no name of its own, goes by the
+/// star's.
+std::string StarName() {
+    const Ref<GalaxyUISpacePopUp> menu = GalaxyUISpacePopUp::Instance();
+    if (!menu || !menu->SelObjMapData) return {};
+    const Maybe<ObjectData> row =
+        SysPluginGalaxy::GetObjectData(static_cast<int>(menu->SelObjMapData->id & 0xffffffff));
+    return row ? Format::Text(row->m_NameID, row->m_LV) : std::string();
+}
+
 }  // namespace
 
 void GalaxyUIStellarPlayerInfo::FindParts() {
@@ -81,7 +91,8 @@ void GalaxyUIStellarPlayerInfo::OnClickJoinBattle() {
 void GalaxyUIStellarPlayerInfoContent::SetUp(Shared<InfiniteDataManager> infDataMgr, int dataListIndex) {
     InfiniteItem::SetUp(infDataMgr, dataListIndex);
     const StellarPlayerInfo& player = GetEntry<StellarPlayerInfo>();
-    Child<ui::Label>("Player_Desc/Label_PlayerName")->SetText(std::string(player.player_name));
+    const std::string name(player.player_name);
+    Child<ui::Label>("Player_Desc/Label_PlayerName")->SetText(name.empty() ? StarName() : name);
     Child<ui::Label>("Player_Desc/Label_PlayerPower")
         ->SetText(engine::Concat(Format::GetTextData(kPower), Format::ValueFormat(player.battle_power)));
     const std::string_view kinds[] = {"ShipLittle", "ShipMedium", "ShipLarge"};

@@ -3,10 +3,13 @@
 #include "offline_core/Rows.h"
 #include "offline_core/fleet/Troops.h"
 #include "offline_core/galaxy/Records.h"
+#include "offline_core/galaxy/events/Stellars.h"
 #include "offline_core/galaxy/events/Warnings.h"
+#include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/galaxy/marches/Sections.h"
+#include "offline_core/player/Player.h"
 
 using namespace offline;
 
@@ -115,16 +118,55 @@ AttackList_PLAYER DescribeTroop(const March& march) {
     return troop;
 }
 
+StellarPlayerInfo DescribeFleet(std::string_view name, const Fleet& fleet) {
+    StellarPlayerInfo player;
+    player.player_name = std::string(name);
+    player.battle_power = fleet.Power();
+    for (const Squadron& ships : fleet.ships) {
+        player.ship_info[std::clamp(designTable.Get(ships.design).m_ShipType, 1, 3) - 1] += ships.count;
+    }
+    return player;
+}
+
+/// Each march and the troops of a rally that it carries.
 std::vector<StellarPlayerInfo> DescribeSide(const std::vector<March*>& marches) {
     std::vector<StellarPlayerInfo> side;
     for (const March* march : marches) {
-        StellarPlayerInfo& player = side.emplace_back();
-        player.player_name = RecordOf(*march).player_name;
-        player.battle_power = march->fleet.Power();
-        for (const Squadron& ships : march->fleet.ships) {
-            player.ship_info[std::clamp(designTable.Get(ships.design).m_ShipType, 1, 3) - 1] += ships.count;
-        }
+        side.push_back(DescribeFleet(RecordOf(*march).player_name, march->fleet));
+        for (const March* member : The<Marches>().Inside(march->id))
+            side.push_back(DescribeFleet(RecordOf(*member).player_name, member->fleet));
     }
+    return side;
+}
+
+/// The fleets that fight at a star, and those on their way to attack it.
+std::vector<March*> StarAttackers(ObjectId key) {
+    std::vector<March*> attackers = The<Battles>().AttackersOf(key);
+    for (March* march : The<Marches>().Where([key](const March& march) {
+             return march.IsTroop() && march.moving && march.target.id == key &&
+                    (march.state == FreeGoState::GO_STAR || march.state == FreeGoState::GO_GATE);
+         })) {
+        if (std::ranges::find(attackers, march) == attackers.end()) attackers.push_back(march);
+    }
+    return attackers;
+}
+
+/// A star is defended by its guard, which has no name of its own, and by the fleets stationed in it. The guard of a
+/// star that the player's guild holds stands against nobody, since the player cannot attack it.
+std::vector<StellarPlayerInfo> StarDefenders(Cell cell) {
+    std::vector<StellarPlayerInfo> side;
+    const std::optional<StellarInfo> star = The<Stellars>().Describe(cell);
+    const GuildId guild = The<Neighbours>().GuildOf(The<Player>().Id());
+    if (star && (guild == 0 || (star->OwnerId != guild && star->OccupyId != guild))) {
+        const Target target{.id = cell.Key(),
+                            .type = ObjectType::STAR_CICLE,
+                            .dataId = star->DataId,
+                            .map = cell.map,
+                            .spot = cell.ToSpot()};
+        const Fleet guard = The<Battles>().DefendersOf(target);
+        if (guard.Ships() > 0) side.push_back(DescribeFleet("", guard));
+    }
+    for (StellarPlayerInfo& player : DescribeSide(The<Marches>().Inside(cell.Key()))) side.push_back(player);
     return side;
 }
 
@@ -220,12 +262,12 @@ void core_api::GamePlayer_QueryHuntingPointWarInfo(int16_t mapId, int16_t x, int
 core_api::Bool core_api::GamePlayer_StellarQueryInfo(int mapId, int x, int y, OnRespNotifyCallBack_Void answer) {
     return Inquire([=] {
         const ObjectId key = Cell{mapId, x, y}.Key();
-        const std::vector<March*> attackers = The<Battles>().AttackersOf(key);
+        const std::vector<March*> fighting = The<Battles>().AttackersOf(key);
         answers.stellarWar.emplace();
-        if (!attackers.empty())
-            answers.stellarWar = {attackers[0]->battle, static_cast<uint16_t>(attackers[0]->count), 1, 1};
-        answers.stellarSides[true] = DescribeSide(attackers);
-        answers.stellarSides[false] = DescribeSide(The<Marches>().Inside(key));
+        if (!fighting.empty())
+            answers.stellarWar = {fighting[0]->battle, static_cast<uint16_t>(fighting[0]->count), 1, 1};
+        answers.stellarSides[true] = DescribeSide(StarAttackers(key));
+        answers.stellarSides[false] = StarDefenders({mapId, x, y});
         Call(answer);
     });
 }
