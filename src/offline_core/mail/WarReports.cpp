@@ -24,6 +24,8 @@ constexpr int kWholeRate = 10'000;
 constexpr int kResourceKinds = 4;
 constexpr int kFirstBaseDesign = 5001;
 constexpr int kMostSampleTroops = 16;
+/// The row of `ObjectData` that names a player's fleet.
+constexpr int kFleetRow = 6008;
 /// The row of the report of a guild mate's base that the player's fleet helped to defend.
 constexpr uint32_t kGuildMateAttacked = 222;
 
@@ -175,7 +177,9 @@ Side Defenders(const March& raider, const BattleOutcome& outcome) {
     const Base base = player ? The<Neighbours>().Find(target.owner).value_or(Base{}) : Base{};
     Side side{.player = player ? target.owner : 0,
               .objectType = target.type,
-              .objectDataId = target.type == ObjectType::PLAYER_BASE ? base.level : target.dataId,
+              .objectDataId = target.type == ObjectType::PLAYER_BASE ? base.level
+                              : target.type == ObjectType::TROOP     ? kFleetRow
+                                                                     : target.dataId,
               .at = target.GetCell(),
               .won = !outcome.won};
     side.troops.emplace_back(side.player, outcome.held);
@@ -195,7 +199,8 @@ uint32_t MailOf(const Target& target, bool attacked) {
 /// to defend lost nothing of its own.
 std::vector<int> PlunderSeenBy(const March& raider, const BattleOutcome& outcome, bool attacked) {
     std::vector<int> plunder(kResourceKinds, 0);
-    const Goods& goods = attacked ? outcome.ownGained : IsSelf(raider.target.owner) ? outcome.gained : Goods{};
+    const Goods& taken = outcome.lost.empty() ? outcome.gained : outcome.lost;
+    const Goods& goods = attacked ? outcome.ownGained : IsSelf(raider.target.owner) ? taken : Goods{};
     for (const Stack& stack : goods) {
         if (stack.id >= 1 && stack.id <= kResourceKinds) plunder[stack.id - 1] += stack.amount;
     }

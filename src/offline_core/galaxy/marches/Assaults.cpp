@@ -8,6 +8,7 @@
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
+#include "offline_core/galaxy/marches/Gathering.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/home/Defence.h"
 #include "offline_core/mail/WarReports.h"
@@ -107,6 +108,27 @@ void Plunder(March& raider, PlayerId victim, BattleOutcome& outcome) {
     }
 }
 
+/// A fleet beaten on the map loses what it carried: the victor takes aboard as much as its hold has room for.
+void SeizeLoad(March& attacker, BattleOutcome& outcome) {
+    March* beaten = The<Marches>().Find(attacker.target.id);
+    if (!outcome.won || !beaten || beaten->fleet.Ships() > 0) return;
+    // A fleet beaten on a field has gathered up to now: the field loses that much as it leaves.
+    if (const Harvest harvest = HarvestOf(*beaten); harvest.gathered > 0) {
+        Add(beaten->load, {harvest.resource, harvest.gathered});
+    }
+    std::int64_t room = RoomOf(attacker);
+    for (const Stack& stack : beaten->load) {
+        const Stack taken{stack.id, static_cast<int>(std::min<std::int64_t>(stack.amount, room))};
+        room -= taken.amount;
+        if (taken.amount <= 0) continue;
+        Add(outcome.gained, taken);
+        Add(attacker.load, taken);
+        if (attacker.IsOwn()) Add(outcome.ownGained, taken);
+    }
+    // What is beyond the victor's hold is lost with the fleet, and the report of the beaten tells all it lost.
+    outcome.lost = std::exchange(beaten->load, {});
+}
+
 /// In hundredths of a percent.
 int HullOf(const Defence& defence) {
     const int whole = defence.MaxPoints(Defence::kCentre);
@@ -159,7 +181,7 @@ public:
                            {FreeGoState::IN_BARBARIAN, CheckPirate, Reported<RewardHunters>});
         battles.AddAssault(FreeGoState::GO_BAR_BASE,
                            {FreeGoState::IN_BAR_BASE, CheckPirateBase, Reported<RazePirateBase>});
-        battles.AddAssault(FreeGoState::GO_PLAYER, {FreeGoState::IN_PLAYER, CheckFleet, Reported<nullptr>});
+        battles.AddAssault(FreeGoState::GO_PLAYER, {FreeGoState::IN_PLAYER, CheckFleet, Reported<SeizeLoad>});
         battles.AddAssault(FreeGoState::GO_PLAYERHOME, {FreeGoState::IN_PLAYERHOME, CheckBase, Reported<FinishRaid>});
     }
 };

@@ -45,6 +45,7 @@ struct BattleOutcome {
     bool won = false;
     Goods gained{};     ///< What the attacker was given or took aboard.
     Goods ownGained{};  ///< What of that the player's own troops were given or took aboard.
+    Goods lost{};       ///< What a beaten fleet carried, whether the attacker took it or not.
     /// A base's hull as the fight found it and as it left it, in hundredths of a percent.
     int hullBefore = 10'000;
     int hullAfter = 10'000;
