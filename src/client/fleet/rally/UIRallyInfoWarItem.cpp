@@ -400,8 +400,12 @@ void UIRallyInfoWarItem::SetRightLocation() {
         const RallyInfo& rally = *m_RallyInfoWarItemInfo->m_RallyInfo;
         m_ToPosPoint = BigPoint(rally.target_map_id, rally.target_map_x, rally.target_map_y);
     } else if (IsBeRally()) {
+        // The right side of an attack on the guild is the attacker, who stands at his own base; the record's place is
+        // the base attacked, which the left side already shows.
         const GuildAttackByInfo& attack = *m_RallyInfoWarItemInfo->m_GuildAttackByInfo;
-        m_ToPosPoint = BigPoint(attack.target_map_id, attack.target_map_x, attack.target_map_y);
+        const Maybe<MapPlayerData> attacker = SysPluginGalaxy::GetMapPlayerDataByID(attack.player_id);
+        m_ToPosPoint = attacker ? BigPoint(attack.target_map_id, attacker->map_x, attacker->map_y)
+                                : BigPoint(attack.target_map_id, attack.target_map_x, attack.target_map_y);
     }
     if (IsRally() || IsBeRally()) m_RightToPos = ToVec(m_ToPosPoint);
     ShowLocation(m_RightLocationLabel, {static_cast<int>(m_RightToPos.x), static_cast<int>(m_RightToPos.y)});
