@@ -137,5 +137,9 @@ std::string UI_Format_Edit_TroopInfo::RankSupportText() const {
 void UI_Format_Edit_TroopInfo::ClickCloseBtn() {
     if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     OnClose();
+}
+
+void UI_Format_Edit_TroopInfo::OnClose() {
+    TweenWindow::OnClose();
     GetNode()->SetActive(false);
 }

@@ -40,6 +40,8 @@ public:
     static std::string GetBuffDescriptionText(int buffID);
     static bool CheckNeedShowInfo(int resultTypeID);
     void ClickCloseBtn();
+    /// The back key closes it as its close button does.
+    void OnClose() override;
 
     const std::vector<TroopInfoSlotData>& Rows() const { return _TroopInfoSlotDataList; }
     std::string LevelSupportText() const;

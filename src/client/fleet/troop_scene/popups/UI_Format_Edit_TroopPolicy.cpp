@@ -81,6 +81,10 @@ void UI_Format_Edit_TroopPolicy::ClosePolicyWindow_() {
 
 void UI_Format_Edit_TroopPolicy::Hide() {
     OnClose();
+}
+
+void UI_Format_Edit_TroopPolicy::OnClose() {
+    TweenWindow::OnClose();
     GetNode()->SetActive(false);
 }
 

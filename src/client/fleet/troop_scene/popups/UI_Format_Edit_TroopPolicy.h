@@ -24,6 +24,8 @@ public:
     void OnItemClick_(Shared<InfiniteDataManager> data, int index, Ref<InfiniteItem> cell);
     void OnClickConfirm_();
     void ClosePolicyWindow_();
+    /// The back key closes it as its close button does.
+    void OnClose() override;
 
     const LangInfo& Selected() const { return selectPolicy_; }
     const std::vector<int>& PolicyIds() const { return policyIdList_; }
