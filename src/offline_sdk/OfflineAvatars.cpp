@@ -73,7 +73,17 @@ engine::LocalAnswer Refuse(int status, const std::string& why) {
     return {status, "upload unsuccess: " + why};
 }
 
+/// A picture kept by an upload, by the last step of its path; a name that was never posted is not found.
+engine::LocalAnswer Fetch(const std::string& path) {
+    const std::string name = engine::Path(path).filename().string();
+    if (!engine::IsSafeRelativePath(name) || name.empty() || name == ".") return {404, "no such picture"};
+    const std::optional<std::string> bytes = engine::TryReadFile(engine::DataFolder() / kFolder / name);
+    if (!bytes) return {404, "no such picture"};
+    return {200, *bytes};
+}
+
 engine::LocalAnswer Answer(const std::string& path, const engine::WebBody& body) {
+    if (path.starts_with("/storage/protracted/")) return Fetch(path);
     if (!path.starts_with("/upload")) return Refuse(404, "no such service");
     std::map<std::string, FormPart> form = ReadMultipart(body);
     const auto field = [&](const char* name) { return form.contains(name) ? form.at(name).bytes : std::string(); };

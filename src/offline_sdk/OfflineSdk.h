@@ -18,7 +18,8 @@ void ServeReports();
 
 /// Answers the publisher's storage service at "local://avatar/upload": a portrait posted with the signature of the
 /// game's id, the file's name and the settings' salt is kept in "avatars" in the data folder and answered
-/// "upload success"; anything else is refused with a status of 4xx.
+/// "upload success"; anything else is refused with a status of 4xx. Its file service at
+/// "local://avatar/storage/protracted/..." hands a kept picture back by its file name.
 void ServeAvatars();
 
 /// One event that the game handed to an outside marketing service: "attribution", "social" or "analytics", with

@@ -85,7 +85,10 @@ void LordInfoNewMgr::UploadFile(const std::string& localFileName, const std::str
         engine::Log::Warning("A portrait is posted only over https");
         return UploadFailed_();
     }
-    if (!Start(UploadFileCo(localFileName, uploadURL))) UploadFailed_();
+    // A hidden host refuses the task; a post that the service answers at once ends the task inside its start, and
+    // that is no failure.
+    if (!IsActiveInHierarchy()) return UploadFailed_();
+    Start(UploadFileCo(localFileName, uploadURL));
 }
 
 void LordInfoNewMgr::UploadFailed_() {

@@ -21,11 +21,14 @@ struct PublisherSettings {
     /// post. Empty means that no picture is sent.
     std::string avatarUploadUrl;
     std::string avatarUploadSalt;
+    /// The scheme and host of the publisher's file server, which hands the uploaded portrait pictures back; empty means
+    /// that none is fetched.
+    std::string storageHost;
     /// The scheme and host of the publisher's web site, in front of its agreement pages' paths.
     std::string webSite;
 
     FIELDS(attributionDevKey, applicationId, reportHost, communitySdkId, communitySessionKey, avatarUploadUrl,
-           avatarUploadSalt, webSite);
+           avatarUploadSalt, storageHost, webSite);
 
     /// Read once; a missing or faulty file gives empty settings, and a warning.
     static const PublisherSettings& Get();

@@ -151,6 +151,15 @@ TEST_F(DevicePictures, TheStorageServiceKeepsOnlySignedPicturesInsideItsFolder) 
     }
     EXPECT_FALSE(engine::FileExists(engine::DataFolder().parent_path() / "outside.jpg"));
     EXPECT_FALSE(engine::FileExists(engine::DataFolder() / "avatars" / "player8.jpg"));
+
+    // Its file service hands a kept picture back by its name, and nothing else.
+    const std::string kept = "local://avatar/storage/protracted/1060/1060020252/2019/0706/19/";
+    for (const auto& [path, status] : {std::pair{"player7.jpg", 200}, {"player8.jpg", 404}, {"..%2F..%2Fx", 404}}) {
+        engine::WebRequest request = engine::WebRequest::Get(kept + path);
+        request.Block();
+        EXPECT_EQ(request.Status(), status) << path;
+        if (status == 200) EXPECT_EQ(request.Body(), Png()) << path;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/ui/widgets/portraits/HeadTextureMgr.h"
 #include "client/ui/widgets/portraits/IconLordCreater.h"
 #include "client/ui/widgets/portraits/PlayerInfo.h"
@@ -80,6 +81,26 @@ TEST_F(Portraits, APictureThatIsBadOrMissingLeavesThePortrait) {
         driver.Play(fmt::format("until \"Lord_Head {0} request.error\"", player));
         EXPECT_EQ(Shown(head), before);
     }
+}
+
+TEST_F(Portraits, TheOwnPictureComesBackFromTheFileServerWhenNoneIsHeld) {
+    // As after a restart: the player wears their own picture (portrait 0), and nothing holds it yet.
+    const int64_t self = PlayerData::id();
+    const std::string picture = engine::Image(24, 24).EncodePng();
+    server.Get(fmt::format(".*/player{0}.jpg", static_cast<int32_t>(self)),
+               [picture](const httplib::Request&, httplib::Response& response) {
+                   response.set_content(picture, "image/png");
+               });
+    core_api::GamePlayer_SetLord(0, nullptr);
+    driver.WaitFor("the own picture chosen", [] { return SysPluginLord::GetLordID() == 0; });
+    ASSERT_FALSE(pool.GetTexture(self));
+
+    const Ref<Lord_Head> head = IconLordCreater::Create(0, Part("."));
+    head->SetImgHead(self, 0);
+    driver.WaitFor("the own picture", [&] { return static_cast<bool>(pool.GetTexture(self)); });
+    driver.Wait(0.5);
+    EXPECT_EQ(Shown(head), pool.GetTexture(self).Get());
+    EXPECT_EQ(Shown(head)->Width(), 24);
 }
 
 TEST_F(Portraits, APlayersLineMarksOfficersOnlyAndReportsATapOnTheName) {

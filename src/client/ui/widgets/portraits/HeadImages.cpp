@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/publisher_sdk/PublisherSettings.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
 #include "platform/base/Log.h"
@@ -27,9 +28,10 @@ private:
 
 std::string HeadImages::UrlOf(int64_t playerId) {
     if (!Lord_Head::gUsingURL) return AvatarUrl(playerId);
-    if (storageHost.empty()) return {};
-    return engine::Compose("{0}/{1}/{2}/{3}/{4}/{5}/player{6}.jpg", storageHost + "/storage/protracted",
-                           Lord_Head::sGameID, Lord_Head::lGameID, 2019, "0706", 19, static_cast<int32_t>(playerId));
+    const std::string& host = storageHost.empty() ? PublisherSettings::Get().storageHost : storageHost;
+    if (host.empty()) return {};
+    return engine::Compose("{0}/{1}/{2}/{3}/{4}/{5}/player{6}.jpg", host + "/storage/protracted", Lord_Head::sGameID,
+                           Lord_Head::lGameID, 2019, "0706", 19, static_cast<int32_t>(playerId));
 }
 
 std::string HeadImages::AvatarUrl(int64_t playerId) {

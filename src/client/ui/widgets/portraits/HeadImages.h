@@ -15,7 +15,8 @@ public:
     /// A picture goes when the last who holds it does.
     using Picture = Shared<engine::Texture>;
 
-    /// The publisher's file server, with no path. While it is empty, nothing is fetched from it.
+    /// The publisher's file server, with no path; while it is empty, the one of the publisher's settings. While both
+    /// are, nothing is fetched from it.
     static inline std::string storageHost;
 
     /// On the file server or, when Lord_Head::gUsingURL is off, at AvatarUrl. Empty when that is not set up.

@@ -36,13 +36,14 @@ void Lord_Head::SetImgHead(int64_t UserID, int gameHeadId, bool bTween) {
     m_UserID = UserID;
     const bool isNew = std::exchange(m_GameHeadID, gameHeadId) != gameHeadId || m_OwnPicture;
     if (gameHeadId == 0) {
-        // Portrait 0 is a picture of the player's own; this player's is at hand once the service has taken it.
-        const HeadImages::Picture own =
-            UserID == PlayerData::id() ? HeadTextureMgr::Instance().GetTexture(UserID) : HeadImages::Picture();
-        if (own) {
+        // Portrait 0 is a picture of the player's own; this player's is at hand once the service has taken it, and
+        // after a restart it comes back from the file server, which kept it.
+        const bool self = UserID == PlayerData::id();
+        if (const HeadImages::Picture own = self ? HeadTextureMgr::Instance().GetTexture(UserID) : nullptr) {
             SetHeadTexture(own);
         } else {
             ShowPortrait("Portrait_icon_0000");
+            if (self) HeadTextureMgr::Instance().GetHeadTextureFromPool(UserID, GetNode());
         }
     } else if (isNew) {
         SetImgGame(gameHeadId);
