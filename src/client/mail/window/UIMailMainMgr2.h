@@ -160,6 +160,8 @@ public:
     void OnBtnNewMailClick() {}
     void OpenSendPage();
     void DeleteCurrentMail();
+    /// The ticked mail of the tab, once the player agrees; the open mail stays open unless it is among them.
+    void DeleteTickedMail();
     void DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_Array callback);
     void DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback);
     void DeleteAllMailByType(int type);
@@ -204,7 +206,9 @@ private:
     void RefreshRows();
     void RestoreSelection();
     void RemoveWarppers(uint32_t id);
-    void SendBatches(bool group, ReportType reportType, MailType requestType, const std::vector<uint32_t>& ids);
+    /// The last batch carries the answer, unless `answered` is false.
+    void SendBatches(bool group, ReportType reportType, MailType requestType, const std::vector<uint32_t>& ids,
+                     bool answered = true);
     Ref<ui::Button> FunctionButton(std::string_view name) const;
 
     Ref<ui::Label> m_DebugLabel, m_BattleKey;

@@ -54,6 +54,7 @@ using Warpper = UIMailMainMgr2::Warpper;
 constexpr TextId kDeleted = 204000012;
 constexpr TextId kClearReadTitle{204000007}, kClearRead{938000008}, kClearReadKept{938000009};
 constexpr TextId kDeleteTitle{204000008}, kDeleteMany{938000010}, kDeleteKept{938000011};
+constexpr TextId kDeleteTicked{938000012}, kDeleteTickedMany{938000013};
 constexpr TextId kBattleNumber{938000006};
 constexpr TextId kFavouriteFailed = 204000013;
 constexpr TextId kFavouriteAdded = 204000014;
@@ -446,6 +447,16 @@ void UIMailMainMgr2::OnBtnReadClick() {
 
 void UIMailMainMgr2::OnBtnDeleteClick() {
     PlayConfirm();
+    // The ticks say what the player chose to delete; the open mail goes only while nothing is ticked.
+    const auto ticked = std::ranges::count_if(m_WarpperList, &ReportWarpper::IsCheck);
+    if (ticked > 0) {
+        const std::string question =
+            ticked == 1 ? Format::GetTextData(kDeleteTicked) : Format::Text(kDeleteTickedMany, ticked);
+        if (!PopWindowManager::instance) return DeleteTickedMail();
+        PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kDeleteTitle),
+                                                    {question}, {this, &UIMailMainMgr2::DeleteTickedMail});
+        return;
+    }
     const Warpper current = ReportWarpper::Currnet;
     const std::size_t count = current && IsGroup(current->Type) ? GetLoadedMail(Kind(current->Type)).size() : 1;
     AskToDelete(count, {this, &UIMailMainMgr2::DeleteCurrentMail});
@@ -479,8 +490,43 @@ void UIMailMainMgr2::DeleteCurrentMail() {
     SendBatches(group, current->Type, requestType, ids);
 }
 
+void UIMailMainMgr2::DeleteTickedMail() {
+    std::vector<uint32_t> letters, backstage;
+    std::vector<ReportType> groups;
+    const Warpper open = ReportWarpper::Currnet;
+    bool openGoes = false;
+    for (const Warpper& warpper : m_WarpperList) {
+        if (!warpper->IsCheck) continue;
+        openGoes |= open && open->Report->ID() == warpper->Report->ID();
+        if (IsGroup(warpper->Type) && MailManager::bMailCombine) {
+            if (std::ranges::find(groups, warpper->Type) == groups.end()) groups.push_back(warpper->Type);
+            continue;
+        }
+        std::vector<uint32_t>& into = warpper->Type == ReportType::BACKSTAGE ? backstage : letters;
+        if (std::ranges::find(into, warpper->Report->ID()) == into.end()) into.push_back(warpper->Report->ID());
+    }
+    if (letters.empty() && backstage.empty() && groups.empty()) return;
+    if (openGoes) {
+        ReportWarpper::Currnet = {};
+        SetBattleKey(0);
+    }
+    // One answer for the whole delete, so that it is told once.
+    const auto last = [&](std::size_t step) {
+        return step == (letters.empty() ? 0 : 1) + (backstage.empty() ? 0 : 1) + groups.size();
+    };
+    std::size_t step = 0;
+    if (!letters.empty()) SendBatches(false, ReportType::MAX, m_CurrType, letters, last(++step));
+    if (!backstage.empty())
+        SendBatches(false, ReportType::BACKSTAGE, MailType::BACKSTAGE_MAIL, backstage, last(++step));
+    for (const ReportType group : groups) {
+        std::vector<uint32_t> ids;
+        for (const Warpper& warpper : GetLoadedMail(Kind(group))) ids.push_back(warpper->Report->ID());
+        SendBatches(true, group, m_CurrType, ids, last(++step));
+    }
+}
+
 void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType requestType,
-                                 const std::vector<uint32_t>& ids) {
+                                 const std::vector<uint32_t>& ids, bool answered) {
     const std::vector<std::vector<uint32_t>> batches = Batches(ids);
     for (std::size_t b = 0; b < batches.size(); ++b) {
         for (const uint32_t id : batches[b]) {
@@ -494,7 +540,7 @@ void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
             MailManager::Instance().RemoveID(requestType, id);
         }
         OnRespNotifyCallBack_Array answer = nullptr;
-        if (b + 1 == batches.size()) answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
+        if (answered && b + 1 == batches.size()) answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
         if (group) {
             SysPluginMail::DeleteBattleMailType(reportType == ReportType::TRANSPORT ? 1 : 2, answer);
         } else {
@@ -511,7 +557,8 @@ void UIMailMainMgr2::OnDeleteCallback(std::span<const int>) {
         self->SetupWapperList(static_cast<int>(MailType::BACKSTAGE_MAIL), false);
     }
     Msg::Show(kDeleted);
-    if (!self->CheckEmpty()) self->SelectNextMail();
+    // An open mail that was not deleted stays open.
+    if (!self->CheckEmpty() && !ReportWarpper::Currnet) self->SelectNextMail();
     self->BackMainPage();
     self->SetRedPointLater();
 }
