@@ -318,7 +318,11 @@ void GuildManager::QueryGuildResource() {
 
 void GuildManager::RecvArmyGroupInfo() {
     ArmyGroups groups(kRankGroups + 1);
-    for (const GuildMemberInfo& member : Members()) Place(groups, RankGroupOf(member), member, false);
+    // An officer who heads a lower group is listed there, as its chief: the group that names a chief shows them.
+    for (const GuildMemberInfo& member : Members()) {
+        const bool chief = IsJobChief(member.job) && member.army_group >= 1 && member.army_group < kRankGroups;
+        Place(groups, chief ? member.army_group : RankGroupOf(member), member, chief);
+    }
     if (groups.front()) data.leaderInfo = groups.front()->leaderMemberInfo;
     data.armyGroupInfoMap.clear();
     for (int index = 1; index <= kRankGroups; ++index) {

@@ -35,7 +35,11 @@ struct Member {
     int contribution = 0;
     /// Not 0 while the member can take in neither reinforcements nor transports.
     int status = 0;
-    FIELDS(id, job, contribution, status);
+    /// For an officer who heads a group of a lower rank as its chief, that rank; 0 for anybody else.
+    int chiefOf = 0;
+    /// The group that the client lists the member in: a chief's is the one that they head.
+    int ArmyGroup() const { return chiefOf > 0 ? chiefOf : Rank(); }
+    FIELDS(id, job, contribution, status, chiefOf);
 };
 
 /// An application or an invitation that waits for its answer.

@@ -145,13 +145,28 @@ Result Guilds::SetJob(PlayerId player, int job) {
     if (!member) return kNotAMember;
     const int rank = Member{player, job}.Rank();
     if (std::max(member->Rank(), rank) >= FindMember(The<Player>().Id())->Rank()) return kNoAuthority;
-    const bool newOfficer = rank == Member::kOfficerRank && member->Rank() != rank;
-    if (newOfficer && std::ranges::count(Own()->members, rank, &Member::Rank) >= WholeConstant(kMostOfficers)) {
+    // The chiefs of the lower groups are officers, but not of the officers' group, which they do not fill.
+    const bool newOfficer = rank == Member::kOfficerRank && member->ArmyGroup() != rank;
+    if (newOfficer && std::ranges::count(Own()->members, rank, &Member::ArmyGroup) >= WholeConstant(kMostOfficers)) {
         return kRankIsFull;
     }
     if (PostCoolDown(job) > 0) return kPostOnCoolDown;
     if (post) Own()->postsGiven[job - eGuildJob::Consultant_0] = Now();
     Appoint(*Own(), player, job);
+    return kSuccess;
+}
+
+Result Guilds::AssignChief(PlayerId player) {
+    const Member* member = FindFellow(player);
+    if (!member) return kNotAMember;
+    const int group = member->Rank();
+    if (group >= Member::kOfficerRank) return kInvalid;
+    if (const Result may = Permit(Authority::Rank); may != kSuccess) return may;
+    if (Member::kOfficerRank >= FindMember(The<Player>().Id())->Rank()) return kNoAuthority;
+    for (const Member& other : std::vector(Own()->members)) {
+        if (other.chiefOf == group) Appoint(*Own(), other.id, JobOfRank(group));
+    }
+    Appoint(*Own(), player, eGuildJob::R4, group);
     return kSuccess;
 }
 
@@ -170,8 +185,9 @@ Result Guilds::ReplaceOfficer(PlayerId officer, PlayerId successor) {
     if (!from || !to) return kNotAMember;
     if (!IsSelf(officer) && !IsSelf(Own()->Leader())) return kNoAuthority;
     if (from->job != eGuildJob::R4 || to->Rank() >= Member::kOfficerRank) return kInvalid;
+    const int heads = from->chiefOf;
     Appoint(*Own(), officer, to->job);
-    Appoint(*Own(), successor, eGuildJob::R4);
+    Appoint(*Own(), successor, eGuildJob::R4, heads);
     return kSuccess;
 }
 
@@ -180,10 +196,11 @@ int Guilds::PostCoolDown(int job) {
     return std::max<Time>(Own()->postsGiven[job - eGuildJob::Consultant_0] + kPostCoolDown - Now(), 0);
 }
 
-void Guilds::Appoint(Guild& guild, PlayerId player, int job) {
+void Guilds::Appoint(Guild& guild, PlayerId player, int job, int chiefOf) {
     const bool heldAlone = job == eGuildJob::R5 || IsConsultant(job);
     for (Member& member : guild.members) {
         if (member.id != player && !(heldAlone && member.job == job)) continue;
+        member.chiefOf = member.id == player ? chiefOf : 0;
         const int was = std::exchange(member.job, member.id == player ? job : eGuildJob::R4);
         if (guild.id == OwnGuild()) guildNews.memberChanged.Post(member.id, 0);
         if (IsSelf(member.id) && member.job != was) TellOfNewJob(guild, member.job);

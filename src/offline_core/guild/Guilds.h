@@ -96,8 +96,11 @@ public:
     /// Gives the officer's rank to the other member, and the other's to the officer.
     Result ReplaceOfficer(PlayerId officer, PlayerId successor);
     int PostCoolDown(int job);
-    /// Gives a job unchecked; whoever held it alone steps down.
-    void Appoint(Guild& guild, PlayerId player, int job);
+    /// Makes a member of rank 1 to 3 an officer who heads that rank's group; its chief before goes back to the rank.
+    Result AssignChief(PlayerId player);
+    /// Gives a job unchecked, and with it the group that the player heads as its chief (0 for none); whoever held the
+    /// job alone steps down.
+    void Appoint(Guild& guild, PlayerId player, int job, int chiefOf = 0);
     /// Changes the banner for the credits that the constant `price` names.
     Result ChangeBanner(int price, const std::function<void(Banner&)>& change);
     Result ChangeSettings(const std::function<void(Guild&)>& change);

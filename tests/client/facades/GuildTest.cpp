@@ -98,6 +98,35 @@ TEST_F(Guilds, AnOfficerCommandsOnlyThoseBelow) {
     EXPECT_FALSE(Guild::GetIsGuildMember(junior));
 }
 
+TEST_F(Guilds, AChiefHeadsTheGroupOfTheirRankAndStepsDownForTheNext) {
+    Offline("GuildJob", -1, eGuildJob::R5);
+    std::vector<int64_t> second;
+    int officers = 0;
+    for (int i = 0; i < Guild::GetGuildMemberCount(); ++i) {
+        const GuildMemberInfo member = *Guild::GetGuildMemberDataByIndex(i);
+        if (member.job == eGuildJob::R2) second.push_back(member.player_id);
+        officers += member.army_group == 4;
+    }
+    ASSERT_GE(second.size(), 2u);
+    const auto group = [](int64_t id) {
+        const GuildMemberInfo member = *Guild::GetGuildMemberData(id);
+        return std::pair<int, int>(member.job, member.army_group);
+    };
+    for (const int64_t chief : {second[0], second[1]}) {
+        Guild::GuildAssignChief(chief);
+        Step(2);
+        EXPECT_EQ(group(chief), std::pair(+eGuildJob::R4, 2));
+    }
+    Restart();
+    EXPECT_EQ(group(second[1]), std::pair(+eGuildJob::R4, 2));
+    EXPECT_EQ(group(second[0]), std::pair(+eGuildJob::R2, 2));
+    // Chiefs fill no place of the officers' group.
+    int officersAfter = 0;
+    for (int i = 0; i < Guild::GetGuildMemberCount(); ++i)
+        officersAfter += Guild::GetGuildMemberDataByIndex(i)->army_group == 4;
+    EXPECT_EQ(officersAfter, officers);
+}
+
 TEST_F(Guilds, AnApplicationIsAnsweredInTimeAndEndsTheInvitations) {
     Quit();
     EXPECT_FALSE(Guild::GetSearchGuildData(2));

@@ -20,6 +20,7 @@ namespace {
 
 constexpr TextId kTotal{208020002}, kLeaderTitle{208101001}, kNoChief{198000003}, kRankChanged{208109007};
 constexpr int kSlots = 5;
+constexpr int kOfficerGroup = 4;
 constexpr Color kLeaderTint = Color::Bytes(233, 255, 255, 255);
 
 }  // namespace
@@ -114,7 +115,8 @@ void UI_Guild_Main_MembersPage::GenerateArmyGroups_() {
         if (!expanded) continue;
         if (group->chiefMemberInfo) {
             AddMember_(*group->chiefMemberInfo);
-        } else {
+        } else if (group->armyGroupIndex < kOfficerGroup) {
+            // The officers' group is made of chiefs' rank, and has none over it.
             dataList_.emplace_back(GuildEmptyMemberItem::Data{Format::GetTextData(kNoChief), group->armyGroupIndex});
             poolIDList_.push_back(pools_.empty);
         }

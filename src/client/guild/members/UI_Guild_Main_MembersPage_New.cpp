@@ -158,10 +158,14 @@ void UI_Guild_Main_MembersPage_New::GenerateArmyGroups_(const std::map<int, Army
         Maybe<ArmyGroup>& group = slots.at(number);
         if (!group) group.Emplace().armyGroupTitle = GuildManager::GetArmyNameByIndex(number);
         group->armyGroupIndex = number;
-        group->members = static_cast<int>(group->guildMemberInfoList.size());
+        // A group's chief leads its list.
+        std::vector<GuildMemberInfo> shown;
+        if (group->chiefMemberInfo) shown.push_back(*group->chiefMemberInfo);
+        shown.insert(shown.end(), group->guildMemberInfoList.begin(), group->guildMemberInfoList.end());
+        group->members = static_cast<int>(shown.size());
         dataList_.emplace_back(GuildExpandItem_New::Data{number, group->members, true});
         poolIDList_.push_back(guildTitleItemPoolID_);
-        AddMembers_(group->guildMemberInfoList, number == kRankGroups);
+        AddMembers_(shown, number == kRankGroups);
     }
 }
 

@@ -41,7 +41,7 @@ GuildMemberInfo offline::RecordOf(const Member& member) {
     info.player_id = member.id;
     info.lv = info.HomeLV = base.level;
     info.job = member.job;
-    info.army_group = member.Rank();
+    info.army_group = member.ArmyGroup();
     info.logout_time = away ? Now() / kHour * kHour : 0;
     info.name = base.name;
     if (IsSelf(member.id)) info.NickName = The<Player>().Profile().nickName;
@@ -208,7 +208,7 @@ core_api::Bool core_api::GamePlayer_GuildHeadChangeChief(int64_t player_id, int6
 
 core_api::Bool core_api::GamePlayer_GuildAssignChief(int64_t player_id) {
     return RequestPair(Telling(guildNews.chiefAssigned), player_id, kSuccess,
-                       [=] { return The<Guilds>().SetJob(player_id, eGuildJob::R4); });
+                       [=] { return The<Guilds>().AssignChief(player_id); });
 }
 
 void core_api::GamePlayer_SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType) {
