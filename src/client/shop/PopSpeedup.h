@@ -83,6 +83,8 @@ public:
     // What the rows ask for.
     void UseItem(int itemID, int useAmount);
     void BuyAndUse(int storeItemID, int billType);
+    /// Runs `buy` of a boost to be used at once, after the question whether it may replace the one that runs.
+    void BuyToReplace(int itemID, Action<> buy);
     void SequenceSpeedDone();
     /// Whether a use request waits for its answer.
     bool IsLockedForResp() const;
@@ -148,7 +150,10 @@ private:
     static Maybe<float> ItemValue(int itemID);
 
     bool SendUse(int itemID, int useAmount);
-    void ConfirmBuffReplace(int itemID, int useAmount, const BuffInfo& active, const BuffData& activeRow);
+    /// A boost that would replace a running one of its group asks first, and `agreed` runs on OK; false when none
+    /// runs.
+    bool AskBeforeReplacing(int itemID, Action<> agreed);
+    void ConfirmBuffReplace(int itemID, const BuffInfo& active, const BuffData& activeRow, Action<> agreed);
     void SendItemUse(int itemID, int useAmount);
     static void SpeedUpCallback(int result, int item_id);
     static void UseItemCallback(int result, int item_id, int amount, std::span<const int> gained);
@@ -186,6 +191,9 @@ private:
     int currStoreType = 0;
     IUseState* useState = nullptr;
     int currTradeID = -1;
+    /// The player agreed, before paying, that the boost being bought replaces the running one; the purchase on its
+    /// way takes that along, and its use does not ask again.
+    bool m_ReplaceAgreed = false, m_TradeReplaces = false, m_UsingBought = false;
     int CurSequenceType = 30;
     TaskHandle m_RowHook;
 

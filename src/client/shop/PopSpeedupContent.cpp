@@ -668,8 +668,12 @@ void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
                                         }),
                                         kSpend, kShortBy);
     });
-    // What is bought is used at once, so it is held to what a use may take, before anything is paid.
-    if (CheckItemUseLimit(buy, 1)) buy();
+    // What is bought is used at once, so it is held to what a use may take, and asks whether it may replace the boost
+    // that runs, before anything is paid.
+    const Action<> ask = Action<>::Ownerless([item = currData->itemData.m_ID, buy] {
+        if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) popUp->BuyToReplace(item, buy);
+    });
+    if (CheckItemUseLimit(ask, 1)) ask();
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
@@ -694,7 +698,10 @@ void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
             }),
             kSpend, kShortBy);
     });
-    if (CheckItemUseLimit(buy, 1)) buy();
+    const Action<> ask = Action<>::Ownerless([item = currData->itemData.m_ID, buy] {
+        if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) popUp->BuyToReplace(item, buy);
+    });
+    if (CheckItemUseLimit(ask, 1)) ask();
 }
 
 void PopSpeedupContent::OnClickCompleteGem() {

@@ -144,15 +144,9 @@ bool PopSpeedup::SendUse(int itemID, int useAmount) {
         sent = SysPluginVip::VIPAddExp(static_cast<uint16_t>(itemID), useAmount,
                                        CoreCallback<&PopSpeedup::UseVIPCallback>);
     } else if (currStoreType >= StoreType::STORE_TYPE_31) {
-        const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currStoreType);
-        if (store && store->m_BuffType > 0) {
-            if (const Maybe<BuffInfo> active = SysPluginBuff::GetBuffInfoByBuffGroup(store->m_BuffType, false)) {
-                if (const Maybe<BuffData> row = SysPluginBuff::FuncGameData_GetBuffData(active->ID)) {
-                    ConfirmBuffReplace(itemID, useAmount, *active, *row);
-                    return false;
-                }
-            }
-        }
+        // A boost bought to be used was agreed to replace the running one before it was paid for.
+        const Action<> use{this, [this, itemID, useAmount] { SendItemUse(itemID, useAmount); }};
+        if (!m_UsingBought && AskBeforeReplacing(itemID, use)) return false;
         StartTimeout();
         sent = SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0);
     } else {
@@ -166,7 +160,26 @@ bool PopSpeedup::SendUse(int itemID, int useAmount) {
     return sent;
 }
 
-void PopSpeedup::ConfirmBuffReplace(int itemID, int useAmount, const BuffInfo& active, const BuffData& activeRow) {
+bool PopSpeedup::AskBeforeReplacing(int itemID, Action<> agreed) {
+    const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currStoreType);
+    if (!store || store->m_BuffType <= 0 || !PopWindowManager::instance) return false;
+    const Maybe<BuffInfo> active = SysPluginBuff::GetBuffInfoByBuffGroup(store->m_BuffType, false);
+    const Maybe<BuffData> row = active ? SysPluginBuff::FuncGameData_GetBuffData(active->ID) : Maybe<BuffData>();
+    if (!row) return false;
+    ConfirmBuffReplace(itemID, *active, *row, std::move(agreed));
+    return true;
+}
+
+void PopSpeedup::BuyToReplace(int itemID, Action<> buy) {
+    m_ReplaceAgreed = false;
+    const Action<> agreed{this, [this, buy] {
+                              m_ReplaceAgreed = true;
+                              buy();
+                          }};
+    if (!AskBeforeReplacing(itemID, agreed)) buy();
+}
+
+void PopSpeedup::ConfirmBuffReplace(int itemID, const BuffInfo& active, const BuffData& activeRow, Action<> agreed) {
     if (!PopWindowManager::instance) return;
     const std::string replaces =
         Format::Text(kReplaceBuff, TableValueFormat::_TableValueFormat_ItemData_Name(itemID),
@@ -174,8 +187,7 @@ void PopSpeedup::ConfirmBuffReplace(int itemID, int useAmount, const BuffInfo& a
     const int left = static_cast<int>(active.vaild_time) - SysPlugin::CurrentTime();
     const std::string timeLeft = Format::GetTextData(kTimeLeft) + Format::SecondsFormat_WithString(std::max(0, left));
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kConfirmTitle),
-                                                {replaces + "\n" + timeLeft},
-                                                {this, [this, itemID, useAmount] { SendItemUse(itemID, useAmount); }});
+                                                {replaces + "\n" + timeLeft}, std::move(agreed));
     PopWindowManager::instance->ShowCountDownString(replaces + "\n" + Format::GetTextData(kTimeLeft),
                                                     static_cast<int>(active.vaild_time));
 }
@@ -262,6 +274,7 @@ void PopSpeedup::BuyAndUse(int storeItemID, int billType) {
     const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(storeItemID);
     if (!offer) return;
     currTradeID = storeItemID;
+    m_TradeReplaces = std::exchange(m_ReplaceAgreed, false);
     StartTimeout();
     SysPluginShop::Store_Trade(offer->m_SellGroup, storeItemID, 1, billType,
                                CoreCallback<&PopSpeedup::BuyAndUseItemCallback>);
@@ -277,7 +290,11 @@ void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
     CancelTimeout();
     if (IsSuccess(result)) {
         if (const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(window.currTradeID)) {
-            if (SysPluginData::GetItemData(offer->m_SellItemID)) window.UseItem(offer->m_SellItemID, 1);
+            if (SysPluginData::GetItemData(offer->m_SellItemID)) {
+                window.m_UsingBought = window.m_TradeReplaces;
+                window.UseItem(offer->m_SellItemID, 1);
+                window.m_UsingBought = false;
+            }
         }
     } else {
         Msg::ShowRefusal(kErrorCode, result);
