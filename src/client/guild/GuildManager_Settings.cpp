@@ -33,6 +33,17 @@ constexpr TextId kDismissalBegun{208113004};
 constexpr TextId kStoreClosed{208090003};
 constexpr int kIconMasks = 16;
 
+constexpr TextId kRenamed{208109030}, kRetagged{208109031};
+
+/// The guild's new name or tag, once the core has taken it.
+template <class Field>
+void TellOfNewBanner(TextId news, int result, Field GuildInfo::* field) {
+    if (result != GameResult::BASIC_SUCCESS) return;
+    if (const Maybe<GuildInfo> guild = GuildManager::GetSelfGuildInfo()) {
+        Msg::Show(Format::Text(news, std::string((*guild.*field).str())));
+    }
+}
+
 void TellLeader(const Action<int>& slot, int result) {
     if (GuildManager::IsJobLeader(GuildManager::GetSelfJob())) slot(result);
 }
@@ -81,6 +92,7 @@ void GuildManager::SetGuildChangeName(const std::string& name) {
 }
 
 void GuildManager::OnGuildChangeNameResp_(int result) {
+    TellOfNewBanner(kRenamed, result, &GuildInfo::name);
     TellLeader(OnRecvGuildChangeName_, result);
 }
 
@@ -89,6 +101,7 @@ void GuildManager::SetGuildChangeCodeName(const std::string& shortName) {
 }
 
 void GuildManager::OnGuildChangeCodeNameResp_(int result) {
+    TellOfNewBanner(kRetagged, result, &GuildInfo::short_name);
     TellLeader(OnRecvGuildChangeCodeName_, result);
 }
 

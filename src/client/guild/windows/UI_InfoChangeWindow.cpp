@@ -5,9 +5,11 @@
 #include "client/guild/GuildManager.h"
 #include "client/guild/windows/GuildNameRules.h"
 #include "client/ui/foundation/WindowFrame.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UI_InputController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
+#include "core_api/enums/ResourceType.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -85,8 +87,14 @@ void UI_InfoChangeWindow::OnClickEnterMsg() {
     if (_InputController->IsReject()) return;
     const GuildInfo guild = GuildManager::GetSelfGuildInfo().Or({});
     if (text == (name ? guild.name.str() : guild.short_name.str())) return Msg::Show(kUnchanged);
-    name ? GuildManager::SetGuildChangeName(text) : GuildManager::SetGuildChangeCodeName(text);
-    OnCloseBtnClick();
+    // A new name or tag is paid in credits, which are spent only once the player agrees.
+    const float price = SysPluginData::GetModulusValue(name ? kRenamingPrice : kRetaggingPrice);
+    CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, engine::ToInt(price),
+                                    {this, [this, text, name](int) {
+                                         name ? GuildManager::SetGuildChangeName(text)
+                                              : GuildManager::SetGuildChangeCodeName(text);
+                                         OnCloseBtnClick();
+                                     }});
 }
 
 void UI_InfoChangeWindow::OnCloseBtnClick() {
