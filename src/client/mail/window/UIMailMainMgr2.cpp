@@ -354,6 +354,8 @@ bool UIMailMainMgr2::CheckEmpty() {
     m_EmptyObj->SetActive(true);
     m_InfiniteScrollView->ClearDataList();
     CloseAllPage();
+    // Nor does a letter stay open beside an empty list.
+    ShowIfPresent(m_MailPersonal, false);
     CloseAllPageFunction();
     Veil().CancelTimeout(false);
     return true;

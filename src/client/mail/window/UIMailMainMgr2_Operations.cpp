@@ -635,8 +635,9 @@ void UIMailMainMgr2::OnDeleteAllReadMailCallback() {
     if (removed == 0) return;
     self->ReloadMail();
     Msg::Show(kDeleted);
-    self->CheckEmpty();
     Last_Select_Mail_Index = 0;
+    // The open mail was read, and went with the rest: the pane shows the first that stays, or nothing.
+    if (!self->CheckEmpty()) self->SelectNextMail();
 }
 
 // Reading
