@@ -56,6 +56,8 @@ struct GuildManagerData {
     uint32_t queryArmyGroupsGuildID = 0;
     /// The own guild is being disbanded: the player's leaving is its end, and is told so.
     bool disbanding = false;
+    /// The member whom the player expels, until the guild has told of their going.
+    int64_t expelling = 0;
     /// The player's last help was a help for all, whose news each says so.
     bool helpedEveryone = false;
 };

@@ -192,8 +192,9 @@ void GuildManager::QuitGuildResp_(int64_t playerID, const char* playerName) {
     StopWaiting();
     const bool self = playerID == GetSelfPlayerID();
     // The player is told of their own going in the second person, and of a disbanding as such.
+    // One whom the player expels is told of as removed, by the answer to the player's request.
     if (!self) {
-        Msg::Show(Format::Text(kMemberLeft, name));
+        if (std::exchange(data.expelling, 0) != playerID) Msg::Show(Format::Text(kMemberLeft, name));
     } else {
         Msg::Show(Format::GetTextData(std::exchange(data.disbanding, false) ? kGuildDisbanded : kSelfLeft));
     }
@@ -230,12 +231,17 @@ void GuildManager::ClearGuildBookMark() {
 
 void GuildManager::KickGuildMember(int64_t playerID) {
     StartWaiting();
+    data.expelling = playerID;
     SysPluginGuild::GuildKickMember(playerID, CoreCallback<&OnKickGuildMemberResp_>);
 }
 
 void GuildManager::OnKickGuildMemberResp_(int result) {
     ShowResultMsg(result);
-    if (result == GameResult::BASIC_SUCCESS) Msg::Show(kMemberExpelled);
+    if (result == GameResult::BASIC_SUCCESS) {
+        Msg::Show(kMemberExpelled);
+    } else {
+        data.expelling = 0;
+    }
 }
 
 void GuildManager::AssignChangeArmy(int64_t playerID, int64_t armyGroup) {
