@@ -5,11 +5,13 @@
 #include "core_api/enums/QuestType.h"
 #include "core_api/enums/RedpointType.h"
 #include "offline_core/economy/Items.h"
+#include "offline_core/events/Activities.h"
 #include "offline_core/home/Buildings.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/quests/Adventures.h"
 #include "offline_core/quests/RedPoints.h"
 #include "offline_core/session/Calendar.h"
+#include "offline_core/shops/Schedules.h"
 #include "offline_core/shops/SeasonPass.h"
 #include "offline_core/tables/Constants.h"
 
@@ -61,6 +63,28 @@ void Record(std::vector<Tally>& tallies, const Deed& deed) {
     count = Capped(ReachesLevel(deed.kind) ? std::max<std::int64_t>(count, deed.amount) : count + deed.amount);
 }
 
+/// The schedule of the event whose quest this is, when that event runs in rounds; 0 for any other quest.
+int RoundScheduleOf(int quest) {
+    for (const Activity& activity : activityTable) {
+        const Schedule* schedule = scheduleTable.Find(activity.m_ScheduleDataID);
+        if (schedule && schedule->m_Duration >= 1 && std::ranges::count(QuestsOf(activity), quest) > 0)
+            return schedule->m_ID;
+    }
+    return 0;
+}
+
+/// The schedules of the events made of quests that run in rounds.
+std::vector<int> RoundSchedules() {
+    std::vector<int> schedules;
+    for (const Activity& activity : activityTable) {
+        const Schedule* schedule = scheduleTable.Find(activity.m_ScheduleDataID);
+        if (schedule && schedule->m_Duration >= 1 && !QuestsOf(activity).empty() &&
+            std::ranges::count(schedules, schedule->m_ID) == 0)
+            schedules.push_back(schedule->m_ID);
+    }
+    return schedules;
+}
+
 }  // namespace
 
 int WorthOf(const Deed& deed) {
@@ -90,6 +114,15 @@ int Quests::Progress(const QuestData& row) const {
     }
     // Until the quests have followed a season that has just begun, what they counted was the last one's.
     static const std::vector<Tally> kNone;
+    if (const int schedule = RoundScheduleOf(row.m_ID)) {
+        // An event's quest counts what was done while its present round runs, and nothing before the round has been
+        // followed.
+        const Time begin = scheduleTable.Get(schedule).Round().beginTime;
+        const auto round = std::ranges::find(m_State.rounds, schedule, &RoundTallies::schedule);
+        if (round == m_State.rounds.end() || round->begin != begin) return 0;
+        const auto found = FindTally(round->tallies, row.m_ConditionID, row.m_ConditionValue2);
+        return found == round->tallies.end() ? 0 : found->count;
+    }
     const bool stale = m_State.seasonPeriod != 0 && m_State.seasonPeriod != The<SeasonPass>().State().period;
     const std::vector<Tally>& tallies = IsDaily(row.m_Type)       ? m_State.today
                                         : IsPassQuest(row.m_Type) ? (stale ? kNone : m_State.season)
@@ -229,6 +262,7 @@ void Quests::Connect() {
 void Quests::StartNewPlayer() {
     m_State = {};  // What the other domains handed out at the start is not the player's doing.
     m_State.nextReset = NextDailyReset();
+    FollowRounds();
     FinishWhatIsDue();
 }
 
@@ -248,8 +282,26 @@ void Quests::FollowSeason() {
     std::erase_if(m_State.claimed, ofPass);
 }
 
+void Quests::FollowRounds() {
+    for (const int id : RoundSchedules()) {
+        const Time begin = scheduleTable.Get(id).Round().beginTime;
+        auto round = std::ranges::find(m_State.rounds, id, &RoundTallies::schedule);
+        if (round == m_State.rounds.end()) {
+            // A save from before rounds were counted apart keeps what its round has counted so far.
+            m_State.rounds.push_back({.schedule = id, .begin = begin, .tallies = m_State.ever});
+            continue;
+        }
+        if (round->begin == begin) continue;
+        round->begin = begin;
+        round->tallies.clear();
+        const auto ofRound = [id](int quest) { return RoundScheduleOf(quest) == id; };
+        for (auto* list : {&m_State.finished, &m_State.claimed, &m_State.bubblesTaken}) std::erase_if(*list, ofRound);
+    }
+}
+
 void Quests::Tick() {
     FollowSeason();
+    FollowRounds();
     if (Now() < m_State.nextReset) return;
     const auto startsOver = [](int id) { return !questTable.Find(id) || IsDaily(questTable.Get(id).m_Type); };
     for (auto* list : {&m_State.finished, &m_State.claimed, &m_State.dropped, &m_State.bubblesTaken}) {
@@ -264,9 +316,14 @@ void Quests::Tick() {
 
 void Quests::Hear(const Deed& deed) {
     FollowSeason();
+    FollowRounds();
     Record(m_State.ever, deed);
     Record(m_State.season, deed);
     Record(m_State.today, deed);
+    // Between two rounds, while the last one collects its results, the events count nothing.
+    for (RoundTallies& round : m_State.rounds)
+        if (scheduleTable.Find(round.schedule) && scheduleTable.Get(round.schedule).IsRunning())
+            Record(round.tallies, deed);
     counted.Post(ConditionOf(deed.kind), CountIn(m_State.ever, ConditionOf(deed.kind), 0));
     FinishWhatIsDue();
 }

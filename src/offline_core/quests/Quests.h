@@ -38,6 +38,14 @@ struct Tally {
     FIELDS(condition, subject, count);
 };
 
+/// What the quests of the events that run in rounds have counted in the present round of a schedule.
+struct RoundTallies {
+    int schedule = 0;
+    Time begin = 0;
+    std::vector<Tally> tallies;
+    FIELDS(schedule, begin, tallies);
+};
+
 struct QuestsState {
     std::vector<Tally> ever;
     std::vector<Tally> today;
@@ -50,7 +58,9 @@ struct QuestsState {
     Time nextReset = 0;
     std::vector<Tally> season;  ///< Since the season pass's season began, which its quests count.
     int seasonPeriod = 0;       ///< The season that `season` counts; 0 in a save from before seasons counted apart.
-    FIELDS(ever, today, begun, finished, claimed, dropped, bubblesTaken, targetsTaken, nextReset, season, seasonPeriod);
+    std::vector<RoundTallies> rounds;
+    FIELDS(ever, today, begun, finished, claimed, dropped, bubblesTaken, targetsTaken, nextReset, season, seasonPeriod,
+           rounds);
 };
 
 /// The quests. One opens when its predecessor is claimed, and counts what the player has done before that too.
@@ -106,6 +116,8 @@ private:
     void FinishWhatIsDue();
     /// A new season counts its quests afresh.
     void FollowSeason();
+    /// A new round of an event counts its quests afresh, and takes back what the last one finished and claimed.
+    void FollowRounds();
     void Finish(const QuestData& row);
 
     std::map<int, Notification<OnRespNotifyCallBack_Int>> m_FinishNews;

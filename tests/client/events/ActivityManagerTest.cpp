@@ -184,9 +184,9 @@ protected:
     static constexpr int64_t kBeforeTheFirstRound = 1'703'462'400;
 };
 
-// Before a group event's round begins, its first day's quest done is offered neither by the group's page, for which no
-// day has begun, nor by the HUD's count, although the client takes the day to be the first: the day's part is only
-// announced, and nothing of it can be taken yet.
+// Before a group event's round begins, what the player does is not the round's: its first day's quest stays to be done,
+// and is offered neither by the group's page, for which no day has begun, nor by the HUD's count, although the client
+// takes the day to be the first: the day's part is only announced, and nothing of it can be taken yet.
 TEST_F(BeforeTheEvents, AGroupsFirstDayOffersNothingBeforeItsRoundBegins) {
     constexpr int kBuildingUpgrades = 1, kFrontierWeek = 6, kFirstQuest = 210;
     ActivityMgr& manager = ActivityMgr::Instance();
@@ -195,8 +195,9 @@ TEST_F(BeforeTheEvents, AGroupsFirstDayOffersNothingBeforeItsRoundBegins) {
     manager.RegisterOnRefreshActivityRedPointRewardCount(Action<int>([](int count) { heard.push_back(count); }));
     Offline("Deed", kBuildingUpgrades, 0, 1);
     Rebuild();
-    ASSERT_EQ(SyspluginQuest::GetQuestInfo(kFirstQuest)->GetState(), QuestInfo::STATE_REWARD)
-        << "the day's quest is done";
+    ASSERT_EQ(SyspluginQuest::GetQuestInfo(kFirstQuest)->GetState(), QuestInfo::STATE_COUNTING)
+        << "an upgrade before the round does not do the round's quest";
+    EXPECT_EQ(SyspluginQuest::GetQuestInfo(kFirstQuest)->m_Count, 0);
     const ActivityData group = *SysPluginActivity::GetActivityData(kFrontierWeek);
     EXPECT_EQ(ActivityMgr::DaysBegun(group), 1u);
     EXPECT_EQ(SysPluginActivity::GetGroupActivityRedPoint(kFrontierWeek)->TotalRewardCount, 0);

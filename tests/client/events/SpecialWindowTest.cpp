@@ -185,8 +185,8 @@ TEST_F(SpecialWindow, ThePeriodIsInUtcAndACountdownEndsAtItsMoment) {
     const Maybe<ScheduleUnit> round =
         SysPluginActivity::GetAllSchedule(SysPluginActivity::GetActivityData(kRisingPower)->m_ScheduleDataID);
     ASSERT_TRUE(round);
-    EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::Period),
-              "UTC 2026/01/05 - 2026/01/11");
+    EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::Period), "UTC 2026/01/05 - 2026/01/10")
+        << "the round ends as 01/11 begins, so 01/10 is its last day";
     EXPECT_FALSE(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::RemainTime).empty());
     EXPECT_EQ(UI_SV_Activity::GetActivityTimeStr(kRisingPower, SV_EventTimeType::BeginTime), "")
         << "the begin has passed";

@@ -1,5 +1,6 @@
 #include "client/events/special/UI_SV_Activity.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -251,16 +252,17 @@ bool UI_SV_Activity::IsActivityEnd(int activityID) {
     if (!data) return false;
     const Maybe<ScheduleUnit> schedule = SysPluginActivity::GetAllSchedule(data->m_ScheduleDataID);
     if (!schedule) return false;
+    // A round's end and its results' end are the first seconds without them, as the core counts them.
     const uint32_t now = SysPlugin::GetServerTime();
     switch (data->m_ActivityType) {
         case ActivityType::KIND_12:
         case ActivityType::KIND_13:
         case ActivityType::KIND_14:
-        case ActivityType::KIND_15: return now > schedule->endTime;
+        case ActivityType::KIND_15: return now >= schedule->endTime;
         case ActivityType::KIND_11:
         case ActivityType::INTEGRAL:
         case ActivityType::DESIGNATE:
-        case ActivityType::DAILY_CHECK_IN: return now > schedule->TerminateTime;
+        case ActivityType::DAILY_CHECK_IN: return now >= schedule->TerminateTime;
         default: return false;
     }
 }
@@ -273,8 +275,11 @@ std::string UI_SV_Activity::GetActivityTimeStr(int activityID, SV_EventTimeType 
     if (!schedule || schedule->type == 0) return {};
     const uint32_t now = SysPlugin::GetServerTime();
     switch (timeType) {
+        // The end is the first second after the round: the last day shown is the one of its last second, so that an
+        // event that ends at midnight does not name the day on which it no longer counts.
         case SV_EventTimeType::Period:
-            return Format::Fill("UTC {0} - {1}", UtcDate(schedule->beginTime), UtcDate(schedule->endTime));
+            return Format::Fill("UTC {0} - {1}", UtcDate(schedule->beginTime),
+                                UtcDate(std::max(schedule->endTime, schedule->beginTime + 1) - 1));
         case SV_EventTimeType::RemainTime: return Countdown(schedule->endTime, now);
         case SV_EventTimeType::BeginTime: return Countdown(schedule->beginTime, now);
         case SV_EventTimeType::GetRewardEndTime: return Countdown(schedule->TerminateTime, now);

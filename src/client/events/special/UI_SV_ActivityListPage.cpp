@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr TextId kTaken{100006035};
+constexpr TextId kTaken{100006035}, kOver{211020009};
 constexpr int kResultReward = 53;
 
 }  // namespace
@@ -128,7 +128,17 @@ void MissionRowParts::Find(const Ref<Node>& row) {
 
 void MissionRowParts::ShowTaken() {
     if (button) button->GetNode()->SetActive(false);
+    SetTextAt(stateMark, "Label", Format::GetTextData(kTaken));
     ShowIfPresent(stateMark, true);
+}
+
+void MissionRowParts::ShowOver() {
+    ShowTaken();
+    SetTextAt(stateMark, "Label", Format::GetTextData(kOver));
+}
+
+bool MissionRowParts::RoundOver(const ActivityData& activity) {
+    return SysPluginActivity::GetActivityRunningStatus(activity.m_ID) == 2;
 }
 
 void MissionRowParts::ShowButton(int status, TextId caption, Action<> action) {

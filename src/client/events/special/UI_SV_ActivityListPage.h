@@ -73,6 +73,11 @@ struct MissionRowParts {
     void Find(const Ref<Node>& row);
     /// Taken: the mark in place of the button.
     void ShowTaken();
+    /// Still to do once the round has ended: the mark says that the event is over, and nothing sends the player to
+    /// do what no longer counts.
+    void ShowOver();
+    /// While a round has ended and collects its results.
+    static bool RoundOver(const ActivityData& activity);
     /// A caption and an action; an empty action leaves the button without one.
     void ShowButton(int status, TextId caption, Action<> action);
 };

@@ -106,6 +106,8 @@ void UI_SV_ActivityType03_Content::Refresh() {
         m_Parts.ShowTaken();
     } else if (score >= threshold) {
         m_Parts.ShowButton(ButtonEnum::GREEN, kClaim, {this, &UI_SV_ActivityType03_Content::OnGetRewardClick});
+    } else if (MissionRowParts::RoundOver(CurActivityData)) {
+        m_Parts.ShowOver();
     } else {
         m_Parts.ShowButton(ButtonEnum::BLUE, kGo, {this, &UI_SV_ActivityType03_Content::OnGoToBtnClick});
     }

@@ -110,6 +110,8 @@ void UI_SV_ActivityType04_Content::Refresh() {
         m_Parts.ShowTaken();
     } else if (info->GetState() == kQuestReady) {
         m_Parts.ShowButton(ButtonEnum::GREEN, kClaim, {this, &UI_SV_ActivityType04_Content::OnGetRewardClick});
+    } else if (MissionRowParts::RoundOver(CurActivityData)) {
+        m_Parts.ShowOver();
     } else {
         m_Parts.ShowButton(ButtonEnum::BLUE, kGo, {this, &UI_SV_ActivityType04_Content::OnGoToBtnClick});
     }
