@@ -184,7 +184,23 @@ void UI_SV_ActivityType11::SetupTabDailyAvailable() {
         m_TabDayAvailableAy.at(i) = static_cast<unsigned>(i) < days;
         // A day still to come takes a tap too, to say when it opens.
         m_Tab_DayAy.at(i)->SetBoxColliderEnabled(true);
-        m_Tab_DayAy.at(i)->SetCheckStatusEnabled(m_TabDayAvailableAy.at(i));
+    }
+    RefreshDaysDone();
+}
+
+// A tick reads as a day's work done: it stands on an open day whose every task is done, not on one merely open.
+void UI_SV_ActivityType11::RefreshDaysDone() {
+    const std::array<int, 20>& groups = CurActivityData->m_ConditionType;
+    for (int i = 0; i < kDays; ++i) {
+        const auto group = m_QuestDic.find(i < std::ssize(groups) ? groups[i] : 0);
+        bool done = m_TabDayAvailableAy.at(i) && group != m_QuestDic.end();
+        if (done)
+            for (const auto& [member, quests] : group->second)
+                for (const int quest : quests) {
+                    const Maybe<QuestInfo> info = SyspluginQuest::GetQuestInfo(quest);
+                    done = done && info && (info->GetState() == kQuestReady || info->GetState() == kQuestComplete);
+                }
+        m_Tab_DayAy.at(i)->SetCheckStatusEnabled(done);
     }
 }
 
@@ -298,6 +314,7 @@ void UI_SV_ActivityType11::InitTable() {
 void UI_SV_ActivityType11::OnMissionChange() {
     RefreshAllRedPoints();
     if (CurActivityData) RefreshProgress();
+    if (CurActivityData) RefreshDaysDone();
     if (!m_Table) return;
     for (const Ref<Node>& row : m_Table->GetNode()->Children())
         if (const Ref<UI_SV_ActivityType11_Content> content = row->GetComponent<UI_SV_ActivityType11_Content>())

@@ -43,6 +43,7 @@ public:
 private:
     void OnFixedStep() override;
     void InitDic();
+    void RefreshDaysDone();
     void InitObj();
     void InitTable();
     void InitRankReward();
