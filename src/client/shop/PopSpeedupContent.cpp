@@ -48,6 +48,7 @@ REGISTER_COMPONENT(PopSpeedupContent, {"OnClickUseStackItem", &PopSpeedupContent
 namespace {
 
 constexpr TextId kUse{102002001}, kBuyAndUse{102002003}, kInstant{100004008}, kConfirmTitle{100005002};
+constexpr TextId kFree{210900006}, kFreeFinishTime{503000206};
 constexpr TextId kUseSeveral{102002002}, kCancel{100004002}, kGiftBoxHint{320};
 constexpr TextId kOverflow{206000017}, kCapNeedsStars{206000005}, kCapHighest{206000079}, kShieldWhileOut{201000017};
 constexpr TextId kNotEnoughStars{900102}, kSpend{102000003}, kShortBy{102000005};
@@ -185,6 +186,7 @@ void PopSpeedupContent::RefreshContent(const BagItemData& entry) {
     currData = entry;
     ClickCD = 0;
     bRefreshedScrollView = false;
+    m_CompleteFree = false;
     _prevPriceImmediatelyDoneGem = -1;
     const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
     currStoreType = popUp ? popUp->GetCurrStoreType() : 0;
@@ -317,26 +319,23 @@ bool PopSpeedupContent::CheckVIPFreeState(int type, const BagItemData& entry) {
     return lastWaitingTime < 1;
 }
 
+// Within the queue's free finish time the row that sold the completion gives it free: it neither goes and leaves a
+// gap where it stood, nor asks credits for what costs nothing.
 void PopSpeedupContent::ShowDoneContentObjCtrl(int type, const BagItemData& entry) {
-    if (CheckVIPFreeState(type, entry)) {
-        // The queue can now be finished free, so the row that sells its completion goes for good.
-        GetNode()->SetActive(false);
-        bRefreshedScrollView = true;
-        // The refresh sets every row up again, this one with it, which must not refresh once more.
-        static bool refreshing = false;
-        const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
-        if (!popUp || refreshing) return;
-        refreshing = true;
-        try {
-            popUp->RefreshScrollView();
-        } catch (...) {
-            refreshing = false;
-            throw;
-        }
-        refreshing = false;
-    } else {
-        GetNode()->SetActive(true);
-    }
+    GetNode()->SetActive(true);
+    if (!CheckVIPFreeState(type, entry)) return;
+    bRefreshedScrollView = true;
+    ShowCompleteFree();
+}
+
+void PopSpeedupContent::ShowCompleteFree() {
+    m_CompleteFree = true;
+    if (const Ref<Node> batch = Find("Top_Batch"))
+        SetTextIfPresent(batch->Find<ui::Label>("Text_Results"), Format::GetTextData(kFreeFinishTime));
+    if (!btnUseGemCtrl_) return;
+    btnUseGemCtrl_->SetStatus(ButtonEnum::BLUE);
+    btnUseGemCtrl_->ShowText(Format::GetTextData(kFree));
+    btnUseGemCtrl_->OnClickBtn = {this, &PopSpeedupContent::OnClickCompleteFree};
 }
 
 // Every frame
@@ -345,7 +344,7 @@ void PopSpeedupContent::OnFrame() {
     if (currData) {
         const float frame = Time::Delta();
         ClickCD = std::max(0.f, ClickCD - frame);
-        if (IsCompleteNow()) RefreshUseGemPrice();
+        if (IsCompleteNow() && !m_CompleteFree) RefreshUseGemPrice();
         if (itemSelectTool) {
             ItemCountCtrl& counts = ItemCountCtrl::Instance();
             counts.RefreshItemSelectToolWindow(currData->itemData.m_ID, currData->itemData.m_ResourceType);
@@ -706,4 +705,12 @@ void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
 
 void PopSpeedupContent::OnClickCompleteGem() {
     if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) popUp->SequenceSpeedDone();
+}
+
+// The queue's completion, which the pop-up hears, closes it.
+void PopSpeedupContent::OnClickCompleteFree() {
+    if (!btnUseGemCtrl_ || !btnUseGemCtrl_->OnClickBtn) return;
+    btnUseGemCtrl_->OnClickBtn = nullptr;
+    btnUseGemCtrl_->SetStatus(ButtonEnum::GRAY);
+    SysPluginSequence::SequenceFreeDone(sequenceType, nullptr);
 }

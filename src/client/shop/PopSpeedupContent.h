@@ -48,6 +48,8 @@ public:
     void OnInputValueChange();
     void OnClickBuyAndUseItemByCredit();
     void OnClickCompleteGem();
+    /// Finishes the queue free, once it is within its free finish time.
+    void OnClickCompleteFree();
     void OnClickUseStackItem();
     void OnClickBuyAndUseItemByStar();
 
@@ -78,6 +80,7 @@ private:
     void RefreshContentStarPrice();
     void RefreshUseGemPrice();
     void ShowDoneContentObjCtrl(int type, const BagItemData& entry);
+    void ShowCompleteFree();
     bool CheckVIPFreeState(int type, const BagItemData& entry);
     void SetItemCollectionHeight(int height);
     void SetQuantity(int quantity);
@@ -128,6 +131,8 @@ private:
     Action<int, int> m_OnValueChangeCallback;
     int lastWaitingTime = 0;
     bool bRefreshedScrollView = false;
+    /// The complete-now row gives the completion free.
+    bool m_CompleteFree = false;
     bool bAllowedToPress = false;
     float timer_f = 0;
 };
