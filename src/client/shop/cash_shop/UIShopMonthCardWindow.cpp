@@ -2,8 +2,10 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
@@ -188,6 +190,20 @@ void UIShopMonthCardWindow::SetUpShopMonthCardWindow() {
     InitShopMonthCardWindow();
     TweenWindow::SetUp();
     AddClickBackgroundEvent({this, &UIShopMonthCardWindow::OnClickCloseBtn});
+    if (SysPlugin::instance)
+        SysPlugin::instance->Quest->RegistDailyResetNotify({this, &UIShopMonthCardWindow::FollowNewDay});
+}
+
+void UIShopMonthCardWindow::OnDestroyed() {
+    if (SysPlugin::instance)
+        SysPlugin::instance->Quest->RemoveDailyResetNotify({this, &UIShopMonthCardWindow::FollowNewDay});
+}
+
+void UIShopMonthCardWindow::FollowNewDay() {
+    if (!IsActive()) return;
+    ShopInfoMgr::Instance().DetectShopMonthCardData();
+    if (const std::vector<ShopMonthCardInfo>* cards = ShopInfoMgr::Instance().GetShopMonthCardInfoList())
+        SetItemList(*cards);
 }
 
 void UIShopMonthCardWindow::InitTitleCtrl() {

@@ -94,6 +94,9 @@ private:
     void InitTitleCtrl();
     void InitShopMonthCardWindow();
     void ScrollViewReposition();
+    /// Open over the daily reset, the cards show the new day's claim.
+    void FollowNewDay();
+    void OnDestroyed() override;
 
     Ref<Node> m_ShopMonthCardItemPrefabObj;
     Ref<UITitleBgCtrl> m_TitleBgCtrl;
