@@ -115,7 +115,8 @@ std::optional<QueryLordStatistics> Lord::StatisticsOf(std::int64_t playerId) con
     figures.kill = static_cast<uint32_t>(base->kills);
     figures.shipTroopPow = power(Power::Ships);
     figures.captainPow = power(Power::Captains);
-    figures.buildingPow = power(Power::Buildings);
+    // The lord's level follows the command centre's, so the power it stands for is shown with the buildings'.
+    figures.buildingPow = power(Power::Buildings) + (self ? power(Power::Lord) : 0);
     figures.myTechPow = power(Power::Research);
     figures.historyTopPow = std::max(figures.historyTopPow, static_cast<uint32_t>(base->power));
     return figures;

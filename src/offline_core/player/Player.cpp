@@ -68,6 +68,14 @@ std::int64_t Player::CombatPower() const {
     return power;
 }
 
+// The lord's level stands for the combat power of its row, which the level-up tells the player is gained.
+void Player::Connect() {
+    AddPowerSource(Power::Lord, [this]() -> std::int64_t {
+        const LordLvData* row = lordLevelTable.Find(m_State.level);
+        return row ? row->m_CombatPoint : 0;
+    });
+}
+
 void Player::StartNewPlayer() {
     m_State.name = "Commander" + std::to_string(1000 + std::abs(Id() % 9000));
     m_State.created = Now();

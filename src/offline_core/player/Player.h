@@ -26,7 +26,7 @@ struct PlayerState {
 };
 
 /// The sources of the player's combat power.
-enum class Power { Buildings, Research, Ships, Captains };
+enum class Power { Buildings, Research, Ships, Captains, Lord };
 
 /// Who the player is. Action points (spent on the map) and adventure points (spent on the campaign's stages) are in
 /// the wallet and come back with time.
@@ -59,6 +59,7 @@ public:
     std::int64_t CombatPower(Power kind) const;
     std::int64_t CombatPower() const;
 
+    void Connect() override;
     void StartNewPlayer() override;
     void Tick() override;
 
