@@ -1,5 +1,6 @@
 #include "client/lord/LevelUpAnimManager.h"
 
+#include <deque>
 #include <utility>
 
 #include "client/lord/MyLordDetailInfo.h"
@@ -17,6 +18,8 @@ struct Held {
 };
 Maybe<Held> s_Held;
 Action<> s_AfterHeld;
+/// Raised while another was on screen: each shows in turn once the one before it is closed.
+std::deque<Held> s_Waiting;
 
 /// Opens the announcement and, once it has loaded, hands the request to its root.
 void Raise(int depth, Action<Ref<UI_LevelUpAnimMgr>> play) {
@@ -25,6 +28,10 @@ void Raise(int depth, Action<Ref<UI_LevelUpAnimMgr>> play) {
         return;
     }
     if (!FlowMgr::instance) return;
+    if (FlowMgr::instance->IsLoadingOrLoaded(Scene::LevelUpAnim)) {
+        s_Waiting.push_back({depth, std::move(play)});
+        return;
+    }
     FlowMgr::instance->LoadScene(Scene::LevelUpAnim, nullptr,
                                  Action<Ref<engine::Scene>>::Ownerless([=](Ref<engine::Scene> scene) {
                                      for (const Ref<Node>& root : scene->Roots()) {
@@ -91,4 +98,8 @@ void LevelUpAnimManager::ShowHeld(Action<> then) {
 
 void LevelUpAnimManager::Closed() {
     if (const Action<> then = std::exchange(s_AfterHeld, {})) then();
+    if (s_Waiting.empty()) return;
+    Held next = std::move(s_Waiting.front());
+    s_Waiting.pop_front();
+    Raise(next.depth, std::move(next.play));
 }

@@ -9,7 +9,8 @@ struct MyLordDetailInfo;
 
 /// Raises the full-screen announcement of a level-up: the command centre, the lord, VIP, and a captain's stars,
 /// skill or awakening skill. Every request opens the announcement scene afresh; one raised while another is loading,
-/// showing or closing is dropped. During the opening tutorial, whose overlay stays on top, the last one raised is held
+/// showing or closing shows once that one is closed, so that the lord's level that comes with the command centre's is
+/// told too. During the opening tutorial, whose overlay stays on top, the last one raised is held
 /// until the tutorial ends, and what follows the tutorial's end waits until it is closed.
 class LevelUpAnimManager {
 public:
