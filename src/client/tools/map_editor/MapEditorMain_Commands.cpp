@@ -133,6 +133,8 @@ void MapEditorMain::OnInputAllMapJson() {
 void MapEditorMain::OnTablesInput() {
     EnableAllTouch(true);
     ShowLoadingWindow(false);
+    // The line would otherwise go on telling of the command before, so that the designer cannot tell that it read.
+    ShowMsg(fmt::format("已匯入 Json ( {} )", MapEditorTableMain::JSON_INPUT_PATH));
 }
 
 void MapEditorMain::OnOutputAllMapArtObject() {
