@@ -4,6 +4,7 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "driver/Driver.h"
+#include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/scene/Lookups.h"
@@ -37,6 +38,15 @@ void Mouse(Driver& d, Step s) {
         }
     }
     d.Mouse(button, s.arguments[1], by, twice, keys);
+}
+
+/// kept note|expect: notes what the player has set, in the data folder, which a restart keeps; then, after one, holds
+/// it to what the game shows (Driver::ExpectKept).
+void Kept(Driver& d, Step s) {
+    const engine::Path file = engine::DataFolder() / "kept-facts.txt";
+    if (s.arguments[0] == "note") return engine::WriteFile(file, d.KeptFacts());
+    if (s.arguments[0] != "expect") throw JourneyFailure("kept takes note or expect");
+    d.ExpectKept(engine::ReadTextFile(file));
 }
 
 /// draw smoothed|software|compared: how the game is drawn for shots from here on (Driver::Looks).
@@ -111,6 +121,7 @@ constexpr Command kCommands[] = {
     {"flag ID OPEN",
      [](Driver& d, Step s) { DataTableManager::SetLevelFlag(static_cast<uint32_t>(s.Number(0)), s.Number(1) != 0); d.Frames(1); }},
     {"restart [SECONDS]", &Restart},
+    {"kept note|expect", &Kept},
     // Read before the game starts: the whole journey plays a debug build.
     {"tester", [](Driver&, Step) {}},
     {"tutorial", [](Driver&, Step) {}},

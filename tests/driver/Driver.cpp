@@ -176,6 +176,7 @@ void Driver::Play(const JourneyStep& step) {
 
 bool Driver::Hear(engine::LogLevel level, std::string_view line) {
     m_Heard.emplace_back(line);
+    NoteEditorSave(line);
     if (level != engine::LogLevel::Error) return false;
     if (std::ranges::any_of(m_Allowed, [&](const std::string& text) { return engine::Contains(line, text); }))
         return true;

@@ -199,6 +199,30 @@ public:
     void LoadScene(std::string_view path);
     /// The checkout, for the driver's own files.
     static engine::Path Repository();
+    /// What the player has set that a restart must keep, one fact a line ("Music volume: 0"): the music and sound
+    /// switches, the portrait and name on the HUD, the lord's level, the buildings' levels, and the content of each
+    /// map that the designers' editor has shown or saved.
+    std::string KeptFacts();
+    /// Fails, naming each, when a fact of `before` (KeptFacts of the last run) is not what the game shows within
+    /// `seconds` of starting again: a building may have risen since, nothing else may differ. A map that the editor
+    /// has not saved is as the tables give it. The notes of the editor's maps carry on from `before`.
+    void ExpectKept(const std::string& before, double seconds = 10);
+    /// Notes the content of the map that the designers' editor shows, and of each map that it has saved since the
+    /// last look: what a save wrote of a map shown, as it was shown, so that a save of another map under its id,
+    /// which would empty it, is not taken for what the designers meant. The monkey asks after every move.
+    void NoteEditorMaps();
+    /// Random play in a journey file may quit and start the game again, as a journey's `restart` does: the monkey then
+    /// throws this, with the move it has made and what the player had set, and the next run goes on after that move.
+    struct MonkeyRestart {
+        int move = 0;
+        std::string kept;
+    };
+    /// Whether the monkey may throw MonkeyRestart: only a journey file can start the game again.
+    static inline bool monkeyMayRestart = false;
+    /// The next monkey goes on after `move` of a run that quit to start again, and first holds `kept` to what the game
+    /// shows now.
+    void ResumeMonkey(int move, std::string kept) { m_Resume = MonkeyRestart{move, std::move(kept)}; }
+
     /// Calls the core's test entry "Offline_" + name.
     void Core(std::string_view name, const std::vector<std::string>& arguments = {});
     /// The scenes and windows that this journey has opened, noted after every frame.
@@ -226,6 +250,8 @@ private:
     /// Now and then has the core refuse or delay the next request, or drop the connection.
     void DisturbLink(engine::Random& random, int move);
     bool Hear(engine::LogLevel level, std::string_view line);
+    /// Takes the id of a map that the designers' editor says it has saved.
+    void NoteEditorSave(std::string_view line);
     /// Draws the frame just played, as the game would on screen, when the looks ask for every frame.
     void DrawPlayedFrame();
 
@@ -399,6 +425,11 @@ private:
     Standings m_Standing;
     /// The monkey's move just made (NoteMove).
     int m_Move = 0;
+    /// What NoteEditorMaps noted: each map's content as last shown, and as the designers last saved it or first saw
+    /// it, by the map's id; and the ids of the maps saved since the last look.
+    std::map<int, std::string> m_ShownMaps, m_KeptMaps;
+    std::vector<int> m_SavedMaps;
+    Maybe<MonkeyRestart> m_Resume;
     /// The tutorial's step at ExpectInterface's last look.
     int m_TutorialStep = 0;
     Looks m_Looks = Looks::Smoothed;

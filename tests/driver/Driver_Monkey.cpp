@@ -38,6 +38,8 @@ constexpr int kRoundsOneStepMayHold = 4;
 /// A new player who means to learn the game leaves the tutorial's skip alone for so many moves, so that random play
 /// goes through the tutorial's steps; then it may take it, as a player who has had enough.
 constexpr int kMovesSparingSkip = 1500;
+/// At the end of a round, random play in a journey file now and then quits and starts the game again.
+constexpr float kRestartChance = 0.15f;
 
 /// Where a round of random moves may begin, and the steps that take a player there from the home base or the map.
 struct Place {
@@ -285,11 +287,15 @@ const FlowMgr::SceneNameHolder* StrandedPage() {
 void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     static const std::vector<std::string> kTexts = {"a",           "Nova Prime",    "0",    "-1",
                                                     "99999999999", "[FF0000]{0}%s", "星 é", " "};
-    engine::Random random(seed);
+    // A run that goes on after a restart draws its own moves, the same for the same seed and move.
+    const Maybe<MonkeyRestart> resumed = std::exchange(m_Resume, {});
+    engine::Random random(resumed ? seed * 7919 + static_cast<std::uint64_t>(resumed->move) : seed);
+    // Drawn apart from the moves, so that a seed plays the same moves up to its first restart.
+    engine::Random restarts((seed ^ 0x9e3779b97f4a7c15ULL) + static_cast<std::uint64_t>(resumed ? resumed->move : 0));
     MonkeyPlaces reached;
     const std::string quitQuestion = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
     static const std::set<std::string, std::less<>> kRestartingWindows = {"LanguageWindow", "AccountWindow"};
-    int move = 1;
+    int move = resumed ? resumed->move + 1 : 1;
     int heldStep = 0, roundsHeld = 0;
     m_Move = 0;
     m_Standing = {};
@@ -309,6 +315,10 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();
     try {
+        if (resumed) {
+            WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
+            ExpectKept(resumed->kept);
+        }
         bool lookAgain = true;
         for (; move <= count; ++move) {
             if (std::exchange(lookAgain, false)) ExpectTrueTexts();
@@ -367,6 +377,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             }
             if (m_Game->HasQuit()) Fault("the game has quit");
             NoteMove(move);
+            NoteEditorMaps();
             ExpectInterface();
             ExpectHudOrItsStandIn();
             ExpectTrueTexts();
@@ -392,6 +403,10 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             }
             heldStep = roundsHeld = 0;
             ExpectWayOut();
+            if (move != count && monkeyMayRestart && restarts.Chance(kRestartChance)) {
+                PrintMove(move, "restart");
+                throw MonkeyRestart{move, KeptFacts()};
+            }
             if (move == count || !random.Chance(kPlaceChance)) continue;
             const Place& place = random.Pick(Places());
             PrintMove(move, "place " + place.name);

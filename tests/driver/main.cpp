@@ -18,6 +18,7 @@
 #include "driver/Target.h"
 #include "platform/base/Files.h"
 #include "platform/base/Maybe.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -34,6 +35,9 @@ struct Progress {
     bool carriesPoints = false;
     /// Visits::Save of the runs before, cut at a line if it would not fit.
     char visits[65536] = {};
+    /// The move after which the monkey of this step quit to start the game again, or 0; and what the player had set.
+    int monkeyMove = 0;
+    char kept[16384] = {};
 };
 
 void KeepVisits(const Visits& visits, Progress& progress) {
@@ -142,17 +146,28 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     CarryPointsFrom(progress.carriesPoints ? Maybe<Vec2>(journeyWindow) : Maybe<Vec2>());
     const std::string name = request.file.stem();
     try {
+        if (progress.monkeyMove > 0) driver.ResumeMonkey(std::exchange(progress.monkeyMove, 0), progress.kept);
         for (; progress.step < steps.size() && steps[progress.step].command != "restart"; ++progress.step) {
             driver.Play(steps[progress.step]);
         }
         driver.Frames();
+    } catch (const Driver::MonkeyRestart& restart) {
+        // The monkey's step goes on in the next run, after the move it quit at.
+        fmt::print("  what the player had set:\n    {}\n",
+                   engine::Join(engine::Split(restart.kept, '\n', engine::EmptyParts::Drop), "\n    "));
+        progress.monkeyMove = restart.move;
+        const size_t length = std::min(restart.kept.size(), sizeof(progress.kept) - 1);
+        std::copy_n(restart.kept.begin(), length, progress.kept);
+        progress.kept[length] = '\0';
     } catch (const JourneyFailure& failure) {
         fmt::print(stderr, "FAILED {}\n", failure.what());
         TakeFailureShot(driver, name);
         return false;
     }
-    progress = {progress.step, Time::UnixMilliseconds() / 1000 + 1, engine::Screen::Width(), engine::Screen::Height(),
-                static_cast<bool>(PointsCarriedFrom())};
+    progress.unixSeconds = Time::UnixMilliseconds() / 1000 + 1;
+    progress.width = engine::Screen::Width();
+    progress.height = engine::Screen::Height();
+    progress.carriesPoints = static_cast<bool>(PointsCarriedFrom());
     KeepVisits(driver.Visited(), progress);
     return true;
 }
@@ -185,6 +200,7 @@ bool PlayJourney(const Steps& steps, const Request& request) {
     options.dataDir = data.Path();
     if (IsTesterBuild(steps)) engine::WriteFile(data.Path() / "debug.txt", "");
     Driver::playsTutorials = PlaysTutorials(steps);
+    Driver::monkeyMayRestart = true;
 
     while (true) {
         const pid_t game = fork();
@@ -197,6 +213,7 @@ bool PlayJourney(const Steps& steps, const Request& request) {
         }
         if (WEXITSTATUS(status) != EXIT_SUCCESS) return false;
         if (progress.step == steps.size()) return true;
+        if (progress.monkeyMove > 0) continue;
         progress.unixSeconds += static_cast<std::int64_t>(steps[progress.step++].SecondsOr(0, 0));
     }
 }

@@ -106,13 +106,15 @@ public:
     QualityType currQualityType = QualityType::HIGH;
     bool SystemDebugFlag = false;
 
+    /// Takes the volumes, the quality and the debug switch from the preferences, as each start does.
+    void LoadSettings();
+
 private:
     void OnCreated() override;
     void OnFrame() override;
 
     void GameState_Change(int state);
     void OnBackKey();
-    void LoadSettings();
 
     Action<> m_OnBack;
     bool isResourcesVersion = false;
