@@ -35,6 +35,19 @@ TEST_F(Chat, AnotherPlayersMarkupShowsAsTypedBesideTheLinksOfItsTags) {
     EXPECT_EQ(*line.coord, UserMapInfo(1, 2, 3));
 }
 
+// Control characters that break a line or take no room leave another player's line as they leave the player's own
+// input, where a tab is a space; a line break stays, as it may in the lines that the game itself says in a channel.
+TEST_F(Chat, AnotherPlayersLineLosesTheControlCharactersThatTheInputDrops) {
+    const std::string typed =
+        "one\vtwo\fthree\rfour\x01"
+        "five\x7F"
+        "\u0085six\tseven\neight";
+    CallOffline("ChatLine", {std::to_string(kRival), std::to_string(ChatChannel::kWorld), typed});
+    Step(2);
+    EXPECT_EQ(Hub().Chat->GetChatLog(ChatChannel::kWorld).back().chatInfo.message,
+              "onetwothreefourfivesix seven\neight");
+}
+
 TEST(ChatTags, MalformedOnesStayPlainText) {
     for (const std::string& text : {std::string("(1:2)"), std::string("(1::3)"), std::string("(1:2:3"),
                                     std::string("(1:99999:3) {0}"), "(btml:" + std::string(5000, '9') + ")",

@@ -6,6 +6,7 @@
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/login/StartGame.h"
+#include "platform/base/Utf8.h"
 #include "platform/ui/text/Markup.h"
 
 REGISTER_FACADE(SyspluginChat, Chat);
@@ -16,6 +17,19 @@ Ref<SyspluginChat> FacadeFor(std::string_view handler) {
     if (SysPlugin::instance && SysPlugin::instance->Chat) return SysPlugin::instance->Chat;
     engine::Log::Error("{}::instance is null !!", handler);
     return {};
+}
+
+/// Another player's line less the control characters that the player's own input drops, which would break its bubble's
+/// line (a vertical tab, a form feed, a carriage return, the next-line of C1) or take no room; a tab is a space, and a
+/// line break stays.
+std::string WithoutControls(std::string_view message) {
+    std::u32string kept;
+    for (char32_t c : engine::utf8::Decode(message)) {
+        if (c == U'\t') c = U' ';
+        if ((c < U' ' && c != U'\n') || (c >= 0x7F && c <= 0x9F)) continue;
+        kept += c;
+    }
+    return engine::utf8::Encode(kept);
 }
 
 }  // namespace
@@ -156,7 +170,7 @@ Maybe<SyspluginChat::ChatData> SyspluginChat::GetLastChatData(int channel) {
 
 SyspluginChat::ChatData SyspluginChat::GetChatData_(int channel, int chatID, ChatInfo chatInfo) {
     // A line is its writer's own text: it shows as it was typed, and only the links made of its tags here are markup.
-    chatInfo.message = ui::EscapeMarkup(chatInfo.message);
+    chatInfo.message = ui::EscapeMarkup(WithoutControls(chatInfo.message));
     const Maybe<UserMapInfo> coord = ChatTags::LinkCell(chatInfo.message);
     const int mailID = ChatTags::LinkBattleReport(chatInfo.message);
     return {channel, static_cast<int16_t>(chatID), std::move(chatInfo), coord, mailID};
