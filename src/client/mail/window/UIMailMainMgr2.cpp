@@ -590,18 +590,7 @@ std::vector<std::pair<int, int>> UnreadByTab() {
 }  // namespace
 
 int UIMailMainMgr2::OpeningTab(int last) {
-    if (SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BATTLE) > 0) return kReportsTab;
-    // The tab of last time, unless it has nothing unread and another has: letters, then the guild's, then the rest.
-    const std::vector<std::pair<int, int>> unread = UnreadByTab();
-    const auto pointsOf = [&](int tab) {
-        const auto found = std::ranges::find(unread, tab, &std::pair<int, int>::first);
-        return found == unread.end() ? 0 : found->second;
-    };
-    if (pointsOf(last) > 0) return last;
-    for (const int tab : {0, 2, kSystemTab}) {
-        if (pointsOf(tab) > 0) return tab;
-    }
-    return last;
+    return SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BATTLE) > 0 ? kReportsTab : last;
 }
 
 void UIMailMainMgr2::SetRedPoint() {

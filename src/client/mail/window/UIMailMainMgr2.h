@@ -64,7 +64,7 @@ public:
     void SetUpSendMail();
     void SetUpTab_();
     /// The window opens on the battle reports while one is unread, so that a new report is what the player sees after
-    /// a fight; else on the tab it was left on, unless only another tab has unread mail, which it then opens on.
+    /// a fight; else on the tab it was left on.
     static int OpeningTab(int last);
     void SelectTab(int tab);
 
