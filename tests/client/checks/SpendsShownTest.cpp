@@ -109,6 +109,12 @@ TEST_F(SpendsShown, APriceOnTheButtonTouchedAsItsPageCameUpIsShown) {
     // Where the 24 h boost's Buy and Use comes up.
     driver.TapAt({892, 212});
     driver.Frames(3);
+    // The boost of that kind that runs is replaced once the player agrees, and then the price is paid unasked.
+    driver.Play(R"(
+        expect "*will replace the running*"
+        tap OK
+        wait 1
+    )");
     EXPECT_EQ(core_api::GamePlayer_GetResourceValue(ResourceType::CREDIT), 5000 - 250 - 625);
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
 }
