@@ -28,6 +28,7 @@ constexpr Result kHoldIsFull = 544;
 constexpr Result kTooManyBookmarks = 545;
 constexpr Result kTooMuchStock = 546;
 constexpr Result kNeedsGuild = 547;
+constexpr Result kStillHunting = 548;
 constexpr Result kOutOfTerritory = 1234;
 
 }  // namespace offline

@@ -46,7 +46,12 @@ void UIFormatInfoHunterPage::MatchHunter() {
 }
 
 void UIFormatInfoHunterPage::SignHunter() {
+    HunterManager::Instance()->RegisterOnSignRefused({this, &UIFormatInfoHunterPage::OnSignRefused});
     HunterManager::Instance()->SignHunter();
+}
+
+void UIFormatInfoHunterPage::OnSignRefused() {
+    OnToggleFormatInfoPageCallback(FormatInfoEnums::FormatInfoPage::FORMAT_PAGE);
 }
 
 void UIFormatInfoHunterPage::OnClickCancelBtn() {

@@ -26,6 +26,8 @@ public:
 
 private:
     void SignHunter();
+    /// No match comes: the page goes back to the formation.
+    void OnSignRefused();
 
     Ref<Node> m_LoadingObj;
     Ref<ui::Label> m_LoadingLabel;

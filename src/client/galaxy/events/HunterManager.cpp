@@ -7,6 +7,7 @@
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -27,6 +28,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
@@ -92,6 +94,10 @@ void HunterManager::SignHunter() {
 
 void HunterManager::OnRespSignHunter(int createTroopID, int result) {
     engine::Log::Info("[HunterManager] OnRespSignHunter createTroopID : {} / result : {}", createTroopID, result);
+    if (result == kResultSuccess) return;
+    // No match comes of a refused sign-up: the page that waits for one would wait for ever.
+    if (!Msg::ShowIfLost(result)) Msg::ShowResult(result);
+    if (const Action<> refused = std::exchange(Instance()->m_OnSignRefused, {})) refused();
 }
 
 void HunterManager::CancelHunter() {

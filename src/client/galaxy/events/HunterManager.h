@@ -67,7 +67,9 @@ public:
     static void OnRespHunterNotify(int mapId, int x, int y);
     /// Sends the troop that the formation window composes to the match; nothing without that window.
     void SignHunter();
+    /// A refused sign-up says why and runs the action that the waiting page registered, which gives up waiting.
     static void OnRespSignHunter(int createTroopID, int result);
+    void RegisterOnSignRefused(Action<> callback) { m_OnSignRefused = std::move(callback); }
     void CancelHunter();
     /// Shows the galaxy at the cell, fades the main HUD out and lays the hunter HUD over it.
     void EnterHunterGalaxy(int mapId, int x, int y);
@@ -112,5 +114,6 @@ private:
     Maybe<std::map<int, std::vector<HunterInfoRewardItemInfo>>> m_RewardItemInfoListMap;
     Ref<SysPluginHunter> m_SysPluginHunter;
     int16_t m_HunterSysMapID = 0;
+    Action<> m_OnSignRefused;
     Point m_LastPlayerPos{};
 };

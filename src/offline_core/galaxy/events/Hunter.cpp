@@ -1,5 +1,7 @@
 #include "offline_core/galaxy/events/Hunter.h"
 
+#include "offline_core/galaxy/GalaxyResults.h"
+
 #include <algorithm>
 
 #include "offline_core/economy/Wallet.h"
@@ -22,7 +24,8 @@ constexpr int kMatchingSeconds = 5;
 }  // namespace
 
 Result Hunter::SignUp(const TroopOrder& order, int& troopId) {
-    if (m_State.troop != 0) return kFail;
+    // The troop of a match that the player has left the screen of is still in it, until it ends or is withdrawn.
+    if (m_State.troop != 0) return kStillHunting;
     if (const Result formed = The<Troops>().Form(order, troopId); formed != kSuccess) return formed;
     The<Troops>().SetState(troopId, FreeGoState::GO_HUNTER);
     m_State = {troopId, Now() + kMatchingSeconds, 0, m_State.points, m_State.tally};
