@@ -35,7 +35,7 @@ constexpr Variant kVariants[] = {
     {9, 3, "9TitleLabel", "9DescriptionLabel", TextId{210900013}, TextId{210900026}},
 };
 
-constexpr TextId kFundCaption{210900027}, kVipTooLow{200020006};
+constexpr TextId kFundCaption{210900027}, kVipTooLow{200020006}, kBought{200020009};
 constexpr int kFundVipLevel = 2108, kFundBought = 2114;
 
 int FundVipLevel() {
@@ -82,12 +82,23 @@ void UIShopInfoBannerItem::SetUp9Product(const Maybe<MallCashPackData>& pack) {
     switch (bought->m_State) {
         case QuestInfo::STATE_COUNTING:
         case QuestInfo::STATE_REWARD: return Detect9PurchaseBtn(true);
-        case QuestInfo::STATE_COMPLETE: return Detect9PurchaseBtn(false);
+        case QuestInfo::STATE_COMPLETE: return ShowFundBought();
         default: break;
     }
 }
 
+void UIShopInfoBannerItem::ShowFundBought() {
+    // Bought once for good: the banner says so, in place of a price that grey would read as out of reach.
+    SetTextAt(GetNode(), "9PurchaseLabel", "");
+    Show9PurchaseBtnObj(true);
+    if (!m_9PurchaseBtnUB) return;
+    m_9PurchaseBtnUB->SetStatus(ButtonEnum::GRAY);
+    m_9PurchaseBtnUB->OnClickBtn = nullptr;
+    m_9PurchaseBtnUB->ShowText(Format::GetTextData(kBought));
+}
+
 void UIShopInfoBannerItem::Detect9PurchaseBtn(bool canBuy) {
+    SetTextAt(GetNode(), "9PurchaseLabel", Format::GetTextData(kFundCaption));
     if (!m_MallCashPackData) return;
     Reflash9PurchaseBtn(canBuy);
     Show9PurchaseBtnObj(true);

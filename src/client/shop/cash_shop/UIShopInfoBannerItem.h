@@ -25,6 +25,7 @@ public:
     /// The growth fund's purchase state: buyable from the VIP level on until its purchase quest is complete.
     void SetUp9Product(const Maybe<MallCashPackData>& pack);
     void Detect9PurchaseBtn(bool canBuy);
+    void ShowFundBought();
     void Reflash9PurchaseBtn(bool canBuy);
     /// Green with the purchase tap, or grey without any; the text stays.
     void Reflash9PurchaseBtnShowOrHide(bool canBuy);

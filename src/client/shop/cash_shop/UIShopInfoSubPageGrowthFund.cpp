@@ -174,7 +174,7 @@ void UIShopInfoSubPageGrowthFund::OnPurchaseCallback(int result, int goodsId, in
 
 void UIShopInfoSubPageGrowthFund::SuccessPurchase() {
     if (m_MallCashPackData) Msg::Show(Format::Text(kBought, Format::GetTextData(m_MallCashPackData->m_NameID)));
-    if (m_BannerItem) m_BannerItem->Reflash9PurchaseBtn(false);
+    if (m_BannerItem) m_BannerItem->SetUp9Product(m_MallCashPackData);
     ReflashResouceCount();
     RefreshShop(true);
 }
