@@ -116,7 +116,7 @@ TEST_F(Recruitment, TheFreeDrawIsTakenThenAKeyAndTwelveKeysOfferTen) {
     driver.Tap("Btn_Skip");
     driver.Tap("EndLotteryAnim_Crest > Btn");
     driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
-    driver.ExpectText("ObjectA > Count/Label_Type_A", "Next free draw in *");
+    driver.ExpectText("ObjectA > Count/Label_Type_A", "Free draws: 2 / 3\nNext free draw in *");
 
     driver.Core("Give", {std::to_string(ResourceType::GOLD_HERO_KEY), "12"});
     driver.Wait(0.5);

@@ -202,8 +202,11 @@ void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
     }
     // A free draw is ready once its time has passed and one is left.
     pool.free->GetNode()->Parent()->SetActive(left >= 1 && !waiting);
-    if (waiting && pool.count)
-        pool.count->SetText(Format::GetTextData(kNextFree) + " " + Format::SecondsFormat_WithString(due - now));
+    // While the next free draw waits, the count of those still owed today stays above its countdown.
+    if (waiting && pool.count) {
+        const std::string next = Format::GetTextData(kNextFree) + " " + Format::SecondsFormat_WithString(due - now);
+        pool.count->SetText(left >= 1 && max ? pool.count->Text() + "\n" + next : next);
+    }
     const int keys = Held(pool.key);
     const bool freeShown = pool.free->GetNode()->Parent()->IsActive();
     pool.single->OnClickBtn = {this, [this, id] { ClickLottery(id, 1); }};
