@@ -34,7 +34,7 @@ REGISTER_COMPONENT(UI_ReactorInfoWindow);
 
 namespace {
 
-constexpr TextId kTitle{208010006}, kHelp{569}, kNoCore{568}, kCharge{991}, kTimes{100002004}, kCores{992},
+constexpr TextId kTitle{208010010}, kHelp{569}, kNoCore{568}, kCharge{991}, kTimes{100002004}, kCores{992},
     kUseAll{993};
 constexpr int kChargeConstant = 612;
 constexpr int kReactorEnergy = 115;

@@ -37,12 +37,14 @@ struct PageButton {
 
 constexpr PageButton kButtons[] = {
     {"GuildDetail/BtnTable/TechnologyButton", 208010005, &UI_Guild_Main_InfoPage::TransferToTechnologyScene_},
-    {"GuildDetail/BtnTable/ShopButton", 208010007, &UI_Guild_Main_InfoPage::TransferToShopScene_},
+    // Named after what they open: the exchange house, and the reactor that the guild's cores charge, which the guild
+    // page's "Store" and "Gifts" are not.
+    {"GuildDetail/BtnTable/ShopButton", 900673, &UI_Guild_Main_InfoPage::TransferToShopScene_},
     {"GuildDetail/BtnTable/MailButton", 846, &UI_Guild_Main_InfoPage::TransferToMailScene_},
     {"GuildDetail/BtnTable/WarButton", 208010001, &UI_Guild_Main_InfoPage::TransferToWarScene_},
     {"GuildDetail/BtnTable/HelpButton", 208010004, &UI_Guild_Main_InfoPage::TransferToHelpScene_},
     {"GuildDetail/BtnTable/StellarButton", 208010002, &UI_Guild_Main_InfoPage::TransferToStellarListScene_},
-    {"GuildDetail/BtnTable/ReactorButton", 208010006, &UI_Guild_Main_InfoPage::TransferToReactorScene_},
+    {"GuildDetail/BtnTable/ReactorButton", 208010010, &UI_Guild_Main_InfoPage::TransferToReactorScene_},
 };
 
 /// Made once for the process: a declaration is translated by no service yet.
