@@ -161,6 +161,8 @@ void UI_LordInfo_MainPanel::SetPlayerData(int64_t id) {
         const std::vector<std::string> parts = FormatPlayerName();
         SetTextIfPresent(LabelName, parts.size() == 3 ? parts[2] : parts[0]);
         SetTextIfPresent(LabelGuildName, parts.size() == 3 ? parts[1] : GuildNameOf(detail.GuildId));
+        if (parts.size() != 3 && GuildNameOf(detail.GuildId) == "-" && detail.GuildId != 0)
+            Start(ShowGuildNameOnceKnown(PlayerID, detail.GuildId));
         SetTextIfPresent(LabelPower, Format::ValueFormat(static_cast<float>(detail.CombatPower), 0));
         SetTextIfPresent(LabelKill, Format::ValueFormat(static_cast<float>(detail.KillCount), 0));
         ShowIfPresent(GetNode()->Find("ActPoint"), false);
@@ -176,6 +178,17 @@ std::string UI_LordInfo_MainPanel::GuildNameOf(uint32_t guildId) {
     if (own && own->guild_id == guildId) return std::string(own->name);
     const Maybe<GuildInfo> found = SysPluginGuild::GetSearchGuildData(static_cast<int>(guildId));
     return found ? std::string(found->name) : "-";
+}
+
+Task UI_LordInfo_MainPanel::ShowGuildNameOnceKnown(int64_t player, uint32_t guildId) {
+    constexpr double kLongestWait = 10;
+    for (double waited = 0; waited < kLongestWait && PlayerID == player; waited += 0.1) {
+        if (const std::string name = GuildNameOf(guildId); name != "-") {
+            SetTextIfPresent(LabelGuildName, name);
+            co_return;
+        }
+        co_await Wait::Seconds(0.1);
+    }
 }
 
 // The veil waits for the guild's answer, which ends it; a player without a guild has none to ask after.

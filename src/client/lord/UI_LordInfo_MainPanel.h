@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Task.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,6 +61,8 @@ private:
     void ShowActionPoints(bool withPattern);
     static std::string GuildNameOf(uint32_t guildId);
     static void QueryOtherGuild(uint32_t guildId);
+    /// Another guild is named once the answer to its query is in, for as long as the same player is shown.
+    Task ShowGuildNameOnceKnown(int64_t player, uint32_t guildId);
     void OpenActionPointPage();
 
     Ref<ui::Label> LabelName, LabelGuildName, LabelPower, LabelKill, LabelActPoint;
