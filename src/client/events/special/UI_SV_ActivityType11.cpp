@@ -221,7 +221,7 @@ void UI_SV_ActivityType11::OnTabDayClick(int BtnIdx) {
     if (BtnIdx >= 0 && BtnIdx < kDays && !m_TabDayAvailableAy.at(BtnIdx)) SetupTabDailyAvailable();
     if (BtnIdx >= 0 && BtnIdx < kDays && !m_TabDayAvailableAy.at(BtnIdx)) {
         if (const uint32_t left = SecondsUntilDay(BtnIdx); left > 0)
-            Msg::Show(Format::Text(kOpensIn, Format::ProcessDataTimeString(left)));
+            Msg::Show(Format::Text(kOpensIn, Format::SecondsFormat_WithString(static_cast<int>(left))));
         return;
     }
     CurActiveDayTabIdx = BtnIdx;
