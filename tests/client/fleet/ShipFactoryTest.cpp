@@ -62,7 +62,7 @@ TEST_F(ShipFactory, AFinishedBuildIsToldWithItsOwnClassesCountAndName) {
     manager.CurrentNum(2) = 3;
     Factory_Mgr::ShowCompleteMsg(2, Stack(kWarden).m_ID, 7);
     Factory_Mgr::ShowCompleteMsg(1, frigates, 10);
-    EXPECT_THAT(toasts, ElementsAre("3 Warden Cruiser are ready.", "10 Swift Frigate are ready."));
+    EXPECT_THAT(toasts, ElementsAre("Ready: Warden Cruiser ×3.", "Ready: Swift Frigate ×10."));
 
     // A build ordered before a new login: the news gives the count and the design, which are then kept.
     manager.Release();
@@ -71,7 +71,7 @@ TEST_F(ShipFactory, AFinishedBuildIsToldWithItsOwnClassesCountAndName) {
     Factory_Mgr::ShowCompleteMsg(1, 0, 0);
     Factory_Mgr::ShowCompleteMsg(0, frigates, 4);
     Factory_Mgr::ShowCompleteMsg(5, frigates, 4);
-    EXPECT_THAT(toasts, ElementsAre("4 Swift Frigate are ready.", "4 Swift Frigate are ready."));
+    EXPECT_THAT(toasts, ElementsAre("Ready: Swift Frigate ×4.", "Ready: Swift Frigate ×4."));
     EXPECT_EQ(manager.m_ListValue, (Vec3{1, 1, 1})) << "the class menu keeps its state";
 }
 
