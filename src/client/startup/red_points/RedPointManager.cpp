@@ -57,7 +57,8 @@ void RedPointManager::OnUpdate() {
     Set(MAIN_UI_CAPTAIN, SysPluginRedPoint::GetRedpointCount(RedpointType::NEW_CAPTAIN));
     if (!SysPluginGuild::HasGuild()) {
         for (RedPointType page : kGuildPages) Set(page, 0);
-        Set(MAIN_UI_GUILD, 0);
+        // Out of a guild, the guilds that invite the player wait behind the guild button.
+        Set(MAIN_UI_GUILD, SysPluginGuild::GetInvitationGuildCount());
         return;
     }
     if (SysPlugin::CurrentTime() >= m_NextTerritoryCheck) {
