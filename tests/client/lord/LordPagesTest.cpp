@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/guild/GuildManager.h"
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/lord/LordInfoMgr.h"
@@ -13,6 +14,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/widgets/portraits/Lord_Head.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GuildEnums.h"
 #include "platform/ui/Widget.h"
@@ -45,6 +47,16 @@ TEST_F(LordPages, TheStatisticsOfTheFullPageOpenOnceAnswered) {
     ASSERT_TRUE(LordInfoMgr::InformationWindow());
     EXPECT_FALSE(LordInfoMgr::Instance().Statistics().empty());
     driver.Play("tap \"Lord Statistics\"\n expect InformationWindow");
+}
+
+TEST_F(LordPages, AChosenLordShowsOnTheHudAtOnce) {
+    OpenFull();
+    driver.Play(
+        "tap CastButton\n tap NextCastBtn\n wait 1.5\n tap DoneBtn\n expect \"Your lord has changed.\"\n"
+        "tap \"FullPage > Top03/Close/Btn\"\n wait 0.5");
+    const Ref<Lord_Head> hud = driver.Expect("Avatar/Btn/LordHead")->FindInChildren<Lord_Head>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->GetGameHeadID(), SysPluginLord::GetLordID());
 }
 
 TEST_F(LordPages, ALordLevelUpAnnouncesWhatTheLevelGainedOverTheOneBefore) {

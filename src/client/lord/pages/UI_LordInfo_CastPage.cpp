@@ -4,6 +4,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoMgr.h"
 #include "client/lord/pages/LordPageParts.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -251,6 +252,8 @@ void UI_LordInfo_CastPage::OnRespSetLordCB(int result, int lordId) {
         return Msg::ShowResult(result);
     }
     LordInfoMgr::Instance().GetMyLordInfoData();
+    // The HUD wears the lord's face too.
+    if (MainUIMgr::instance) MainUIMgr::instance->NeedUpdateHead = true;
     const Maybe<LordData>& row = Cast().GetLordData();
     if (row && Cast().OnChangeAvatarRectIcon)
         Cast().OnChangeAvatarRectIcon(row->m_RectangleIconSAtlas.str(), row->m_RectangleIcon.str());
