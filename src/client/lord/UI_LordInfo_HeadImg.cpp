@@ -186,6 +186,8 @@ void UI_LordInfo_HeadImg::Unlocked(int id) {
     ShowIfPresent(entry->Find("Locker"), false);
     ShowIfPresent(entry->Find("Price"), false);
     SetGrey(entry, false);
+    // The portrait was bought to be worn: it is the choice that OK confirms.
+    OnClickGameImgListUnit(entry);
 }
 
 // A picture of the player's own
