@@ -125,9 +125,10 @@ void GuildManager::DismissGuild() {
     SysPluginGuild::DismissGuild();
 }
 
+// Told as the order is given, and again as it comes due, when its end is no news.
 void GuildManager::OnDismissGuildResp_(uint32_t endTime) {
     data.disbanding = endTime != 0;
-    Msg::Show(kDismissalBegun);
+    if (endTime > SysPlugin::GetServerTime()) Msg::Show(kDismissalBegun);
     OnRecvDismissGuild_(endTime);
 }
 

@@ -8,6 +8,9 @@ namespace offline {
 
 namespace {
 
+/// The seconds between the order to disband a guild and its end, which the leader's count-down shows.
+constexpr int kDisbandCountdown = 621;
+
 void ListInvitees(const Guild& guild) {
     std::vector<PlayerId> ids;
     for (const Petition& invitee : guild.invitees) ids.push_back(invitee.player);
@@ -163,9 +166,10 @@ Result Guilds::Expel(PlayerId player) {
 
 Result Guilds::Dismiss() {
     if (const Result may = Permit(Authority::Dismiss); may != kSuccess) return may;
-    // The leader had the client's count-down to think again, so the guild goes at the next turn of the world: a guild
-    // that lingered after the player was told of its end could still be opened, and then closed by itself.
-    Own()->ends = Now();
+    // The count-down that the leader is shown to think again runs here, in the world, so that the guild goes when it
+    // ends whether or not the game is still open, and the leader may call it off until then. Asked again meanwhile, it
+    // keeps its end.
+    if (Own()->ends == 0) Own()->ends = Now() + std::max(WholeConstant(kDisbandCountdown), 0);
     return kSuccess;
 }
 
@@ -177,6 +181,9 @@ Result Guilds::CancelDismissal() {
 void Guilds::Dissolve(GuildId id) {
     // The player goes first, and so is spared the news of everybody else's going.
     if (id == OwnGuild()) {
+        // The leader hears that the disbanding has come due, even after a restart during its count-down, so that the
+        // player's going reads as the guild's end.
+        guildNews.dismissalSet.Post(static_cast<std::uint32_t>(Find(id)->ends));
         SendGuildNotice(core_api::EMailID::GUILD_DISMISS, {BannerName(id)});
         Remove(The<Player>().Id(), LogEntry::Left);
     }

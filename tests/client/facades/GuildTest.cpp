@@ -84,6 +84,28 @@ TEST_F(Guilds, ThePlayerLeavesFoundsAGuildAndAcceptsAnApplicant) {
     EXPECT_FALSE(Guild::HasGuild());
 }
 
+// A disbanding runs in the world for its count-down: a restart meanwhile leaves it running, to its end, and a cancel
+// before its end keeps the guild.
+TEST_F(Guilds, ADisbandingOutlastsARestartAndEndsWithItsCountDown) {
+    ASSERT_EQ(Quit(), kResultSuccess);
+    Offline("SetAmount", ResourceType::CREDIT, 150);
+    ASSERT_EQ(Found("Star Forge", "SF"), kResultSuccess);
+    Guild::RegisterOnDismissGuildResp(Calls<uint32_t>::Callback());
+    Guild::DismissGuild();
+    StepUntil([] { return !Calls<uint32_t>::all.empty(); });
+    EXPECT_EQ(std::get<0>(Calls<uint32_t>::all.front()), SysPlugin::GetServerTime() + 10) << "the count-down's end";
+    EXPECT_EQ(Answer([](auto answer) { Guild::DismissGuildCancel(answer); }), kResultSuccess);
+    Skip(12);
+    EXPECT_TRUE(Guild::HasGuild()) << "called off";
+    Guild::DismissGuild();
+    Step(2);
+    Skip(4);
+    Restart();
+    EXPECT_TRUE(Guild::HasGuild()) << "still counting down";
+    Skip(8);
+    EXPECT_FALSE(Guild::HasGuild());
+}
+
 TEST_F(Guilds, AnOfficerCommandsOnlyThoseBelow) {
     const int64_t junior = Guild::GetGuildMemberDataByIndex(Guild::GetGuildMemberCount() - 2)->player_id;
     const auto kick = [](int64_t id) { return Answer([&](auto answer) { Guild::GuildKickMember(id, answer); }); };

@@ -18,6 +18,7 @@
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "core_api/enums/GuildEnums.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/Button.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr TextId kGuildInfo{208110002}, kGuildList{208110003}, kRanking{200030001}, kApplications{208110004};
 constexpr TextId kInvite{208110005}, kDisband{208110007}, kLeave{208110006}, kComingSoon{199000099};
 constexpr TextId kNoAuthority{199000005}, kDisbandQuestion{208113002}, kDisbandCounting{208113003};
-constexpr TextId kDisbandCancelled{208113005}, kLeaveQuestion{208113001};
+constexpr TextId kLeaveQuestion{208113001};
 constexpr int kDisbandCountDown = 621;
 constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
 
@@ -172,9 +173,12 @@ void UI_Guild_Main_SettingPage_New::AskToDisband() {
                                                 &UI_Guild_Main_SettingPage_New::SetDisbandGuild_);
 }
 
+// The order goes at once and the world counts it down, so that a game closed meanwhile still sees the guild go; the
+// count-down's Cancel, or the back key, calls it off.
 void UI_Guild_Main_SettingPage_New::SetDisbandGuild_() {
     const Ref<TimerWindow> timer = PopWindowManager::instance->timerWindow;
     if (!timer) return;
+    GuildManager::DismissGuild();
     timer->RegisterOnClickCancel(&UI_Guild_Main_SettingPage_New::OnCancelDisbandGuild);
     timer->RegisterOnTimesUp(&UI_Guild_Main_SettingPage_New::DismissNow);
     timer->SetTitle(Format::GetTextData(kDisband));
@@ -182,14 +186,16 @@ void UI_Guild_Main_SettingPage_New::SetDisbandGuild_() {
                  static_cast<float>(SysPluginData::GetModulusValue(kDisbandCountDown)));
 }
 
+// The count-down closed with the game calls nothing off.
 void UI_Guild_Main_SettingPage_New::OnCancelDisbandGuild() {
-    Msg::Show(kDisbandCancelled);
+    if (!engine::World::IsQuitting()) GuildManager::DismissGuildCancel();
 }
 
+// The world ends the guild as the count-down does; its news closes the guild's pages.
 void UI_Guild_Main_SettingPage_New::DismissNow() {
+    if (!GuildManager::IsSelfGuildInfoExist()) return SuccessDismissGuild_(0);
     TimeoutManager::Instance().StartTimeout(true);
-    GuildManager::DismissGuild();
-    GuildManager::RegisterOnRecvDismissGuild(&UI_Guild_Main_SettingPage_New::SuccessDismissGuild_);
+    GuildManager::RegisterOnRecvSelfQuitGuild_(Action<int64_t>([](int64_t) { SuccessDismissGuild_(0); }));
 }
 
 void UI_Guild_Main_SettingPage_New::SuccessDismissGuild_(uint32_t) {
