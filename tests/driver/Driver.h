@@ -143,6 +143,9 @@ public:
     /// read (faded out, under the HUD or over the window's edge), and on a toast that has lain as long over the HUD's
     /// resources, its bottom bar or a window's title. ExpectTrueTexts asks it.
     void ExpectReadable();
+    /// Fails on an event's page whose countdown of the time left ends elsewhere than at the end of the last day of the
+    /// period it shows, or that counts down before its first day. ExpectTrueTexts asks it.
+    void ExpectEventDates();
     /// Fails when a tap on the middle of what a map object's model draws would miss the object's tap sphere.
     /// ExpectTrueTexts asks it.
     void ExpectMapTappedWhereDrawn();

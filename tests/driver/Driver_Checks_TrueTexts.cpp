@@ -346,6 +346,7 @@ void Driver::ExpectTrueTexts() {
     ExpectToldDone(countingTexts);
     ExpectArrivalsTold(allTexts, boardGems);
     ExpectSaidDone(allTexts);
+    ExpectEventDates();
     ExpectReadable();
     ExpectMapTappedWhereDrawn();
 }
