@@ -31,9 +31,12 @@ void BuildingBuffItem::SetUp() {
     m_AgeBuffObj = Child("AgeBuff");
 }
 
+// The change takes the unit that the bonus's text puts after its figure: a percentage's "%", a time's "s".
 void BuildingBuffItem::SetNormalBuffData(const BuffData& data, float current, float next, std::string_view format,
                                          bool isEmpty, bool isMaxLv) {
-    ShowChange(data.m_NameID, current, next, format.ends_with('%') ? "%" : "", isEmpty, isMaxLv);
+    const size_t figure = format.find("{0}");
+    const std::string_view unit = figure == format.npos ? "" : format.substr(figure + 3);
+    ShowChange(data.m_NameID, current, next, unit == "%" || unit == "s" ? unit : "", isEmpty, isMaxLv);
 }
 
 void BuildingBuffItem::SetPowerBuffData(int current, int next, bool isEmpty, bool isMaxLv) {
