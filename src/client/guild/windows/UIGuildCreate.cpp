@@ -111,11 +111,13 @@ void UIGuildCreateInputWindow::Pop(eMode mode, Ref<ui::Label> clickLabel) {
 }
 
 void UIGuildCreateInputWindow::VerifyInput() {
-    const std::string cleaned = GuildNameRules::Clean(Kind(), Text(), Limit());
-    // The field counts letters, but the record holds bytes: a letter beyond A to Z that finds no room is refused
-    // with the reason, or the counter would seem to offer room that is not there.
-    const bool noRoom = Text().size() > static_cast<size_t>(Limit()) && cleaned != Text();
+    // Signs that a name may not hold go as they are typed. The field counts letters, but the record holds bytes:
+    // letters beyond A to Z that find no room stay as typed, marked and refused with the reason, so that nothing typed
+    // is lost unseen and the counter counts what the field shows.
+    constexpr int kAnyRoom = 1 << 20;
+    const std::string cleaned = GuildNameRules::Clean(Kind(), Text(), kAnyRoom);
     if (cleaned != Text()) m_Input->SetValueQuietly(cleaned);
+    const bool noRoom = Text().size() > static_cast<size_t>(Limit());
     m_MsgLabel->SetText(noRoom ? Format::Text(kNoRoom, Limit()) : Format::GetTextData(Rule()));
     const std::string text = Text();
     const int length = GuildNameRules::Length(text);
