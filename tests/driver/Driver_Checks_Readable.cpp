@@ -115,6 +115,9 @@ Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     if (!point || !label || !IsDrawn(label) || TextOf(label).empty() || !MyHome::instance) return {};
     const Vec3 place = MyHome::instance->GetMainCamera()->WorldToScreen(point->Position());
     if (place.z <= 0 || !Rect({}, engine::Screen::Size()).Contains(place.XY())) return {};
+    // A building that the HUD's edges cover is not seen either: its countdown stays with it rather than stand over
+    // another building.
+    if (BuildingOverlay::UnderTheHudEdges(place.XY())) return {};
     // The layer fades out while the base is dragged, and the bars of one building take turns.
     const Ref<ui::Panel> layer = overlay.GetNode()->FindInParents<ui::Panel>();
     if (!layer || layer->Alpha() < 1) return {};

@@ -4,6 +4,9 @@
 #include <set>
 
 #include "client/core_bridge/Msg.h"
+#include "client/home/MyHome.h"
+#include "client/home/overlays/BuildingOverlay.h"
+#include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -89,8 +92,18 @@ TEST(Readable, APanelOpenedFromTheHudMayLieOverTheCountdowns) {
     const Ref<Node> label = BuildAPlant(driver);
     driver.Play("tap BtnQueue\n wait 0.5");
     const Ref<Node> hit = ui::Events::HitAt(ScreenRectOf(label)->Center());
-    ASSERT_TRUE(hit && hit->Path().ends_with("QueueManagement/Hint/BlockBoard")) << (hit ? hit->Path() : "nothing");
+    ASSERT_TRUE(hit && hit->Path().find("QueueManagement/Hint/") != std::string::npos)
+        << (hit ? hit->Path() : "nothing");
     LookWhile(driver, [] {}, 3);
+    // The panel covers the plant too: its countdown stays with it, where moved out it stood over another building.
+    const Ref<BuildingOverlay> overlay = label->FindInParents<BuildingOverlay>();
+    ASSERT_TRUE(overlay && overlay->Building());
+    const Vec2 plant = MyHome::instance->GetMainCamera()
+                           ->WorldToScreen(overlay->Building()->GetBuildingProgressPointObj()->Position())
+                           .XY();
+    ASSERT_TRUE(BuildingOverlay::UnderTheHudEdges(plant));
+    const Rect countdown = *ScreenRectOf(label);
+    EXPECT_LT((countdown.Center() - plant).Length(), countdown.width);
 }
 
 // Under a window the base is not what the player reads: a countdown there may fade. A page stacks its title bar, and

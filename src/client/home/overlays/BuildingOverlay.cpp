@@ -40,14 +40,23 @@ float Clearing(const Rect& rect, const Rect& piece, Vec2 away, float margin) {
 
 }  // namespace
 
+bool BuildingOverlay::UnderTheHudEdges(Vec2 screenPoint) {
+    return std::ranges::any_of(kEdges, [&](const Edge& edge) {
+        return std::ranges::any_of(HudPieces::Of(edge.part),
+                                   [&](const Rect& piece) { return piece.Contains(screenPoint); });
+    });
+}
+
 void BuildingOverlay::SetAnchor(Ref<Node> anchorObj) {
     if (!anchorObj || !MyHome::instance || !MainUIMgr::instance) return;
     Vec3 place = HudPointOver(anchorObj->Position());
     const Ref<ui::Element> own = GetComponent<ui::Element>();
     // A countdown under the HUD could not be read: it rises out from under the bottom bar, as the bubbles do, and
-    // keeps off the columns along the sides and within the window, while its building is on the screen.
+    // keeps off the columns along the sides and within the window, while its building is on the screen. A building
+    // that the HUD itself covers keeps its countdown with it: moved out, it would stand over another building.
     const Vec2 building = MyHome::instance->GetMainCamera()->WorldToScreen(anchorObj->Position()).XY();
-    if (own && m_UnderTheHud == UnderTheHud::MoveOut && Rect({}, engine::Screen::Size()).Contains(building)) {
+    if (own && m_UnderTheHud == UnderTheHud::MoveOut && Rect({}, engine::Screen::Size()).Contains(building) &&
+        !UnderTheHudEdges(building)) {
         place = OutFromUnderTheHud(*own, place);
     }
     // While the camera rests, the layer is then not meshed again.

@@ -13,9 +13,12 @@ public:
     /// What it does where the HUD's parts along the window's edges would lie over it.
     enum class UnderTheHud { Hide, MoveOut };
 
-    /// Centres the widget over a node of the home scene; while that node is on the screen, one that moves out from
-    /// under the HUD stands just clear of it.
+    /// Centres the widget over a node of the home scene; while that node is on the screen and not itself under the
+    /// HUD's edges, one that moves out from under the HUD stands just clear of it.
     void SetAnchor(Ref<Node> anchorObj);
+    /// Whether a point of the window lies under the HUD's parts along its edges: a building there is not seen, and
+    /// its widget stays with it rather than stand over another building.
+    static bool UnderTheHudEdges(Vec2 screenPoint);
 
     /// The point of the HUD that lies over a point of the home scene.
     static Vec3 HudPointOver(Vec3 world);
