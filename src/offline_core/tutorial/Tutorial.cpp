@@ -39,6 +39,12 @@ bool Tutorial::IsScriptedFoe(std::int64_t marchId) const {
     return CurrentGroup() != 0 && std::ranges::count(kScriptedPirates, marchId) > 0;
 }
 
+bool Tutorial::Beat(std::int64_t marchId) {
+    if (std::ranges::count(m_State.beatenFoes, marchId) > 0) return false;
+    m_State.beatenFoes.push_back(marchId);
+    return true;
+}
+
 Result Tutorial::Finish(int stepId) {
     const TutorialData* step = tutorialStepTable.Find(stepId);
     if (!step) return kInvalid;

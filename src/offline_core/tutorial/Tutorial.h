@@ -27,7 +27,8 @@ inline Table<TutorData> guideTable{"TutorData"};
 
 struct TutorialState {
     std::vector<int> finishedGroups;
-    FIELDS(finishedGroups);
+    std::vector<std::int64_t> beatenFoes;  ///< The scripted pirates whose fights the player has won.
+    FIELDS(finishedGroups, beatenFoes);
 };
 
 /// The player's progress through the tutorial, kept by step group. A step that has no row leaves nothing to play, so
@@ -45,6 +46,8 @@ public:
     /// Whether the march is one of the pirates that the opening tutorial scripts on the galaxy map, while it runs.
     /// The client plays their fights out with the tutorial's own reports, so the core has no march of that id.
     bool IsScriptedFoe(std::int64_t marchId) const;
+    /// Notes the fight against a scripted pirate as won; false when it was already, so that it counts once.
+    bool Beat(std::int64_t marchId);
 
     /// For the tests of other screens: every player of this process counts as having played every tutorial, so
     /// that no overlay stands in their way. Nothing of it is saved.

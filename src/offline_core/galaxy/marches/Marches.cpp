@@ -1,5 +1,6 @@
 #include "offline_core/galaxy/marches/Marches.h"
 
+#include "offline_core/frame/Feed.h"
 #include "offline_core/galaxy/GalaxyResults.h"
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/MapObjects.h"
@@ -20,6 +21,8 @@ namespace {
 
 /// The tutorial's scripted fleets have small ids of their own.
 constexpr ObjectId kIdsReserved = 1000;
+/// The opening's pirates, whose reports name them of level 1.
+constexpr int kScriptedPirateLevel = 1;
 constexpr int kMaxChaseLegs = 8;
 /// A target may have moved this far since the route was planned and still be in reach.
 constexpr float kReachSlack = 6;
@@ -107,8 +110,12 @@ Result Marches::OrderTroop(int troopId, const Order& order, Goods load) {
     March* march = FindTroop(The<Player>().Id(), troopId);
     const Troop* troop = The<Troops>().Find(troopId);
     if (!march && !troop) return kInvalid;
-    // The tutorial's fights against its scripted pirates are told by its own reports; the troop stays as it is.
-    if (order.march != 0 && The<Tutorial>().IsScriptedFoe(order.march)) return kSuccess;
+    // The tutorial's fights against its scripted pirates are told by its own reports; the troop stays as it is. The
+    // quests and the lord's record count each of those wins, as they count any pirate beaten.
+    if (order.march != 0 && The<Tutorial>().IsScriptedFoe(order.march)) {
+        if (The<Tutorial>().Beat(order.march)) offline::Announce(Deed{DeedKind::PirateBeaten, kScriptedPirateLevel});
+        return kSuccess;
+    }
     if (march) return Give(*march, order);
     if (troop->state != FreeGoState::IN_HOME || order.state == FreeGoState::GO_HOME) return kFail;
     March departing;

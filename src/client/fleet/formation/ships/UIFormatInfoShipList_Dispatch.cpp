@@ -139,6 +139,10 @@ void UIFormatInfoShipList::MakeTroopCallBack(int troopID, int result) {
 void UIFormatInfoShipList::MarchTroop(int troopID) {
     if (!GalaxyMain::instance || !m_SelectFreeGoInfo) return;
     m_SelectFreeGoInfo->m_TroopID = static_cast<uint8_t>(troopID);
+    // The opening plays its first fight out itself, as it does its second, sent from the troop list; the core hears
+    // of both, so that the quests count the pirates beaten.
+    if (TutorialFlowMgr::Instance().IsInStartTutorial() && IsMovingTarget(m_SelectFreeGoInfo->m_TargetObjectType))
+        GalaxyMain::instance->SetFreeGo(*m_SelectFreeGoInfo);
     const int leader = m_FirstHeroID;
     FlowMgr::instance->CloseAllUI(true);
     if (UITroopInfoMain::instance) UITroopInfoMain::instance->PlayHeroSound(leader);
