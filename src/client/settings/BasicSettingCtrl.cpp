@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/GlobalConst.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -24,6 +25,12 @@ std::vector<int> LanguageIds() {
     SysPluginPlayer::GetAllLanguages(count, ids);
     if (count >= 0 && count < static_cast<int>(ids.size())) ids.resize(count);
     return ids;
+}
+
+/// A text in a language that is not yet the game's, or in the game's while that one lacks it.
+std::string TextIn(std::string_view language, TextId id) {
+    const std::string* cell = DataTableManager::GetTextData(id).Cell(language);
+    return cell && !cell->empty() ? *cell : Format::GetTextData(id);
 }
 
 }  // namespace
@@ -113,9 +120,14 @@ void BasicSettingCtrl::OnConfirmLanguageWindow_(const LangInfo& chosen) {
     SetRecordDefaultLanguageByLangIndex(ids.at(position));
     if (!PopWindowManager::instance) return;
     const Action<> apply = Action<>::Ownerless([] { Instance().OnClickDoubleConfirmLanguageWindow_(); });
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kNoticeTitle),
-                                                {Format::GetTextData(kRestartNotice)}, apply, nullptr,
-                                                Format::GetTextData(kOk));
+    // The notice speaks the chosen language, and the one the player has read so far under it, in case the choice
+    // was a slip.
+    const Maybe<LanguageData> row = SysPluginPlayer::GetLanguageData(ids.at(position));
+    const std::string language = row ? row->m_ShortName.str() : SysPlugin::Sys_GetLanguage();
+    std::string notice = TextIn(language, kRestartNotice);
+    if (const std::string& now = Format::GetTextData(kRestartNotice); now != notice) notice += "\n\n" + now;
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, TextIn(language, kNoticeTitle), {notice}, apply,
+                                                nullptr, TextIn(language, kOk));
     PopWindowManager::instance->RegisterOnClickClose(apply);
 }
 
