@@ -45,8 +45,7 @@ constexpr int kListedLevel = 2;
 constexpr int kCaptainEffect = 20002;
 constexpr float kShotSpread = 1.5f;
 constexpr float kEndPanelDelay = 10;
-constexpr TextId kOf{102002901};
-constexpr TextId kAt{258};
+constexpr TextId kFiresAt{102002903};
 constexpr TextId kManyTargets{955000077};
 constexpr std::string_view kBaseAttack = "start to attack enemies's base";
 
@@ -201,8 +200,7 @@ void BattleCalculate::ShotDelay_(const Ref<UnitBehavior>& unit, const std::vecto
     if (record.m_Level > kListedLevel) return;
     const std::string weaponName = BattleUtil::WeaponName(*unit, attack->ModuleDataID);
     const std::string target = targets.size() == 1 ? NameOf(targets.front()) : SysPlugin::Sys_GetTextData(kManyTargets);
-    const std::string line = Format::Fill("{0}{1}{2}{3}{4}", NameOf(unit), SysPlugin::Sys_GetTextData(kOf), weaponName,
-                                          SysPlugin::Sys_GetTextData(kAt), target);
+    const std::string line = Format::Fill(SysPlugin::Sys_GetTextData(kFiresAt), NameOf(unit), weaponName, target);
     if (const Ref<BattleUIManager> hud = BattleUIManager::Instance()) hud->AddMsg(line, unit->m_IsOur);
 }
 
