@@ -14,6 +14,7 @@ REGISTER_FACADE(SysPluginNet, Net);
 namespace {
 
 constexpr int kCommandWaitSeconds = 30;
+constexpr TextId kSigningInAgain{210900043};
 
 }  // namespace
 
@@ -101,6 +102,8 @@ bool SysPluginNet::AnswersAreLost() {
 void SysPluginNet::SetReConnect() {
     if (PopWindowManager::instance) PopWindowManager::instance->CloseAllPop();
     SetReConnectInGame();
+    // Every window has closed, a half-set one with what was typed into it: the player is told why.
+    Msg::Show(kSigningInAgain);
 }
 
 void SysPluginNet::SetReConnectInGame() {
