@@ -26,16 +26,18 @@ using Stream = std::unique_ptr<SDL_RWops, StreamDeleter>;
 
 constexpr size_t kMaxFileBytes = 64 << 20;
 
+template <class Error = ImageError>
 [[noreturn]] void Fail(std::string_view name, std::string_view problem) {
-    throw ImageError(fmt::format("{}: {}", name, problem));
+    throw Error(fmt::format("{}: {}", name, problem));
 }
 
 void CheckSize(int64_t width, int64_t height, std::string_view name, int64_t mostPixels = Image::kMaxPixels) {
     if (width >= 0 && height >= 0 && width <= Image::kMaxSide && height <= Image::kMaxSide &&
         width * height <= mostPixels)
         return;
-    Fail(name, fmt::format("a picture of {} x {} pixels is not allowed (at most {} a side and {} pixels)", width,
-                           height, Image::kMaxSide, mostPixels));
+    Fail<ImageTooLarge>(
+        name, fmt::format("a picture of {} x {} pixels is not allowed (at most {} a side and {} pixels)", width, height,
+                          Image::kMaxSide, mostPixels));
 }
 
 int64_t BigEndian(std::string_view bytes, size_t at, size_t count) {
@@ -56,7 +58,8 @@ void CheckJpegSize(std::string_view bytes, std::string_view name, int64_t mostPi
 }
 
 Stream Open(std::string_view bytes, std::string_view name) {
-    if (bytes.empty() || bytes.size() > kMaxFileBytes) Fail(name, "the picture file is empty or too large");
+    if (bytes.empty()) Fail(name, "the picture file is empty");
+    if (bytes.size() > kMaxFileBytes) Fail<ImageTooLarge>(name, "the picture file is too large");
     return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 

@@ -31,6 +31,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A picture refused for its size: more pixels than it may have, or a file too large to read, whatever it holds.
+class ImageTooLarge : public ImageError {
+public:
+    using ImageError::ImageError;
+};
+
 /// A picture in memory. Row 0 is the top row.
 class Image {
 public:

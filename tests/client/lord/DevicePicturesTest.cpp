@@ -88,6 +88,21 @@ TEST_F(DevicePictures, TheFolderListsItsPicturesAndAChosenOneBecomesThePortrait)
     EXPECT_EQ(grid->ChildCount(), 2);
 }
 
+// A picture that claims more pixels than a portrait may have is left out of the folder, and the folder says so once
+// all are loaded: the player would look in vain for it otherwise. A file that is no picture is left out without a word.
+TEST_F(DevicePictures, TheFolderSaysThatPicturesTooLargeToUseAreLeftOut) {
+    std::string huge = Png();
+    huge.replace(16, 8, std::string("\0\0\x75\x30\0\0\x75\x30", 8));  // 30000 x 30000
+    engine::WriteFile(folder / "huge.png", huge);
+    engine::WriteFile(folder / "huge.jpg", huge);
+    page->OnClickUseDeviceImg();
+    page->OnClickGallery();
+    driver.Play("until \"*too large to use are left out (2)*\"");
+    const Ref<Node> grid = Find("GameChoose/CameraFunction/PlayerImage/CameraImgList/Inner/Scroll View/Grid");
+    EXPECT_EQ(grid->ChildCount(), 2);
+    EXPECT_FALSE(grid->Find("huge.png"));
+}
+
 TEST_F(DevicePictures, WithoutACameraThePanelSaysSoAndLeavingItPostsNothing) {
     const int before = SysPluginLord::GetLordID();
     page->OnClickUseDeviceImg();

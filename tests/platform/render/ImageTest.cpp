@@ -49,13 +49,14 @@ TEST(Image, APictureFromOutsideIsRefusedBeyondItsPixelsBeforeAnyIsDecoded) {
     std::string claim = Image(8, 8).EncodePng();
     claim.replace(16, 8, std::string("\0\0\x20\0\0\0\x12\0", 8));
     constexpr int64_t kPortrait = int64_t{2048} * 2048;
-    EXPECT_THAT([&] { Image::Decode(claim, "claim", kPortrait); }, ThrowsMessage<ImageError>(HasSubstr("not allowed")));
+    EXPECT_THAT([&] { Image::Decode(claim, "claim", kPortrait); },
+                ThrowsMessage<ImageTooLarge>(HasSubstr("not allowed")));
 
     const std::string png = Image(64, 32).EncodePng(), jpeg = Image(64, 32).EncodeJpeg();
     const std::string svg = R"(<svg width="64" height="32"/>)";
     for (const std::string* bytes : {&png, &jpeg, &svg}) {
         EXPECT_EQ(Image::Decode(*bytes, "fits", 64 * 32).Width(), 64);
-        EXPECT_THROW(Image::Decode(*bytes, "one pixel over", 64 * 32 - 1), ImageError);
+        EXPECT_THROW(Image::Decode(*bytes, "one pixel over", 64 * 32 - 1), ImageTooLarge);
     }
 }
 

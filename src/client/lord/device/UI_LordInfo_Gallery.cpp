@@ -22,7 +22,7 @@ REGISTER_COMPONENT(UI_LordInfo_Gallery);
 
 namespace {
 
-constexpr TextId kCamera{200010016};
+constexpr TextId kCamera{200010016}, kPicturesTooLarge{996000214};
 
 void ClickWithSound(const Ref<Node>& node, Action<> action) {
     if (!node) return;
@@ -90,6 +90,7 @@ void UI_LordInfo_Gallery::ReadList() {
     stringList = engine::Pictures::List(LordInfoNewMgr::LordImgPath, &error);
     if (!error.empty()) Msg::Show("access authorize issue:" + error);
     m_Pictures.assign(stringList.size(), {});
+    m_TooLarge = 0;
     ShowIfPresent(GetNode()->Find("Inner/Empty"), stringList.empty());
     if (!stringList.empty()) TimeoutManager::Instance().StartTimeout(true);
 }
@@ -106,14 +107,18 @@ void UI_LordInfo_Gallery::OnFrame() {
     } else if (LoadingIndex == count) {
         TimeoutManager::Instance().CancelTimeout(true);
         ++LoadingIndex;
+        if (m_TooLarge > 0) Msg::Show(Format::Text(kPicturesTooLarge, m_TooLarge));
     }
 }
 
 void UI_LordInfo_Gallery::LoadEntry(int index) {
     const std::string path = GetFileName(index);
     if (path.empty() || !Grid || !CloneUnit) return;
-    // A file that cannot be read or is no picture is left out without a word.
-    const HeadImages::Picture picture = HeadImages::Decode(engine::TryReadFile(path).value_or(""), path);
+    // A file that cannot be read or is no picture is left out without a word; a picture too large to use is counted,
+    // so that the player knows why it is not there.
+    bool tooLarge = false;
+    const HeadImages::Picture picture = HeadImages::Decode(engine::TryReadFile(path).value_or(""), path, &tooLarge);
+    m_TooLarge += tooLarge ? 1 : 0;
     if (!picture) return;
     m_Pictures.at(static_cast<size_t>(index)) = picture;
     const Ref<Node> entry = CloneUnit->Clone(Grid);

@@ -41,4 +41,6 @@ private:
     Action<int> SetImgAction;
     /// The decoded pictures, by list index; a skipped file leaves an empty one.
     std::vector<HeadImages::Picture> m_Pictures;
+    /// The pictures of this reading of the folder left out as too large to use, told once all are loaded.
+    int m_TooLarge = 0;
 };

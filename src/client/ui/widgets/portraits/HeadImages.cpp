@@ -53,11 +53,13 @@ Task HeadImages::Download(std::string url, std::string failure, Action<Picture> 
     picture ? done(picture) : Msg::Show(failure);
 }
 
-HeadImages::Picture HeadImages::Decode(std::string_view bytes, std::string_view name) {
+HeadImages::Picture HeadImages::Decode(std::string_view bytes, std::string_view name, bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     try {
         return MakeShared<engine::Texture>(engine::Image::Decode(bytes, name, kMostPixels));
     } catch (const engine::ImageError& error) {
         engine::Log::Warning("{0}", error.what());
+        if (tooLarge) *tooLarge = dynamic_cast<const engine::ImageTooLarge*>(&error) != nullptr;
         return nullptr;
     }
 }

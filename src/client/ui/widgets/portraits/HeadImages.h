@@ -26,8 +26,9 @@ public:
     /// Behind the network-wait veil. When no picture comes, the player is shown `failure` and `done` is not called.
     static Task Download(std::string url, std::string failure, Action<Picture> done);
     static Task Download(int64_t playerId, Action<Picture> done);
-    /// Empty, with a warning logged, for what is no picture or one of more than kMostPixels.
-    static Picture Decode(std::string_view bytes, std::string_view name);
+    /// Empty, with a warning logged, for what is no picture or one of more than kMostPixels; `tooLarge`, when given,
+    /// tells which.
+    static Picture Decode(std::string_view bytes, std::string_view name, bool* tooLarge = nullptr);
     /// A portrait is drawn at most some 512 pixels a side on the largest screens; a picture of four times its sides
     /// is kept, a bigger one would only cost memory.
     static constexpr int64_t kMostPixels = int64_t{2048} * 2048;
