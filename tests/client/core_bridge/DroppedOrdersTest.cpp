@@ -61,6 +61,11 @@ const Order kOrders[] = {
      "tap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 2\ntap \"Cell 263,301\"\ntap Collect\ntap IconEmpty(Clone)\n"
      "tap \"Fleet Formation\"\nwait 1",
      "tap March", "absent \"1 / 2\""},
+    {"MoveBaseToAnotherGalaxy",
+     "core Give 215 1\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ntap \"Star Map\"\ntap Btn_Universe\nwait 2\n"
+     "tap \"Perseus Drift\"\nwait 1\ntap \"AreaRow(Clone) > MoveButton > UniversalButton\"\nwait 1\n"
+     "tap \"BtnCheck > UniversalButton\"",
+     "tap YESButton", "core RequireAmount 215 1 1"},
 };
 
 class DroppedOrders : public testing::TestWithParam<Order> {

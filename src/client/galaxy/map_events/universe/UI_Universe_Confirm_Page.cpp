@@ -1,5 +1,7 @@
 #include "client/galaxy/map_events/universe/UI_Universe_Confirm_Page.h"
 
+#include <utility>
+
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -61,6 +63,9 @@ int MoveItemsHeld() {
 
 /// The confirm page whose move is on its way; the outcome comes to a static handler.
 Ref<UI_Universe_Confirm_Page> waiting;
+/// Whether a move that the page sent awaits its answer, which a lost connection may bring after every window has
+/// closed.
+bool moveSent = false;
 
 }  // namespace
 
@@ -91,6 +96,8 @@ void UI_Universe_Confirm_Page::SetUp(int mapID, int areaID) {
 }
 
 void UI_Universe_Confirm_Page::OnDisabled() {
+    // A move on its way keeps the handler, so that its answer is heard after the page has gone.
+    if (moveSent) return;
     if (SysPlugin::instance && SysPlugin::instance->Galaxy) {
         SysPlugin::instance->Galaxy->RemoveMoveMapPlayerCallback(
             Action<int, int, int>(&UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback));
@@ -145,10 +152,14 @@ void UI_Universe_Confirm_Page::OnClickConfirm() {
 void UI_Universe_Confirm_Page::SendMove() {
     TimeoutManager::Instance().StartTimeout(true);
     int ignored = 0;
+    moveSent = true;
     SysPluginMap::ReqCrossMapMove(m_MapID, m_AreaID, ignored);
 }
 
 void UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback(int mapID, int mapX, int) {
+    // The page has closed with the other windows when the connection took the move with it; the player still hears
+    // that the base did not move.
+    if (std::exchange(moveSent, false) && mapID < 0 && Msg::ShowIfLost(mapX)) return;
     if (!waiting || !waiting->IsActiveInHierarchy()) return;
     TimeoutManager::Instance().CancelTimeout(true);
     if (mapID < 0) return Msg::Show(UniverseMoveRules::ErrorText(mapX));
