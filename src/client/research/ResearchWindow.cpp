@@ -421,7 +421,7 @@ void ResearchWindow::ClickCancelBtn_() {
     SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
     if (!PopWindowManager::instance) return;
     PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::OKCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelQuestion)},
+        PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelQuestion)},
         {this, &ResearchWindow::ConfirmCancel}, nullptr, Format::GetTextData(kYes), Format::GetTextData(kNo));
 }
 

@@ -161,7 +161,7 @@ void UI_Developing_Tip::SetSingleLineButtonString(int id) {
 void UI_Developing_Tip::OnClickCancel() {
     if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
     if (!PopWindowManager::instance) return;
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kCancelTitle),
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle),
                                                 {Format::GetTextData(kCancelQuestion)}, OnCancel_, nullptr,
                                                 Format::GetTextData(kYes), Format::GetTextData(kNo));
 }

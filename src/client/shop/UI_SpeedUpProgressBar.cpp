@@ -170,7 +170,7 @@ void UI_SpeedUpProgressBar::OnCancelClick() {
     SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
     if (!PopWindowManager::instance) return;
     PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::OKCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelQuestion)},
+        PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelQuestion)},
         {this,
          [this] {
              if (OnCancel) OnCancel();

@@ -524,7 +524,7 @@ void Factory_Ship_New_Page_Ship_Choose::_SquenceDoneCall(int) {
 void Factory_Ship_New_Page_Ship_Choose::OnClickCancelProc() {
     if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
     PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::OKCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelAsk)},
+        PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelAsk)},
         {this, &Factory_Ship_New_Page_Ship_Choose::_Confirm_Cancel}, nullptr, Format::GetTextData(kYes));
 }
 

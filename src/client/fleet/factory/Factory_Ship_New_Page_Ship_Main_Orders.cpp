@@ -513,7 +513,7 @@ void Factory_Ship_New_Page_Ship_Main::SequenceSpeedDone() {
 
 void Factory_Ship_New_Page_Ship_Main::OnClickCancelProc() {
     if (SoundMgr::instance) SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kCancelTitle),
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle),
                                                 {Format::GetTextData(kCancelAsk)}, Action<>(&ConfirmCancel), nullptr,
                                                 Format::GetTextData(kYes));
 }

@@ -129,7 +129,7 @@ void Factory_Upgrade_Page1::_DoneSquence_CallBack(int64_t, int64_t) {
 
 void Factory_Upgrade_Page1::CancelProc() {
     PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::OKCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelAsk)},
+        PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelAsk)},
         {this, &Factory_Upgrade_Page1::_Confirm_Cancel}, nullptr, Format::GetTextData(kYes));
 }
 

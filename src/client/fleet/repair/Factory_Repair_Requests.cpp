@@ -206,7 +206,7 @@ Task Factory_Repair::AfterRepairSent() {
 
 void Factory_Repair::OnClickCancelProc() {
     PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::OKCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelAsk)},
+        PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelAsk)},
         {this, &Factory_Repair::_Confirm_Cancel}, nullptr, Format::GetTextData(kYes));
 }
 

@@ -125,7 +125,7 @@ void UI_Home_BuildingInfo::FreeFinishCB() {
 void UI_Home_BuildingInfo::Cancel() {
     SoundMgr::SoundPlay(SoundMgr::CancelBtnClick);
     PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::OKCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelQuestion)},
+        PopWindowType::DoubleCheck, Format::GetTextData(kCancelTitle), {Format::GetTextData(kCancelQuestion)},
         {this, &UI_Home_BuildingInfo::CancelBuildingProcess}, nullptr, Format::GetTextData(kYes));
 }
 
