@@ -129,12 +129,15 @@ void MissionRowParts::Find(const Ref<Node>& row) {
 void MissionRowParts::ShowTaken() {
     if (button) button->GetNode()->SetActive(false);
     SetTextAt(stateMark, "Label", Format::GetTextData(kTaken));
+    ShowIfPresent(stateMark ? stateMark->Find("Check") : nullptr, true);
     ShowIfPresent(stateMark, true);
 }
 
+// Without the tick of a task done: nothing was.
 void MissionRowParts::ShowOver() {
     ShowTaken();
     SetTextAt(stateMark, "Label", Format::GetTextData(kOver));
+    ShowIfPresent(stateMark ? stateMark->Find("Check") : nullptr, false);
 }
 
 bool MissionRowParts::RoundOver(const ActivityData& activity) {
