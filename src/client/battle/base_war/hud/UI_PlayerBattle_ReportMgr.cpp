@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numeric>
+#include <queue>
 
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
@@ -138,12 +140,24 @@ std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>
         // The free place nearest the wanted one: from a place that meets a box, the tag steps just past that box's
         // edge on each of its four sides, and the nearest step is tried first. A place off the screen is first
         // brought back onto it.
-        std::vector<Vec3> open{wanted}, tried;
+        // The places to try wait in a heap, nearest first and, among places as near, the first found: a crowded
+        // screen leaves thousands of them, which a search of a list for the nearest took seconds a frame over.
+        struct Place {
+            float away = 0;
+            size_t found = 0;
+            Vec3 at;
+            bool operator>(const Place& other) const {
+                return away != other.away ? away > other.away : found > other.found;
+            }
+        };
+        std::priority_queue<Place, std::vector<Place>, std::greater<>> open;
+        size_t found = 0;
+        open.push({away(wanted), found++, wanted});
+        std::vector<Vec3> tried;
         Maybe<Vec3> best;
         while (!open.empty() && tried.size() < 512) {
-            const auto nearest = std::ranges::min_element(open, {}, away);
-            Vec3 at = *nearest;
-            open.erase(nearest);
+            Vec3 at = open.top().at;
+            open.pop();
             if (!inside(at, tag.half)) {
                 const Vec2 room = Vec2::Max(screen.half - tag.half, Vec2{});
                 at.x = std::clamp(at.x, screen.at.x - room.x, screen.at.x + room.x);
@@ -161,7 +175,7 @@ std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>
                 const Vec2 reach = tag.half + other.half;
                 for (const Vec3& step : {Vec3{at.x, other.at.y + reach.y, 0}, Vec3{at.x, other.at.y - reach.y, 0},
                                          Vec3{other.at.x - reach.x, at.y, 0}, Vec3{other.at.x + reach.x, at.y, 0}})
-                    if (inside(step, tag.half)) open.push_back(step);
+                    if (inside(step, tag.half)) open.push({away(step), found++, step});
             }
             if (free) {
                 best = at;
