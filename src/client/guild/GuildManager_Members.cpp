@@ -68,6 +68,11 @@ void CountInto(ArmyGroup& group, int index, const GuildMemberInfo& member) {
     group.contribution += member.Contribution;
 }
 
+/// An officer listed in a group of a lower rank is its chief.
+bool HeadsLowerGroup(const GuildMemberInfo& member) {
+    return GuildManager::IsJobChief(member.job) && member.army_group >= 1 && member.army_group < kRankGroups;
+}
+
 /// Puts the leader in group 0, and anybody else in the group of that number if there is one.
 void Place(ArmyGroups& groups, int index, const GuildMemberInfo& member, bool asChief) {
     if (GuildManager::IsJobLeader(member.job)) {
@@ -326,7 +331,7 @@ void GuildManager::RecvArmyGroupInfo() {
     ArmyGroups groups(kRankGroups + 1);
     // An officer who heads a lower group is listed there, as its chief: the group that names a chief shows them.
     for (const GuildMemberInfo& member : Members()) {
-        const bool chief = IsJobChief(member.job) && member.army_group >= 1 && member.army_group < kRankGroups;
+        const bool chief = HeadsLowerGroup(member);
         Place(groups, chief ? member.army_group : RankGroupOf(member), member, chief);
     }
     if (groups.front()) data.leaderInfo = groups.front()->leaderMemberInfo;
@@ -338,7 +343,8 @@ void GuildManager::RecvArmyGroupInfo() {
 
 ArmyGroups GuildManager::RecvArmyGroups() {
     ArmyGroups groups(kArmyGroups + 1);
-    for (const GuildMemberInfo& member : Members()) Place(groups, member.army_group, member, IsJobChief(member.job));
+    // The officers' own group lists them all: only the one who heads a lower group is that group's chief.
+    for (const GuildMemberInfo& member : Members()) Place(groups, member.army_group, member, HeadsLowerGroup(member));
     return groups;
 }
 

@@ -1,7 +1,9 @@
+#include <set>
 #include <string>
 #include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/facades/GalaxyTest.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/guild/GuildManager.h"
@@ -122,6 +124,26 @@ TEST_F(GuildState, MembersAreGroupedAndTheLeaderCannotLeave) {
     GuildManager::QuitGuild();
     Step(2);
     EXPECT_TRUE(GuildManager::IsSelfGuildInfoExist());
+}
+
+TEST_F(GuildState, EachGroupingListsEveryMemberOnce) {
+    std::multiset<int64_t> everyone;
+    for (int i = 0; i < SysPluginGuild::GetGuildMemberCount(); ++i)
+        everyone.insert(SysPluginGuild::GetGuildMemberDataByIndex(i)->player_id);
+    const auto listed = [](const ArmyGroup& group, std::multiset<int64_t>& into) {
+        if (group.leaderMemberInfo) into.insert(group.leaderMemberInfo->player_id);
+        if (group.chiefMemberInfo) into.insert(group.chiefMemberInfo->player_id);
+        for (const GuildMemberInfo& member : group.guildMemberInfoList) into.insert(member.player_id);
+    };
+    std::multiset<int64_t> byGroup;
+    for (const Maybe<ArmyGroup>& group : GuildManager::RecvArmyGroups()) {
+        if (group) listed(*group, byGroup);
+    }
+    EXPECT_EQ(byGroup, everyone);
+    GuildManager::RecvArmyGroupInfo();
+    std::multiset<int64_t> byRank{GuildManager::data.leaderInfo->player_id};
+    for (const auto& [index, group] : GuildManager::data.armyGroupInfoMap) listed(group, byRank);
+    EXPECT_EQ(byRank, everyone);
 }
 
 TEST_F(GuildState, ABuildingsPanelReadsItsDetails) {
