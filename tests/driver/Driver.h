@@ -136,6 +136,15 @@ public:
     /// frame, which notes the amounts that the hit box touched and its parts show, such as the price on a button: a
     /// page may come up under the finger after the last look, and its price was on screen as it was tapped.
     void TapAt(Vec2 point);
+    /// Taps the target where random play would and fails, as random play does, when the control there shows itself live
+    /// and the tap changes nothing within a couple of seconds (ExpectTapAnswered).
+    void TapAnswered(std::string_view target);
+    /// Fails, naming it, when the control that the last tap landed on shows itself live (neither greyed nor switched
+    /// off) and nothing on the screen has changed within two seconds of the tap, a message told again included, nor,
+    /// when it sent a request to the core, within two seconds of its answer. The controls that may rightly do nothing,
+    /// for a reason that the player sees, are let pass. Plays the frames until an answer comes, or the time has gone.
+    /// The monkey asks after every tap.
+    void ExpectTapAnswered();
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);
@@ -397,6 +406,26 @@ private:
         Maybe<Since> revealFrom;
     };
     Arrivals m_Arrivals;
+    /// What a tap on a live control must change: what the screen showed before it, less what was changing anyway; and
+    /// the count of requests sent to the core before it.
+    struct TapAwaited {
+        std::string control;
+        std::map<std::string, std::string> before;
+        std::set<std::string> restless;
+        std::int64_t requests = 0;
+        double at = 0;
+        bool answered = false;
+        /// It sent a request, whose answer the screen may wait for.
+        bool asked = false;
+    };
+    /// Notes what a tap at the point lands on before it is made.
+    void NoteTapAt(Vec2 point);
+    /// Whether the tap awaited has been answered, by what is on the screen now.
+    bool TapWasAnswered();
+    Maybe<TapAwaited> m_TapAwaited;
+    /// What the screen showed at the end of the last move, by part, from which the parts that changed by themselves
+    /// before a tap are told.
+    std::map<std::string, std::string> m_LastLook;
     /// What the player typed, and what the input that was typed on held after each typing or key, are the player's
     /// own texts, shown as they were typed: an input's text may have been typed in pieces, or in part over a selection.
     void NoteTyped(std::string_view text);

@@ -54,6 +54,7 @@ bool Shows(const std::set<std::int64_t>& amounts, std::int64_t spent) {
 }  // namespace
 
 void Driver::TapAt(Vec2 point) {
+    NoteTapAt(point);
     // The frames of a stroke that goes nowhere.
     engine::InputFeed::FingerDown(0, point);
     Frames();

@@ -314,11 +314,13 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_Held.clear();
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();
+    m_TapAwaited.Reset();
     try {
         if (resumed) {
             WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
             ExpectKept(resumed->kept);
         }
+        ExpectTapAnswered();
         bool lookAgain = true;
         for (; move <= count; ++move) {
             if (std::exchange(lookAgain, false)) ExpectTrueTexts();
@@ -363,6 +365,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 Wait(3);
             }
             Frames(random.Range(0, 8));
+            ExpectTapAnswered();
             // The back key offers to quit when a window closes itself as it is pressed. A player who did not mean
             // it says no, with the back key; a random tap on yes would leave the moves after it nothing to test.
             SayNoToQuitting();

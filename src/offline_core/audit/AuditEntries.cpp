@@ -2,6 +2,7 @@
 #include "offline_core/economy/Ledger.h"
 #include "offline_core/fleet/Hangar.h"
 #include "offline_core/fleet/Troops.h"
+#include "offline_core/frame/Core.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
@@ -110,6 +111,15 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineLedger_Read
     for (const offline::LedgerEntry& change : offline::The<offline::Ledger>().TakeForScreen())
         lines += fmt::format("{} {} {} {}\n", change.id, change.captain, change.amount, static_cast<int>(change.cause));
     return lines.c_str();
+}
+
+/// For the driver's check that a live control answers a tap: how many requests the client has sent so far, and 1 while
+/// a request or its answer is on its way, else 0, as "sent awaited". Not a test entry, since it answers with data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineCore_Requests() {
+    static std::string text;
+    const offline::Core& core = offline::Core::Instance();
+    text = fmt::format("{} {}", core.RequestsSent(), core.AnswersAwaited() ? 1 : 0);
+    return text.c_str();
 }
 
 /// For the driver's check that a letter said sent has reached its addressee, where no box of the player's keeps a

@@ -5,6 +5,7 @@
 #include "offline_core/frame/Result.h"
 #include "offline_core/frame/SaveFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -70,6 +71,15 @@ public:
     /// Like `Post`, but also while nobody is connected: for game states and the errors of signing in.
     void PostAlways(std::function<void()> delivery);
 
+    /// How many requests the client has sent since the core was made, answered or not, also those sent while nobody was
+    /// connected, which fail at once.
+    std::int64_t RequestsSent() const { return m_RequestsSent; }
+    /// Whether a request or its answer is still on its way.
+    bool AnswersAwaited() const {
+        return !m_Requests.empty() ||
+               std::ranges::any_of(m_Outbox, [](const Delivery& d) { return d.result.has_value(); });
+    }
+
     void RefuseNextRequest(Result result) { m_NextRefusal = result; }
     void DelayNextRequest(double seconds) { m_NextDelay = seconds; }
 
@@ -120,6 +130,7 @@ private:
     bool m_SaveFailureTold = false;
     std::optional<Result> m_NextRefusal;
     double m_NextDelay = 0;
+    std::int64_t m_RequestsSent = 0;
 };
 
 }  // namespace offline

@@ -132,6 +132,7 @@ void MessageBoard::OnNotBuilt(std::string_view member) {
 
 void MessageBoard::Show(const std::string& text) {
     if (text.empty()) return;
+    ++m_Told;
     if (!m_Toasts.empty() && m_Toasts.back().text == text) {
         m_Toasts.back().age = std::min(m_Toasts.back().age, kFadeSeconds);
         return;

@@ -22,6 +22,9 @@ public:
     static void SayNotAvailable();
 
     void Show(const std::string& text);
+    /// How many texts it has been asked to show, a repeat of the last, which only keeps it up longer, and those that
+    /// wait unseen among them.
+    int Told() const { return m_Told; }
     /// While `busy` holds, toasts wait unseen and their time stands still; they show once nothing holds them.
     static void WaitWhile(std::function<bool()> busy);
     /// Whether something holds the toasts now.
@@ -87,6 +90,8 @@ private:
     std::vector<Toast> m_Toasts;
     /// Placeholders that the game reaches by itself, which a tap therefore did not ask for.
     std::set<std::string, std::less<>> m_Background;
+
+    int m_Told = 0;
 
     FIELDS(m_Template);
 };

@@ -20,6 +20,7 @@ public:
 
     void SetAtlas(Ref<ui::Atlas> atlas) { bgSprite_->SetAtlas(atlas); }
     void SetStatus(ButtonEnum::eStatus newStatus);
+    ButtonEnum::eStatus GetStatus() const { return status; }
     void SetIconSprite(std::string_view spriteName);
     /// Shows the resource's icon, and from now on colours the number.
     void SetIconByResType(int resType);

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "driver/Driver.h"
+#include "driver/Journey.h"
+#include "platform/base/Format.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/controls/Button.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// A clock that goes on by itself, and a counter that does too, as a screen's countdowns and the HUD's resources do.
+class Ticking : public engine::Component {
+public:
+    /// Runs at every frame after the clock.
+    std::function<void()> then;
+
+    void OnFrame() override {
+        ++m_Frames;
+        if (then) then();
+        GetNode()->GetComponent<ui::Label>()->SetText(fmt::format("00:00:{:02}", m_Frames % 60));
+    }
+
+private:
+    int m_Frames = 0;
+};
+
+class LiveControls : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.Show("tests/client/checks/Controls.xml");
+        ui::Listen(Node::FindInWorld("Opens")).click = [](Ref<Node>) {
+            Node::FindInWorld("UI Root")->Child("Page")->SetActive(true);
+        };
+        Node::FindInWorld("Clock")->AddComponent<Ticking>();
+        driver.Frames(1);
+    }
+
+    Driver driver{Driver::Bare()};
+};
+
+// A button that looks as live as any, and does nothing when tapped, fails by its name, though a clock beside it goes
+// on; one that opens a page passes, and so do a greyed button, a switched-off one and a backdrop with no control.
+TEST_F(LiveControls, ALiveControlThatChangesNothingFailsByItsName) {
+    EXPECT_THAT(
+        [&] { driver.TapAnswered("Dead"); },
+        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live, changed nothing")));
+    EXPECT_NO_THROW(driver.TapAnswered("Opens"));
+    EXPECT_TRUE(Node::FindInWorld("UI Root")->Child("Page")->IsActive());
+    Node::FindInWorld("Greyed")->GetComponent<ui::Widget>()->SetGrey(true);
+    EXPECT_NO_THROW(driver.TapAnswered("Greyed"));
+    Node::FindInWorld("Dead")->GetComponent<ui::Button>()->SetInteractable(false);
+    EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    EXPECT_NO_THROW(driver.TapAnswered("Backdrop"));
+}
+
+// What answers a tap may come a moment later, as an awaited answer does: a page that shows, a part that moves or turns
+// another colour within two seconds answers it; one later than that does not.
+TEST_F(LiveControls, AChangeWithinTwoSecondsAnswersTheTap) {
+    const Ref<Node> page = Node::FindInWorld("UI Root")->Child("Page");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        double after;
+        bool answers;
+    } cases[] = {
+        {"a page", [&] { page->SetActive(true); }, 1.5, true},
+        {"a move", [&] { Node::FindInWorld("Opens")->SetLocalPosition({0, 40, 0}); }, 0.5, true},
+        {"a colour", [&] { Node::FindInWorld("Greyed")->GetComponent<ui::Widget>()->SetColor(Color::Red()); }, 0, true},
+        {"too late", [&] { page->SetActive(false); }, 2.5, false},
+    };
+    for (const auto& tried : cases) {
+        Maybe<double> due;
+        const Ref<Ticking> clock = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+        ui::Listen(Node::FindInWorld("Dead")).click = {clock.Get(),
+                                                       [&](Ref<Node>) { due = Time::Real() + tried.after; }};
+        clock->then = [&] {
+            if (due && Time::Real() >= *due) {
+                due.Reset();
+                tried.change();
+            }
+        };
+        if (tried.answers) {
+            EXPECT_NO_THROW(driver.TapAnswered("Dead")) << tried.what;
+        } else {
+            EXPECT_THROW(driver.TapAnswered("Dead"), JourneyFailure) << tried.what;
+        }
+        driver.Wait(1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <regex>
+#include <sstream>
+
+#include "client/startup/system/MessageBoard.h"
+#include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/widgets/buttons/MultiLineButton.h"
+#include "client/ui/widgets/buttons/PriceButton.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
+#include "client/ui/widgets/buttons/TogglePopUp.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/Entry.h"
+
+#include "app/Game.h"
+#include "client/core_bridge/CoreLibrary.h"
+#include "driver/Driver.h"
+#include "driver/Target.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/DropDown.h"
+#include "platform/ui/controls/Toggle.h"
+
+namespace {
+
+/// How long a tap on a live control may go unanswered.
+constexpr double kSecondsToAnswer = 2;
+/// How far a part must move, in pixels, to count as moved.
+constexpr float kPixelsMoved = 4;
+/// What a part of a toast is keyed by: a toast that goes away by itself answers no tap.
+constexpr std::string_view kToast = "toast:";
+
+/// The controls that rightly change nothing when tapped, by the end of their path, each for a reason that the player
+/// sees.
+struct Excused {
+    std::string_view path;
+    std::string_view why;
+};
+constexpr Excused kExcused[] = {
+    // A line already in the player's language reads the same translated.
+    {"/PlayerMsgPage/Btn_Translate", "a chat line in the player's language"},
+    // The dim behind a question or a window looks like no control; where the window may close, a tap there closes it.
+    {"/Block", "the dim behind a window that waits for its answer"},
+    {"/Static/BgBtn", "a shop card's background, which closes an item's hint where one shows"},
+    {"/Bg", "a window's background, which closes it where nothing waits for an answer"},
+    // A tab that is already chosen shows so, and its page is already there.
+    {"TabButton(Clone)", "a tab already chosen"},
+};
+
+/// A clock's reading ("00:59:58", "12:06") goes on by itself.
+bool ReadsAClock(const std::string& text) {
+    static const std::regex clock(R"(\d:\d\d)");
+    return std::regex_search(text, clock);
+}
+
+/// What each shown part of the interface shows: its text, its picture, its colour, whether it is greyed or on, and
+/// where it lies.
+std::map<std::string, std::string> LookOfScreen() {
+    std::map<std::string, std::string> look;
+    std::map<std::string, int> seen;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        // A message told again keeps the one on screen up longer, and one may wait unseen behind the veil.
+        if (const Ref<MessageBoard> board = node->GetComponent<MessageBoard>())
+            look.emplace("messages", std::to_string(board->Told()));
+        const Ref<ui::Widget> widget = node->GetComponent<ui::Widget>();
+        if (!widget || !IsShown(node)) continue;
+        std::string key = (node->FindInParents<MessageBoard>() ? std::string(kToast) : "") + node->Path();
+        if (const int before = seen[key]++; before > 0) key += fmt::format("#{}", before);
+        const std::string text = TextOf(node);
+        const Color color = widget->GetColor();
+        std::string value = fmt::format("{}|{:.2f},{:.2f},{:.2f}|{}", ReadsAClock(text) ? "(clock)" : text, color.r,
+                                        color.g, color.b, widget->IsGrey());
+        if (const Ref<ui::Sprite> sprite = node->GetComponent<ui::Sprite>()) value += "|" + sprite->SpriteName();
+        if (const Ref<ui::Picture> picture = node->GetComponent<ui::Picture>())
+            value += fmt::format("|{}", static_cast<const void*>(picture->GetTexture().Get()));
+        if (const Ref<ui::Toggle> toggle = node->GetComponent<ui::Toggle>()) value += toggle->IsOn() ? "|on" : "|off";
+        // A menu that slides in, or a list that a tap scrolls, shows what it showed in another place.
+        if (const Maybe<Rect> rect = ScreenRectOf(node)) {
+            value += fmt::format("|{:.0f},{:.0f},{:.0f},{:.0f}", rect->x / kPixelsMoved, rect->y / kPixelsMoved,
+                                 rect->width / kPixelsMoved, rect->height / kPixelsMoved);
+        }
+        look.emplace(std::move(key), std::move(value));
+    }
+    return look;
+}
+
+/// The parts whose look differs between two looks, or that one of them lacks.
+std::set<std::string> Changed(const std::map<std::string, std::string>& before,
+                              const std::map<std::string, std::string>& now) {
+    std::set<std::string> changed;
+    for (const auto& [part, shown] : now) {
+        if (const auto was = before.find(part); was == before.end() || was->second != shown) changed.insert(part);
+    }
+    for (const auto& [part, shown] : before) {
+        if (!now.contains(part)) changed.insert(part);
+    }
+    return changed;
+}
+
+/// The requests sent to the core so far, and whether one or its answer is still on its way.
+struct Traffic {
+    std::int64_t sent = 0;
+    bool awaited = false;
+};
+
+Traffic Requests() {
+    if (!CoreLibrary::HasEntry("OfflineCore_Requests")) return {};
+    core_api::Entry<const char*()> read("OfflineCore_Requests");
+    Traffic traffic;
+    int awaited = 0;
+    std::istringstream(read()) >> traffic.sent >> awaited;
+    traffic.awaited = awaited != 0;
+    return traffic;
+}
+
+/// Whether a widget of the node, or the face that its button tints, is greyed out, or wears a grey sprite, or the
+/// game's push button on it or round it wears its grey look.
+bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button) {
+    const Ref<ui::Widget> own = node->GetComponent<ui::Widget>();
+    if ((own && own->IsGrey()) || (button && button->face && button->face->IsGrey())) return true;
+    if (const Ref<ui::Sprite> sprite = node->GetComponent<ui::Sprite>();
+        sprite && (engine::Contains(sprite->SpriteName(), "gray") || engine::Contains(sprite->SpriteName(), "grey")))
+        return true;
+    for (const Ref<Node>& part : {node, node->Parent()}) {
+        if (!part) continue;
+        const auto grey = [](const auto& look) { return look && look->GetStatus() == ButtonEnum::GRAY; };
+        if (grey(part->GetComponent<UniversalButton>()) || grey(part->GetComponent<MultiLineButton>()) ||
+            grey(part->GetComponent<PriceButton>()))
+            return true;
+        if (const Ref<SingleLineButton> line = part->GetComponent<SingleLineButton>();
+            line && line->GetButtonStatus() == ButtonEnum::GRAY)
+            return true;
+    }
+    return false;
+}
+
+/// The path of the control that a tap at the point lands on, while it shows itself live: a button that is neither
+/// switched off nor greyed, a toggle, a drop-down or a node whose clicks are listened to. Empty for none, for one that
+/// answers while it is held instead, as an ⓘ that shows its hint under the finger, and for a tutorial's layer, which
+/// takes every tap and passes on only those on the control that it rings.
+std::string LiveControlAt(Vec2 point) {
+    const Ref<Node> hit = ui::Events::HitAt(point);
+    if (!hit) return {};
+    const Ref<Node> tutorial = TutorialFlowMgr::rootObj;
+    if (tutorial && hit->IsWithin(tutorial)) return {};
+    const Ref<ui::Button> button = hit->GetComponent<ui::Button>();
+    const Ref<ui::Listener> listener = hit->GetComponent<ui::Listener>();
+    if (listener && listener->press) return {};
+    if (button && (!button->IsInteractable() || button->CurrentState() == ui::Button::State::Disabled)) return {};
+    if (LooksGreyed(hit, button)) return {};
+    const bool listened = listener && (listener->click || listener->doubleClick);
+    if (!button && !listened && !hit->GetComponent<ui::Toggle>() && !hit->GetComponent<ui::DropDown>() &&
+        !hit->GetComponent<TogglePopUp>())
+        return {};
+    const std::string path = hit->Path();
+    for (const Excused& excused : kExcused) {
+        if (!excused.path.empty() && path.ends_with(excused.path)) return {};
+    }
+    return path;
+}
+
+}  // namespace
+
+void Driver::NoteTapAt(Vec2 point) {
+    m_TapAwaited.Reset();
+    std::string control = LiveControlAt(point);
+    if (control.empty()) return;
+    std::map<std::string, std::string> before = LookOfScreen();
+    std::set<std::string> restless = Changed(m_LastLook, before);
+    m_TapAwaited =
+        TapAwaited{std::move(control), std::move(before), std::move(restless), Requests().sent, Time::Real()};
+}
+
+bool Driver::TapWasAnswered() {
+    TapAwaited& tap = *m_TapAwaited;
+    if (tap.answered) return true;
+    tap.asked = tap.asked || Requests().sent != tap.requests;
+    for (const std::string& part : Changed(tap.before, LookOfScreen())) {
+        if (tap.restless.contains(part)) continue;
+        // A toast that goes away by itself, or fades, answers nothing; one that comes does.
+        if (part.starts_with(kToast) && tap.before.contains(part)) continue;
+        return tap.answered = true;
+    }
+    return false;
+}
+
+void Driver::ExpectTapAnswered() {
+    // Random play delays an answer by up to 8 s.
+    constexpr double kLongestAwaited = 12;
+    if (m_TapAwaited && !m_Game->HasQuit()) {
+        const auto answeredWithin = [&](double seconds) {
+            return RunUntil([&] { return TapWasAnswered(); }, std::max(seconds, 0.0)) || TapWasAnswered();
+        };
+        bool answered = answeredWithin(m_TapAwaited->at + kSecondsToAnswer - Time::Real());
+        // What a request brings shows once its answer is in.
+        if (!answered && m_TapAwaited->asked) {
+            RunUntil([] { return !Requests().awaited; }, kLongestAwaited);
+            answered = answeredWithin(kSecondsToAnswer);
+        }
+        if (!answered) {
+            const TapAwaited tap = *m_TapAwaited;
+            m_TapAwaited.Reset();
+            Fault(fmt::format("a tap on {}, which shows itself live, changed nothing on the screen in {} s{}",
+                              tap.control, kSecondsToAnswer,
+                              tap.asked ? ", nor once the answer to the request that it sent had come"
+                                        : ": no page, no message and no request to the core"));
+        }
+    }
+    m_TapAwaited.Reset();
+    m_LastLook = LookOfScreen();
+}
+
+void Driver::TapAnswered(std::string_view target) {
+    // What changes by itself is told from what the tap changes.
+    constexpr int kFramesWatched = 30;
+    const Vec2 point = Reach(target);
+    m_LastLook = LookOfScreen();
+    Frames(kFramesWatched);
+    TapAt(point);
+    ExpectTapAnswered();
+}
