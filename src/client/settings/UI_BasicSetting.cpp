@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/settings/BasicSettingCtrl.h"
+#include "client/settings/UI_SysSetting_Main.h"
 #include "client/settings/account/SysSettingAccountMgr.h"
 #include "client/settings/help/SettingPageParts.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -98,6 +99,22 @@ void UI_BasicSetting::OnClickSoundEffectButton_() {
     if (!SoundEffectToggle_ || !LinkSystem::instance) return;
     SoundEffectToggle_->ToggleTween(!IsOn(AudioType::SOUND));
     BasicSettingCtrl::ToggleSound();
+}
+
+Ref<UI_SysSetting_Main> UI_BasicSetting::Settings_() const {
+    return rootObj_ ? rootObj_->GetComponent<UI_SysSetting_Main>() : nullptr;
+}
+
+void UI_BasicSetting::OnClickLanguageButton_() {
+    if (const Ref<UI_SysSetting_Main> settings = Settings_()) settings->OnClickLanguageButton_();
+}
+
+void UI_BasicSetting::OnClickPerformanceButton_() {
+    if (const Ref<UI_SysSetting_Main> settings = Settings_()) settings->OnClickPerformanceButton_();
+}
+
+void UI_BasicSetting::OnClickUniverseButton_() {
+    if (const Ref<UI_SysSetting_Main> settings = Settings_()) settings->OnClickUniverseButton_();
 }
 
 void UI_BasicSetting::OnClickAutoTranslateButton_() {

@@ -7,10 +7,12 @@ class Label;
 }  // namespace ui
 class SingleLineButton;
 class SysSettingAccountMgr;
+class UI_SysSetting_Main;
 class UI_Toggle;
 
 /// The basic settings page: the account's id, which opens the account record's window, switches for music and sound
-/// effects, and the language, performance and universe entries, which the settings list opens by their own rows.
+/// effects, and the language, performance and universe entries, which open what the settings list's rows of those
+/// names open.
 class UI_BasicSetting : public engine::Component {
 public:
     void InitObj(Ref<Node> root);
@@ -22,11 +24,13 @@ public:
 
 private:
     void OnClickAccountButton_();
-    void OnClickLanguageButton_() {}
-    void OnClickPerformanceButton_() {}
+    void OnClickLanguageButton_();
+    void OnClickPerformanceButton_();
     void OnClickAutoTranslateButton_();
     void OnClickNoticeButton_();
-    void OnClickUniverseButton_() {}
+    void OnClickUniverseButton_();
+    /// The settings window that the page lies in.
+    Ref<UI_SysSetting_Main> Settings_() const;
     void InitSysSettingAccountMgr_();
     void SetUpVYXID_(SysSettingAccountMgr& manager, const Ref<SingleLineButton>& button);
 

@@ -35,6 +35,11 @@ public:
 
     void OnBtnBack();
     void ClickCloseBtn_();
+    /// The universe's worlds, over which the settings hide until its back button; the performance window; the language
+    /// picker. Both the list's rows and the basic page's open them.
+    void OnClickUniverseButton_();
+    void OnClickPerformanceButton_();
+    void OnClickLanguageButton_();
     static void UpdatePushListCallback(int a, int array_size, const int* array);
 
     /// The rows that show the social link of a language, by its short name.
@@ -59,9 +64,6 @@ private:
     void OnBtnPrivacy03() { OpenAgreement_(2); }
     void OnBtnSubmitQuestion();
     void OnBtn_LiveClick();
-    void OnClickUniverseButton_();
-    void OnClickPerformanceButton_();
-    void OnClickLanguageButton_();
     void OnBtnGameGuideClick();
     void OnBtnNoticeClick();
     void OnBtnHelpClick();
