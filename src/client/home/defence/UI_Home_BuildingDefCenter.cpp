@@ -79,6 +79,10 @@ void UI_Home_BuildingDefCenter::Refresh() {
     SetTextAt(GetNode(), info + "Fix_Btn/Fix_ByTime/Label_Time2", left);
     const bool ready = CoolDown() < 1;
     SetSpriteAt(GetNode(), info + "Fix_Btn/Fix_ByTime", ready ? "btn_blue" : "btn_gray");
+    // Extinguish is grey and takes no tap while nothing burns.
+    const bool burning = Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) != 0;
+    SetSpriteAt(GetNode(), info + "Fire_Btn", burning ? "btn_red" : "btn_gray");
+    if (BtnFire) BtnFire->SetInteractable(burning);
     if (!ready && !IsCallPending(&UI_Home_BuildingDefCenter::UpdateSeconds))
         CallRepeating(1, 1, &UI_Home_BuildingDefCenter::UpdateSeconds);
 }
