@@ -236,6 +236,7 @@ std::string UI_ShopItem::PriceText() const {
     const MallCashPackData& pack = *_data;
     // A pack paid for in the store shows the store's price, not a value in credits that it does not have.
     const int product = DataTableManager::GetCashData(static_cast<uint32_t>(pack.m_CashDataID)).CashID;
+    if (IsFree()) return Format::GetTextData(kFree);
     if (IsPaidInStore() && product > 0) return VYXGameSDK::GetPurchasePrice(std::to_string(product));
     if (pack.m_DiscountCashID < 1) return Format::Text(kPrice, Format::GetCashValue(pack.m_CashDataID));
     return Format::Fill("[ff0000ff][s]{0}[/s][-] ", Format::GetCashValue(pack.m_CashDataID)) + "  " +
@@ -267,9 +268,14 @@ void UI_ShopItem::ReflashPurchaseTime() {
 }
 
 // The gems, and a pack that has no price in credits, are paid for in the store, as the cash shop sells them; the
-// rest are bought for their credits.
+// rest are bought for their credits, and one with neither price is free.
 bool UI_ShopItem::IsPaidInStore() const {
-    return _data->m_SellType == kGemStore || CreditPrice() < 1;
+    return _data->m_SellType == kGemStore || (CreditPrice() < 1 && !IsFree());
+}
+
+bool UI_ShopItem::IsFree() const {
+    const Designer_CashData& price = DataTableManager::GetCashData(static_cast<uint32_t>(_data->m_CashDataID));
+    return _data->m_SellType != kGemStore && price.CashID == 0 && price.Diamond == 0;
 }
 
 int UI_ShopItem::CreditPrice() const {
@@ -277,7 +283,7 @@ int UI_ShopItem::CreditPrice() const {
 }
 
 void UI_ShopItem::SetButton(int) {
-    const bool store = IsPaidInStore();
+    const bool store = IsPaidInStore() || IsFree();
     ShowAt(GetNode(), "Buttons/Gem", !store);
     ShowAt(GetNode(), "Buttons/Buy", store);
     if (store) {
@@ -309,6 +315,11 @@ void UI_ShopItem::OnClickItemDetailBtn() {
 void UI_ShopItem::OnClickItemBuyBtn() {
     Taps::PlayConfirm();
     if (!_data) return;
+    // The store has nothing to sell for a free pack: the core hands it over at once.
+    if (IsFree()) {
+        SysPluginMall::Instance()->Mall_Buy(m_Id, {this, &UI_ShopItem::OnCallBackMallBuy});
+        return;
+    }
     shop_parts::OrderPack(m_Id, {this, &UI_ShopItem::OnCallBackOrderItem}, {this, &UI_ShopItem::OnCallBackDelivery});
 }
 

@@ -50,6 +50,8 @@ private:
     void ReflashPurchaseTime();
     void SetButton(int sellType);
     bool IsPaidInStore() const;
+    /// A pack with no price, neither in the store nor in credits, such as the daily gift, is taken for nothing.
+    bool IsFree() const;
     int CreditPrice() const;
     void Bought();
 
