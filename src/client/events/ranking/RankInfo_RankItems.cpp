@@ -181,6 +181,10 @@ void RankInfo_RankItemBase::SetUp(Shared<InfiniteDataManager> infDataMgr, int da
     SetUpRankingData(type, ServerType(), *entry, false);
     SetUpSelectedBg(type, *entry);
     if (guildLogo_) ui::Listen(guildLogo_->GetNode()).click = {this, [this](Ref<Node>) { OnClickGuildLogo_(); }};
+    // A tap on the row, its name among it, opens what its portrait or emblem opens.
+    RegisterOnClick({this, [this, type](Shared<InfiniteDataManager>, int, Ref<InfiniteItem>) {
+                         type == GUILD ? OnClickGuildLogo_() : OnClickPlayerLogo_();
+                     }});
 }
 
 void RankInfo_RankItemBase::SetUpRankingData(int type, int serverType, const RankingData& data, bool isMyInfo) {
