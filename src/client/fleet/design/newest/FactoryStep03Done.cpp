@@ -67,11 +67,7 @@ void FactoryStep03Done::OnCreated() {
     Ruby_Btn = Find("Btn_Ruby");
     if (Done_Btn) ui::Listen(Done_Btn).click = {this, &FactoryStep03Done::Active_Btn_Done};
     if (Ruby_Btn) ui::Listen(Ruby_Btn).click = {this, &FactoryStep03Done::Active_Btn_Ruby};
-    for (const Ref<Node>& button : {Done_Btn, Ruby_Btn}) {
-        if (!button) continue;
-        if (const Ref<ui::Button> control = button->GetComponent<ui::Button>()) control->SetInteractable(true);
-        for (const Ref<ui::PlayTween>& tween : button->GetComponents<ui::PlayTween>()) tween->SetEnabled(false);
-    }
+    for (const Ref<Node>& button : {Done_Btn, Ruby_Btn}) SwitchButton(button, false);
     if (const Ref<Node> info = Find("Btn_ModuleInfo"))
         ui::Listen(info).click = {this, &FactoryStep03Done::OnClickShowView};
     if (const Ref<Node> back = Find("Btn_Back")) ui::Listen(back).click = {this, &FactoryStep03Done::ClickChangeStep};
@@ -195,8 +191,9 @@ void FactoryStep03Done::Set_Info() {
 Task FactoryStep03Done::UpdateModule_Value() {
     SetBuildTime();
     co_await Wait::EndOfFrame();
-    SwitchButton(Done_Btn, true);
-    SwitchButton(Ruby_Btn, true);
+    // The flow orders nothing of the core: its Build and its instant build show themselves switched off.
+    SwitchButton(Done_Btn, false);
+    SwitchButton(Ruby_Btn, false);
 }
 
 void FactoryStep03Done::SwitchButton(const Ref<Node>& button, bool on) {
