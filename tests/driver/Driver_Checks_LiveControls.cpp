@@ -36,8 +36,8 @@ constexpr float kPixelsMoved = 4;
 /// What a part of a toast is keyed by: a toast that goes away by itself answers no tap.
 constexpr std::string_view kToast = "toast:";
 
-/// The controls that rightly change nothing when tapped, by the end of their path, each for a reason that the player
-/// sees.
+/// The controls that rightly change nothing when tapped, each for a reason that the player sees: by the end of their
+/// path, or by a part of it that ends in "/".
 struct Excused {
     std::string_view path;
     std::string_view why;
@@ -50,7 +50,9 @@ constexpr Excused kExcused[] = {
     {"/Static/BgBtn", "a shop card's background, which closes an item's hint where one shows"},
     {"/Bg", "a window's background, which closes it where nothing waits for an answer"},
     // A tab that is already chosen shows so, and its page is already there.
-    {"TabButton(Clone)", "a tab already chosen"},
+    {"/TabButton(Clone)", "a tab already chosen"},
+    {"/TabLeft/Grid/", "a tab already chosen"},
+    {"/ShipType/Grid/", "the formation's ship type already chosen"},
 };
 
 /// A clock's reading ("00:59:58", "12:06") goes on by itself.
@@ -160,7 +162,9 @@ std::string LiveControlAt(Vec2 point) {
         return {};
     const std::string path = hit->Path();
     for (const Excused& excused : kExcused) {
-        if (!excused.path.empty() && path.ends_with(excused.path)) return {};
+        const bool within =
+            excused.path.ends_with('/') ? engine::Contains(path, excused.path) : path.ends_with(excused.path);
+        if (within) return {};
     }
     return path;
 }
