@@ -14,12 +14,14 @@
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/report_views/BlockCtrl.h"
 #include "client/mail/report_views/CaptainSlots.h"
+#include "client/mail/report_views/ReportPlaces.h"
 #include "client/mail/report_views/UIMailBuffWindow.h"
 #include "client/mail/report_views/UI_MailTroopDetailsWindow.h"
 #include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
 #include "client/mail/reports/BaseWarBattleReportPlayerMailMember.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/mail/window/UIMailMainMgr2.h"
+#include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"
 #include "client/ui/foundation/hints/HintWindow.h"
@@ -280,6 +282,14 @@ void BlockBattleStatistics::FillLord(const Ref<Node>& lord, const Report& report
     int16_t y = 0;
     report.GetMap(map, x, y);
     SetTextAt(lord, "Map", ReportUtil::GetMapCoordStr(map, x, y));
+    // The place, written as a link, shows on the map, as the report's title's places do.
+    if (const Ref<Node> place = lord->Find("Map")) {
+        const UserMapInfo at(map, x, y);
+        ui::Listen(place).click = Action<Ref<Node>>::Ownerless([at](Ref<Node>) {
+            SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+            ReportPlaces::ShowOnMap(at);
+        });
+    }
     SetTextAt(lord, "PowerTitle", Format::GetTextData(kPowerLost));
     // A side that lost nothing reads 0, not a loss of -0.
     const auto damage = report.GetPowerDamage();
