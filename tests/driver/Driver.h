@@ -158,6 +158,10 @@ public:
     /// Fails when a tap on the middle of what a map object's model draws would miss the object's tap sphere.
     /// ExpectTrueTexts asks it.
     void ExpectMapTappedWhereDrawn();
+    /// Fails when a window that announces a gain of combat power (a level-up's "Combat power +300") is not followed,
+    /// within a couple of looks, by as great a rise of the player's power in the core since shortly before it showed,
+    /// all such announcements of those moments together. ExpectTrueTexts asks it.
+    void ExpectAnnouncedTrue();
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
@@ -426,6 +430,19 @@ private:
     /// What the screen showed at the end of the last move, by part, from which the parts that changed by themselves
     /// before a tap are told.
     std::map<std::string, std::string> m_LastLook;
+    struct Announced {
+        /// The player's power at the recent looks, with their time.
+        std::deque<std::pair<double, std::int64_t>> power;
+        struct Claim {
+            const void* row = nullptr;
+            std::int64_t amount = 0;
+            double at = 0;
+            int looks = 0;
+            bool held = false;
+        };
+        std::vector<Claim> claims;
+    };
+    Announced m_Announced;
     /// What the player typed, and what the input that was typed on held after each typing or key, are the player's
     /// own texts, shown as they were typed: an input's text may have been typed in pieces, or in part over a selection.
     void NoteTyped(std::string_view text);

@@ -218,6 +218,7 @@ void Driver::ExpectTrueTexts() {
         m_GoneCountdowns.clear();
         m_Intended.clear();
         m_Said.clear();
+        m_Announced = {};
     }
     // A countdown that has been seen to go down stops for no longer: the screen's clock goes on meanwhile.
     constexpr double kLongestStill = 12;
@@ -346,6 +347,7 @@ void Driver::ExpectTrueTexts() {
     ExpectToldDone(countingTexts);
     ExpectArrivalsTold(allTexts, boardGems);
     ExpectSaidDone(allTexts);
+    ExpectAnnouncedTrue();
     ExpectEventDates();
     ExpectReadable();
     ExpectMapTappedWhereDrawn();

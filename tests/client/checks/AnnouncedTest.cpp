@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "client/hud/MainUIMgr.h"
+#include "client/lord/levelup/UI_LevelUpInfoItem.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "core_api/Player.h"
+#include "driver/Journey.h"
+#include "platform/base/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Announced : public WindowTest {
+protected:
+    /// A level-up window's row of combat power over the HUD, reading "+amount".
+    void Announce(std::int64_t amount) {
+        const Ref<Node> row = Node::Create("CombatPower", MainUIMgr::instance->GetNode()->Child("Main"));
+        row->AddComponent<ui::Widget>()->SetSize({200, 40});
+        row->AddComponent<UI_CombatPowerLevelUpInfoItem>();
+        Node::Create("Value", row)->AddComponent<ui::Label>()->SetText(fmt::format("+{}", amount));
+        driver.Frames(1);
+    }
+
+    static std::int64_t Power() { return core_api::GamePlayer_GetCombatPoint(); }
+};
+
+// A window that announces as much power as the core's rose by, the rise shortly before it showed included, holds; one
+// that announces more than came fails within a couple of looks, naming both figures.
+TEST_F(Announced, CombatPowerThatAWindowListsIsWhatThePowerRose) {
+    driver.ExpectAnnouncedTrue();
+    const std::int64_t before = Power();
+    driver.Core("SetBuilding", {"111", "5"});
+    driver.Frames(2);
+    const std::int64_t rise = Power() - before;
+    ASSERT_GT(rise, 0);
+    driver.Wait(1);
+    Announce(rise);
+    for (int look = 0; look < 4; ++look) {
+        EXPECT_NO_THROW(driver.ExpectAnnouncedTrue()) << look;
+        driver.Frames(2);
+    }
+    Announce(300);
+    EXPECT_THAT(
+        [&] {
+            for (int look = 0; look < 4; ++look) driver.ExpectAnnouncedTrue();
+        },
+        ThrowsMessage<JourneyFailure>(HasSubstr(fmt::format("a gain of {} combat power", rise + 300))));
+}
+
+// The command centre's upgrade that raises the lord a level: both windows list their combat power, and the power rises
+// by both together.
+TEST_F(Announced, TheCommandCentreAndTheLordLevelUpTogether) {
+    driver.Play(R"(tap Admin_Touch1
+                   tap "BuildingMenu > MenuBtn(Clone)#2"
+                   tap UpgradeBtn
+                   tap Admin_Touch1
+                   tap "BuildingMenu > MenuBtn(Clone)#2"
+                   tap "Speed-up (1 min) ~ Confirm")");
+    for (int look = 0; look < 40 && !driver.Sees("Lord Level Up"); ++look) {
+        driver.ExpectAnnouncedTrue();
+        driver.Wait(0.5);
+    }
+    ASSERT_TRUE(driver.Sees("Lord Level Up"));
+    for (int look = 0; look < 6; ++look) {
+        EXPECT_NO_THROW(driver.ExpectAnnouncedTrue()) << look;
+        driver.Wait(0.3);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "client/lord/levelup/UI_LevelUpInfoItem.h"
+#include "core_api/Player.h"
+
+#include "client/core_bridge/CoreLibrary.h"
+#include "driver/Driver.h"
+#include "driver/Target.h"
+#include "platform/base/Format.h"
+#include "platform/base/Strings.h"
+#include "platform/scene/Time.h"
+
+namespace {
+
+/// How long before an announcement shows the gain that it tells of may have come: a level-up's window waits its turn
+/// behind the others.
+constexpr double kSecondsBefore = 30;
+constexpr int kLooksToCome = 2;
+
+/// The number that a row of a level-up window shows ("+1,300"), or 0.
+std::int64_t ShownGain(const Ref<Node>& row) {
+    for (const Ref<Node>& part : row->Children()) {
+        std::string digits;
+        for (const char c : TextOf(part)) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        if (!digits.empty()) return std::stoll(digits);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Driver::ExpectAnnouncedTrue() {
+    if (!CoreLibrary::HasEntry("GamePlayer_GetCombatPoint")) return;
+    Announced& state = m_Announced;
+    const double now = Time::Real();
+    const std::int64_t power = core_api::GamePlayer_GetCombatPoint();
+    state.power.emplace_back(now, power);
+    while (state.power.size() > 1 && state.power.front().first < now - 2 * kSecondsBefore) state.power.pop_front();
+    // A row seen for the first time makes a claim; one that stays makes none again.
+    std::set<const void*> shown;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (!node->GetComponent<UI_CombatPowerLevelUpInfoItem>() || !IsShown(node)) continue;
+        shown.insert(node.Get());
+        if (std::ranges::any_of(state.claims, [&](const Announced::Claim& c) { return c.row == node.Get(); })) continue;
+        if (const std::int64_t amount = ShownGain(node); amount > 0) state.claims.push_back({node.Get(), amount, now});
+    }
+    for (Announced::Claim& claim : state.claims) {
+        if (claim.held) continue;
+        // The power before the deeds, whichever came first, against all that the windows of those moments told.
+        std::int64_t least = power;
+        for (const auto& [at, seen] : state.power) {
+            if (at >= claim.at - kSecondsBefore && at <= claim.at) least = std::min(least, seen);
+        }
+        std::int64_t told = 0;
+        for (const Announced::Claim& other : state.claims) {
+            if (other.at >= claim.at - kSecondsBefore && other.at <= claim.at) told += other.amount;
+        }
+        if (power - least >= told) {
+            claim.held = true;
+        } else if (++claim.looks > kLooksToCome) {
+            const std::int64_t rose = power - least;
+            state.claims.clear();
+            Fail(
+                fmt::format("a window announced a gain of {} combat power, and the player's power rose by {} "
+                            "(to {})",
+                            told, rose, power));
+        }
+    }
+    // A claim is kept while its row shows and for as long as a later one may count it among its moments.
+    std::erase_if(state.claims, [&](const Announced::Claim& c) {
+        return c.held && !shown.contains(c.row) && c.at < now - kSecondsBefore;
+    });
+}
