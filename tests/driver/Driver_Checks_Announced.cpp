@@ -13,8 +13,8 @@
 namespace {
 
 /// How long before an announcement shows the gain that it tells of may have come: a level-up's window waits its turn
-/// behind the others.
-constexpr double kSecondsBefore = 30;
+/// behind the others, and a new player's behind the welcome gifts.
+constexpr double kSecondsBefore = 600;
 constexpr int kLooksToCome = 2;
 
 /// The number that a row of a level-up window shows ("+1,300"), or 0.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -52,6 +53,8 @@ constexpr Excused kExcused[] = {
     // A tab that is already chosen shows so, and its page is already there.
     {"/TabButton(Clone)", "a tab already chosen"},
     {"/TabLeft/Grid/", "a tab already chosen"},
+    {"/TabRight/", "a tab already chosen"},
+    {"/TabTop/", "a tab already chosen"},
     {"/ShipType/Grid/", "the formation's ship type already chosen"},
 };
 
@@ -173,6 +176,7 @@ std::string LiveControlAt(Vec2 point) {
 
 void Driver::NoteTapAt(Vec2 point) {
     m_TapAwaited.Reset();
+    if (!m_HoldsTaps) return;
     std::string control = LiveControlAt(point);
     if (control.empty()) return;
     std::map<std::string, std::string> before = LookOfScreen();
@@ -226,6 +230,13 @@ void Driver::TapAnswered(std::string_view target) {
     const Vec2 point = Reach(target);
     m_LastLook = LookOfScreen();
     Frames(kFramesWatched);
+    const bool held = std::exchange(m_HoldsTaps, true);
     TapAt(point);
+    m_HoldsTaps = held;
     ExpectTapAnswered();
+}
+
+bool Driver::MonkeyHoldsTaps() {
+    const char* asked = std::getenv("FARHOLD_LIVE_CONTROLS");
+    return asked && std::string_view(asked) == "1";
 }

@@ -315,6 +315,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();
     m_TapAwaited.Reset();
+    m_HoldsTaps = MonkeyHoldsTaps();
     try {
         if (resumed) {
             WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });

@@ -54,6 +54,7 @@ TEST_F(Announced, CombatPowerThatAWindowListsIsWhatThePowerRose) {
 // The command centre's upgrade that raises the lord a level: both windows list their combat power, and the power rises
 // by both together.
 TEST_F(Announced, TheCommandCentreAndTheLordLevelUpTogether) {
+    driver.ExpectAnnouncedTrue();
     driver.Play(R"(tap Admin_Touch1
                    tap "BuildingMenu > MenuBtn(Clone)#2"
                    tap UpgradeBtn
