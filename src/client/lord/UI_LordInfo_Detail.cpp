@@ -89,9 +89,9 @@ void UI_LordInfo_Detail::Show(bool my) {
         const QueryLordStatistics& s = *profile->DetailValue();
         const uint32_t power = s.buildingPow + s.myTechPow + s.shipTroopPow + s.captainPow;
         SetTextIfPresent(Find<ui::Label>("Header/Power/LabelValue"),
-                         Format::Fill("{0}: {1}", Format::GetTextData(kPower), Number(power)));
+                         Format::Captioned(Format::GetTextData(kPower), Number(power)));
         SetTextIfPresent(Find<ui::Label>("Header/Kill/LabelValue"),
-                         Format::Fill("{0}: {1}", Format::GetTextData(kKills), Number(s.kill)));
+                         Format::Captioned(Format::GetTextData(kKills), Number(s.kill)));
     }
     my ? SetMyDetail() : SetOtherPlayerDetail();
     if (profile && profile->DetailValue()) FillGroups(my);

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr TextId kDaysKept{327}, kLastDayKept{3270001};
-constexpr TextId kDayAndTime{100000016};
 constexpr TextId kDay{100000017};
 constexpr TextId kCoordinates{100001001};
 constexpr int64_t kSecondsInDay = 86'400;
@@ -32,14 +31,13 @@ std::string ReportUtil::GetDateStr(uint32_t Time) {
 
 std::string ReportUtil::GetDateTimeStr(uint32_t Time, bool b2Lines) {
     const engine::DateTime at = Local(Time);
-    return Format::Fill(
-        b2Lines ? "{0:00}/{1:00}/{2:00}\n{3:00}:{4:00}:{5:00}" : "{0:00}/{1:00}/{2:00} {3:00}:{4:00}:{5:00}", at.Year(),
-        at.Month(), at.Day(), at.Hour(), at.Minute(), at.Second());
+    return Format::Date(at.Year(), at.Month(), at.Day()) + (b2Lines ? "\n" : " ") +
+           Format::Fill("{0:00}:{1:00}:{2:00}", at.Hour(), at.Minute(), at.Second());
 }
 
 std::string ReportUtil::GetDateTimeStr2(uint32_t Time) {
-    const engine::DateTime at = Local(Time);
-    return Format::Text(kDayAndTime, at.Month(), at.Day(), at.Hour(), at.Minute(), at.Second());
+    // A line of a report writes its day as the report's heading does.
+    return GetDateTimeStr(Time, false);
 }
 
 std::string ReportUtil::GetDateTimeStr3(uint32_t Time) {

@@ -10,10 +10,11 @@ class ReportUtil {
 public:
     /// The month and the day.
     static std::string GetDateStr(uint32_t Time);
-    /// "2019/03/05 08:04:09".
+    /// "2019/03/05 08:04:09", the date as the player's language writes one.
     static std::string GetDateTimeStr(uint32_t Time, bool b2Lines);
-    /// These two leave out the year, and the seconds.
+    /// The same on one line.
     static std::string GetDateTimeStr2(uint32_t Time);
+    /// Without the seconds.
     static std::string GetDateTimeStr3(uint32_t Time);
     /// How many more days a report of that time is kept, of 30.
     static std::string GetDeadlineStr(int Time);

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 
 #include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/FontLoader.h"
@@ -178,6 +179,60 @@ TEST_F(TableTexts, AMissingFontFallsBackOnTheDefault) {
     EXPECT_EQ(fonts.GetBoldFont("DE"), regular);
     EXPECT_EQ(fonts.GetRegularFont("FR"), regular);
     EXPECT_TRUE(FontLoader::Instance().GetBoldFont());
+}
+
+}  // namespace
+
+namespace {
+
+// Every language of the picker writes the numbers, shares, captions and dates that the game puts together by its
+// readers' rules, and a language added to the picker must say how it writes them.
+TEST_F(TableTexts, EveryLanguageOfThePickerWritesWhatTheGameAssemblesAsItsReadersDo) {
+    constexpr std::string_view kSpace = "\u00A0";
+    const struct Case {
+        std::string language, grouped, share, loss, captioned, date, dateAndTime;
+    } cases[] = {
+        {"EN", "5,000", "12.5%", "-100.0%", "Power: 4,400", "2026/01/05", "2026/01/05 09:30"},
+        {"CH", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30"},
+        {"CN", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30"},
+        {"JP", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30"},
+        {"KR", "5,000", "12.5%", "-100.0%", "Power: 4,400", "2026/01/05", "2026/01/05 09:30"},
+        {"DE", "5.000", "12,5 %", "-100,0 %", "Power: 4.400", "05.01.2026", "05.01.2026 09:30"},
+        {"FR", "5 000", "12,5 %", "-100,0 %", "Power : 4 400", "05/01/2026", "05/01/2026 09:30"},
+        {"ESP", "5.000", "12,5 %", "-100,0 %", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
+        {"RUS", "5 000", "12,5 %", "-100,0 %", "Power: 4 400", "05.01.2026", "05.01.2026 09:30"},
+        {"PRT", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
+        {"THA", "5,000", "12.5%", "-100.0%", "Power: 4,400", "05/01/2026", "05/01/2026 09:30"},
+        {"IDN", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
+        {"VN", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
+        {"TUR", "5.000", "%12,5", "%-100,0", "Power: 4.400", "05.01.2026", "05.01.2026 09:30"},
+        {"ITA", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
+    };
+    // The tables write a no-break space as a space, for reading.
+    const auto spaced = [&](std::string text) { return engine::Replace(text, kSpace, " "); };
+    int count = 0;
+    std::vector<int> ids;
+    SysPluginPlayer::GetAllLanguages(count, ids);
+    ASSERT_FALSE(ids.empty());
+    for (const int id : ids) {
+        const std::string code = SysPluginPlayer::GetLanguageData(id)->m_ShortName;
+        const auto c = std::ranges::find(cases, code, &Case::language);
+        ASSERT_NE(c, std::end(cases)) << code << " is offered and has no rules here";
+        SysPlugin::Sys_SetLanguage(code);
+        EXPECT_EQ(spaced(Format::ValueFormat(5000)), c->grouped) << code;
+        EXPECT_EQ(spaced(Format::Percent(12.5, 1)), c->share) << code;
+        EXPECT_EQ(spaced(Format::Percent(-100, 1)), c->loss) << code;
+        EXPECT_EQ(spaced(Format::Captioned("Power", Format::ValueFormat(4400))), c->captioned) << code;
+        EXPECT_EQ(Format::Date(2026, 1, 5), c->date) << code;
+        EXPECT_EQ(Format::DateAndTime(2026, 1, 5, 9, 30), c->dateAndTime) << code;
+        EXPECT_TRUE(c->dateAndTime.starts_with(c->date)) << code;
+        // The translations write their own shares by the same rules, and are still read as shares.
+        constexpr TextId kDefenceBonus{1093389815};
+        const std::string bonus = Format::Fill(Format::GetTextData(kDefenceBonus), 5);
+        EXPECT_TRUE(bonus.ends_with(Format::Percent(5))) << code << ": " << bonus;
+        EXPECT_TRUE(Format::WritesPercent(Format::GetTextData(kDefenceBonus))) << code;
+    }
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 }  // namespace

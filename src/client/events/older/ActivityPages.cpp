@@ -269,7 +269,7 @@ void ActivityItemBase::SetUp(const ActivityData& data) {
 void ActivityItemBase::SetDiscount(int rate) {
     ShowIfPresent(discountObj_, rate >= 1);
     if (!discountObj_ || rate < 1) return;
-    SetTextAt(discountObj_, "DiscountLabel", std::to_string(rate * 100) + "%");
+    SetTextAt(discountObj_, "DiscountLabel", Format::Percent(rate * 100));
     SetTextAt(discountObj_, "BonusLabel", Format::GetTextData(kBonus));
 }
 

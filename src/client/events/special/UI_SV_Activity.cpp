@@ -60,12 +60,12 @@ int& Selected() {
     return facade ? facade->CurSelectActivityID : none;
 }
 
-/// "yyyy/MM/dd" in UTC, with the separators pinned whatever the device's culture.
+/// The day in UTC, as the player's language writes a date.
 std::string UtcDate(uint32_t seconds) {
     const std::time_t time = seconds;
     std::tm parts{};
     gmtime_r(&time, &parts);
-    return Format::Fill("{0:D4}/{1:D2}/{2:D2}", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    return Format::Date(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
 }
 
 std::string Countdown(uint32_t moment, uint32_t now) {

@@ -97,9 +97,10 @@ void UI_SV_ActivityType03_Content::Refresh() {
         SetTextIfPresent(m_Parts.title, CurActivityData.ActivityName());
         return;
     }
-    SetTextIfPresent(m_Parts.title,
-                     Format::Fill("{0}: {1}", CurActivityData.ActivityName(),
-                                  Format::Text(kThreshold, "[FFBA00FF]" + Format::ValueFormat(threshold) + "[-]")));
+    SetTextIfPresent(
+        m_Parts.title,
+        Format::Captioned(CurActivityData.ActivityName(),
+                          Format::Text(kThreshold, "[FFBA00FF]" + Format::ValueFormat(threshold) + "[-]")));
     SetTextIfPresent(m_Parts.content,
                      Format::Fill("{0}/{1}", Format::ValueFormat(score), Format::ValueFormat(threshold)));
     if (m_IntegralIdx < 32 && (taken & (1 << m_IntegralIdx)) != 0) {

@@ -28,7 +28,6 @@ namespace {
 
 constexpr TextId kRanking{200030001}, kMyPoints{211024001}, kPersonalRank{211000004}, kGuildRank{211000005};
 constexpr TextId kNeedsPoints{211010002}, kOpened{100006022}, kContents{100006020}, kGuildPoints{211024002};
-constexpr std::string_view kColon = ": ";
 constexpr float kHintWidth = 300;
 constexpr int kBoxOpened = 0;
 
@@ -88,8 +87,8 @@ void UI_SV_ActivityType15::SetUp() {
     m_GuildPointCache = 0;
     LabelGuildPoint = Find<ui::Label>("ActivityAward/Lbl_GuildPoints");
     ShowGuildPoints(0);
-    SetTextIfPresent(LabelPersonalRank, Format::GetTextData(kPersonalRank) + std::string(kColon) + "-");
-    SetTextIfPresent(LabelGuildRank, Format::GetTextData(kGuildRank) + std::string(kColon) + "-");
+    SetTextIfPresent(LabelPersonalRank, Format::Captioned(Format::GetTextData(kPersonalRank), "-"));
+    SetTextIfPresent(LabelGuildRank, Format::Captioned(Format::GetTextData(kGuildRank), "-"));
     SetBox(0);
     GetRankDetailData();
 }
@@ -101,8 +100,7 @@ void UI_SV_ActivityType15::RefreshContent() {
 void UI_SV_ActivityType15::ShowOwnPoints() {
     int score = 0, taken = 0;
     SysPluginActivity::GetActivityScoreStatus(CurActivityData->m_ID, score, taken);
-    SetTextIfPresent(LabelPersonalPoint,
-                     Format::GetTextData(kMyPoints) + std::string(kColon) + Format::ValueFormat(score));
+    SetTextIfPresent(LabelPersonalPoint, Format::Captioned(Format::GetTextData(kMyPoints), Format::ValueFormat(score)));
 }
 
 void UI_SV_ActivityType15::GetRankDetailData() {
@@ -122,14 +120,14 @@ void UI_SV_ActivityType15::GenerateMyRankInfo_(int sortType, int target) {
     const RankingData& row = *own->myRankingData;
     const std::string rank = row.value != 0 && row.rank != 0 ? std::to_string(row.rank) : "-";
     if (target == GUILD) {
-        SetTextIfPresent(LabelGuildRank, Format::GetTextData(kGuildRank) + std::string(kColon) + rank);
+        SetTextIfPresent(LabelGuildRank, Format::Captioned(Format::GetTextData(kGuildRank), rank));
         if (row.value != m_GuildPointCache) {
             m_GuildPointCache = row.value;
             SetBox(row.value);
         }
         ShowGuildPoints(row.value);
     } else if (target == PERSONAL) {
-        SetTextIfPresent(LabelPersonalRank, Format::GetTextData(kPersonalRank) + std::string(kColon) + rank);
+        SetTextIfPresent(LabelPersonalRank, Format::Captioned(Format::GetTextData(kPersonalRank), rank));
     }
 }
 

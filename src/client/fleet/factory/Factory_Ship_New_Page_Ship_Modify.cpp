@@ -480,9 +480,7 @@ bool Factory_Ship_New_Page_Ship_Modify::_ModuleFit(int idx, int id) {
                               : type == 2 ? slotType->m_LaserDmg
                               : type == 3 ? slotType->m_MissileDmg
                                           : 0;
-            std::string shown = Format::Fill("{0:0.00}", static_cast<float>(bonus) / 10000);
-            if (shown.starts_with("0.")) shown.erase(0, 1);
-            label->SetText(shown + "%");
+            label->SetText(Format::Percent(static_cast<float>(bonus) / 10000, 2));
             label->SetActive(true);
         }
     }

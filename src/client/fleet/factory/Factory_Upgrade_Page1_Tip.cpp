@@ -104,10 +104,11 @@ void Factory_Upgrade_Page1::Init_SquenceData() {
         if (!classQueue && _DrawingTechList.contains(_SquenceData->id)) {
             const TextId what =
                 _DrawingTechList.at(_SquenceData->id) == DrawingState::UNLOCK_READY ? kUnlocking : kResearching;
-            text = engine::Concat(Format::GetTextData(what), ": ", made->first, " Lv", made->second);
+            text = Format::Captioned(Format::GetTextData(what), engine::Concat(made->first, " Lv", made->second));
         }
         if (classQueue)
-            text = engine::Concat(Format::GetTextData(kRaisingClass), ": ", made->first, " Lv", made->second);
+            text =
+                Format::Captioned(Format::GetTextData(kRaisingClass), engine::Concat(made->first, " Lv", made->second));
         const int seconds = static_cast<int>(_SquenceTimer);
         _Label_Proc_Time->SetText(Factory_Upgrade_Main::ListsShips() ? Format::SecondsFormat_WithString(seconds)
                                                                      : Format::ConvertToTimeFormat(seconds));

@@ -71,9 +71,9 @@ void Factory_Repair::CalResCount() {
     m_ResourceButton->ShowIconTextTime(Format::GetTextData(kResourceRepair),
                                        seconds < 1 ? std::string() : Format::SecondsFormat_WithString(seconds));
     Child<ui::Label>("Mode_1/List_To_Repair/Ton/Label_Ton")
-        ->SetText(
-            Format::Fill("{0}: {1}", Format::GetTextData(kChooseShips),
-                         Format::Text(kOfCapacity, Format::ValueFormat(broken), Format::ValueFormat(_TotalFixWeight))));
+        ->SetText(Format::Captioned(
+            Format::GetTextData(kChooseShips),
+            Format::Text(kOfCapacity, Format::ValueFormat(broken), Format::ValueFormat(_TotalFixWeight))));
     if (count < 1) bEnoughResFix = false;
     if (bEnoughResFix) {
         m_ResourceButton->SetUp(ButtonEnum::BLUE, {this, &Factory_Repair::OnClickRepair});

@@ -32,7 +32,7 @@ std::string ValueText(const ValueRow& row) {
         if (*whole < 1) return std::string(kNoValue);
         switch (row.shown) {
             case Shown::IntegerPerSecond: return Format::ValueFormat(*whole) + "/s";
-            case Shown::TwoDecimalsPercent: return Format::ValueFormat(static_cast<float>(*whole), 2) + "%";
+            case Shown::TwoDecimalsPercent: return Format::Percent(*whole, 2);
             default: return Format::ValueFormat(*whole);
         }
     }
@@ -40,7 +40,7 @@ std::string ValueText(const ValueRow& row) {
     if (!(value > 0)) return std::string(kNoValue);
     switch (row.shown) {
         case Shown::OneDecimalPerSecond: return Format::ValueFormat(value, 1) + "/s";
-        case Shown::TwoDecimalsPercent: return Format::ValueFormat(value, 2) + "%";
+        case Shown::TwoDecimalsPercent: return Format::Percent(value, 2);
         default: return Format::ValueFormat(value, 0);
     }
 }

@@ -229,8 +229,8 @@ std::vector<std::string> InfoWindow::GetAllContentListByShipID(int ID) {
             std::to_string(ship.m_DurableRecovery),
             std::to_string(ship.m_Shield),
             std::to_string(ship.m_ShieldCharge),
-            Plain(ship.m_DefPhysical) + "%",
-            Plain(ship.m_DefOptics) + "%",
+            Format::Percent(ship.m_DefPhysical, Format::kDecimalsAsNeeded),
+            Format::Percent(ship.m_DefOptics, Format::kDecimalsAsNeeded),
             std::to_string(ship.m_HitRate),
             std::to_string(ship.m_Speed)};
 }
@@ -244,7 +244,7 @@ std::vector<std::string> InfoWindow::GetAllContentListByModuleID(int ID) {
             std::to_string(module.m_AttackDamage),
             std::to_string(module.m_AttackCooldown),
             Plain(module.m_DPS),
-            std::to_string(module.m_ShieldPenetration) + "%"};
+            Format::Percent(module.m_ShieldPenetration)};
 }
 
 void InfoWindow::SetWindowTitle(std::string_view title) {

@@ -84,7 +84,7 @@ void FillWeaponPair(int type, const Panel_InfoPage_New::ModuleValues& value, con
     if (value[5] > 0) {
         ShowIfPresent(third, true);
         const auto amount = static_cast<float>(value[5]);
-        SetTextAt(third, valueLabel, type == 1 ? Format::ValueFormat(amount, 2) + "%" : Format::ValueFormat(amount, 0));
+        SetTextAt(third, valueLabel, type == 1 ? Format::Percent(amount, 2) : Format::ValueFormat(amount, 0));
     }
 }
 

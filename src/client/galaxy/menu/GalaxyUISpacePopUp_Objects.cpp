@@ -244,8 +244,7 @@ void GalaxyUISpacePopUp::_UpdatePerSec() {
             }
             std::string line;
             if (m_barTimer < 3) {
-                line =
-                    engine::Concat(Format::GetTextData(kGatherTime), ": ", Format::GetTextData(kHoursMinutesSeconds));
+                line = Format::Captioned(Format::GetTextData(kGatherTime), Format::GetTextData(kHoursMinutesSeconds));
                 line = engine::Replace(engine::Replace(engine::Replace(line, "{0}", TwoDigits(restSecs / 3600)), "{1}",
                                                        TwoDigits(restSecs % 3600 / 60)),
                                        "{2}", TwoDigits(restSecs % 60));

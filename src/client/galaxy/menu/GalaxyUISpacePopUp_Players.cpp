@@ -354,7 +354,7 @@ int GalaxyUISpacePopUp::SetTeleportItemInfo(int teleItemID, const Ref<Node>& ico
     const int count = ResourceAmount(teleItemID);
     if (labelCount) {
         labelCount->SetText(count < 1 ? Format::Text(kItemMissing, currTargetName)
-                                      : engine::Concat(Format::GetTextData(kItemCount), ": ", count));
+                                      : Format::Captioned(Format::GetTextData(kItemCount), engine::ToText(count)));
     }
     return count;
 }

@@ -120,16 +120,16 @@ void UI_Guild_TechDetial::SetData(const GuildTechInfo& info, bool isLock) {
     description_->SetText(DescriptionOf(tech.m_Group));
     const Maybe<TechData> held = HeldRow(info);
     if (!held) {
-        currentEffect_->SetText(Format::GetTextData(kNow) + ": " + Format::GetTextData(kNothingYet));
+        currentEffect_->SetText(Format::Captioned(Format::GetTextData(kNow), Format::GetTextData(kNothingYet)));
     } else if (const Maybe<std::string> effect = GuildTechEffect(*held)) {
-        currentEffect_->SetText(Format::GetTextData(kNow) + ": " + *effect);
+        currentEffect_->SetText(Format::Captioned(Format::GetTextData(kNow), *effect));
     }
     if (IsAtTop(info)) {
         ShowIfPresent(arrow_, false);
-        nextEffect_->SetText(Format::GetTextData(kLater) + ": " + Format::GetTextData(kTop));
+        nextEffect_->SetText(Format::Captioned(Format::GetTextData(kLater), Format::GetTextData(kTop)));
     } else if (const Maybe<TechData> next = NextRow(info)) {
         if (const Maybe<std::string> effect = GuildTechEffect(*next)) {
-            nextEffect_->SetText(Format::GetTextData(kLater) + ": " + *effect);
+            nextEffect_->SetText(Format::Captioned(Format::GetTextData(kLater), *effect));
         }
     }
 }

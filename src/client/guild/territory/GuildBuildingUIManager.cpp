@@ -280,7 +280,7 @@ uint32_t GuildBuildingUIManager::GetCurrentTimeSecond() {
 void GuildBuildingUIManager::CaculateProgress(std::string& progressText, std::string& timeText, int64_t objID,
                                               int startTime, int reducedTime) {
     const int64_t total = int64_t{BuildTimeOf(objID)} - reducedTime;
-    progressText = ProcessProgressString(startTime, total) + "%";
+    progressText = Format::Percent(engine::Parse<int>(ProcessProgressString(startTime, total)));
     timeText = ProcessDataTimeString(startTime, total);
 }
 

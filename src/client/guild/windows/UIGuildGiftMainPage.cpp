@@ -264,9 +264,9 @@ void UIGuildGiftMainPage::DetectGuildGiftContent() {
     m_OneKeyBtnUB->SetStatus(any ? ButtonEnum::GREEN : ButtonEnum::GRAY);
     m_OneKeyBtnUB->OnClickBtn = any ? Action<>(this, &UIGuildGiftMainPage::OnClickOneKeyBtn) : Action<>();
     m_MaxBoxCount = static_cast<int>(SysPluginData::GetModulusValue(kMostBoxes));
-    m_BoxCountLabel->SetText(
-        Format::GetTextData(kBoxes) + ": " +
-        Format::Text(kCountOfLimit, Format::ValueFormat(m_CurrBoxCount), Format::ValueFormat(m_MaxBoxCount)));
+    m_BoxCountLabel->SetText(Format::Captioned(
+        Format::GetTextData(kBoxes),
+        Format::Text(kCountOfLimit, Format::ValueFormat(m_CurrBoxCount), Format::ValueFormat(m_MaxBoxCount))));
     m_NoBoxObj->SetActive(!any);
 }
 

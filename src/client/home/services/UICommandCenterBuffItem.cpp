@@ -25,7 +25,7 @@ void UICommandCenterBuffItem::SubItem::SetActive(bool active, bool inUse) {
 }
 
 std::string UICommandCenterBuffItem::ValueText(float value, bool showPercent) {
-    return fmt::format("{:.7g}{}", value, showPercent ? "%" : "");
+    return showPercent ? Format::Percent(value, Format::kDecimalsAsNeeded) : fmt::format("{:.7g}", value);
 }
 
 void UICommandCenterBuffItem::SetUp(Ref<Node> subItem, Action<> onItemCollapsed) {

@@ -36,7 +36,9 @@ void BuildingBuffItem::SetNormalBuffData(const BuffData& data, float current, fl
                                          bool isEmpty, bool isMaxLv) {
     const size_t figure = format.find("{0}");
     const std::string_view unit = figure == format.npos ? "" : format.substr(figure + 3);
-    ShowChange(data.m_NameID, current, next, unit == "%" || unit == "s" ? unit : "", isEmpty, isMaxLv);
+    // A share is written as the player's language writes one, whichever side of the figure its text sets the sign.
+    const std::string_view shown = Format::WritesPercent(format) ? "%" : unit == "s" ? unit : "";
+    ShowChange(data.m_NameID, current, next, shown, isEmpty, isMaxLv);
 }
 
 void BuildingBuffItem::SetPowerBuffData(int current, int next, bool isEmpty, bool isMaxLv) {
@@ -51,8 +53,10 @@ void BuildingBuffItem::ShowChange(TextId title, double current, double next, std
 
     const std::string now = isEmpty ? "" : Grouped(current);
     if (isMaxLv) return m_NormalBuffInfo->SetText(now);
-    const std::string change = Grouped(isEmpty ? next : next - current);
-    m_NormalBuffInfo->SetText(engine::Concat(now, "[ffba00][b]", next >= current ? "+" : "", change, unit, "[/b][-]"));
+    const double difference = isEmpty ? next : next - current;
+    const std::string change =
+        unit == "%" ? Format::Percent(std::round(difference)) : Grouped(difference) + std::string(unit);
+    m_NormalBuffInfo->SetText(engine::Concat(now, "[ffba00][b]", next >= current ? "+" : "", change, "[/b][-]"));
 }
 
 void BuildingBuffItem::SetAgeBuffData(TextId currentAge, TextId nextAge) {

@@ -304,7 +304,7 @@ void BlockBattleStatistics::FillLord(const Ref<Node>& lord, const Report& report
     if (byShips) return;
     const float share = GetRemaingShipProgress(report);
     bar->SetValue(share);
-    SetTextAt(bar->GetNode(), "ressLabelabel", engine::ToText(share * 100, "0.0") + "%");
+    SetTextAt(bar->GetNode(), "ressLabelabel", Format::Percent(share * 100, 1));
 }
 
 void BlockBattleStatistics::FillCaptain(const Ref<Node>& slot, const Report& report, int index) {
@@ -377,8 +377,7 @@ void BlockBattleStatistics::FillStatistics(bool isPlayer, const Ref<Node>& detai
         SetTextAt(detail, "Type2/Title", Format::GetTextData(kRemainingShare));
         const float lost = (1 - GetRemaingShipProgress(*report)) * 100;
         // Less than a twentieth of a percent reads 0.0%, without the sign of a loss.
-        const std::string share = engine::ToText(lost, "0.0") + "%";
-        SetTextAt(detail, "Type2/Percent", lost >= 0.05f ? "-" + share : share);
+        SetTextAt(detail, "Type2/Percent", Format::Percent(lost >= 0.05f ? -lost : 0.0f, 1));
         return;
     }
     Show(detail, "Type1", true);

@@ -1,6 +1,7 @@
 #include "client/mail/report_views/BlockPvpStat.h"
 
 #include "client/mail/report_views/BlockPvpCmd.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -73,7 +74,7 @@ void BlockPvpStatSingle::SetStat(std::string_view Name, const UnitStatistics& St
 void BlockPvpStatSingle::SetHP(int Cur, int Max) {
     const int percent = Max == 0 ? 0 : engine::Divide(int64_t{Cur} * 100, Max);
     const int width = Max == 0 ? 0 : engine::Divide(int64_t{Cur} * static_cast<int>(kFullBar), Max);
-    if (m_Percent) m_Percent->SetText(std::to_string(percent) + "%");
+    if (m_Percent) m_Percent->SetText(Format::Percent(percent));
     if (m_HPBar) m_HPBar->SetWidth(static_cast<float>(std::max(width, 0)));
 }
 

@@ -196,7 +196,7 @@ void PVPBattleDetailScr::showShipTeam(const FleetData_oneData& troop) {
         }
         if (const Ref<ui::ProgressBar> back = row->Find<ui::ProgressBar>("PowerContainer/BgSprite"))
             back->SetValue(shares[2] / 100);
-        SetTextAt(row, "PowerContainer/Container/Label", std::to_string(ship.Power + ship.Laser + ship.Normal) + "%");
+        SetTextAt(row, "PowerContainer/Container/Label", Format::Percent(ship.Power + ship.Laser + ship.Normal));
         ShowAt(row, "lockContainer", ship.State == 2);
         if (ship.State != 2) ShowAt(row, "RepairContainer", ship.State == 3);
     }

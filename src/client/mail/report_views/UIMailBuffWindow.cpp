@@ -65,7 +65,7 @@ void SlotRule(const BaseWarBattleReportPlayerMail& report, int captainIndex, int
 
 void UIMailBuffDetailItem::SetUp(std::string_view title, float value, int type) {
     SetTextIfPresent(m_title, title);
-    SetTextIfPresent(m_value, "+" + engine::ToText(value, "0") + "%");
+    SetTextIfPresent(m_value, "+" + Format::Percent(value));
     if (!m_icon) return;
     m_icon->SetEnabled(type != NONE);
     if (type != NONE) m_icon->SetSprite(type == HIGHER ? "Icon_ArrowMarkGreen" : "Icon_ArrowMarkRed");

@@ -196,19 +196,19 @@ void UI_Research_Tech_Mod::SetNormalBuffData(const Ref<Node>& row, int curBuffID
         const std::string second = text.substr(brace + 1, text.find('{', brace + 1) - brace - 1);
         const int placeholder =
             !second.empty() && std::isdigit(static_cast<unsigned char>(second.front())) ? second.front() - '0' : -1;
-        const bool percent = second.ends_with('%');
+        const bool percent = Format::WritesPercent(text);
+        const auto shown = [percent](float amount) {
+            return percent ? Format::Percent(engine::ToInt(amount)) : Format::ValueFormat(amount, 0);
+        };
         const Maybe<BuffData> next = SysPluginBuff::FuncGameData_GetBuffData(nextBuffID);
         const float now = PlaceholderValue(cur, placeholder);
         const float then = PlaceholderValue(next, placeholder);
-        const std::string nowText = Format::ValueFormat(now, 0);
-        const std::string gainText = Format::ValueFormat(then - now, 0);
-        const std::string_view suffix = percent ? "%" : "";
         const Ref<ui::Label> value = row->Child<ui::Label>("ValueLabel");
         if (curBuffID != nextBuffID && nextBuffID != 0) {
-            value->SetText(
-                fmt::format("{}{}{}{}{}{}", nowText, kGold, then - now >= 0 ? "+" : "", gainText, suffix, kGoldEnd));
+            value->SetText(fmt::format("{}{}{}{}{}", Format::ValueFormat(now, 0), kGold, then - now >= 0 ? "+" : "",
+                                       shown(then - now), kGoldEnd));
         } else {
-            value->SetText(fmt::format("{}{}{}{}", kGold, nowText, suffix, kGoldEnd));
+            value->SetText(fmt::format("{}{}{}", kGold, shown(now), kGoldEnd));
         }
     }
     row->Child<ui::Label>("Label")->SetText(first.substr(0, first.find('+')));

@@ -125,8 +125,8 @@ void SV_Crest_Store_Optional_ItemList::OnClickItemIcon(int itemId, Ref<UIItemIco
 
 void SV_Crest_Store_Optional_ItemList::ShowPicks() {
     const int picks = static_cast<int>(m_curSelectedIdxList.size());
-    m_Label_Selected->SetText(Format::GetTextData(kPicks) + ": " +
-                              Format::Text(kLeftOf, m_maxSelectCount - picks, m_maxSelectCount));
+    m_Label_Selected->SetText(Format::Captioned(Format::GetTextData(kPicks),
+                                                Format::Text(kLeftOf, m_maxSelectCount - picks, m_maxSelectCount)));
     m_BtnUse->SetStatus(picks < m_maxSelectCount ? ButtonEnum::GRAY : ButtonEnum::GREEN);
 }
 

@@ -51,8 +51,6 @@ namespace {
 
 constexpr TextId kTitle{200020001}, kMax{102002004}, kExpOf{100002003};
 constexpr TextId kCannotReceive{995000102};
-/// A caption and its value; the table's "{0}:{1}" is for minutes and seconds.
-constexpr std::string_view kLabelValue = "{0}: {1}";
 constexpr TextId kFreePoints{200020011}, kLoginDays{200020013}, kResetAt{100000012}, kPointHint{200020003};
 constexpr TextId kRewardTaken{210900010}, kNothing{100004006}, kRandom{100006017}, kFixed{100006018};
 constexpr TextId kFixedPage{900186};
@@ -180,9 +178,9 @@ void UI_VIPInfo::UpdateExp() {
     m_VipProgress->m_Callback = {this, &UI_VIPInfo::UpdateLvDescription};
     m_VipProgress->Refresh();
     m_VipPointHintLabel->SetText(
-        Format::Fill(kLabelValue, Format::GetTextData(kFreePoints), static_cast<int>(FreeLoginPoint)));
+        Format::Captioned(Format::GetTextData(kFreePoints), Format::ValueFormat(static_cast<int>(FreeLoginPoint))));
     m_ContinueLoginDays->SetText(
-        Format::Fill(kLabelValue, Format::GetTextData(kLoginDays), static_cast<int>(LoginDays)));
+        Format::Captioned(Format::GetTextData(kLoginDays), Format::ValueFormat(static_cast<int>(LoginDays))));
     m_DailyResetTime->SetText(Format::Text(kResetAt, Format::SecondsFormat_WithString(static_cast<int>(
                                                          SysPluginData::GetModulusValue(kDailyResetConstant)))));
 }

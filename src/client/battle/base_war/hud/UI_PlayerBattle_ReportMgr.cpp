@@ -10,6 +10,7 @@
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
 #include "client/battle/regional/hud/PlayerBattleWidgets.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonController.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
 #include "platform/base/Log.h"
@@ -100,9 +101,7 @@ void UI_PlayerBattle_TroopDetail::SetAtkSide(bool isAtkSide) {
 }
 
 std::string UI_PlayerBattle_TroopDetail::HPText(float hpPercent) {
-    char digits[32] = {};
-    std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(hpPercent));
-    return std::string(digits) + "%";
+    return Format::Percent(hpPercent, Format::kDecimalsAsNeeded);
 }
 
 void UI_PlayerBattle_TroopDetail::SetHP(float hpPercent) {

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/SysPluginData.h"
 #include "client/fleet/design/state/CreateShipStepData.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 
 namespace {
@@ -40,5 +41,5 @@ std::string ValueCal::DamageText(float value) {
 }
 
 std::string ValueCal::DefenceText(float value) {
-    return value > 0 ? engine::ToText(value, ".00") + "%" : "0%";
+    return Format::Percent(value > 0 ? value : 0, value > 0 ? 2 : 0);
 }

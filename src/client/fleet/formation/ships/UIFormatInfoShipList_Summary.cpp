@@ -184,7 +184,7 @@ void UIFormatInfoShipList::DetectLoadCount() {
     for (const auto& record : m_ShipItemInfoList) plain.push_back(*record);
     m_TotalLoadCount = FormatInfoMgr::Instance().GetTroopTotalLoadCountByTroop(&plain, m_FirstHeroID, m_SecondHeroID);
     const int whole = engine::ToInt(std::round(m_TotalLoadCount));
-    m_LoadCountLabel->SetText(Format::GetTextData(kLoad) + ": " + Format::ValueFormat(whole));
+    m_LoadCountLabel->SetText(Format::Captioned(Format::GetTextData(kLoad), Format::ValueFormat(whole)));
 }
 
 void UIFormatInfoShipList::SetNormalShipCount() {
@@ -207,9 +207,9 @@ void UIFormatInfoShipList::SetRallyShipCount() {
     std::string text;
     if (m_RallyStartShipCount >= 0 && m_RallyTotalShipCount >= 0 && m_RallyMaxShipCount > 0 &&
         m_RallyTotalShipCount <= m_RallyMaxShipCount) {
-        text = Format::GetTextData(kRallyShips) + Format::Fill(": " + Format::GetTextData(kOfMax),
-                                                               Format::ValueFormat(m_RallyTotalShipCount),
-                                                               Format::ValueFormat(m_RallyMaxShipCount));
+        text = Format::Captioned(
+            Format::GetTextData(kRallyShips),
+            Format::Text(kOfMax, Format::ValueFormat(m_RallyTotalShipCount), Format::ValueFormat(m_RallyMaxShipCount)));
     }
     m_RallyShipCountLabel->SetText(text);
 }
@@ -221,9 +221,9 @@ void UIFormatInfoShipList::SetReinforceShipCount() {
         m_SelectReinforceInfo && m_SelectReinforceInfo->m_ReinforceShow == ReinforceInfoEnums::ReinforceShow::MINING;
     if (m_ReinforceStartShipCount >= 0 && m_ReinforceTotalShipCount >= 0 && m_ReinforceMaxShipCount > 0 &&
         m_ReinforceTotalShipCount <= m_ReinforceMaxShipCount && !mining) {
-        text = Format::GetTextData(kReinforceShips) + Format::Fill(": " + Format::GetTextData(kOfMax),
-                                                                   Format::ValueFormat(m_ReinforceTotalShipCount),
-                                                                   Format::ValueFormat(m_ReinforceMaxShipCount));
+        text = Format::Captioned(Format::GetTextData(kReinforceShips),
+                                 Format::Text(kOfMax, Format::ValueFormat(m_ReinforceTotalShipCount),
+                                              Format::ValueFormat(m_ReinforceMaxShipCount)));
     }
     m_ReinforceShipCountLabel->SetText(text);
 }
@@ -247,9 +247,10 @@ void UIFormatInfoShipList::DetectPower() {
 
 void UIFormatInfoShipList::ShowPower() {
     if (m_TotalPowerLabel)
-        m_TotalPowerLabel->SetText(Format::GetTextData(kTotalPower) + ": " + Format::ValueFormat(m_TotalPower));
+        m_TotalPowerLabel->SetText(
+            Format::Captioned(Format::GetTextData(kTotalPower), Format::ValueFormat(m_TotalPower)));
     if (m_HeroPowerLabel)
-        m_HeroPowerLabel->SetText(Format::GetTextData(kHeroPower) + ": " + Format::ValueFormat(m_HeroPower));
+        m_HeroPowerLabel->SetText(Format::Captioned(Format::GetTextData(kHeroPower), Format::ValueFormat(m_HeroPower)));
 }
 
 void UIFormatInfoShipList::SetFormatPowerHint() {

@@ -70,9 +70,9 @@ void UIReinforceInfoGuildBuildCapacityItem::RepeatPerSec() {
     std::string title, value;
     GuildBuildingUIManager& lines = GuildBuildingUIManager::Instance();
     lines.GetFirstLineString(title, value);
-    if (m_DurabilityLabel) m_DurabilityLabel->SetText(title + ": " + value);
+    if (m_DurabilityLabel) m_DurabilityLabel->SetText(Format::Captioned(title, value));
     lines.GetSecondLineString(title, value);
-    if (m_StatusLabel) m_StatusLabel->SetText(title + ": " + value);
+    if (m_StatusLabel) m_StatusLabel->SetText(Format::Captioned(title, value));
 }
 
 void UIReinforceInfoGuildBuildCapacityItem::SetHintByMode() {
@@ -98,8 +98,8 @@ int UIReinforceInfoGuildBuildCapacityItem::CountNow() const {
 
 void UIReinforceInfoGuildBuildCapacityItem::DrawCount() {
     if (m_CapacityLabel)
-        m_CapacityLabel->SetText(Format::GetTextData(kCapacity) + ": " +
-                                 CountPair(m_ReinforceInfo->m_CurrCount, m_ReinforceInfo->m_MaxCount));
+        m_CapacityLabel->SetText(Format::Captioned(
+            Format::GetTextData(kCapacity), CountPair(m_ReinforceInfo->m_CurrCount, m_ReinforceInfo->m_MaxCount)));
 }
 
 void UIReinforceInfoGuildBuildCapacityItem::OnDisabled() {

@@ -41,8 +41,8 @@ int UIReinforceInfoStarBuildCapacityItem::CountNow() const {
 void UIReinforceInfoStarBuildCapacityItem::DrawCount() {
     DrawBar();
     if (m_ProgressLabel)
-        m_ProgressLabel->SetText(Format::GetTextData(kCapacity) + ": " +
-                                 CountPair(m_ReinforceInfo->m_CurrCount, m_ReinforceInfo->m_MaxCount));
+        m_ProgressLabel->SetText(Format::Captioned(
+            Format::GetTextData(kCapacity), CountPair(m_ReinforceInfo->m_CurrCount, m_ReinforceInfo->m_MaxCount)));
 }
 
 void UIReinforceInfoStarBuildCapacityItem::OnDisabled() {

@@ -318,7 +318,8 @@ void UITroopDetailsExpandItem::PollRallyShipCount(Shared<Data> started) {
 }
 
 void UITroopDetailsExpandItem::SetShipCountLabel(int count) {
-    if (m_ShipCountLabel) m_ShipCountLabel->SetText(Format::GetTextData(kShips) + ": " + Format::ValueFormat(count));
+    if (m_ShipCountLabel)
+        m_ShipCountLabel->SetText(Format::Captioned(Format::GetTextData(kShips), Format::ValueFormat(count)));
 }
 
 // Buttons shown

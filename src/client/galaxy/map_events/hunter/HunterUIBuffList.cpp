@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -33,7 +34,7 @@ void HunterUIBuffItem::SetTitleLabel(const std::string& text) {
 
 void HunterUIBuffItem::SetBuffRatioLabel(float ratio) {
     const bool inRange = ratio >= 0 && ratio <= 1;
-    SetTextIfPresent(m_BuffRatioLabel, inRange ? fmt::format("{:.0f}", ratio * 100) : std::string("0%"));
+    SetTextIfPresent(m_BuffRatioLabel, inRange ? fmt::format("{:.0f}", ratio * 100) : Format::Percent(0));
 }
 
 void HunterUIBuffList::InitBuffList() {

@@ -39,7 +39,7 @@ void UI_USEMonster_Enter::ChangeState(bool bHasMonster, int nPercent) {
         if (progressBar) progressBar->SetValue(0);
         return;
     }
-    SetTextIfPresent(labelPercent, std::to_string(nPercent) + "%");
+    SetTextIfPresent(labelPercent, Format::Percent(nPercent));
     if (progressBar) progressBar->SetValue(static_cast<float>(nPercent) / 100);
 }
 

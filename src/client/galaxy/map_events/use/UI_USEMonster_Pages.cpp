@@ -171,7 +171,7 @@ void UI_USEMonster_GeneralInfo::ResetProgressRatio(int nPercent) {
         SetTextIfPresent(progressBarLabel, Format::GetTextData(ID_STR_PERIODNOSTART));
     } else {
         if (progressBar) progressBar->SetValue(static_cast<float>(nPercent) / 100);
-        SetTextIfPresent(progressBarLabel, std::to_string(nPercent) + "%");
+        SetTextIfPresent(progressBarLabel, Format::Percent(nPercent));
     }
 }
 

@@ -113,6 +113,24 @@ std::string Format::GetMonthString(int month) {
     return english.empty() || !SysPlugin::instance ? english : GetTextData(TextId{kJanuary + month - 1});
 }
 
+std::string Format::Percent(double percent, int decimals) {
+    constexpr TextId kPercent{100000063};
+    const std::string number =
+        InLanguage(decimals == kDecimalsAsNeeded ? ToText(static_cast<float>(percent))
+                                                 : ToText(percent, "F" + std::to_string(std::clamp(decimals, 0, 6))));
+    return SysPlugin::instance ? Text(kPercent, number) : number + "%";
+}
+
+bool Format::WritesPercent(std::string_view pattern) {
+    constexpr std::string_view kBesideSign[] = {"}%", "} %", "}\u00A0%", "%{"};
+    return std::ranges::any_of(kBesideSign, [&](std::string_view sign) { return pattern.find(sign) != pattern.npos; });
+}
+
+std::string Format::Captioned(std::string_view caption, std::string_view value) {
+    constexpr TextId kCaptioned{100000062};
+    return SysPlugin::instance ? Text(kCaptioned, caption, value) : fmt::format("{}: {}", caption, value);
+}
+
 std::string Format::ValueFormat(int value) {
     return value > 999 ? InLanguage(ToText(value, "#,0")) : std::to_string(value);
 }

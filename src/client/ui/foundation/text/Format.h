@@ -89,6 +89,16 @@ public:
     static std::string ValueToString(float value);
     /// Reads "1,234,567". Throws ParseError.
     static int64_t FormatStringToValue(std::string_view formatString);
+    /// A share in percent with that many decimals, as the player's language writes it: "12.5%", "12,5 %" in French,
+    /// "%12,5" in Turkish.
+    static std::string Percent(double percent, int decimals = 0);
+    /// Whether a pattern writes a placeholder as a percentage ("+{0}%", "{0} %", "%{0}").
+    static bool WritesPercent(std::string_view pattern);
+    /// For Percent: as many decimals as the value has, up to seven digits in all.
+    static constexpr int kDecimalsAsNeeded = -1;
+    /// A caption and what it names, with the colon and the spaces of the player's language: "Power: 4,400",
+    /// "Puissance : 4 400".
+    static std::string Captioned(std::string_view caption, std::string_view value);
 
     // Durations, in seconds
 
@@ -117,6 +127,8 @@ public:
     /// A date with its year and a time of the day, in the order and with the signs of the player's language
     /// ("2026/01/05 09:30", "05.01.2026 09:30" in German).
     static std::string DateAndTime(int year, int month, int day, int hour, int minute);
+    /// A date with its year, in the order and with the signs of the player's language ("2026/01/05", "05.01.2026").
+    static std::string Date(int year, int month, int day);
 
     // Server times
 

@@ -55,7 +55,7 @@ std::string Format::CovertSpeedUpValue(const ItemData& item) {
 
 std::string Format::ConvertBattleBuffValue(const ItemData& item) {
     const Maybe<BuffData> buff = BuffOf(item);
-    return buff ? Concat(buff->m_ResultTypeValue1, " %") : "";
+    return buff ? Percent(buff->m_ResultTypeValue1, kDecimalsAsNeeded) : "";
 }
 
 std::string Format::GetCashValue(int cashDataID) {

@@ -40,6 +40,7 @@ constexpr Wording kMinutesPassed{100000007, "{0} min ago"};
 constexpr Wording kMailHours{100000020, "{0} hrs ago"};
 constexpr Wording kMailMinutes{100000021, "{0} min ago"};
 constexpr Wording kMailJustNow{100000022, "< 1 Min"};
+constexpr Wording kDate{100000061, "{0}/{1:00}/{2:00}"};
 
 TimeSpan SpanOf(int64_t seconds) {
     return {0, 0, seconds};
@@ -137,6 +138,10 @@ std::string Format::DayAndTime(int month, int day, int hour, int minute) {
 
 std::string Format::DateAndTime(int year, int month, int day, int hour, int minute) {
     return Text(kDateAndTime, year, month, day, hour, minute);
+}
+
+std::string Format::Date(int year, int month, int day) {
+    return kDate.With(year, month, day);
 }
 
 Upcall<std::string(uint32_t)>& Format::MailDate() {

@@ -97,7 +97,7 @@ std::string TableValueFormat::CovertValue(float value, int type) {
         case kDuration: return GetTimeSplit(ToInt(value), 0);
         case kLargeNumber:
             return value >= 10000 ? Format::ValueToSIPrefix(ToInt<int64_t>(value)) : WholeOr(".00", value);
-        case kPercentage: return Format::ValueFormat(Format::floatFormat(value / 100, 2), 2) + "%";
+        case kPercentage: return Format::Percent(Format::floatFormat(value / 100, 2), 2);
         default: return WholeOr("0.00", value);
     }
 }
