@@ -41,5 +41,5 @@ std::string ValueCal::DamageText(float value) {
 }
 
 std::string ValueCal::DefenceText(float value) {
-    return Format::Percent(value > 0 ? value : 0, value > 0 ? 2 : 0);
+    return value > 0 ? Format::Percent(value, ".00") : Format::Percent(0);
 }

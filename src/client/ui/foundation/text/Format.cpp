@@ -54,6 +54,12 @@ std::string InLanguage(std::string number) {
     return out;
 }
 
+/// A number already written, with the percent sign where the player's language puts it.
+std::string AsPercent(const std::string& number) {
+    constexpr TextId kPercent{100000063};
+    return SysPlugin::instance ? Format::Text(kPercent, number) : number + "%";
+}
+
 }  // namespace
 
 const std::string& Format::GetTextData(TextId id) {
@@ -114,11 +120,12 @@ std::string Format::GetMonthString(int month) {
 }
 
 std::string Format::Percent(double percent, int decimals) {
-    constexpr TextId kPercent{100000063};
-    const std::string number =
-        InLanguage(decimals == kDecimalsAsNeeded ? ToText(static_cast<float>(percent))
-                                                 : ToText(percent, "F" + std::to_string(std::clamp(decimals, 0, 6))));
-    return SysPlugin::instance ? Text(kPercent, number) : number + "%";
+    return decimals == kDecimalsAsNeeded ? AsPercent(InLanguage(ToText(static_cast<float>(percent))))
+                                         : Percent(percent, "F" + std::to_string(std::clamp(decimals, 0, 6)));
+}
+
+std::string Format::Percent(double percent, std::string_view pattern) {
+    return AsPercent(InLanguage(ToText(percent, pattern)));
 }
 
 bool Format::WritesPercent(std::string_view pattern) {

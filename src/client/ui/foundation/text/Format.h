@@ -92,6 +92,8 @@ public:
     /// A share in percent with that many decimals, as the player's language writes it: "12.5%", "12,5 %" in French,
     /// "%12,5" in Turkish.
     static std::string Percent(double percent, int decimals = 0);
+    /// The same, with the number written by a pattern of its own (".00": two decimals and no leading zero).
+    static std::string Percent(double percent, std::string_view pattern);
     /// Whether a pattern writes a placeholder as a percentage ("+{0}%", "{0} %", "%{0}").
     static bool WritesPercent(std::string_view pattern);
     /// For Percent: as many decimals as the value has, up to seven digits in all.
