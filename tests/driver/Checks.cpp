@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "platform/ui/Root.h"
 
 namespace checks {
 
@@ -50,6 +51,11 @@ bool ShownAs(std::int64_t shown, std::int64_t amount) {
     constexpr std::int64_t kLeastRounded = 1000;
     constexpr std::int64_t kRoundedShare = 20;
     return shown == amount || (shown >= kLeastRounded && std::abs(shown - amount) * kRoundedShare <= shown);
+}
+
+Ref<Node> WindowOf(Ref<Node> part) {
+    while (part->Parent() && !part->Parent()->GetComponent<ui::Root>()) part = part->Parent();
+    return part;
 }
 
 }  // namespace checks

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/Node.h"
+
 /// What more than one of random play's checks reads of the screen and of the player's holdings.
 namespace checks {
 
@@ -18,5 +20,8 @@ std::map<int, std::int64_t> Holdings();
 std::regex PatternOf(std::string_view text);
 /// A shown amount in thousands or millions is rounded: "1.2K" stands for anything from 1,140 to 1,260.
 bool ShownAs(std::int64_t shown, std::int64_t amount);
+/// The window that a part stands in, what lies straight under the interface's root; of an entry of the window stack,
+/// the window: a page stacks its title bar, and the page is what lies under its root.
+Ref<Node> WindowOf(Ref<Node> part);
 
 }  // namespace checks

@@ -145,6 +145,22 @@ public:
     /// for a reason that the player sees, are let pass. Plays the frames until an answer comes, or the time has gone.
     /// The monkey asks after every tap.
     void ExpectTapAnswered();
+    /// Two taps at a point of the screen (origin bottom left), the second as quickly as a hasty player's double tap;
+    /// fails, naming both, when the second acts on a control that did not lie there as the first landed.
+    void DoubleTapAt(Vec2 point);
+    /// A tap at one point and, in the frame after it lets go, at another; fails in the same way.
+    void TapThenAt(Vec2 first, Vec2 second);
+    /// What lies under a point of the window: the part that a touch there would reach, and what the window that holds
+    /// it reads.
+    struct UnderFinger {
+        Ref<Node> part;
+        std::string path;
+        std::string reads;
+    };
+    static UnderFinger LookUnder(Vec2 point);
+    /// What is wrong with what the second touch of two, just landed, has reached, if anything. `samePlace`: it landed
+    /// where the first pressed something.
+    static Maybe<std::string> SecondTouchWrong(const UnderFinger& then, bool samePlace, std::string_view what);
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);
@@ -263,6 +279,14 @@ private:
     /// Waits for the target to stand still where a finger can reach it.
     Vec2 Reach(std::string_view target, Maybe<Vec2> within = {});
     void Stroke(Vec2 from, Vec2 to, double seconds, int restFrames);
+    /// A tap at `first`, then, `restFrames` after it lets go, one at the point that `second` finds then; fails, naming
+    /// both, when the second acts on a control other than the one that lay at `secondAt`, where it was to land, as
+    /// the first landed (none, when it showed nowhere then), or, at the first's place, on that control once the first
+    /// has changed what it is about, unless it takes a second tap.
+    void TapTwice(Vec2 first, Maybe<Vec2> secondAt, const std::function<Vec2()>& second, int restFrames,
+                  std::string_view what);
+    /// Notes the amounts that the hit box at the point and its parts show: see `TapAt`.
+    void NoteTappedAmounts(Vec2 point);
     /// Now and then has the core refuse or delay the next request, or drop the connection.
     void DisturbLink(engine::Random& random, int move);
     bool Hear(engine::LogLevel level, std::string_view line);

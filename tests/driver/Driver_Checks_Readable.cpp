@@ -15,6 +15,7 @@
 #include "client/ui/foundation/WindowTitle.h"
 #include "client/ui/widgets/Parts.h"
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
 #include "platform/base/Format.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/tweeners/Tweeners.h"
+
+using checks::WindowOf;
 
 namespace {
 
@@ -60,12 +63,6 @@ bool WithinOpenedPanel(Ref<Node> part) {
         }
     }
     return false;
-}
-
-/// The window of an entry of the window stack: a page stacks its title bar, and the page is what lies under its root.
-Ref<Node> WindowOf(Ref<Node> stacked) {
-    while (stacked->Parent() && !stacked->Parent()->GetComponent<ui::Root>()) stacked = stacked->Parent();
-    return stacked;
 }
 
 /// Whether a part belongs to a window on the window stack. A part of the HUD that is stacked is its own window.

@@ -60,6 +60,12 @@ void Driver::TapAt(Vec2 point) {
     Frames();
     engine::InputFeed::FingerMove(0, point);
     Frames();
+    NoteTappedAmounts(point);
+    engine::InputFeed::FingerUp(0, point);
+    Frames();
+}
+
+void Driver::NoteTappedAmounts(Vec2 point) {
     std::vector<Ref<Node>> parts;
     if (const Ref<Node> hit = ui::Events::HitAt(point)) parts.push_back(hit);
     while (!parts.empty()) {
@@ -69,8 +75,6 @@ void Driver::TapAt(Vec2 point) {
         for (const Ref<Node>& child : part->Children())
             if (child->IsActive()) parts.push_back(child);
     }
-    engine::InputFeed::FingerUp(0, point);
-    Frames();
 }
 
 void Driver::ExpectSpendsShown(std::set<std::int64_t> shownNow) {

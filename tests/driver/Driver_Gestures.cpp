@@ -6,7 +6,9 @@
 #include "platform/base/Strings.h"
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -16,6 +18,8 @@ using engine::InputFeed;
 
 /// Long enough for a tap's effects to begin, and for the next tap not to be taken for a bounce.
 constexpr int kFramesAfterTouch = 12;
+/// A hasty double tap lands its second touch this soon after the first lets go, well within a phone's double tap.
+constexpr int kFramesBetweenTaps = 10;
 constexpr int kRestFrames = 12;
 constexpr double kReachSeconds = 3;
 
@@ -79,18 +83,59 @@ void Driver::Press(std::string_view target, double seconds) {
 }
 
 void Driver::DoubleTap(std::string_view target) {
-    const Vec2 point = Reach(target);
-    for (int tap = 0; tap < 2; ++tap) {
-        Stroke(point, point, 0, 0);
-        Frames(kFramesAfterTouch);
-    }
+    DoubleTapAt(Reach(target));
+}
+
+void Driver::DoubleTapAt(Vec2 point) {
+    TapTwice(point, point, [point] { return point; }, kFramesBetweenTaps, "a double tap");
 }
 
 void Driver::TapThen(std::string_view first, std::string_view second) {
     const Vec2 point = Reach(first);
-    Stroke(point, point, 0, 0);
-    const Vec2 next = Reach(second);
-    Stroke(next, next, 0, 0);
+    // Where the other shows as the first lands; nothing of the interface lay at its place then where it comes after.
+    Maybe<Vec2> early = PointTarget(second);
+    if (early) {
+    } else if (second.starts_with('@')) {
+        if (const std::vector<Ref<Node>> nodes = FindTargets(second.substr(1)); !nodes.empty())
+            early = AimAt(nodes.front()).point;
+    } else if (const Aim aim = BestAim(second); aim.obstacle.empty()) {
+        early = aim.point;
+    }
+    TapTwice(point, early, [&] { return Reach(second); }, 0, "tap-then");
+}
+
+void Driver::TapThenAt(Vec2 first, Vec2 second) {
+    TapTwice(first, second, [second] { return second; }, 0, "tap-then");
+}
+
+void Driver::TapTwice(Vec2 first, Maybe<Vec2> secondAt, const std::function<Vec2()>& second, int restFrames,
+                      std::string_view what) {
+    // What lies where the second will land, as the first lands.
+    const UnderFinger then = secondAt ? LookUnder(*secondAt) : UnderFinger{};
+    InputFeed::FingerDown(0, first);
+    Frames();
+    // A first touch that the game let go, as the second of a tap just before, leaves the second to be a tap of its own
+    // on what that tap left; one that pressed nothing leaves nothing for the second to be about otherwise.
+    const bool firstLetGo = ui::Events::LastPressWasLetGo();
+    const bool firstPressed = ui::Events::LastPressed() && !firstLetGo;
+    NoteTappedAmounts(first);
+    InputFeed::FingerMove(0, first);
+    Frames();
+    InputFeed::FingerUp(0, first);
+    Frames();
+    Frames(restFrames);
+    const Vec2 point = second();
+    InputFeed::FingerDown(0, point);
+    Frames();
+    const bool samePlace = (point - first).Length() <= ui::Events::kSecondTapReach * ui::Root::PixelsPerUnit();
+    const Maybe<std::string> wrong =
+        firstLetGo ? Maybe<std::string>() : SecondTouchWrong(then, samePlace && firstPressed, what);
+    NoteTappedAmounts(point);
+    InputFeed::FingerMove(0, point);
+    Frames();
+    InputFeed::FingerUp(0, point);
+    Frames();
+    if (wrong) Fail(*wrong);
     Frames(kFramesAfterTouch);
 }
 

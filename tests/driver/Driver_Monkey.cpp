@@ -40,6 +40,10 @@ constexpr int kRoundsOneStepMayHold = 4;
 constexpr int kMovesSparingSkip = 1500;
 /// At the end of a round, random play in a journey file now and then quits and starts the game again.
 constexpr float kRestartChance = 0.15f;
+/// Of the rolls of a move, out of 100, those below this aim at a control; of them, those from the first here on make
+/// a hasty double tap, and those from the second on a tap and, in the next frame, another elsewhere.
+constexpr int kAimedRolls = 72;
+constexpr int kDoubleTapRolls = 64, kTapThenRolls = 68;
 
 /// Where a round of random moves may begin, and the steps that take a player there from the home base or the map.
 struct Place {
@@ -250,7 +254,7 @@ bool TakesSkip(Vec2 point) {
 /// aimed again while it is spared.
 Vec2 RandomMovePoint(engine::Random& random, int roll, bool sparingSkip) {
     constexpr int kTries = 10;
-    Vec2 point = roll < 72 ? RandomControl(random) : RandomPoint(random);
+    Vec2 point = roll < kAimedRolls ? RandomControl(random) : RandomPoint(random);
     for (int i = 0; i < kTries && sparingSkip && TakesSkip(point); ++i) point = RandomPoint(random);
     return point;
 }
@@ -345,6 +349,13 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 PrintMove(move, fmt::format("drag {} {:.0f} {:.0f} {:.2f}", JourneyPoint(point), to.x - point.x,
                                             point.y - to.y, seconds));
                 Stroke(point, to, seconds, 0);
+            } else if (roll >= kDoubleTapRolls && roll < kTapThenRolls) {
+                PrintMove(move, "double-tap " + JourneyPoint(point));
+                DoubleTapAt(point);
+            } else if (roll >= kTapThenRolls && roll < kAimedRolls) {
+                const Vec2 next = RandomMovePoint(random, roll, TutorialHolds() && move <= kMovesSparingSkip);
+                PrintMove(move, fmt::format("tap-then {} {}", JourneyPoint(point), JourneyPoint(next)));
+                TapThenAt(point, next);
             } else if (roll < 80) {
                 PrintMove(move, "tap " + JourneyPoint(point));
                 TapAt(point);

@@ -165,7 +165,22 @@ struct State {
     float wheel = 0, nextWheel = 0;
     bool wheelClaimed = false;
     bool typing = false;
+    /// The fingers taken away by `ClaimTouch` that have not yet lifted.
+    std::vector<int> claimed;
 } g;
+
+/// Leaves out the fingers that were taken away, and forgets those that have lifted.
+void LeaveOutClaimed() {
+    if (g.claimed.empty()) return;
+    std::vector<int> lifted;
+    for (const int id : g.claimed) {
+        const auto touch = std::ranges::find(g.touches, id, &Touch::id);
+        if (touch == g.touches.end() || touch->IsOver()) lifted.push_back(id);
+    }
+    std::erase_if(g.touches,
+                  [](const Touch& touch) { return std::ranges::find(g.claimed, touch.id) != g.claimed.end(); });
+    std::erase_if(g.claimed, [&](int id) { return std::ranges::find(lifted, id) != lifted.end(); });
+}
 
 const PhaseWork kLatch{Phase::Input, &InputFeed::BeginFrame};
 
@@ -221,6 +236,10 @@ float Input::Wheel() {
 }
 void Input::ClaimWheel() {
     g.wheelClaimed = true;
+}
+void Input::ClaimTouch(int id) {
+    if (std::ranges::find(g.claimed, id) == g.claimed.end()) g.claimed.push_back(id);
+    std::erase_if(g.touches, [id](const Touch& touch) { return touch.id == id; });
 }
 std::span<const Keystroke> Input::Keystrokes() {
     return g.keystrokes;
@@ -309,6 +328,7 @@ std::optional<Rect> InputFeed::TextEntryArea() {
 void InputFeed::BeginFrame() {
     g.touches.clear();
     g.fingers.BeginFrame(g.touches);
+    LeaveOutClaimed();
     FollowFirstFinger();
 
     // The widgets have had one frame to claim the wheel.

@@ -56,6 +56,9 @@ public:
     static float Wheel();
     /// Says that this frame's wheel turn was used (to scroll a list, say), so that it does not become a pinch.
     static void ClaimWheel();
+    /// Takes a finger away from whatever reads the fingers after this, the world behind the interface among them: it
+    /// is listed no more, from now until it has lifted. The interface lets go so a finger that must reach nothing.
+    static void ClaimTouch(int id);
 
     /// This frame's typing, in order.
     static std::span<const Keystroke> Keystrokes();

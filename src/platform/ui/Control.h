@@ -17,6 +17,9 @@ public:
     };
 
     virtual DragRole RoleInDrags() const { return DragRole::Watches; }
+    /// Whether a second quick tap at the same place is meant for it, as on a count's "+" or a keypad's key: any other
+    /// control hears only the first of a double tap.
+    virtual bool TakesSecondTap() const { return false; }
 
     /// The release comes even when the finger has left the node.
     virtual void OnPress(bool /*pressed*/) {}

@@ -41,11 +41,31 @@ Ref<Control> GathererAbove(const Ref<Node>& node) {
     return nullptr;
 }
 
+/// What a touch anywhere would reach: each hit box's node, topmost first, with its rectangle of the window.
+using Touchables = std::vector<std::pair<Ref<Node>, Rect>>;
+
+Touchables TouchablesNow() {
+    Touchables found;
+    for (const auto& [box, rect] : Stage::Get().Touchables()) found.emplace_back(box->GetNode(), rect);
+    return found;
+}
+
+/// Whether a control of the node takes the second tap of a double tap.
+bool TakesSecondTap(const Ref<Node>& node) {
+    return std::ranges::any_of(node->GetComponents<Control>(), [](const Ref<Control>& control) {
+        return control->IsRunning() && control->TakesSecondTap();
+    });
+}
+
 struct Finger : TouchState {
     Vec2 start;
     bool fromMouse = false;
     Ref<Control> gatherer;
     bool mayClick = true;
+    /// Landed as the second of a tap where it would reach what was not under it as that tap began.
+    bool letGo = false;
+    /// What lay under every point of the window as it landed.
+    Touchables landing;
 
     template <class... Params, class... Args>
     void SendAndRelay(void (Control::*hook)(Params...), const Args&... args) const {
@@ -60,6 +80,11 @@ public:
         for (const engine::Touch& touch : Input::Touches()) {
             if (!touch.fromWheel) Route(touch);
         }
+        // A finger let go reaches nothing from now on, neither here nor in the world behind.
+        for (const Finger& finger : fingers) {
+            if (finger.letGo) Input::ClaimTouch(finger.id);
+        }
+        std::erase_if(fingers, &Finger::letGo);
         if (selected && !selected->IsActiveInHierarchy()) selected = nullptr;
         RouteHover();
         RouteWheel();
@@ -71,6 +96,8 @@ public:
     /// A tap that closes a window must not, later in its frame, count as a tap on what was behind.
     int releasedOverUiIn = -1;
     Ref<Node> selected;
+    Ref<Node> lastPressed;
+    bool lastLetGo = false;
     Action<Ref<Node>, bool> pressHook;
 
 private:
@@ -96,7 +123,16 @@ private:
     }
 
     void Press(Finger& finger) {
-        finger.pressed = finger.over = Events::HitAt(finger.position, finger.fromMouse);
+        finger.over = Events::HitAt(finger.position, finger.fromMouse);
+        if (!finger.fromMouse) finger.landing = TouchablesNow();
+        finger.letGo = IsSecondOfATap(finger);
+        lastLetGo = finger.letGo;
+        finger.pressed = finger.letGo ? nullptr : finger.over;
+        lastPressed = finger.pressed;
+        if (finger.letGo) {
+            finger.mayClick = false;
+            return;
+        }
         finger.gatherer = GathererAbove(finger.pressed);
         pressHook(finger.pressed, true);
         Events::Select(finger.pressed);
@@ -131,7 +167,43 @@ private:
         finger.SendAndRelay(&Control::OnPress, false);
         if (cancelled) return;
         if (finger.dragging && finger.over != finger.pressed) Send(finger.over, &Control::OnDrop, finger.pressed);
+        // A tap on the world behind the interface, or one that something came over or that was kept from clicking
+        // before it lifted, may have changed what lies there all the same.
+        if (!finger.fromMouse && !finger.dragging) {
+            m_Tap = Tap{finger.position, Time::UnscaledNow(), finger.pressed, finger.pressed.WasSet(), finger.landing};
+        }
         if (finger.mayClick && finger.pressed && IsOnTop(finger)) Click(finger.pressed);
+    }
+
+    /// The last tap of a finger, what it pressed (nothing on the world behind the interface), and what lay under
+    /// every point as it began.
+    struct Tap {
+        Vec2 point;
+        double releasedAt = 0;
+        Ref<Node> pressed;
+        /// Also when what it pressed has gone since, with the window that it closed.
+        bool pressedSomething = false;
+        Touchables landing;
+    };
+
+    /// Whether a finger that lands on a part of the interface is the second of a tap that has just let go, and would
+    /// reach what was not under it as that tap began.
+    bool IsSecondOfATap(const Finger& finger) const {
+        if (finger.fromMouse || !m_Tap || Time::UnscaledNow() - m_Tap->releasedAt > Events::kSecondTapSeconds) {
+            return false;
+        }
+        const Ref<Node>& reached = finger.over;
+        const float reach = Events::kSecondTapReach * Root::PixelsPerUnit();
+        if ((finger.position - m_Tap->point).Length() <= reach) {
+            // A double tap on the world behind the interface is the world's.
+            if (!reached && !m_Tap->pressedSomething) return false;
+            const bool same = reached && m_Tap->pressed && reached->IsWithin(m_Tap->pressed);
+            return !same || !(TakesSecondTap(reached) || TakesSecondTap(m_Tap->pressed));
+        }
+        // Elsewhere, what the finger reaches, the interface or the world behind it, must have lain there before.
+        const auto there = std::ranges::find_if(
+            m_Tap->landing, [&](const auto& found) { return found.second.Contains(finger.position); });
+        return there == m_Tap->landing.end() ? reached.WasSet() : there->first != reached;
     }
 
     /// Whether what the finger pressed is still the top part under it, now that its press look is undone: a window
@@ -170,6 +242,7 @@ private:
 
     Ref<Node> m_Clicked;
     double m_ClickTime = 0;
+    Maybe<Tap> m_Tap;
     Vec2 m_Pointer;
     Ref<Node> m_Hovered;
 };
@@ -234,6 +307,14 @@ void Events::Select(const Ref<Node>& node) {
     if (before == node) return;
     Send(before, &Control::OnSelect, false);
     if (TheRouter().selected == node) Send(node, &Control::OnSelect, true);
+}
+
+Ref<Node> Events::LastPressed() {
+    return TheRouter().lastPressed;
+}
+
+bool Events::LastPressWasLetGo() {
+    return TheRouter().lastLetGo;
 }
 
 Action<Ref<Node>, bool>& Events::PressHook() {

@@ -21,10 +21,20 @@ struct TouchState {
 /// Routes the fingers and the wheel to the controls under them, once a frame before any component's `OnFrame`.
 /// A release clicks what the finger pressed only while that is still the top part under it, so that a window opened
 /// over a button between the press and the release takes the release.
+///
+/// A tap acts only on what was under the finger as it began. A finger that lands soon after a tap has let go, as the
+/// second of a double tap, is let go itself where it would reach something else: at the tap's own place anything but
+/// the control that the tap clicked, and that one too unless it takes a second tap (`Control::TakesSecondTap`);
+/// elsewhere anything that did not lie there as the tap began. It then presses nothing, and the world behind the
+/// interface does not take it either.
 class Events {
 public:
     /// How far, in interface units, a finger must move before it drags instead of clicking.
     static constexpr float kDragThreshold = 10;
+    /// How soon after a tap lets go a finger that lands counts as its second, as in a phone's double tap.
+    static constexpr double kSecondTapSeconds = 0.2;
+    /// How near to a tap, in interface units, its second lands at the same place.
+    static constexpr float kSecondTapReach = 2 * kDragThreshold;
 
     /// The node of the topmost hit box at a point of the window, if any.
     /// With `fromMouse`, the widgets of a camera that does not take the mouse are passed by.
@@ -46,6 +56,12 @@ public:
     /// What was last pressed, for as long as it is shown. A press beside the interface selects nothing.
     static Ref<Node> Selected();
     static void Select(const Ref<Node>& node);
+
+    /// The node that the last press of a finger or the mouse reached, for as long as it lives; none after a press
+    /// beside the interface or one that was let go.
+    static Ref<Node> LastPressed();
+    /// Whether the last press was let go as the second of a tap.
+    static bool LastPressWasLetGo();
 
     /// Hears every press and release before its node does; the node is empty beside the interface.
     static Action<Ref<Node>, bool>& PressHook();

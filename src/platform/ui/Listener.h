@@ -31,8 +31,10 @@ public:
     Handlers<> dragOver;
     Handlers<> dragOut;
     Handlers<Ref<Node>> drop;
-    /// Switch it off where every quick tap counts, as on a keypad.
+    /// Switch it off where every quick tap counts, as on a keypad: it then takes the second tap of a double tap too.
     bool bBlockMultiClick = true;
+
+    bool TakesSecondTap() const override { return !bBlockMultiClick || doubleClick; }
 
     void OnPress(bool pressed) override;
     void OnClick() override;

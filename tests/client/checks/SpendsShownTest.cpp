@@ -106,7 +106,9 @@ TEST_F(SpendsShown, APriceOnTheButtonTouchedAsItsPageCameUpIsShown) {
     driver.TapAt({1016, 64});
     driver.ExpectTrueTexts();
     EXPECT_FALSE(driver.Sees("Buy and Use")) << "the page came up before the look";
-    // Where the 24 h boost's Buy and Use comes up.
+    // Where the 24 h boost's Buy and Use comes up, with no look between, but late enough to be a tap of its own rather
+    // than the second of a double tap, which a page that came meanwhile does not take.
+    driver.Frames(12);
     driver.TapAt({892, 212});
     driver.Frames(3);
     // The boost of that kind that runs is replaced once the player agrees, and then the price is paid unasked.

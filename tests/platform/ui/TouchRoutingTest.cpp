@@ -21,8 +21,10 @@ std::string heard;
 class Recorder : public ui::Control {
 public:
     DragRole role = DragRole::Watches;
+    bool secondTap = false;
 
     DragRole RoleInDrags() const override { return role; }
+    bool TakesSecondTap() const override { return secondTap; }
     void OnPress(bool pressed) override { Note(pressed ? "press" : "release"); }
     void OnClick() override { Note("click"); }
     void OnDoubleClick() override { Note("double"); }
@@ -101,6 +103,7 @@ TEST(TouchRouting, TapsAndDragsArriveInOrder) {
     const Ref<Node> root =
         ShowScreen(R"(<Widget name="A" size="50" hit="true"/><Widget name="B" size="50" offset="100 0" hit="true"/>)");
     for (const Ref<Node>& child : root->Children()) child->AddComponent<Recorder>();
+    root->Child("A")->GetComponent<Recorder>()->secondTap = true;
 
     EXPECT_EQ(Stroke({kMiddle, kMiddle + Vec2(4, 0)}), "A.select A.press A.release A.click ");
     EXPECT_EQ(Stroke({kMiddle}), "A.press A.release A.click A.double ");
@@ -189,6 +192,77 @@ TEST(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
     Stroke({kMiddle});
     EXPECT_EQ(clicks, 2);
     EXPECT_TRUE(ui::Events::IsPointerOverUi()) << "the tap must not fall through to the scene";
+}
+
+/// What the recorders heard of a tap at a point.
+std::string Tap(Vec2 point) {
+    return Stroke({point});
+}
+
+// The second of a double tap acts only on what was under the finger as the first began: where the first has closed
+// its window or opened another thing there, or made the control under it about something else, the second is let go.
+// A control that takes a second tap keeps it, a tap elsewhere on what lay there before is a tap of its own, and once
+// a phone's double tap is over every tap counts.
+TEST(TouchRouting, TheSecondOfADoubleTapReachesOnlyWhatLayUnderTheFinger) {
+    constexpr Vec2 kElsewhere = kMiddle + Vec2(200, 0);
+    struct Case {
+        const char* what;
+        /// What the first tap on A does.
+        std::function<void(const Ref<Node>& root)> tap;
+        bool secondTap = false;
+        Vec2 second = kMiddle;
+        double pause = 0;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"A closes, and B comes up under the finger", [](const Ref<Node>& root) { root->Child("A")->SetActive(false); },
+         false, kMiddle, 0, ""},
+        {"A changes what it is about", [](const Ref<Node>&) {}, false, kMiddle, 0, ""},
+        {"A takes a second tap", [](const Ref<Node>&) {}, true, kMiddle, 0, "A.press A.release A.click A.double "},
+        {"A opens C elsewhere", [](const Ref<Node>& root) { root->Child("C")->SetActive(true); }, false, kElsewhere, 0,
+         ""},
+        {"D lay elsewhere all along", [](const Ref<Node>&) {}, false, kMiddle - Vec2(200, 0), 0,
+         "A.deselect D.select D.press D.release D.click "},
+        {"a while after A closed", [](const Ref<Node>& root) { root->Child("A")->SetActive(false); }, false, kMiddle,
+         ui::Events::kSecondTapSeconds + 0.05, "B.select B.press B.release B.click "},
+    };
+    for (const Case& test : cases) {
+        const Ref<Node> root = ShowScreen(
+            R"(<Widget name="B" size="80" hit="true"/><Widget name="A" size="60" hit="true"/>
+               <Widget name="C" size="60" offset="200 0" hit="true" active="false"/>
+               <Widget name="D" size="60" offset="-200 0" hit="true"/>)");
+        for (const char* name : {"A", "B", "C", "D"}) root->Child(name)->AddComponent<Recorder>();
+        root->Child("A")->GetComponent<Recorder>()->secondTap = test.secondTap;
+        ui::Listen(root->Child("A")).click = {root, [&test, root] { test.tap(root); }};
+        Tap(kMiddle);
+        RunSeconds(test.pause);
+        heard.clear();
+        InputFeed::FingerDown(0, test.second);
+        RunFrames();
+        const int listed = engine::Input::TouchCount();
+        InputFeed::FingerUp(0, test.second);
+        RunFrames();
+        EXPECT_EQ(heard, test.heard) << test.what;
+        EXPECT_EQ(listed, std::string_view(test.heard).empty() ? 0 : 1)
+            << test.what << ": a finger let go reaches neither the interface nor the world behind it";
+        root->DestroyNow();
+        RunSeconds(ui::Events::kSecondTapSeconds);
+    }
+}
+
+// A double click of the mouse is the player's on purpose, wherever it lands.
+TEST(TouchRouting, TheMouseDoubleClicksAsBefore) {
+    const Ref<Node> root = ShowScreen(R"(<Widget name="A" size="60" hit="true"/>)");
+    root->Child("A")->AddComponent<Recorder>();
+    heard.clear();
+    for (int click = 0; click < 2; ++click) {
+        InputFeed::MouseDown(engine::MouseButton::Left, kMiddle);
+        RunFrames();
+        InputFeed::MouseUp(engine::MouseButton::Left, kMiddle);
+        RunFrames();
+    }
+    EXPECT_EQ(heard, "A.select A.press A.release A.click A.press A.release A.click A.double ");
+    root->DestroyNow();
 }
 
 }  // namespace

@@ -187,6 +187,7 @@ void UI_Fun_Freight::SetUpRows() {
             this, [this, type](Ref<Node>, bool pressed) { pressed ? OnPressBtnAdd(type, true) : OnReleaseBtn(); }};
         ui::Listen(parts.sub).press = {
             this, [this, type](Ref<Node>, bool pressed) { pressed ? OnPressBtnSub(type, false) : OnReleaseBtn(); }};
+        ui::Listen(parts.add).bBlockMultiClick = ui::Listen(parts.sub).bBlockMultiClick = false;
         ui::Listen(ResSlider.at(row)).press = {this, [this, type](Ref<Node>, bool pressed) {
                                                    if (!pressed) return UnDragSilderThumb();
                                                    OnPressSlider(type);

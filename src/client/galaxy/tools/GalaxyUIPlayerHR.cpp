@@ -109,6 +109,8 @@ void GalaxyUIPlayerHR::FindParts() {
                                                                                         &GalaxyUIPlayerHR::OnClickAdd};
         ui::Listen(Child("Selected_Info/Animation/SelectNum/BtnMinus/BtnMinus")).click = {
             this, &GalaxyUIPlayerHR::OnClickSub};
+        for (const std::string_view step : {"BtnPlus/BtnPlus", "BtnMinus/BtnMinus"})
+            ui::Listen(Child("Selected_Info/Animation/SelectNum")->Child(step)).bBlockMultiClick = false;
         for (int i = 0; i < static_cast<int>(kIcons.size()); ++i) {
             const Ref<Node> icon = Child(engine::Concat("Content/Animation/Grid/", kIcons.at(i)));
             listTypeIcon.at(i) = icon->FindInChildren<ui::Sprite>(true);

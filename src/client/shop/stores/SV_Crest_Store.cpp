@@ -139,6 +139,7 @@ void SV_Crest_Store::BindCountButtons(const Ref<Node>& row) {
                             add ? ClickCountAdd() : ClickCountSub();
                         }};
         listen.press = {this, add ? &SV_Crest_Store::PressCountAdd : &SV_Crest_Store::PressCountMinus};
+        listen.bBlockMultiClick = false;
     };
     bind(row->Find("Btn_Plus"), true);
     bind(row->Find("Btn_Minus"), false);

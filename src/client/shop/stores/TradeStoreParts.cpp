@@ -152,6 +152,7 @@ void TradeStoreRightPart::SetUp() {
                             add ? ClickCountAdd() : ClickCountSub();
                         }};
         listen.press = {this, add ? &TradeStoreRightPart::PressCountAdd : &TradeStoreRightPart::PressCountMinus};
+        listen.bBlockMultiClick = false;
         (add ? SpritePlus : SpriteMinus) = {button->Child("Bg"), button->Child("Bg_Gray")};
     };
     bind("Count/Btn_Plus", true);

@@ -51,6 +51,8 @@ public:
     static Ref<TextInput> Focused();
 
     DragRole RoleInDrags() const override { return m_Focused ? DragRole::Keeps : DragRole::Watches; }
+    /// A double tap selects all that it holds.
+    bool TakesSecondTap() const override { return true; }
     void OnSelect(bool selected) override;
     void OnPress(bool pressed) override;
     void OnDrag(Vec2 delta) override;

@@ -91,6 +91,21 @@ HitBox* PanelCanvas::HitAt(Vec2 screenPoint) const {
     return nullptr;
 }
 
+void PanelCanvas::AddTouchables(std::vector<std::pair<HitBox*, Rect>>& touchables) const {
+    Maybe<Rect> clip;
+    for (const PanelCanvas* canvas = this; canvas; canvas = canvas->m_Parent) {
+        const Panel& panel = canvas->m_Owner;
+        if (!panel.Clips()) continue;
+        const Rect rect = ToScreen(*panel.GetNode(), panel.LocalRect());
+        clip = rect.Intersection(clip.Or(rect));
+    }
+    for (HitBox* box : m_HitBoxes | std::views::reverse) {
+        if (box->m_ShownAlpha <= kInvisible) continue;
+        const Rect rect = box->ScreenRect();
+        touchables.emplace_back(box, clip ? rect.Intersection(*clip) : rect);
+    }
+}
+
 void PanelCanvas::RefreshClip() {
     m_List.clip.Reset();
     m_List.clipSoftness = {};

@@ -36,6 +36,9 @@ public:
     const engine::DrawList& Refresh(bool animating);
     /// The topmost hit box at a point of the window.
     HitBox* HitAt(Vec2 screenPoint) const;
+    /// Its hit boxes that take touches, topmost first, each with the upright rectangle of the window round what of it
+    /// the clipping panels leave.
+    void AddTouchables(std::vector<std::pair<HitBox*, Rect>>& touchables) const;
 
 private:
     template <class Member>

@@ -440,6 +440,20 @@ HitBox* Stage::HitAt(Vec2 screenPoint, bool fromMouse) {
     return top;
 }
 
+std::vector<std::pair<HitBox*, Rect>> Stage::Touchables() {
+    std::vector<const PanelCanvas*> canvases;
+    for (const PanelCanvas* canvas : Canvases() | std::views::reverse) {
+        if (canvas->GetRoot() && (!RunningCameraOf(*canvas) || !canvas->GetRoot()->takesTouches)) continue;
+        canvases.push_back(canvas);
+    }
+    // A canvas of a deeper camera comes over those before it, whatever their order.
+    std::ranges::stable_sort(canvases, std::ranges::greater(),
+                             [](const PanelCanvas* canvas) { return CameraDepthOf(*canvas); });
+    std::vector<std::pair<HitBox*, Rect>> touchables;
+    for (const PanelCanvas* canvas : canvases) canvas->AddTouchables(touchables);
+    return touchables;
+}
+
 void Stage::ChooseCameras() {
     m_Drawing.clear();
     for (const Ref<Panel>& panel : m_Panels) {

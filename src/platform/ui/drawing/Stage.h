@@ -34,6 +34,9 @@ public:
     std::span<PanelCanvas* const> Canvases();
     /// The mouse passes by the widgets of a camera that does not take it.
     HitBox* HitAt(Vec2 screenPoint, bool fromMouse = false);
+    /// The hit boxes that take touches, topmost first as `HitAt` takes them, each with the upright rectangle of the
+    /// window round what of it the clipping panels leave: what a touch at any point would find at this moment.
+    std::vector<std::pair<HitBox*, Rect>> Touchables();
     void Collect(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) override;
     /// Refuses where the glyph page would be made anew, which the cameras drawn before would show.
     bool CollectAhead(const engine::Camera& camera, std::vector<const engine::DrawList*>& lists) override;

@@ -377,6 +377,8 @@ void OnTapOrHold(const Ref<Node>& button, Action<Ref<Node>> handler) {
     if (const Ref<LongPressEvent> hold = button->GetComponent<LongPressEvent>())
         hold->onLongPress += {hold, [button, handler] { handler(button); }};
     OnTap(button, std::move(handler));
+    // A step that is held to repeat takes each quick tap as well.
+    ui::Listen(button).bBlockMultiClick = false;
 }
 
 void ShowUnitInfo(int pageKind, const Ref<Node>& step, const Ref<Node>& infoButton) {

@@ -15,8 +15,9 @@ void UICalculator::InitObjs() {
     ui::Listen(content->Child("Cancel/Btn")).click = {this, &UICalculator::OnClickCancel};
     ui::Listen(content->Child("Button/Confirm/Btn")).click = {this, &UICalculator::OnClickOK};
     for (int key = 1; key <= 10; ++key) {
-        ui::Listen(content->Child(engine::Compose("Button/Grid/Number{0:00}/Btn", key))).click = {
-            this, [this, key] { OnClickValue(key % 10); }};
+        ui::Listener& listener = ui::Listen(content->Child(engine::Compose("Button/Grid/Number{0:00}/Btn", key)));
+        listener.click = {this, [this, key] { OnClickValue(key % 10); }};
+        listener.bBlockMultiClick = false;
     }
     showLabel = content->Child<ui::Label>("Volume/Label");
 }

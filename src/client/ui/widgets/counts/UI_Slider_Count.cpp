@@ -22,6 +22,8 @@ void UI_Slider_Count::SetUnit(Ref<ui::Slider> Slider, Ref<ui::Button> Sub, Ref<u
     Taps::BindWithSound(Add, {this, &UI_Slider_Count::AddCount});
     ui::Listen(Sub).press = {this, &UI_Slider_Count::OnSubBtnPress};
     ui::Listen(Add).press = {this, &UI_Slider_Count::OnAddBtnPress};
+    // Each quick tap of a hasty player's counts.
+    ui::Listen(Sub).bBlockMultiClick = ui::Listen(Add).bBlockMultiClick = false;
     SetSliderCallBack();
 }
 
