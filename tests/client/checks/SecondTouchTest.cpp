@@ -32,36 +32,37 @@ protected:
     Driver driver;
 };
 
+// Each case: the scene, the control that the first touch lands on, what shows once it has acted, and what the
+// check's failure must name of the second touch at the same point.
+struct Case {
+    const char* name;
+    const char* scene;
+    const char* target;
+    const char* after;
+    const char* names[2];
+};
+
 // Delete opens the next letter: its Delete, at the same place, now deletes a letter that the player has not read.
-TEST_F(SecondTouch, AControlThatTheFirstTouchMadeAboutSomethingElseFailsNamingBoth) {
-    driver.Play(R"(until HeliumPlant
+// Bound, Google Play's row moves up, and Facebook's Bind comes where Google Play's lay. The repair docks close as a
+// repair begins, and the base's slot behind them takes the touch.
+const Case kCases[] = {
+    {"a control made about something else",
+     R"(until HeliumPlant
                    core NeighbourLetter 0 "First letter" "Keep this one"
                    core NeighbourLetter 0 "Second letter" "Important too"
                    tap Mail
                    tap Personal
-                   expect "personal > Title" "Second letter")");
-    const Vec2 point = PointOf("Content > Delete");
-    const Driver::UnderFinger then = Driver::LookUnder(point);
-    driver.Play("tap \"Content > Delete\"\nexpect \"personal > Title\" \"First letter\"");
-    const Maybe<std::string> wrong = SecondAt(point, then);
-    ASSERT_TRUE(wrong);
-    EXPECT_THAT(*wrong, AllOf(HasSubstr("Content/Delete"), HasSubstr("Second letter")));
-}
-
-// Bound, Google Play's row moves up, and Facebook's Bind comes where Google Play's lay.
-TEST_F(SecondTouch, AnotherControlUnderTheFingerFailsNamingBoth) {
-    driver.Play("until HeliumPlant\ntap Right/System\ntap Account");
-    const Vec2 point = PointOf("Google Play ~ Bind");
-    const Driver::UnderFinger then = Driver::LookUnder(point);
-    driver.Play("tap \"Google Play ~ Bind\"\nuntil \"Google player 100001\"");
-    const Maybe<std::string> wrong = SecondAt(point, then);
-    ASSERT_TRUE(wrong);
-    EXPECT_THAT(*wrong, AllOf(HasSubstr("Obj_Facebook"), HasSubstr("Obj_Google")));
-}
-
-// The repair docks close as a repair begins, and the base's slot behind them takes the touch.
-TEST_F(SecondTouch, TheWorldBehindACloseWindowFails) {
-    driver.Play(R"(until HeliumPlant
+                   expect "personal > Title" "Second letter")",
+     "Content > Delete",
+     "expect \"personal > Title\" \"First letter\"",
+     {"Content/Delete", "Second letter"}},
+    {"another control under the finger",
+     "until HeliumPlant\ntap Right/System\ntap Account",
+     "Google Play ~ Bind",
+     "until \"Google player 100001\"",
+     {"Obj_Facebook", "Obj_Google"}},
+    {"the world behind a closed window",
+     R"(until HeliumPlant
                    wait 3
                    core GiveShips 1001 4 6
                    wait 1
@@ -69,14 +70,26 @@ TEST_F(SecondTouch, TheWorldBehindACloseWindowFails) {
                    tap "BuildingMenu > 3/Btn03"
                    until List_To_Repair/Ton/Label_Ton
                    wait 1
-                   tap Max/UniversalButton)");
-    const Vec2 point = PointOf("Btn_Res/UniversalButton");
+                   tap Max/UniversalButton)",
+     "Btn_Res/UniversalButton",
+     "absent List_To_Repair/Ton/Label_Ton",
+     {"the world behind", "Btn_Res"}},
+};
+
+class SecondTouchFails : public SecondTouch, public testing::WithParamInterface<Case> {};
+
+TEST_P(SecondTouchFails, NamingBothWhatTheFingerFoundAndWhatItReached) {
+    const Case& c = GetParam();
+    driver.Play(c.scene);
+    const Vec2 point = PointOf(c.target);
     const Driver::UnderFinger then = Driver::LookUnder(point);
-    driver.Play("tap Btn_Res/UniversalButton\nabsent List_To_Repair/Ton/Label_Ton");
+    driver.Play(std::string("tap \"") + c.target + "\"\n" + c.after);
     const Maybe<std::string> wrong = SecondAt(point, then);
-    ASSERT_TRUE(wrong);
-    EXPECT_THAT(*wrong, AllOf(HasSubstr("the world behind"), HasSubstr("Btn_Res")));
+    ASSERT_TRUE(wrong) << c.name;
+    EXPECT_THAT(*wrong, AllOf(HasSubstr(c.names[0]), HasSubstr(c.names[1]))) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondTouchFails, testing::ValuesIn(kCases));
 
 // A count's "+" takes each tap, and the count that it raises is no change of what it is about.
 TEST_F(SecondTouch, AControlThatTakesASecondTapKeepsIt) {
