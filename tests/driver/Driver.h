@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -381,6 +382,8 @@ public:
         /// an earlier look, since the message last showed, may be what was done.
         bool typedOn = false;
         int looks = 0;
+        /// Whether a look counts towards the deed's time to come: what the HUD must show waits for the HUD.
+        std::function<bool()> counts{};
     };
 
 private:
@@ -388,6 +391,11 @@ private:
     /// followed, within a couple of looks, by what the window that sent it was about to do: a guild mail with its
     /// title in the guild's mailbox, the bookmark listed at its place.
     void ExpectSaidDone(const std::vector<std::string>& texts);
+    /// What a message that tells of a change made or failed ("X is now a chief.", "Your lord has changed.", "Upload
+    /// failed") says the core and the HUD now hold, if it tells of one.
+    std::optional<Deed> ChangeSaid(const std::string& message);
+    /// The portrait that the player wore at the last look.
+    std::optional<int> m_PortraitWorn;
     /// What the windows open at the last looks were about to do, with the time of each look, by the message that
     /// tells it done: the last look's alone for a window that is not typed on.
     std::map<std::string, std::deque<std::pair<double, Deed>>> m_Intended;

@@ -6,6 +6,7 @@
 #include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
 #include "client/fleet/formation/presets/UIFormatInfoSaveSlotItem.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
@@ -154,6 +155,12 @@ void Driver::ExpectSaidDone(const std::vector<std::string>& texts) {
                                   }});
             continue;
         }
+        if (!m_Messages.contains(message)) {
+            if (std::optional<Deed> change = ChangeSaid(message)) {
+                m_Said.push_back(std::move(*change));
+                continue;
+            }
+        }
         const auto intended = m_Intended.find(message);
         if (intended == m_Intended.end() || intended->second.empty() || m_Messages.contains(message)) continue;
         // A composer may be typed on after the tap that sent while the answer is awaited: what it was about to send
@@ -167,8 +174,10 @@ void Driver::ExpectSaidDone(const std::vector<std::string>& texts) {
                           }});
     }
     m_Messages = std::move(messages);
+    m_PortraitWorn = SysPluginLord::GetLordID();
     std::erase_if(m_Said, [&](Deed& said) {
         if (said.done()) return true;
+        if (said.counts && !said.counts()) return false;
         if (++said.looks > kLooksToShow)
             Fail(fmt::format("\"{}\" was shown, and there is no {}", said.message, said.what));
         return false;
