@@ -55,7 +55,7 @@ std::optional<Driver::Deed> Driver::ChangeSaid(const std::string& message) {
     if (message == Format::GetTextData(kLordChanged)) {
         // The HUD wears the lord's face as soon as it is back on the screen.
         return Deed{message,
-                    "the chosen lord's face on the HUD",
+                    "chosen lord's face on the HUD",
                     [] {
                         const Ref<Lord_Head> head = HudPortrait();
                         return head && head->GetGameHeadID() == SysPluginLord::GetLordID();
@@ -67,7 +67,7 @@ std::optional<Driver::Deed> Driver::ChangeSaid(const std::string& message) {
     if (message == Format::GetTextData(kUploadFailed) && m_PortraitWorn) {
         // A failed upload leaves the portrait that was worn before it.
         const int before = *m_PortraitWorn;
-        return Deed{message, fmt::format("the portrait {} still worn", before),
+        return Deed{message, fmt::format("portrait {} still worn", before),
                     [before] { return SysPluginLord::GetLordID() == before; }};
     }
     return std::nullopt;

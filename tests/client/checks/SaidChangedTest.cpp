@@ -89,7 +89,7 @@ TEST_F(SaidChanged, AChangedLordIsTheFaceOnTheHud) {
     EXPECT_NO_THROW(Look(5));
     avatar->SetActive(true);
     Look(2);
-    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("the chosen lord's face on the HUD")));
+    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("no chosen lord's face on the HUD")));
 
     // Once the HUD wears it, the message holds.
     MainUIMgr::instance->NeedUpdateHead = true;
@@ -112,7 +112,7 @@ TEST_F(SaidChanged, AFailedUploadLeavesThePortraitWorn) {
     Msg::Show(Format::GetTextData(kUploadFailed));
     Look(2);
     EXPECT_THAT([&] { Look(); },
-                ThrowsMessage<JourneyFailure>(HasSubstr(fmt::format("the portrait {} still worn", before))));
+                ThrowsMessage<JourneyFailure>(HasSubstr(fmt::format("no portrait {} still worn", before))));
 }
 
 // Each case plays a change through the windows, looking after each step: what its message says must hold.
