@@ -62,6 +62,8 @@ constexpr TextId kScoutGoingHome{201010014};
 constexpr TextId kScoutOut{201010012};
 constexpr TextId kScout{201010004};
 constexpr TextId kShipCountHint{101000031};
+/// The core's own refusal of an order for a fleet with no ships.
+constexpr TextId kNoShipsLeft{999990543};
 constexpr TextId kAPCostHint{201010015};
 constexpr TextId kLoadHint{101000030};
 constexpr TextId kRallyTitle{201010016};
@@ -582,16 +584,16 @@ void UITroopInfoDescription::PlayMainHeroSound() {
     UITroopInfoMain::instance->PlayHeroSound(m_TroopInfoPlugin->CaptainArray().front());
 }
 
-void UITroopInfoDescription::March(bool backToQueue) {
+void UITroopInfoDescription::March() {
     if (!m_SelectFreeGoInfo) return;
+    // A troop whose ships are all lost or in the docks would fly nowhere: the chooser stays, so that another can go.
+    if (SendableShipCount() == 0) return Msg::Show(kNoShipsLeft);
     const FreeGoInfo& order = *m_SelectFreeGoInfo;
     if (order.m_FreeGoState != FreeGoState::GO_RALLY_JOIN) {
         PlayMainHeroSound();
         if (GalaxyMain::instance) GalaxyMain::instance->SetFreeGo(order);
-        if (backToQueue) return BackToQueueView();
-        if (MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(true, MainUIMgr::kGalaxyFlow);
-        if (UITroopInfoMain::instance) UITroopInfoMain::instance->SetCurrIconTroopType(IconTroopType::NULL_);
-        return;
+        // Back to the queue at once: a refused order brings no march to do it, and would leave the chooser up.
+        return BackToQueueView();
     }
     if (RallyInfoMgr::IsRallyFull(order.m_RallyID)) {
         Msg::Show(kRallyFull);
@@ -604,12 +606,12 @@ void UITroopInfoDescription::March(bool backToQueue) {
 
 void UITroopInfoDescription::OnClickSize3TroopMarchAPBtn() {
     Taps::PlayConfirm();
-    March(false);
+    March();
 }
 
 void UITroopInfoDescription::OnClickSize3TroopMarchLoadBtn() {
     Taps::PlayConfirm();
-    March(true);
+    March();
 }
 
 void UITroopInfoDescription::OnClickSize4RallyBtn() {

@@ -121,7 +121,7 @@ private:
     void CleanSize4AllRallyItemCheck(bool);
     void DetectTargetObjectDataID();
     void PlayMainHeroSound();
-    void March(bool backToQueue);
+    void March();
     static void BackToQueueView();
     static bool HasIdleCaptain();
     int SendableShipCount() const;
