@@ -13,6 +13,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/services/VYXAdvertisementSDK.h"
 #include "client/publisher_sdk/services/VYXInGameReporting.h"
@@ -69,6 +70,7 @@ constexpr TextId kNotice = 100005001;
 constexpr TextId kComingSoon = 199000099;
 constexpr TextId kCellText = 100001002;
 constexpr TextId kSharedReport = 509040004;
+constexpr TextId kBattleNumber = 938000006;
 constexpr int kMainDepthDiplomatic = 0;
 constexpr std::string_view kReportKind = "1";
 constexpr std::string_view kImproperSpeech = "Improper speech";
@@ -485,8 +487,12 @@ void UI_ChatMgr::OnComplaintAnswered(bool sent, Maybe<WebRequestReturn> answer) 
 
 void UI_ChatMgr::OnSharedReport(int, std::span<const int> ids) {
     TimeoutManager::Instance().CancelTimeout();
-    // The report views that show a report are still to come: until then the player hears which report it was.
-    if (!ids.empty()) Msg::Show(engine::Concat(Format::GetTextData(kSharedReport), " #", ids.front()));
+    // The report views that show a report are still to come: until then the player hears which report it was, by the
+    // number that heads it in the mail.
+    if (ids.empty()) return;
+    const Shared<BaseWarBattleReportReport> war = SysPluginMail::GetBaseWarBattleRReport(ids.front());
+    const int battle = war ? war->BattleKey() : 0;
+    Msg::Show(battle >= 1 ? Format::Text(kBattleNumber, battle) : Format::GetTextData(kSharedReport));
 }
 
 void UI_ChatMgr::GetReportFromChat(const ChatData& chatData) {

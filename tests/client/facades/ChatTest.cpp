@@ -21,7 +21,7 @@ TEST_F(Chat, ALineWithCoordinatesReturnsAsALink) {
     EXPECT_EQ(*line.coord, UserMapInfo(3, 120, 45));
     EXPECT_EQ(line.chatInfo.playerID, kUserId);
     const auto report = Hub().Chat->GetChatLog(ChatChannel::kWorld).at(0);
-    EXPECT_EQ(report.chatInfo.message, "[B3FF3B][u]Battle[/u][-] report:Title");
+    EXPECT_EQ(report.chatInfo.message, "[B3FF3B][u]Battle[/u][-] report: Title");
     EXPECT_EQ(report.battleMailD, 77);
 }
 

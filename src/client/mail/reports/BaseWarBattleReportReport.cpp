@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/MailEnums.h"
 #include "core_api/enums/ObjectType.h"
@@ -43,6 +44,13 @@ bool BaseWarBattleReportReport::HasReportId(uint32_t reportId) const {
         if (GetReportId(i) == reportId) return true;
     }
     return false;
+}
+
+int BaseWarBattleReportReport::BattleKey() const {
+    if (ReportIdCnt() == 0) return 0;
+    const Shared<BaseWarBattleReportPlayerMail> account =
+        SysPluginMail::GetBaseWarBattleReportPlayerMail(GetReportId(0));
+    return account ? account->BattleKey() : 0;
 }
 
 uint32_t BaseWarBattleReportReport::NextMailID() const {

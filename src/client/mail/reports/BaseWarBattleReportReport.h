@@ -18,6 +18,9 @@ public:
     uint32_t ReportIdCnt() const;
     uint32_t GetReportId(uint32_t Idx) const;
     bool HasReportId(uint32_t reportId) const;
+    /// The number of the battle that the accounts tell, which heads the report in the mail; 0 while no account can be
+    /// read.
+    int BattleKey() const;
     /// The report that goes on with this one's list; 0 for the last.
     uint32_t NextMailID() const;
     uint32_t MailType() const;

@@ -62,9 +62,13 @@ int LinkBattleReport(std::string& message) {
     const Maybe<Tag> tag = FindTag(message, engine::Concat("(", kBattleReportKeyword, ":"), 1);
     int mailID = 0;
     if (!tag || !ReadNumber(tag->numbers[0], mailID) || mailID == 0) return 0;
-    message.replace(
-        tag->start, tag->length,
-        engine::Concat(Link(Format::GetTextData(kBattleReportTitle)), " ", Format::GetTextData(kBattleReportSuffix)));
+    // The report's title follows its colon after a space.
+    size_t length = tag->length;
+    const bool titled = tag->start + length < message.size() && message[tag->start + length] == ':';
+    if (titled) ++length;
+    message.replace(tag->start, length,
+                    engine::Concat(Link(Format::GetTextData(kBattleReportTitle)), " ",
+                                   Format::GetTextData(kBattleReportSuffix), titled ? ": " : ""));
     return mailID;
 }
 
