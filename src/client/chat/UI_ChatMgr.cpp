@@ -184,6 +184,10 @@ void UI_ChatMgr::InitObjs() {
     CreateChatContent();
 }
 
+void UI_ChatMgr::ShowChannels(bool shown) {
+    if (m_TabObjLeft) m_TabObjLeft->GetNode()->SetActive(shown);
+}
+
 int UI_ChatMgr::ChannelCount() const {
     return m_TabObjLeft ? m_TabObjLeft->Count() : 0;
 }
@@ -223,6 +227,7 @@ void UI_ChatMgr::SetUpInput(bool keepValue, const std::string& value) {
 
 void UI_ChatMgr::ShowPage(const std::string& defaultStr, int startIndex) {
     InitObjs();
+    ShowChannels(true);
     bottomMoveObj->SetLocalPosition({});
     m_TabObjLeft->SetStartIndex(std::min(startIndex, ChannelCount() - 1));
     // The tab is clamped to those there are, but the channel asked for is shown: the HUD passes the language channel.
@@ -236,6 +241,8 @@ void UI_ChatMgr::ShowDiplomaticPage(uint32_t guildID, int depth) {
     chat->currentGuildID = guildID;
     chat->SetCurrentChannel(ChatChannel::kDiplomatic);
     InitObjs();
+    // The board is a guild's own list, none of the chat's channels: a lit World tab over it told of lines not there.
+    ShowChannels(false);
     titleObj->SetTitleText(Format::GetTextData(kBoard));
     panel_Main->SetDepth(depth + kMainDepthDiplomatic);
     scrollViewPanel->SetDepth(depth + 1);

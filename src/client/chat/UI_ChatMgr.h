@@ -132,6 +132,8 @@ private:
     static void OnComplaintAnswered(bool sent, Maybe<WebRequestReturn> answer);
     static void OnSharedReport(int box, std::span<const int> ids);
     std::vector<ChatObjSort> Entries(bool visibleOnly) const;
+    /// Shows or hides the column of channel tabs, which only the chat itself has.
+    void ShowChannels(bool shown);
     int ChannelCount() const;
 
     Ref<LeftTabController> m_Original_TabObjLeft, m_TabObjLeft;

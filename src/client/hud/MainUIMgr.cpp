@@ -142,7 +142,7 @@ void MainUIMgr::Bind() {
 
     OnChat(SysPlugin::instance->Chat->currentChannel(), false);
     // The strip shows what the world said before the sign-in too, not only what is said from now on.
-    if (SysPlugin::instance->Chat->GetChatLog(kWorldChannel).empty()) SyspluginChat::AskForNewestWorldLines();
+    if (SysPlugin::instance->Chat->GetChatLog(kWorldChannel).empty()) SyspluginChat::AskForNewestLines(kWorldChannel);
     FeatureCalls::Hooks().refreshMyTech();
     HideAllBtnNumber();
     SceneMainUISet(kHomeFlow);

@@ -8,6 +8,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/hud/FeatureCalls.h"
@@ -214,6 +215,8 @@ void MainUIMgr::BtnClick_ChangeChannel() {
                      : currentChannel == kGuildChannel ? SysPlugin::Sys_GetLanguage_Channel()
                                                        : kWorldChannel;
     OnChat(currentChannel, false);
+    // A channel that the chat window has not opened yet holds no lines here: its newest come as they would there.
+    if (SysPlugin::instance->Chat->GetChatLog(currentChannel).empty()) SyspluginChat::AskForNewestLines(currentChannel);
 }
 
 void MainUIMgr::ShowChatPage(int pageIdx, const std::string& defaultStr) {

@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/guild/ChatTags.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/login/StartGame.h"
@@ -46,8 +47,15 @@ void SyspluginChat::RegistChatInfo() {
     RegisteLangHistoryChat();
 }
 
-void SyspluginChat::AskForNewestWorldLines() {
-    core_api::GamePlayer_GetMapHistoryChat(kNoChatLine, CoreCallback<&_NewestWorldLine_RespCallback>);
+void SyspluginChat::AskForNewestLines(int channel) {
+    if (channel == ChatChannel::kWorld) {
+        core_api::GamePlayer_GetMapHistoryChat(kNoChatLine, CoreCallback<&_NewestLine_RespCallback>);
+    } else if (channel == ChatChannel::kGuild) {
+        if (SysPluginGuild::HasGuild())
+            core_api::GamePlayer_GetGuildChat(kNoChatLine, CoreCallback<&_NewestLine_RespCallback>);
+    } else if (channel != ChatChannel::kDiplomatic && channel != ChatChannel::kLeagueLog) {
+        core_api::GamePlayer_GetLangHistoryChat(kNoChatLine, CoreCallback<&_NewestLine_RespCallback>);
+    }
 }
 
 void SyspluginChat::RegisterMapHistoryChat() {
@@ -216,7 +224,7 @@ void SyspluginChat::_FirstHistory_RespCallback(int channel, int chatID, int guil
     if (chat->OnFirstHistoryChatCallback_) chat->OnFirstHistoryChatCallback_(channel);
 }
 
-void SyspluginChat::_NewestWorldLine_RespCallback(int channel, int chatID, int guildID) {
+void SyspluginChat::_NewestLine_RespCallback(int channel, int chatID, int guildID) {
     const Ref<SyspluginChat> chat = FacadeFor("_History_RespCallback");
     if (!chat || chatID == kNoChatLine || !chat->FileHistoryLine(channel, chatID, guildID)) return;
     chat->OnChat(channel);

@@ -53,8 +53,9 @@ public:
     void GetAllMapHistoryChat();
     void GetAllGuildChat();
     void GetAllGuildDiplomatic(uint32_t guildID);
-    /// Asks for the world's newest page without a veil and keeps the log: each line is filed and told as a new one.
-    static void AskForNewestWorldLines();
+    /// Asks for a channel's newest page without a veil and keeps the log: each line is filed and told as a new one.
+    /// The world, the guild's channel (only in a guild) and the language channels have such a page.
+    static void AskForNewestLines(int channel);
     // These ask for the page before a line.
     static void GetMapHistoryChat(int16_t lastChatID);
     static void GetGuildChat(int16_t lastChatID);
@@ -84,7 +85,7 @@ private:
     static void _RegistChatInfo_RespCallback(int channel, int chatID, int guildID);
     static void _FirstHistory_RespCallback(int channel, int chatID, int guildID);
     static void _NextHistory_RespCallback(int channel, int chatID, int guildID);
-    static void _NewestWorldLine_RespCallback(int channel, int chatID, int guildID);
+    static void _NewestLine_RespCallback(int channel, int chatID, int guildID);
 
     static Maybe<ChatInfo> GetChatInfo_(int channel, int chatID, int guildID);
     static ChatData GetChatData_(int channel, int chatID, ChatInfo chatInfo);
