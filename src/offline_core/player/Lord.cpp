@@ -107,17 +107,19 @@ std::optional<QueryLordStatistics> Lord::StatisticsOf(std::int64_t playerId) con
     const std::optional<Base> base = The<Neighbours>().Find(playerId);
     if (!base) return {};
     const bool self = IsSelf(playerId);
-    // A neighbour's power is one figure, which is shown in four equal parts.
-    const auto power = [&](Power kind) {
-        return static_cast<uint32_t>(self ? The<Player>().CombatPower(kind) : base->power / 4);
+    // A neighbour's power is one figure, which is shown in four nearly equal parts that add up to it: the remainder of
+    // the division goes one apiece to the first parts, so that the total on the statistics is the profile's.
+    const auto power = [&](Power kind, int part) {
+        if (self) return static_cast<uint32_t>(The<Player>().CombatPower(kind));
+        return static_cast<uint32_t>(base->power / 4 + (part < base->power % 4 ? 1 : 0));
     };
     QueryLordStatistics figures = self ? m_State.record : QueryLordStatistics{};
     figures.kill = static_cast<uint32_t>(base->kills);
-    figures.shipTroopPow = power(Power::Ships);
-    figures.captainPow = power(Power::Captains);
+    figures.shipTroopPow = power(Power::Ships, 0);
+    figures.captainPow = power(Power::Captains, 1);
     // The lord's level follows the command centre's, so the power it stands for is shown with the buildings'.
-    figures.buildingPow = power(Power::Buildings) + (self ? power(Power::Lord) : 0);
-    figures.myTechPow = power(Power::Research);
+    figures.buildingPow = power(Power::Buildings, 2) + (self ? power(Power::Lord, 3) : 0);
+    figures.myTechPow = power(Power::Research, 3);
     figures.historyTopPow = std::max(figures.historyTopPow, static_cast<uint32_t>(base->power));
     return figures;
 }
