@@ -63,9 +63,10 @@ void LevelUpAnimManager::ShowLordLevelUpAnim(const MyLordDetailInfo& myLordDetai
           }));
 }
 
-void LevelUpAnimManager::ShowVIPLevelUpAnim(uint16_t vipLv, int depth) {
-    Raise(depth, Action<Ref<UI_LevelUpAnimMgr>>::Ownerless(
-                     [vipLv](Ref<UI_LevelUpAnimMgr> manager) { manager->PlayVIPLevelUpAnim(vipLv); }));
+void LevelUpAnimManager::ShowVIPLevelUpAnim(uint16_t firstLv, uint16_t vipLv, int depth) {
+    Raise(depth, Action<Ref<UI_LevelUpAnimMgr>>::Ownerless([firstLv, vipLv](Ref<UI_LevelUpAnimMgr> manager) {
+              manager->PlayVIPLevelUpAnim(firstLv, vipLv);
+          }));
 }
 
 void LevelUpAnimManager::ShowHeroStarUpgradeAnim(int heroID, int currStarCount, int goalStarCount, int depth) {

@@ -22,7 +22,8 @@ public:
     /// `buildData` is the building's row at its new level.
     void ShowCenterAdminLevelUpAnim(const BuildData& buildData, int depth);
     void ShowLordLevelUpAnim(const MyLordDetailInfo& myLordDetailInfo, int depth);
-    void ShowVIPLevelUpAnim(uint16_t vipLv, int depth);
+    /// Announces VIP level `vipLv`, with the new privileges of every level from `firstLv` to it.
+    void ShowVIPLevelUpAnim(uint16_t firstLv, uint16_t vipLv, int depth);
     void ShowHeroStarUpgradeAnim(int heroID, int currStarCount, int goalStarCount, int depth);
     /// `indexOfSkillIDArr` is the captain's skill slot that rose, from `currSkillLv` to `goalSkillLv`.
     void ShowHeroSkillUpgradeAnim(int heroID, int indexOfSkillIDArr, int currSkillLv, int goalSkillLv, int depth);

@@ -562,7 +562,7 @@ TEST_F(TutorialOverlay, ALateAnswerThatThePlayerBeginsWithoutTheTutorialLeavesNo
 
 TEST_F(TutorialOverlay, ALevelUpDuringTheOpeningIsAnnouncedOnceItEndsSoThatTheOverlayStaysOnTop) {
     TutorialFlowMgr::UpdateCurrTutorialSection(1);
-    LevelUpAnimManager::Instance().ShowVIPLevelUpAnim(1, LevelUpAnimManager::kDepth);
+    LevelUpAnimManager::Instance().ShowVIPLevelUpAnim(1, 1, LevelUpAnimManager::kDepth);
     driver.Wait(1);
     driver.Absent("Tap anywhere to close");
     TutorialFlowMgr::Instance().EndTutorial(false);

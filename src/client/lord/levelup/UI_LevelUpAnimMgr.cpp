@@ -53,8 +53,8 @@ void UI_LevelUpAnimMgr::PlayLordLevelUpAnim(const MyLordDetailInfo& info) {
     if (lordLevelUpInfo_) lordLevelUpInfo_->Show(info);
 }
 
-void UI_LevelUpAnimMgr::PlayVIPLevelUpAnim(uint16_t vipLv) {
-    if (vipLevelUpInfo_) vipLevelUpInfo_->Show(vipLv);
+void UI_LevelUpAnimMgr::PlayVIPLevelUpAnim(uint16_t firstLv, uint16_t vipLv) {
+    if (vipLevelUpInfo_) vipLevelUpInfo_->Show(firstLv, vipLv);
 }
 
 void UI_LevelUpAnimMgr::PlayHeroStarUpgradeAnim(int heroID, int currStarCount, int goalStarCount) {

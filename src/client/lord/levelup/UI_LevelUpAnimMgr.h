@@ -21,7 +21,7 @@ public:
     void SetUp();
     void PlayCenterAdminLevelUpAnim(const BuildData& buildData);
     void PlayLordLevelUpAnim(const MyLordDetailInfo& info);
-    void PlayVIPLevelUpAnim(uint16_t vipLv);
+    void PlayVIPLevelUpAnim(uint16_t firstLv, uint16_t vipLv);
     void PlayHeroStarUpgradeAnim(int heroID, int currStarCount, int goalStarCount);
     void PlayHeroSkillUpgradeAnim(int heroID, int indexOfSkillIDArr, int currSkillLv, int goalSkillLv);
     void PlayHeroAwakeningSkillUpgradeAnim(int heroID);

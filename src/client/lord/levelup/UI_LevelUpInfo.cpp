@@ -167,17 +167,35 @@ void UI_VIPLevelUpInfo::SetUp() {
     vipLevelUpInfoItem_ = LoadPart("prefabs/LevelUpAnim/VIPLevelUpInfoItem");
 }
 
-void UI_VIPLevelUpInfo::Show(uint16_t vipLv) {
+void UI_VIPLevelUpInfo::Show(uint16_t firstLv, uint16_t vipLv) {
     ShowLevel(vipLv);
-    const Maybe<VIPData> row = SysPluginVip::GetVIPTableData(vipLv);
-    if (!row) return Reposition();
+    int added = 0;
+    for (int level = std::min(firstLv, vipLv); level <= vipLv; ++level) {
+        added += AddNewPrivileges(static_cast<uint16_t>(level), vipLv);
+    }
+    // The table marks a level without new privileges "0" as well as leaving it blank.
+    if (added == 0 && SysPluginVip::GetVIPTableData(vipLv)) {
+        if (const auto item = AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_))
+            item->SetBuffName(Format::GetTextData(TextId{kNoNewPrivilege}));
+    }
+    Reposition();
+}
+
+int UI_VIPLevelUpInfo::AddNewPrivileges(uint16_t newAt, uint16_t reached) {
+    const Maybe<VIPData> row = SysPluginVip::GetVIPTableData(newAt);
+    if (!row) return 0;
+    // A privilege keeps its place in the list of every later level, where its amount has grown: it is shown as it is
+    // at the level reached.
+    const Maybe<VIPData> now = SysPluginVip::GetVIPTableData(reached);
     const std::vector<std::string> entries = row->ParserNewBuff();
     int added = 0;
     // Every privilege that the level brings is named, since the window says that they are unlocked.
     for (size_t i = 0; i < entries.size(); ++i) {
         const int position = engine::TryParse<int>(entries[i]).value_or(0) - 1;
         if (position < 0 || position >= static_cast<int>(row->m_BuffDataID.size())) continue;
-        const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(row->m_BuffDataID.at(position));
+        const bool grown = now && position < static_cast<int>(now->m_BuffDataID.size());
+        const Maybe<BuffData> buff =
+            SysPluginBuff::FuncGameData_GetBuffData((grown ? now : row)->m_BuffDataID.at(position));
         const auto item = buff ? AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_) : nullptr;
         if (!item) continue;
         // A privilege's description is only its amount ("+60s"), so its name says which privilege it is.
@@ -185,10 +203,5 @@ void UI_VIPLevelUpInfo::Show(uint16_t vipLv) {
         item->SetBuffText(BuffText(*buff));
         ++added;
     }
-    // The table marks a level without new privileges "0" as well as leaving it blank.
-    if (added == 0) {
-        if (const auto item = AddRow<UI_VIPLevelUpInfoItem>(vipLevelUpInfoItem_))
-            item->SetBuffName(Format::GetTextData(TextId{kNoNewPrivilege}));
-    }
-    Reposition();
+    return added;
 }

@@ -61,13 +61,16 @@ private:
     Ref<Node> killPointLevelUpInfoItem_;
 };
 
-/// A new VIP level and the first two privileges new at it.
+/// A new VIP level and the privileges new at it, and at each level before it that a leap passed over.
 class UI_VIPLevelUpInfo : public UI_LevelUpInfo {
 public:
     void SetUp();
-    void Show(uint16_t vipLv);
+    void Show(uint16_t firstLv, uint16_t vipLv);
 
 private:
+    /// Adds a row for each privilege new at level `newAt`, with its amount at level `reached`, and returns how many.
+    int AddNewPrivileges(uint16_t newAt, uint16_t reached);
+
     Ref<ui::Label> upgradeInfoMsgLabel_;
     Ref<Node> vipLevelUpInfoItem_;
 };

@@ -12,4 +12,8 @@ public:
 
 private:
     static void OnVipLvUpNotify_();
+    static void OnGameState_(int state);
+    /// The player's VIP level at the last start or announcement, so that a leap of several levels announces each.
+    static int ReadLevel();
+    int m_Level = -1;
 };
