@@ -204,8 +204,12 @@ void core_api::GamePlayer_SearchUserInfo(const char* name, OnRespNotifyCallBack_
     SearchPlayers(callback, [part = CopyIn(name)](const Base& base) { return Mentions(base.name, part); });
 }
 
+// The players proposed for an invitation: those without a guild who have not already asked to join the player's, whose
+// request waits among the applications.
 core_api::Bool core_api::GamePlayer_SearchMoreUserInfo(OnRespNotifyCallBack_Int callback) {
-    return SearchPlayers(callback, [](const Base& base) { return base.guild == 0; });
+    return SearchPlayers(callback, [](const Base& base) {
+        return base.guild == 0 && !FindBy(OwnOrBlank().applicants, &Petition::player, base.id);
+    });
 }
 
 int core_api::GamePlayer_GetSearchUserInfoCount() {
