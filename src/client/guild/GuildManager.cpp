@@ -146,8 +146,8 @@ std::string GuildManager::ConvertToLogoutTime(int seconds) {
     if (away.Days() >= 1) return ago(kDays, away.Days());
     if (away.Hours() >= 1) return ago(kHours, away.Hours());
     if (away.Minutes() >= 1) return ago(kMinutes, away.Minutes());
-    // The text of under a minute has a place for the seconds, which the bare text would show as it is.
-    return Format::Fill(GetTabelText(kJustNow), away.Seconds());
+    // The seconds, too, are a time ago: bare, "13 s" beside "1 min ago" reads as a count-down.
+    return ago(kJustNow, away.Seconds());
 }
 
 Maybe<UserMapInfo> GuildManager::GetUserMapInfo() {

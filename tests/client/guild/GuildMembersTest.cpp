@@ -329,7 +329,7 @@ TEST_F(GuildMembers, AnArmyGroupHoldsOneCardInItsChiefsPlace) {
 }
 
 TEST_F(GuildMembers, TheTimeSinceAMemberLeftIsInTheLargestWholeUnit) {
-    EXPECT_EQ(GuildManager::ConvertToLogoutTime(59), "59 s");
+    EXPECT_EQ(GuildManager::ConvertToLogoutTime(59), "59 s ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(60), "1 min ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(23 * 3600 + 59 * 60), "23 h ago");
     EXPECT_EQ(GuildManager::ConvertToLogoutTime(86400), "1 d ago");
