@@ -1,5 +1,7 @@
 #include "client/lord/UI_LordInfo_HeadImg.h"
 
+#include "platform/device/Pictures.h"
+
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
@@ -208,6 +210,14 @@ void UI_LordInfo_HeadImg::InitChooseFunction() {
     };
     bind("Panel/BtnCamera", &UI_LordInfo_HeadImg::OnClickCamera);
     bind("Panel/BtnGallery", &UI_LordInfo_HeadImg::OnClickGallery);
+    // A machine without a camera is offered the pictures folder alone, in the middle of the panel.
+    if (engine::Pictures::CameraCount() == 0) {
+        ShowIfPresent(ChooseFunction->Find("Panel/BtnCamera"), false);
+        if (const Ref<Node> gallery = ChooseFunction->Find("Panel/BtnGallery")) {
+            const Vec3 at = gallery->LocalPosition();
+            gallery->SetLocalPosition({0, at.y, at.z});
+        }
+    }
     bind("Panel/TitleBase/BtnClose", &UI_LordInfo_HeadImg::BackToThis);
     if (const Ref<Node> outside = ChooseFunction->Find("ColliderPanel/Collider_OutSide")) {
         ui::Listen(outside).click = Action<Ref<Node>>::Ownerless([](Ref<Node>) {

@@ -50,6 +50,8 @@ void UI_LordInfo_Gallery::SetUp(Action<> switchAction, Action<int> setImgAction,
         BackToGameChoose = backAction;
         ClickWithSound(GetNode()->Find("Inner/Close/Btn"), BackToGameChoose);
         ClickWithSound(GetNode()->Find("Inner/BtnCamera"), SwitchAction);
+        // Nothing to switch to on a machine without a camera.
+        ShowIfPresent(GetNode()->Find("Inner/BtnCamera"), engine::Pictures::CameraCount() > 0);
         if (const Ref<ui::Widget> texture = CloneUnit ? CloneUnit->Find<ui::Widget>("Texture") : nullptr) {
             TextureSize = texture->Size();
         }
