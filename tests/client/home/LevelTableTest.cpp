@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "client/home/panels/Building_Info.h"
@@ -43,11 +45,36 @@ TEST_F(LevelTable, EveryLevelHasARowTheMilestonesTheirBonusAndTheShownLevelIsMar
     // Three buffs and the combat power: five columns in all.
     EXPECT_TRUE(window->Child("Window/Table_Info/Widget_Head/5Columns_Widget_Head")->IsActive());
     EXPECT_FALSE(window->Child("Window/Table_Info/Widget_Head/4Columns_Widget_Head")->IsActive());
-    for (int level = 1; level <= 25; ++level) {
-        EXPECT_EQ(Row(window, kCommandCentreRows + level)->Find("Label_Bonus") != nullptr, level % 5 == 0) << level;
+    // A milestone brings what it names: the troops (the second column) rise at its level, and only there is one.
+    const auto troops = [&](int level) {
+        return Row(window, kCommandCentreRows + level)->Child<ui::Label>("Label_Column2")->Text();
+    };
+    for (int level = 2; level <= 25; ++level) {
+        const bool milestone = Row(window, kCommandCentreRows + level)->Find("Label_Bonus") != nullptr;
+        EXPECT_EQ(milestone, troops(level) != troops(level - 1)) << level;
     }
     const Vec2 scrolled = window->Child<ui::ScrollView>("Window/Table_Info/Widget_ScrollView/ScrollView")->Fraction();
     EXPECT_NEAR(scrolled.y, 12.0f / 25, 0.02f);
+}
+
+TEST_F(LevelTable, EveryLevelOfAPlantAddsToItsOutputAndItsStorage) {
+    driver.Play("until \"MainUI Root\"");
+    const auto amount = [](const Ref<Node>& row, int column) {
+        std::string digits = row->Child<ui::Label>(fmt::format("Label_Column{}", column))->Text();
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return std::stoll(digits);
+    };
+    for (const int plant : {301, 302, 303, 304}) {
+        const Ref<Building_Info> window = Open(plant * 50 + 1);
+        for (int level = 2; level <= 25; ++level) {
+            const Ref<Node> below = Row(window, plant * 50 + level - 1);
+            const Ref<Node> row = Row(window, plant * 50 + level);
+            EXPECT_GT(amount(row, 1), amount(below, 1)) << plant << " output at " << level;
+            EXPECT_GT(amount(row, 2), amount(below, 2)) << plant << " storage at " << level;
+        }
+        window->OnClickCloseBtn();
+        driver.Play("absent Table_Info");
+    }
 }
 
 TEST_F(LevelTable, AMilestoneLevelIsMarkedAsABonusRowAndALowLevelStaysAtTheTop) {

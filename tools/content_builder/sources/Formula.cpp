@@ -48,9 +48,9 @@ bool IsName(std::string_view text) {
     return !text.empty() && !std::isdigit(text.front()) && std::ranges::all_of(text, IsNameCharacter);
 }
 
-double TwoSignificantDigits(double value) {
-    if (std::abs(value) < 100) return std::round(value);
-    const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - 1);
+double SignificantDigits(double value, double digits) {
+    if (std::abs(value) < std::pow(10.0, digits)) return std::round(value);
+    const double unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - digits + 1);
     return std::round(value / unit) * unit;
 }
 
@@ -59,6 +59,8 @@ double Call(const std::string& function, const std::vector<double>& arguments) {
     if (function == "min") return std::ranges::min(arguments);
     if (function == "max") return std::ranges::max(arguments);
     if (function == "if" && arguments.size() == 3) return first != 0 ? arguments[1] : arguments[2];
+    // A curve that grows slowly needs a third digit, or two levels may round to one value.
+    if (function == "nice" && arguments.size() == 2) return SignificantDigits(first, arguments[1]);
     if (function == "pick") {
         // Not an error yet: the other branch of an `if` may be the one that is used.
         const bool inRange = first >= 1 && first < static_cast<double>(arguments.size());
@@ -69,7 +71,7 @@ double Call(const std::string& function, const std::vector<double>& arguments) {
         if (function == "ceil") return std::ceil(first);
         if (function == "round") return std::round(first);
         if (function == "abs") return std::abs(first);
-        if (function == "nice") return TwoSignificantDigits(first);
+        if (function == "nice") return SignificantDigits(first, 2);
     }
     throw std::invalid_argument(fmt::format("there is no function {} of {} arguments", function, arguments.size()));
 }
