@@ -132,7 +132,7 @@ int core_api::GamePlayer_GetCaptainCombatPoint(int captainID) {
 }
 
 int core_api::GamePlayer_GetCaptainMaxShipCount(int captainsSize, const int* captains) {
-    return Guard([&] { return The<Troops>().Capacity(CopyIn(captainsSize, captains)); });
+    return Guard([&] { return The<Troops>().CapacityBeyondCentre(CopyIn(captainsSize, captains)); });
 }
 
 int core_api::GamePlayer_GetCaptainDataID(int captainType, int, int) {

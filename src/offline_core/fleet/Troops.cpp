@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "core_api/enums/BuildType.h"
 #include "offline_core/Rows.h"
 #include "offline_core/captains/Captains.h"
 #include "offline_core/fleet/Shipyard.h"
 #include "offline_core/frame/Feed.h"
+#include "offline_core/home/Buildings.h"
 #include "platform/base/Utf8.h"
 
 namespace offline {
@@ -317,6 +319,15 @@ int Troops::Tonnage(const std::vector<ShipCount>& ships) const {
 int Troops::Capacity(const std::vector<int>& captains) const {
     const int led = captains.empty() ? 0 : The<Captains>().Capacity(captains.front());
     return led + The<Captains>().BonusesUnder(captains).Whole(Bonus::TroopCapacity);
+}
+
+int Troops::CapacityBeyondCentre(const std::vector<int>& captains) const {
+    Bonuses centre;
+    const int level = The<Buildings>().Level(BuildType::GOVERNMENT_CENTER);
+    if (const BuildData* row = BuildRow(BuildType::GOVERNMENT_CENTER, level)) {
+        for (const int buff : row->m_BuildBuffType) centre.Add(buff);
+    }
+    return Capacity(captains) - centre.Whole(Bonus::TroopCapacity);
 }
 
 int Troops::TonnageLimit(const std::vector<int>& captains) const {

@@ -95,6 +95,8 @@ public:
     int Tonnage(const std::vector<ShipCount>& ships) const;
     /// The ships that these captains can lead on a march.
     int Capacity(const std::vector<int>& captains) const;
+    /// The same less what the command centre's level grants, which the captain's page lists beside it.
+    int CapacityBeyondCentre(const std::vector<int>& captains) const;
     /// The tonnage that these captains can lead in a saved troop: the sum of what each leads.
     int TonnageLimit(const std::vector<int>& captains) const;
     /// A saved troop's ships, one entry for each ship still in its place, in the order of the places.

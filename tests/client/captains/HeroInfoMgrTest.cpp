@@ -1,6 +1,7 @@
 #include "client/captains/HeroInfoEnums.h"
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "core_api/Session.h"
 #include "support/CoreTest.h"
 
@@ -89,6 +90,20 @@ TEST_F(Catalogue, ExperienceOverflowsOnlyBeyondTheStarsCap) {
     EXPECT_FALSE(heroes.CheckHeroAddExpOverflow(room, lost));
     EXPECT_TRUE(heroes.CheckHeroAddExpOverflow(room + 3, lost));
     EXPECT_EQ(lost, 3);
+}
+
+TEST_F(Catalogue, ACaptainsPageCountsTheShipsThatTheFormationLetsHimLead) {
+    Offline("GiveCaptain", kEpic);
+    for (const int centre : {1, 20}) {
+        Offline("SetBuilding", 101, centre);
+        Step();
+        heroes.RefreshHeroDataByHeroID(kEpic);
+        int building = 0, captain = 0, total = 0;
+        heroes.GetHeroTroopCountByHeroID(kEpic, building, captain, total);
+        EXPECT_GE(building, 100 * centre) << "the command centre's own share, listed beside the captain's";
+        const int led[] = {kEpic};
+        EXPECT_EQ(building + total, SysPluginBuff::GetTroopShipLimit(led)) << centre;
+    }
 }
 
 TEST_F(Catalogue, TheQuotedSkillPriceIsWhatTheCoreCharges) {
