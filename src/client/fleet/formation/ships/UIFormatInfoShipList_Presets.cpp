@@ -38,7 +38,7 @@ constexpr TextId kFirstCaptain{100006006};
 constexpr TextId kSecondCaptain{100006007};
 constexpr TextId kLimitNote{201010041};
 constexpr int kCommandCentre = 101;
-constexpr float kHintWidth = 1000;
+constexpr float kHintWidth = 480;
 constexpr int kHintFontSize = 20;
 
 }  // namespace
