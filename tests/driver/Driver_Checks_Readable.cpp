@@ -13,6 +13,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/WindowTitle.h"
+#include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/Parts.h"
 
 #include "driver/Checks.h"
@@ -243,7 +244,8 @@ std::vector<std::string> TopWindowPartsUnderPagesBelow(const std::vector<Ref<Nod
     return under;
 }
 
-/// What toasts keep off: the HUD's resources and bottom bar while they show, and the titles of windows.
+/// What toasts keep off: the HUD's resources and bottom bar while they show, the rewards that fly in, and the titles
+/// of windows.
 std::vector<KeptClear> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
     std::vector<KeptClear> parts;
     const auto add = [&](const Ref<Node>& part, std::string name) {
@@ -258,6 +260,14 @@ std::vector<KeptClear> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
     if (const Ref<MainUIMgr> hud = MainUIMgr::instance) {
         addHud(engine::FindOptional(hud->GetNode(), "Main/Resources/Grid"), "the HUD's resources");
         addHud(engine::FindOptional(hud->GetNode(), "Main/Bottom"), "the HUD's bottom bar");
+    }
+    // The rewards that fly in after a claim are on no window stack, and go by themselves: the toasts keep off what
+    // they count.
+    if (const Ref<PopWindowManager> popUps = PopWindowManager::instance; popUps && popUps->ui_GetReward) {
+        for (const Ref<ui::Label>& label : popUps->ui_GetReward->GetNode()->FindAllInChildren<ui::Label>()) {
+            if (!TextOf(label->GetNode()).empty())
+                add(label->GetNode(), fmt::format("the reward \"{}\"", TextOf(label->GetNode())));
+        }
     }
     // A window's title that another window lies over is not what the player reads either. Over a window that fills
     // the screen the band of its title is the toasts' last room, and one too wide to stand beside the title takes it.

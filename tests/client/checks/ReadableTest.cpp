@@ -198,6 +198,25 @@ TEST(Readable, AToastMustNotStayOverTheHudsResources) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the HUD's resources")));
 }
 
+// The toasts that "Lord Level Up" held back come back as the rewards of the quest claimed after it fly in, and keep
+// off their counts, where the newest stood over the speed-up's "1 m".
+TEST(Readable, TheToastsHeldBackByALevelUpKeepOffTheRewardsThatFlyInNext) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   tap Admin_Touch1
+                   tap "BuildingMenu > MenuBtn(Clone)#2"
+                   tap UpgradeBtn
+                   tap Admin_Touch1
+                   tap "BuildingMenu > MenuBtn(Clone)#2"
+                   tap "Speed-up (1 min) ~ Confirm"
+                   until "Lord Level Up"
+                   tap "Lord Level Up"
+                   wait 0.3
+                   tap "Upgrade the Command Centre to level 2"
+                   expect "GetReward > InfoLabel" "1 m")");
+    EXPECT_NO_THROW(LookWhile(driver, [] {}, 1.5));
+}
+
 // A toast over the title of a window that another lies over hides nothing that the player reads; over the title of
 // the window on top it does.
 TEST(Readable, AToastMayLieOverATitleThatAnotherWindowCovers) {

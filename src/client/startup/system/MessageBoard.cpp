@@ -6,6 +6,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/WindowTitle.h"
 #include "client/ui/widgets/Parts.h"
@@ -176,6 +177,9 @@ Maybe<Rect> MessageBoard::TopWindow() const {
 
 Maybe<Rect> MessageBoard::TopPage() const {
     Maybe<Rect> drawn = TopWindow();
+    // A shared pop-up that goes by itself, as the rewards that fly in after a claim, is on no stack, and leaves the
+    // HUD's bars to be read; the toasts that a window before it held back would otherwise come back over its counts.
+    if (PopWindowManager::instance) GatherPage(PopWindowManager::instance->GetNode(), 0, drawn);
     // A part that is no window shows only while no page covers it.
     if (drawn) return drawn;
     for (const Ref<Node>& part : KeptOff()) {

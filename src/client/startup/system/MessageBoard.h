@@ -49,7 +49,7 @@ private:
     static std::vector<Ref<Node>> TopPageRoots();
     /// What the top window draws, in the board's units, less its backdrops; nothing while no window is open.
     Maybe<Rect> TopWindow() const;
-    /// That, else the parts that toasts keep off.
+    /// That and the shared pop-ups that show, else the parts that toasts keep off.
     Maybe<Rect> TopPage() const;
     void GatherPage(const Ref<Node>& branch, int depth, Maybe<Rect>& drawn) const;
     /// Where the column's middle goes across, in the board's units.
