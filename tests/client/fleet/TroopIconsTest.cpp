@@ -55,6 +55,20 @@ TEST_F(TroopIcons, EachLayoutShowsItsPartsAndSizeAndAlwaysThePortrait) {
     EXPECT_EQ(Troop(2)->GetNode()->Find("Status/StatusRoot")->ChildCount(), 1) << "a second build makes no second sign";
 }
 
+// The empty card stands in the troop chooser over the map, whose bases' names showed through its glass frame.
+TEST_F(TroopIcons, TheEmptyCardHidesWhatLiesBehindIt) {
+    const Ref<Node> card = driver.Expect("EmptyCard");
+    const Rect box = card->GetComponent<ui::Widget>()->ScreenRect();
+    bool hidden = false;
+    for (const Ref<ui::Sprite>& sprite : card->FindAllInChildren<ui::Sprite>()) {
+        const Rect drawn = sprite->ScreenRect().Intersection(box);
+        const bool opaque =
+            sprite->GetNode()->IsActiveInHierarchy() && sprite->GetColor().a >= 1 && sprite->FinalAlpha() >= 1;
+        if (opaque && drawn.width * drawn.height >= 0.9f * box.width * box.height) hidden = true;
+    }
+    EXPECT_TRUE(hidden) << "no solid part covers the card";
+}
+
 TEST_F(TroopIcons, APortraitKeepsItsSpriteForAnUnknownTypeAndShowsAwakeFramesOnlyForQualitiesFourAndFive) {
     const Ref<UITroopInfoIconHero> portrait = driver.Expect("Portrait")->GetComponent<UITroopInfoIconHero>();
     portrait->SetUp();
