@@ -121,9 +121,12 @@ void DevicePlatform::SetAcNameAndLink(const std::string& name, bool showLink) {
 
 void DevicePlatform::OnLinkClick(Ref<Node>) {
     engine::Log::Info("OnLinkClick");
+    BindTo(m_PlatformType, VYXLogin::VYXLoginListener::Listener2::Ownerless(&DevicePlatform::OnBindFinished));
+}
+
+void DevicePlatform::BindTo(int type, VYXLogin::VYXLoginListener::Listener2 done) {
     const VYXLogin& login = VYXLogin::shareInstance();
-    const auto done = VYXLogin::VYXLoginListener::Listener2::Ownerless(&DevicePlatform::OnBindFinished);
-    switch (static_cast<VYXLoginType>(m_PlatformType)) {
+    switch (static_cast<VYXLoginType>(type)) {
         case GOOGLE_PLAY: login.BindToGooglePlay(done); break;
         case FACEBOOK: login.BindToFacebook(done); break;
         case VYX_PASSPORT: login.BindToVYXPassport(done); break;
@@ -143,7 +146,8 @@ void DevicePlatform::OnBindFinished(VYXException error, std::string userId) {
     if (error.isOccurred() && !userId.empty()) return Dialog(PopWindowType::OKCheck, Format::Text(kBoundTo, userId));
     if (!error.isOccurred()) {
         VYXSDKUtils::shareInstance().ShowToast(Text(kBound));
-        if (const Ref<AccountBindWindow> window = Window()) window->OpenUI();
+        // The account page, when it is open, shows the new binding; a bind made elsewhere does not open it.
+        if (const Ref<AccountBindWindow> window = Window(); window && window->GetNode()->IsActive()) window->OpenUI();
         return;
     }
     const std::string code = error.getCode();
@@ -401,11 +405,16 @@ bool AccountBindWindow::IsSwitchPanelShown() const {
 
 void AccountBindWindow::OnChangeAcClick() {
     engine::Log::Info("OnChangeAcClick");
-    VYXLogin::shareInstance().setCheckStateBox({this, &AccountBindWindow::CheckStateBox});
+    VYXLogin::shareInstance().setCheckStateBox(VYXLogin::CheckStateBox::Ownerless(&AccountBindWindow::CheckStateBox));
     ShowIfPresent(m_Obj_AcSetting, false);
     if (m_Btn_ChangeAc) m_Btn_ChangeAc->GetNode()->Parent()->SetActive(false);
     ShowIfPresent(m_Obj_SwitchAc, true);
     Relay(m_Panel_SwitchAc, m_Grid_SwitchAc);
+}
+
+void AccountBindWindow::SignInWith(int type) {
+    VYXLogin::shareInstance().setCheckStateBox(VYXLogin::CheckStateBox::Ownerless(&AccountBindWindow::CheckStateBox));
+    DoVYXLogin(type, false);
 }
 
 void AccountBindWindow::DoVYXLogin(int type, bool gray) {

@@ -22,6 +22,8 @@ public:
     void Setup(int type);
     void SetAcNameAndLink(const std::string& name, bool showLink);
     void OnLinkClick(Ref<Node> tapped);
+    /// Binds the current account to a platform; `done` hears the platform's answer.
+    static void BindTo(int type, VYXLogin::VYXLoginListener::Listener2 done);
     /// The platform's answer to a binding.
     static void OnBindFinished(VYXException error, std::string userId);
     int PlatformType() const { return m_PlatformType; }
@@ -67,10 +69,13 @@ public:
     /// Signs in with that platform. A tap that comes while a sign-in waits for its answer is ignored; the wait ends
     /// with the answer, with the question the answer asks, when the window closes, or after half a minute, which
     /// says that the service did not answer.
-    void DoVYXLogin(int type, bool gray);
+    static void DoVYXLogin(int type, bool gray);
+    /// Signs in with that platform from elsewhere in the settings, asking about the account found there as the switch
+    /// panel does; a sign-in that comes through starts the game again on that account.
+    static void SignInWith(int type);
     static bool SignInUnderWay() { return s_SignInUnderWay; }
-    void CheckStateBox(std::string userId, VYXSDKConstant::AccountState state, VYXLoginType type,
-                       VYXLogin::CheckStateReturn answer);
+    static void CheckStateBox(std::string userId, VYXSDKConstant::AccountState state, VYXLoginType type,
+                              VYXLogin::CheckStateReturn answer);
     static void OnLoginFinished(VYXException error, VYXSession session);
 
     bool IsSwitchPanelShown() const;

@@ -27,6 +27,8 @@ void ExpectShown(Driver& driver, const std::string& text, bool dialog) {
 }
 
 TEST_F(Account, EachBindAnswerIsToldItsOwnWay) {
+    PopWindowManager::instance->SetAccountBindWindow();
+    driver.Wait(0.5);
     const struct {
         VYXException error;
         std::string userId, shown;
@@ -44,7 +46,7 @@ TEST_F(Account, EachBindAnswerIsToldItsOwnWay) {
         DevicePlatform::OnBindFinished(c.error, c.userId);
         ExpectShown(driver, c.shown, c.dialog);
     }
-    // A bind that went well refills the window.
+    // A bind that went well refills the window that is open.
     driver.ExpectText("AccountBindWindow > TitleLabel", "Account");
 }
 

@@ -177,13 +177,19 @@ TEST_F(AccountRecordWindow, BackWalksTheStepsTakenAndThenClosesTheWindow) {
     EXPECT_FALSE(window->GetNode()->IsActive());
 }
 
-TEST_F(AccountRecordWindow, TheBindingsSuccessShowsOnlyOnceThePlatformBoundTheAccount) {
+// A bind made here is the account's own: the main page shows it bound, from the same record as the account page, and
+// the game goes on.
+TEST_F(AccountRecordWindow, ABindComesBackToTheMainPageShowingTheAccountBound) {
     driver.Tap("DefaultBindBtn");
     EXPECT_EQ(Current(), W::GOOGLE_BIND_CHECK);
     driver.Tap("GoogleBindCheck > YesBtn");
-    driver.WaitFor("the binding", [] { return Current() == W::SUCCESS_SWITCH; });
+    driver.WaitFor("the binding", [] { return Current() == W::MAIN_INFO; });
     const VYXUserProfile profile = VYXAccountManagementGuideline::shareInstance().getUserProfile();
     EXPECT_TRUE(profile.getBindingProfile(VYXLoginType::GOOGLE_PLAY)->isHasBound());
+    EXPECT_EQ(SysSettingAccountMgr::Instance().currAccount->bindStatus, SysSettingEnum::AccountBindStatus::BINDING);
+    driver.ExpectText("MainInfo > UIDLabel", "Google player 100001");
+    EXPECT_EQ(MainButtons(), (std::vector<std::string>{"CrossDeviceButton", "ChangeAccountButton"}));
+    EXPECT_TRUE(window->GetNode()->IsActive());
 }
 
 }  // namespace

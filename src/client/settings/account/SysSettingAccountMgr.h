@@ -75,7 +75,8 @@ struct SysSettingAccountInfo {
     bool hasReward = false;
 };
 
-/// Keeps the account record of the settings, built afresh from the SDK's session whenever a page asks.
+/// Keeps the account record of the settings, built afresh from the SDK's session and the
+/// account's profile whenever a page asks, so that it shows what the account page shows.
 class SysSettingAccountMgr {
 public:
     struct WindowCtrl {
@@ -103,7 +104,7 @@ public:
 
     static SysSettingAccountMgr& Instance();
 
-    /// A new record from the session's user id and login type, which becomes the current one.
+    /// A new record from the session's user id and the platforms the profile has bound, which becomes the current one.
     const SysSettingAccountInfo& GetAccountInfo();
     static std::string GetBindAccountPlatformSpriteName(SysSettingEnum::AccountBindPlatform platform);
 

@@ -249,9 +249,10 @@ void UI_BasicSetting_AccountWindow_MainInfo::OnClickRealNameAuthButton_() {
     Message(955000152);
 }
 
+// Logging out of the platform's account plays this device's own account again, once the player agrees.
 void UI_BasicSetting_AccountWindow_MainInfo::OnClickLogoutButton_() {
     Confirm();
-    GetNode()->SetActive(false);
+    AccountBindWindow::SignInWith(Index(VYXLoginType::GUEST));
 }
 
 // The platform page
@@ -275,35 +276,91 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::InitButtons_() {
             Message(offer);
         });
     };
-    const Action<> sound = Action<>::Ownerless(&Confirm);
+    const auto signIn = [](VYXLoginType type) {
+        return Action<>::Ownerless([type] {
+            Confirm();
+            AccountBindWindow::SignInWith(Index(type));
+        });
+    };
+    const auto bindTo = [](VYXLoginType type) {
+        return Action<>::Ownerless([type] {
+            Confirm();
+            DevicePlatform::BindTo(Index(type), VYXLogin::VYXLoginListener::Listener2::Ownerless(&P::OnBound));
+        });
+    };
     const struct {
         PlatformBtn group;
         const char* root;
         TextId label, description;
         Action<> tap, no;
+        Platform platform = Platform::NULL_;
     } groups[] = {
-        {PlatformBtn::DEVICE_LOGIN, "DeviceLogin", 200061008, 0, sound, {}},
-        {PlatformBtn::GOOGLE_LOGIN, "GoogleLogin", 200061027, 0, sound, {}},
-        {PlatformBtn::GOOGLE_BIND_CHECK,
-         "GoogleBindCheck",
+        {PlatformBtn::DEVICE_LOGIN, "DeviceLogin", 200061008, 0, signIn(VYXLoginType::GUEST), {}},
+        {PlatformBtn::GOOGLE_LOGIN,
+         "GoogleLogin",
+         200061027,
          0,
-         200061019,
-         {this, &P::OnClickGoogleBindYesBtn},
+         signIn(VYXLoginType::GOOGLE_PLAY),
+         {},
+         Platform::GOOGLE},
+        {PlatformBtn::GOOGLE_BIND_CHECK, "GoogleBindCheck", 0, 200061019, bindTo(VYXLoginType::GOOGLE_PLAY),
          message(955000153)},
         {PlatformBtn::GOOGLE_LOGIN_CHECK, "GoogleLoginCheck", 0, 0, forward(Window::SUCCESS_SWITCH),
          message(955000154)},
-        {PlatformBtn::FACEBOOK, "Facebook", 200061011, 0, forward(Window::FACEBOOK_SWITCH), {}},
-        {PlatformBtn::FACEBOOK_BINDING, "FacebookBinding", 200061013, 200061017, forward(Window::FACEBOOK_BIND), {}},
-        {PlatformBtn::FACEBOOK_LOGINING, "FacebookLogining", 200061014, 200061018, forward(Window::FACEBOOK_LOGIN), {}},
-        {PlatformBtn::FACEBOOK_BIND, "FacebookBind", 200061003, 200061020, sound, {}},
-        {PlatformBtn::FACEBOOK_LOGIN, "FacebookLogin", 200061014, 200061028, forward(Window::FACEBOOK_LOGIN_CHECK), {}},
-        {PlatformBtn::FACEBOOK_LOGIN_CHECK, "FacebookLoginCheck", 0, 200061024, sound,
+        {PlatformBtn::FACEBOOK, "Facebook", 200061011, 0, forward(Window::FACEBOOK_SWITCH), {}, Platform::FACEBOOK},
+        {PlatformBtn::FACEBOOK_BINDING,
+         "FacebookBinding",
+         200061013,
+         200061017,
+         forward(Window::FACEBOOK_BIND),
+         {},
+         Platform::FACEBOOK},
+        {PlatformBtn::FACEBOOK_LOGINING,
+         "FacebookLogining",
+         200061014,
+         200061018,
+         forward(Window::FACEBOOK_LOGIN),
+         {},
+         Platform::FACEBOOK},
+        {PlatformBtn::FACEBOOK_BIND,
+         "FacebookBind",
+         200061003,
+         200061020,
+         bindTo(VYXLoginType::FACEBOOK),
+         {},
+         Platform::FACEBOOK},
+        {PlatformBtn::FACEBOOK_LOGIN,
+         "FacebookLogin",
+         200061014,
+         200061028,
+         forward(Window::FACEBOOK_LOGIN_CHECK),
+         {},
+         Platform::FACEBOOK},
+        {PlatformBtn::FACEBOOK_LOGIN_CHECK, "FacebookLoginCheck", 0, 200061024, signIn(VYXLoginType::FACEBOOK),
          forward(Window::FACEBOOK_SWITCH)},
-        {PlatformBtn::WECHAT, "WeChat", 200061012, 0, forward(Window::WECHAT_SWITCH), {}},
-        {PlatformBtn::WECHAT_BINDING, "WeChatBinding", 200061015, 200061017, forward(Window::WECHAT_BIND), {}},
-        {PlatformBtn::WECHAT_LOGINING, "WeChatLogining", 200061016, 200061018, forward(Window::WECHAT_LOGIN), {}},
-        {PlatformBtn::WECHAT_BIND, "WeChatBind", 200061003, 200061021, message(955000155), {}},
-        {PlatformBtn::WECHAT_LOGIN, "WeChatLogin", 200061016, 901161, forward(Window::WECHAT_LOGIN_CHECK), {}},
+        {PlatformBtn::WECHAT, "WeChat", 200061012, 0, forward(Window::WECHAT_SWITCH), {}, Platform::WECHAT},
+        {PlatformBtn::WECHAT_BINDING,
+         "WeChatBinding",
+         200061015,
+         200061017,
+         forward(Window::WECHAT_BIND),
+         {},
+         Platform::WECHAT},
+        {PlatformBtn::WECHAT_LOGINING,
+         "WeChatLogining",
+         200061016,
+         200061018,
+         forward(Window::WECHAT_LOGIN),
+         {},
+         Platform::WECHAT},
+        {PlatformBtn::WECHAT_BIND, "WeChatBind", 200061003, 200061021, message(955000155), {}, Platform::WECHAT},
+        {PlatformBtn::WECHAT_LOGIN,
+         "WeChatLogin",
+         200061016,
+         901161,
+         forward(Window::WECHAT_LOGIN_CHECK),
+         {},
+         Platform::WECHAT},
         {PlatformBtn::WECHAT_LOGIN_CHECK, "WeChatLoginCheck", 0, 0, forward(Window::SUCCESS_SWITCH),
          message(955000156)},
         {PlatformBtn::SUCCESS_SWITCH, "SuccessSwitch", 0, 200061025, {this, &P::OnClickSuccessSwitchBtn}, {}},
@@ -331,6 +388,10 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::InitButtons_() {
             group.btnIcon = group.btnObj->Find<ui::Sprite>("Icon");
             group.btnLabel = group.btnObj->Find<ui::Label>("Label");
             SetTextIfPresent(group.btnLabel, Format::GetTextData(entry.label));
+            // Each platform's button carries that platform's own mark.
+            if (group.btnIcon && entry.platform != Platform::NULL_) {
+                group.btnIcon->SetSprite(SysSettingAccountMgr::GetBindAccountPlatformSpriteName(entry.platform));
+            }
             ui::Listen(group.btnObj).click = Action<Ref<Node>>::Ownerless([tap = entry.tap](Ref<Node>) { tap(); });
         }
         if ((group.descriptionLabel = group.rootObj->Find<ui::Label>("Description")) && entry.description != 0) {
@@ -439,19 +500,17 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::Forward(Window window) {
     ShowWindow(window, false);
 }
 
-void UI_BasicSetting_AccountWindow_PlatformInfo::OnClickGoogleBindYesBtn() {
-    Confirm();
-    // The binding is asked of the platform; the success step shows only once it is done.
-    VYXLogin::shareInstance().BindToGooglePlay(
-        VYXLogin::VYXLoginListener::Listener2::Ownerless(&UI_BasicSetting_AccountWindow_PlatformInfo::OnGoogleBound));
-}
-
-void UI_BasicSetting_AccountWindow_PlatformInfo::OnGoogleBound(VYXException error, std::string userId) {
-    if (error.GetObject() && !error.isOccurred()) {
-        if (Instance) Instance->ShowWindow(Window::SUCCESS_SWITCH, false);
-        return;
-    }
+// A bind made here is told as on the account page, and the main page then shows the account as bound.
+void UI_BasicSetting_AccountWindow_PlatformInfo::OnBound(VYXException error, std::string userId) {
+    const bool bound = error.GetObject() && !error.isOccurred();
     DevicePlatform::OnBindFinished(std::move(error), std::move(userId));
+    if (!bound) return;
+    Manager().GetAccountInfo();
+    if (Instance) Instance->ShowPlatformInfo(false);
+    if (const Ref<UI_BasicSetting_AccountWindow_MainInfo> main = UI_BasicSetting_AccountWindow_MainInfo::Instance) {
+        main->SetUp();
+        main->ShowMainInfo(true);
+    }
 }
 
 void UI_BasicSetting_AccountWindow_PlatformInfo::OnClickSuccessSwitchBtn() {

@@ -83,9 +83,8 @@ private:
     void SetUpBindInfo_();
     void Forward(SysSettingEnum::PlatformWindow window);
 
-    void OnClickGoogleBindYesBtn();
     void OnClickSuccessSwitchBtn();
-    static void OnGoogleBound(VYXException error, std::string userId);
+    static void OnBound(VYXException error, std::string userId);
 
     std::array<SysSettingAccountMgr::ButtonGroup, static_cast<size_t>(SysSettingEnum::PlatformInfoBtn::MAX)> btnGroup;
     Ref<ui::Table> platformInfoTable_;
