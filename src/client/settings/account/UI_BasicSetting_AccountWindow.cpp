@@ -47,8 +47,17 @@ void Confirm() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
 }
 
+// "What was asked: this is not open yet"; a colon of the Latin scripts is followed by a space, whatever the text
+// table kept of it.
+std::string NotOpenMessage(TextId offer) {
+    std::string text = Format::GetTextData(offer);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (!text.empty() && text.back() == ':') text += ' ';
+    return text + Format::GetTextData(kNotOpen);
+}
+
 void Message(TextId offer) {
-    Msg::Show(Format::GetTextData(offer) + Format::GetTextData(kNotOpen));
+    Msg::Show(NotOpenMessage(offer));
 }
 
 void Relay(const Ref<ui::Table>& table) {
@@ -226,7 +235,7 @@ void UI_BasicSetting_AccountWindow_MainInfo::OnClickDefaultBindBtn_() {
     GetNode()->SetActive(false);
     if (!Manager().currAccount) return;
     if (Manager().currAccount->gameOS == OS::IOS) return Message(955000150);
-    Message(955000151);
+    // The Google bind is open: the page asks about it at once, with no word that it is not.
     if (OnClickDefaultBind_) OnClickDefaultBind_(Window::GOOGLE_BIND_CHECK, false);
 }
 
