@@ -40,15 +40,33 @@ BasicSettingCtrl& BasicSettingCtrl::Instance() {
     return _instance;
 }
 
+namespace {
+
+/// Where a switch keeps the volume that it turned off, so that turning it on again brings that volume back.
+const char* HeldVolumeKey(AudioType type) {
+    return type == AudioType::MUSIC ? "SysSetting_MusicVolumeMuted" : "SysSetting_SoundVolumeMuted";
+}
+
 // The switches are kept at once, as the performance window's sliders are, so that a restart keeps them.
-void BasicSettingCtrl::ToggleMusic() {
-    LinkSystem::SetVolume(AudioType::MUSIC, LinkSystem::CheckAudioOn(AudioType::MUSIC) ? 0 : 1);
+void Toggle(AudioType type) {
+    if (LinkSystem::CheckAudioOn(type)) {
+        engine::Preferences::SetFloat(HeldVolumeKey(type), LinkSystem::GetAudioVolume(type));
+        LinkSystem::SetVolume(type, 0);
+    } else {
+        const float held = engine::Preferences::GetFloat(HeldVolumeKey(type), 1);
+        LinkSystem::SetVolume(type, held > 0 ? held : 1);
+    }
     LinkSystem::SaveSysSettingVolume();
 }
 
+}  // namespace
+
+void BasicSettingCtrl::ToggleMusic() {
+    Toggle(AudioType::MUSIC);
+}
+
 void BasicSettingCtrl::ToggleSound() {
-    LinkSystem::SetVolume(AudioType::SOUND, LinkSystem::CheckAudioOn(AudioType::SOUND) ? 0 : 1);
-    LinkSystem::SaveSysSettingVolume();
+    Toggle(AudioType::SOUND);
 }
 
 void BasicSettingCtrl::ToggleQuality() {

@@ -101,6 +101,14 @@ void UI_BasicSetting::OnClickSoundEffectButton_() {
     BasicSettingCtrl::ToggleSound();
 }
 
+// The switches follow the volumes, which the performance window opened over the page may change.
+void UI_BasicSetting::OnFrame() {
+    for (const auto& [toggle, type] :
+         {std::pair{musicToggle_, AudioType::MUSIC}, std::pair{SoundEffectToggle_, AudioType::SOUND}}) {
+        if (toggle && toggle->CurTweenStatus() != IsOn(type)) toggle->ToggleTween(IsOn(type));
+    }
+}
+
 Ref<UI_SysSetting_Main> UI_BasicSetting::Settings_() const {
     return rootObj_ ? rootObj_->GetComponent<UI_SysSetting_Main>() : nullptr;
 }

@@ -23,6 +23,7 @@ public:
     void OnClickSoundEffectButton_(Ref<Node>) { OnClickSoundEffectButton_(); }
 
 private:
+    void OnFrame() override;
     void OnClickAccountButton_();
     void OnClickLanguageButton_();
     void OnClickPerformanceButton_();

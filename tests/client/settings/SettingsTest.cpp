@@ -66,10 +66,16 @@ TEST_F(Settings, TheSameLanguageOnlySaysSoAndAnUnknownOneIsRefused) {
     EXPECT_FALSE(engine::World::IsQuitting());
 }
 
-TEST_F(Settings, MusicGoesOffAndThenFullyOn) {
+// The switch turns the music off and back on at the volume it had; a volume that the slider took to nothing comes
+// back full.
+TEST_F(Settings, MusicGoesOffAndBackOnAtItsVolume) {
     LinkSystem::SetVolume(AudioType::MUSIC, 0.3f);
     BasicSettingCtrl::ToggleMusic();
     EXPECT_EQ(LinkSystem::GetAudioVolume(AudioType::MUSIC), 0);
+    BasicSettingCtrl::ToggleMusic();
+    EXPECT_FLOAT_EQ(LinkSystem::GetAudioVolume(AudioType::MUSIC), 0.3f);
+    LinkSystem::SetVolume(AudioType::MUSIC, 0);
+    engine::Preferences::SetFloat("SysSetting_MusicVolumeMuted", 0);
     BasicSettingCtrl::ToggleMusic();
     EXPECT_EQ(LinkSystem::GetAudioVolume(AudioType::MUSIC), 1);
 }
