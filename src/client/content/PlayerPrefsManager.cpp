@@ -34,6 +34,8 @@ std::string ServerDay() {
     return fmt::format("{0}/{1}/{2}", now.Year(), now.Month(), now.Day());
 }
 
+constexpr const char* kPushListUnsentKey = "PushListUnsent";
+
 std::string PushKey(uint32_t id) {
     return fmt::format("PUSH{}", id);
 }
@@ -102,7 +104,16 @@ void PlayerPrefsManager::InitPushList() {
 
 // The answer covers as many kinds, in the table's order, as it has entries. A kind among those whose own entry lies
 // past the answer's end gets no switch, so that the player cannot send the core an index that it never listed.
+// Switches turned while the list could not be sent (the connection dropped, or the game stopped, before the server
+// stored it) are the player's choice: they are kept over the server's old list and sent again.
 void PlayerPrefsManager::SetPushListFromServer(const std::vector<int>& newP) {
+    const bool unsent = Preferences::GetInt(kPushListUnsentKey) != 0;
+    std::map<uint32_t, bool> chosen;
+    if (unsent) {
+        for (const auto& [id, row] : Tables()._NotificationDatas) {
+            if (Preferences::Has(PushKey(id))) chosen[id] = Preferences::GetInt(PushKey(id)) != 0;
+        }
+    }
     PushList.clear();
     size_t position = 0;
     for (const auto& [id, row] : Tables()._NotificationDatas) {
@@ -113,8 +124,19 @@ void PlayerPrefsManager::SetPushListFromServer(const std::vector<int>& newP) {
             continue;
         }
         PushList[id] = isCovered ? newP[index] == 1 : IsOnByDefault(id);
+        if (const auto kept = chosen.find(id); kept != chosen.end() && kept->second != PushList[id]) {
+            PushList[id] = kept->second;
+            SysPluginPlayer::SetPushList(ReMap(id), kept->second);
+        }
         Preferences::SetInt(PushKey(id), PushList[id]);
     }
+    if (unsent) SysPluginPlayer::SendPushList(CoreCallback<&PlayerPrefsManager::OnPushListStored>);
+}
+
+void PlayerPrefsManager::OnPushListStored(int stored, int, const int*) {
+    if (!stored) return;
+    Preferences::Remove(kPushListUnsentKey);
+    Preferences::Save();
 }
 
 bool PlayerPrefsManager::GetPushList(uint32_t key) const {
@@ -126,9 +148,11 @@ void PlayerPrefsManager::SetPushList(uint32_t key, bool value) {
     if (!PushList.contains(key)) return;
     PushList[key] = value;
     Preferences::SetInt(PushKey(key), value);
+    Preferences::SetInt(kPushListUnsentKey, 1);
     SysPluginPlayer::SetPushList(ReMap(key), value);
 }
 
 void PlayerPrefsManager::ClearPushList() {
     for (const auto& [id, isOn] : std::exchange(PushList, {})) Preferences::Remove(PushKey(id));
+    Preferences::Remove(kPushListUnsentKey);
 }

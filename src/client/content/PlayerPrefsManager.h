@@ -29,8 +29,10 @@ public:
     /// By server index; empty stands for the designers' defaults.
     void SetPushListFromServer(const std::vector<int>& newP);
     bool GetPushList(uint32_t key) const;
-    /// Ignored until the server has answered.
+    /// Ignored until the server has answered. The choice counts as unsent until the server says it stored the list.
     void SetPushList(uint32_t key, bool value);
+    /// The server's answer to the list sent: once it is stored, the choices on the device are the server's.
+    static void OnPushListStored(int stored, int count, const int* values);
     void ClearPlayer() { ClearPushList(); }
     /// The server's index of a push kind.
     static uint32_t ReMap(uint32_t id);

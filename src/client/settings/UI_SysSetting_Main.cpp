@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "client/content/PlayerPrefsManager.h"
 #include "client/content/UIWebView.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/CoreCalls.h"
@@ -342,6 +343,7 @@ void UI_SysSetting_Main::SendPushList_() {
 }
 
 void UI_SysSetting_Main::UpdatePushListCallback(int a, int array_size, const int* array) {
+    PlayerPrefsManager::OnPushListStored(a, array_size, array);
     if (!a || array_size == 0 || !array) return;
     const std::vector<int> values(array, array + array_size);
     engine::Log::Info("push list update {0}", values.front());
