@@ -179,6 +179,12 @@ public:
     /// within a couple of looks, by as great a rise of the player's power in the core since shortly before it showed,
     /// all such announcements of those moments together. ExpectTrueTexts asks it.
     void ExpectAnnouncedTrue();
+    /// Fails when a page goes on telling of the world otherwise than the core holds it for more than a couple of
+    /// looks: a research window's row "in progress" of a job that the queue no longer runs, or with another time left.
+    /// ExpectTrueTexts asks it.
+    void ExpectPagesTrue();
+    /// How many looks in a row each page's part has told otherwise than the core holds, by the part.
+    std::map<const void*, int> m_PagesUntrue;
     /// Presses the back key until no window is stacked, and fails when it cannot get there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.

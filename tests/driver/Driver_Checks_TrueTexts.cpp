@@ -348,6 +348,7 @@ void Driver::ExpectTrueTexts() {
     ExpectArrivalsTold(allTexts, boardGems);
     ExpectSaidDone(allTexts);
     ExpectAnnouncedTrue();
+    ExpectPagesTrue();
     ExpectEventDates();
     ExpectReadable();
     ExpectMapTappedWhereDrawn();

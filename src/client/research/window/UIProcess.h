@@ -23,6 +23,9 @@ public:
     void RegisterOnTimeComplete(Action<> action) { OnTimeComplete_ = std::move(action); }
     void OnPerMillSec(int64_t type, int64_t id, float secondsLeft);
     void OnTimeComplete(int64_t type, int64_t id);
+    /// The queue and the job that the row counts down.
+    int QueueType() const { return type_; }
+    int JobId() const { return ID_; }
 
 private:
     /// Reads the job again after news of its queue.
