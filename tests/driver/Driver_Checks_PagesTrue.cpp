@@ -1,7 +1,13 @@
+#include <sstream>
+
+#include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/galaxy/menu/GalaxyUISpacePopUp.h"
+#include "client/galaxy/stellar/GalaxyUIStellarPlayerInfo.h"
 #include "client/research/window/UIProcess.h"
 #include "client/ui/foundation/text/Format.h"
+#include "core_api/Entry.h"
 
 #include "driver/Driver.h"
 #include "driver/Target.h"
@@ -31,15 +37,34 @@ std::string ResearchRowUntrue(const Ref<UIProcess>& row) {
                        Format::SecondsFormat_WithString(left));
 }
 
+/// What a star's Battlefield page tells of its defence otherwise than the core holds it, or nothing.
+std::string StarPageUntrue(const Ref<GalaxyUIStellarPlayerInfo>& page) {
+    const Ref<ui::Label> none = engine::FindOptional<ui::Label>(page->GetNode(), "Panel/DefBox/None");
+    const Ref<GalaxyUISpacePopUp> menu = GalaxyUISpacePopUp::Instance();
+    if (!none || !IsShown(none->GetNode()) || !menu || !CoreLibrary::HasEntry("OfflineGalaxy_StarDefence")) return {};
+    const UserMapInfo at = menu->SelCoord;
+    core_api::Entry<const char*(int, int, int)> read("OfflineGalaxy_StarDefence");
+    std::istringstream answer(read(at.map_id, at.map_x, at.map_y));
+    int guard = 0, stationed = 0;
+    answer >> guard >> stationed;
+    if (guard + stationed == 0) return {};
+    return fmt::format(
+        "the Battlefield page of the star at {}:{},{} reads \"{}\", and {} ships of its guard and {} "
+        "stationed there defend it",
+        at.map_id, at.map_x, at.map_y, none->Text(), guard, stationed);
+}
+
 }  // namespace
 
 void Driver::ExpectPagesTrue() {
     constexpr int kLooksToCome = 2;
     std::map<const void*, int> untrue;
     for (const Ref<Node>& node : ActiveNodes()) {
-        const Ref<UIProcess> row = node->GetComponent<UIProcess>();
-        if (!row || !IsShown(node) || row->JobId() == 0) continue;
-        const std::string wrong = ResearchRowUntrue(row);
+        std::string wrong;
+        if (const Ref<UIProcess> row = node->GetComponent<UIProcess>(); row && IsShown(node) && row->JobId() != 0)
+            wrong = ResearchRowUntrue(row);
+        if (const Ref<GalaxyUIStellarPlayerInfo> page = node->GetComponent<GalaxyUIStellarPlayerInfo>())
+            wrong = StarPageUntrue(page);
         if (wrong.empty()) continue;
         const int looks = m_PagesUntrue[node.Get()] + 1;
         if (looks > kLooksToCome) {

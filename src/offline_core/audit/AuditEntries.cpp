@@ -4,10 +4,12 @@
 #include "offline_core/fleet/Troops.h"
 #include "offline_core/frame/Core.h"
 #include "offline_core/frame/TestEntry.h"
+#include "offline_core/galaxy/events/Stellars.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/mail/Mailbox.h"
+#include "offline_core/player/Player.h"
 
 #include <fmt/format.h>
 
@@ -131,4 +133,30 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineMail_Letter
     for (const offline::Answer& letter : offline::The<offline::Mailbox>().Awaited())
         lines += fmt::format("{} {}\n", letter.from, letter.title);
     return lines.c_str();
+}
+
+/// For the driver's check of what a star's page says of its defence: the ships that an attack of the player's on the
+/// star at the cell would meet, its guard and the fleets stationed in it, as "guard stationed". A star that the
+/// player's guild holds is not the player's to attack, and its guard counts 0. Not a test entry, since it answers with
+/// data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineGalaxy_StarDefence(int map, int x, int y) {
+    using namespace offline;
+    static std::string text;
+    const Cell cell{map, x, y};
+    int guard = 0;
+    const GuildId guild = The<Neighbours>().GuildOf(The<Player>().Id());
+    if (const std::optional<StellarInfo> star = The<Stellars>().Describe(cell);
+        star && (guild == 0 || (star->OwnerId != guild && star->OccupyId != guild))) {
+        guard = The<Battles>()
+                    .DefendersOf({.id = cell.Key(),
+                                  .type = ObjectType::STAR_CICLE,
+                                  .dataId = star->DataId,
+                                  .map = cell.map,
+                                  .spot = cell.ToSpot()})
+                    .Ships();
+    }
+    int stationed = 0;
+    for (const March* march : The<Marches>().Inside(cell.Key())) stationed += march->fleet.Ships();
+    text = fmt::format("{} {}", guard, stationed);
+    return text.c_str();
 }

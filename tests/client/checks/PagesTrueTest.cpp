@@ -63,4 +63,35 @@ TEST_F(PagesTrue, AResearchRowThatTellsOtherwiseThanTheQueueFails) {
     EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr("the queue runs no such job")));
 }
 
+constexpr std::string_view kStarPage = R"(core SetBuilding 111 5
+    tap Bottom/Galaxy/Btn
+    until Galaxy_Camera
+    wait 3
+    tap Label_Location
+    tap X/Input
+    key ctrl+a
+    type 280
+    tap Y/Input
+    key ctrl+a
+    type 318
+    tap BtnSearch
+    wait 2
+    tap "Cell 280,318 > GalaxyCollider"
+    tap Details
+    wait 1)";
+
+// A star's Battlefield page lists its guard; one that says that no fleet defends it, beside the guard that an attack
+// would meet, fails.
+TEST_F(PagesTrue, AStarPageThatSaysNoFleetDefendsItBesideItsGuardFails) {
+    PlayLooking(kStarPage);
+    EXPECT_NO_THROW(Look(3));
+    driver.Play(R"(expect "Panel/List_Def > Label_PlayerName" "Dwarf Star")");
+    // The page's "No fleet defends this star." shows beside the guard's row.
+    const Ref<Node> panel = driver.Expect("Panel/List_Def")->Parent();
+    panel->Child("DefBox/None")->SetActive(true);
+    Look(2);
+    EXPECT_THAT([&] { Look(); }, ThrowsMessage<JourneyFailure>(HasSubstr(
+                                     "reads \"No fleet defends this star.\", and 820 ships of its guard and 0")));
+}
+
 }  // namespace
