@@ -115,6 +115,7 @@ void WorldAudit::ReadReports() {
         if (mail.id > m_LastMail && mail.kind == kReport && !m_Samples.contains(mail.id)) reports.push_back(mail.id);
     }
     for (const int id : reports) {
+        NotePlunderTold(*mailbox.Find(id));
         for (const int side : mailbox.Find(id)->summary.accounts) {
             const Mail* account = mailbox.Find(side);
             if (!account) continue;
@@ -134,6 +135,34 @@ void WorldAudit::ReadReports() {
     m_Samples.clear();
 }
 
+void WorldAudit::NotePlunderTold(const Mail& report) {
+    const std::vector<int>& accounts = report.summary.accounts;
+    const Mail* attackers = accounts.empty() ? nullptr : The<Mailbox>().Find(accounts.front());
+    const Mail* defenders = accounts.size() < 2 ? nullptr : The<Mailbox>().Find(accounts[1]);
+    if (!attackers || !defenders) return;
+    // A raid on a base: the player's side brought its plunder aboard, unless the base raided was the player's own,
+    // whose report tells what was carried off. What a fight with the map's pirates wins is granted at once.
+    const int type = defenders->account.objectType;
+    if (type != ObjectType::PLAYER_BASE && type != ObjectType::TROOP) return;
+    if (!report.summary.attacked && IsSelf(defenders->account.playerId)) return;
+    const std::vector<int>& plunder = attackers->account.plunder;
+    for (std::size_t k = 0; k < plunder.size() && k < m_PlunderTold.size(); ++k) m_PlunderTold[k] += plunder[k];
+}
+
+void WorldAudit::CheckPlunder() {
+    // The plunder is home once every march of the player's is, and no fight of theirs goes on.
+    if (!OwnMarches().empty() || Fighting()) return;
+    for (std::size_t k = 0; k < m_PlunderTold.size(); ++k) {
+        if (m_PlunderTold[k] > m_PlunderHome[k]) {
+            engine::Log::Error(
+                "The world does not add up: the battle reports told of {} of resource {} brought home by the "
+                "player's troops, and their marches brought {} home",
+                m_PlunderTold[k], k + 1, m_PlunderHome[k]);
+        }
+    }
+    m_PlunderTold = m_PlunderHome = {};
+}
+
 void WorldAudit::CheckMarches() {
     if (!m_Started) {
         m_Started = true;
@@ -141,9 +170,11 @@ void WorldAudit::CheckMarches() {
         m_Gone = 0;
         m_Reported = FallenOut();
         m_LastMail = The<Mailbox>().LastId();
+        m_PlunderTold = m_PlunderHome = {};
         return;
     }
     ReadReports();
+    CheckPlunder();
     // A fight's losses are reported when it ends, and so a march is balanced once no fight of the player's goes on.
     if (m_Ended.empty() || Fighting()) return;
     const std::int64_t gone = m_Gone + FallenOut();
@@ -171,6 +202,11 @@ void WorldAudit::Connect() {
         m_Falls[target.id] = {target, outcome.held.Ships(), ShipsOut(target.owner), Now()};
     });
     The<Marches>().OnRemoved([this](const March& march) {
+        if ((m_Kinds & kMarches) && m_Started && march.IsOwn()) {
+            for (const Stack& stack : march.load) {
+                if (stack.id >= 1 && stack.id <= kResourceKinds) m_PlunderHome[stack.id - 1] += stack.amount;
+            }
+        }
         if (m_Unbalanced.erase(march.id) != 0 || !(m_Kinds & kMarches) || !m_Started || !march.IsOwn()) return;
         m_Gone += march.fleet.Launched() - march.fleet.Ships();
         m_Ended.push_back(fmt::format("the march of troop {} set out with {} ships and brought {} home", march.troop,

@@ -3,12 +3,15 @@
 #include "offline_core/frame/Domain.h"
 #include "offline_core/galaxy/marches/March.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace offline {
+
+struct Mail;
 
 /// Watches, for tests, whether the world adds up after every step of the clock: each side's ships are in one place,
 /// at home or out on the map, never both; a base's fleet that a fight has cut down stays so until the core's own rule
@@ -60,6 +63,11 @@ private:
     /// The ships of the player's marches out and balanced that have fallen since they set out.
     std::int64_t FallenOut() const;
     void CheckMarches();
+    /// What a battle report tells the player's troops brought away from a raid on a base, which their marches bring
+    /// home.
+    void NotePlunderTold(const Mail& report);
+    /// Once the player's marches are home, they brought home at least the plunder that their reports told of.
+    void CheckPlunder();
 
     unsigned m_Kinds = 0;
     /// The player's ships when the state was started or loaded, less what the running count said then.
@@ -73,6 +81,10 @@ private:
     std::int64_t m_Gone = 0;
     /// The ships that the reports since the start counted lost or towed home.
     std::int64_t m_Reported = 0;
+    /// Of each resource, from helium: the plunder that the reports since the marches were last all home told the
+    /// player's troops brought away, and what the player's marches that ended since brought home.
+    static constexpr int kResourceKinds = 4;
+    std::array<std::int64_t, kResourceKinds> m_PlunderTold{}, m_PlunderHome{};
     int m_LastMail = 0;
     std::set<int> m_Samples;
     /// The player's marches that fought over a star or a gate, whose report tells the kills of a whole side and not
