@@ -6,6 +6,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/ObjectCensus.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -45,6 +46,20 @@ TEST_F(FactoryShowStage, ShowingTheSameDesignAgainLeavesNoMaterialBehind) {
     for (int i = 0; i < 5; ++i) models->_SetMesh(design, 0);
     driver.Frames(1);
     EXPECT_EQ(materials(), before);
+}
+
+TEST_F(FactoryShowStage, TheFourDemoButtonsWriteTheirWordsAtOneSize) {
+    std::vector<float> sizes;
+    for (const char* name : {"Fire_01", "Fire_02", "Fire_03", "Fire_04"}) {
+        const Ref<Node> button =
+            page->GetNode()->Child(std::string("UI_Choose/UnitInfo/Info_1/Ship/SceneObject/") + name);
+        ASSERT_TRUE(button) << name;
+        const Ref<ui::Label> label = button->FindInChildren<ui::Label>(true);
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->IsCut()) << label->Text();
+        sizes.push_back(label->ShownFontSize());
+    }
+    EXPECT_THAT(sizes, testing::Each(sizes.front()));
 }
 
 TEST_F(FactoryShowStage, MissilesLeaveTheLeftRacksOneAfterAnotherAndAPressAgainStartsAfresh) {
