@@ -164,9 +164,9 @@ void MailManager::PreLoadMailFinish() {
 
 // The mail scene
 
-void MailManager::OpenMailScene() {
-    WhenLoaded(Action<Ref<UIMailMainMgr2>>::Ownerless([](Ref<UIMailMainMgr2> window) {
-        window->SetUp();
+void MailManager::OpenMailScene(bool backToLast) {
+    WhenLoaded(Action<Ref<UIMailMainMgr2>>::Ownerless([backToLast](Ref<UIMailMainMgr2> window) {
+        window->SetUp(backToLast);
         Instance().SceneMainUISet();
     }));
 }
@@ -177,7 +177,8 @@ void MailManager::LeaveForReplay() {
 }
 
 void MailManager::ComeBackFromReplay() {
-    if (std::exchange(m_BackAfterReplay, false)) OpenMailScene();
+    // Back on the tab of the report that led to the replay, which is read by now.
+    if (std::exchange(m_BackAfterReplay, false)) OpenMailScene(true);
 }
 
 void MailManager::PersonalComposerLoaded(std::string name, int64_t id, bool hideBlock) {

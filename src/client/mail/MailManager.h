@@ -56,7 +56,7 @@ public:
     void ShowHeldBackMessages();
 
     // The mail scene
-    void OpenMailScene();
+    void OpenMailScene(bool backToLast = false);
     void OpenSendMailScene(const std::string& TargetName, int64_t TargetID);
     /// The callback runs first; going back also restores the galaxy's HUD when the map is open.
     void OpenSendMailScene(const std::string& TargetName, int64_t TargetID, int depth, Action<> callback);

@@ -176,7 +176,7 @@ void UIMailMainMgr2::FindPages() {
     for (const Ref<Node>& page : {m_MailContent, m_MailSend, m_MailPersonal}) page->SetActive(false);
 }
 
-void UIMailMainMgr2::SetUp() {
+void UIMailMainMgr2::SetUp(bool backToLast) {
     FindPages();
     m_bLoadNextPage = false;
     SetTextIfPresent(m_BattleKey, "");
@@ -189,7 +189,7 @@ void UIMailMainMgr2::SetUp() {
     m_TitleCtrl->SetTitleText(Format::GetTextData(kMailTitle));
     SetUpMainPage_();
     ReloadMail();
-    SetUpTab_();
+    SetUpTab_(backToLast);
     m_bAddingMail = false;
 }
 
@@ -203,9 +203,9 @@ void UIMailMainMgr2::SetUpSendMail() {
     m_MailList->SetActive(false);
 }
 
-void UIMailMainMgr2::SetUpTab_() {
+void UIMailMainMgr2::SetUpTab_(bool backToLast) {
     m_TabCtrl->SetUp(kTabNames, {this, &UIMailMainMgr2::SelectTab});
-    Last_Select_Tab_Index = OpeningTab(Last_Select_Tab_Index);
+    Last_Select_Tab_Index = OpeningTab(Last_Select_Tab_Index, backToLast);
     m_TabCtrl->OnTabSelect(Last_Select_Tab_Index);
     SetRedPoint();
 }
@@ -589,8 +589,20 @@ std::vector<std::pair<int, int>> UnreadByTab() {
 
 }  // namespace
 
-int UIMailMainMgr2::OpeningTab(int last) {
-    return SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BATTLE) > 0 ? kReportsTab : last;
+int UIMailMainMgr2::OpeningTab(int last, bool backToLast) {
+    if (backToLast) return last;
+    if (SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BATTLE) > 0) return kReportsTab;
+    // The tab of last time, unless it has nothing unread and another has: letters, then the guild's, then the rest.
+    const std::vector<std::pair<int, int>> unread = UnreadByTab();
+    const auto pointsOf = [&](int tab) {
+        const auto found = std::ranges::find(unread, tab, &std::pair<int, int>::first);
+        return found == unread.end() ? 0 : found->second;
+    };
+    if (pointsOf(last) > 0) return last;
+    for (const int tab : {0, 2, kSystemTab}) {
+        if (pointsOf(tab) > 0) return tab;
+    }
+    return last;
 }
 
 void UIMailMainMgr2::SetRedPoint() {

@@ -60,12 +60,14 @@ public:
     static constexpr int MaxCount = 100;
 
     // Setting up
-    void SetUp();
+    /// `backToLast`: the window comes back to the tab it was left on, as after a report's replay.
+    void SetUp(bool backToLast = false);
     void SetUpSendMail();
-    void SetUpTab_();
+    void SetUpTab_(bool backToLast);
     /// The window opens on the battle reports while one is unread, so that a new report is what the player sees after
-    /// a fight; else on the tab it was left on.
-    static int OpeningTab(int last);
+    /// a fight; else on the tab it was left on, unless only another tab has unread mail, which it then opens on. Coming
+    /// back to where it was left, it opens on that tab.
+    static int OpeningTab(int last, bool backToLast);
     void SelectTab(int tab);
 
     // Loading
