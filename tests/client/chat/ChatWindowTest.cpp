@@ -11,6 +11,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/tabs/UI_ChatTip.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/Target.h"
 #include "harness/Frames.h"
 #include "platform/base/Files.h"
 #include "platform/ui/UiCamera.h"
@@ -209,3 +210,25 @@ TEST_F(ChatWindow, ALocalNoticeFillsItsTextFromItsValues) {
 }
 
 }  // namespace
+
+// A VIP badge holds its level inside it, beside the word, on the others' lines as on the player's own.
+TEST_F(ChatWindow, AVipBadgeHoldsItsLevel) {
+    Send("Hello, galaxy");
+    const std::vector<Ref<UI_ChatContent>> cells = chat->ActiveCells();
+    ASSERT_FALSE(cells.empty());
+    int badges = 0;
+    for (const Ref<UI_ChatContent>& cell : cells) {
+        for (const char* page : {"PlayerMsgPage", "MineMsgPage"}) {
+            const Ref<Node> badge = cell->GetNode()->Find(std::string(page) + "/VIP");
+            if (!badge || !badge->IsActiveInHierarchy()) continue;
+            ++badges;
+            const Rect whole = *ScreenRectOf(badge);
+            const Rect level = *ScreenRectOf(badge->Find("Value"));
+            EXPECT_GE(level.x, whole.x) << page;
+            EXPECT_LE(level.XMax(), whole.XMax()) << page;
+            const Ref<Node> word = badge->Find("Caption");
+            EXPECT_TRUE(word && !level.Overlaps(*ScreenRectOf(word))) << page;
+        }
+    }
+    EXPECT_GE(badges, 2);
+}
