@@ -14,7 +14,7 @@ REGISTER_FACADE(SysPluginNet, Net);
 namespace {
 
 constexpr int kCommandWaitSeconds = 30;
-constexpr TextId kSigningInAgain{210900043};
+constexpr TextId kSigningInAgain{210900043}, kSigningInAgainUnsent{210900044};
 
 }  // namespace
 
@@ -100,10 +100,11 @@ bool SysPluginNet::AnswersAreLost() {
 }
 
 void SysPluginNet::SetReConnect() {
+    const bool unsent = Hooks().holdsUnsentChoices();
     if (PopWindowManager::instance) PopWindowManager::instance->CloseAllPop();
     SetReConnectInGame();
-    // Every window has closed, a half-set one with what was typed into it: the player is told why.
-    Msg::Show(kSigningInAgain);
+    // Every window has closed, a half-set one with what was typed into it: the player is told why, and what is lost.
+    Msg::Show(unsent ? kSigningInAgainUnsent : kSigningInAgain);
 }
 
 void SysPluginNet::SetReConnectInGame() {

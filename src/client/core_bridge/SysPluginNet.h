@@ -45,6 +45,8 @@ public:
     struct FeatureHooks {
         /// First thing when the game signs in again: the tutorial drops what waited for an answer.
         Upcall<void()> reconnecting;
+        /// Whether a window that the sign-in closes holds what the player set and has not sent, as a troop half formed.
+        Upcall<bool()> holdsUnsentChoices;
     };
     static FeatureHooks& Hooks();
 

@@ -1,6 +1,7 @@
 // What this folder does for the folders below it, set as the library loads (docs/architecture.md, "Hooks").
 
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -79,6 +80,11 @@ void HookTheFlow() {
                                                                           window->SetNormalReinforceInfo(reinforcement);
                                                                           ClearTheMap();
                                                                       }});
+    };
+    // A troop half formed when the connection drops goes with its window; the sign-in says so.
+    SysPluginNet::Hooks().holdsUnsentChoices = [] {
+        const Ref<UIFormatInfoMain> formation = UIFormatInfoMain::Instance;
+        return formation && formation->GetNode()->IsActiveInHierarchy();
     };
     // The factory remembers per login what each class chose and ordered last.
     ReLogin::Hooks().signedOut = [] {
