@@ -31,13 +31,14 @@ void BuildingBuffItem::SetUp() {
     m_AgeBuffObj = Child("AgeBuff");
 }
 
-// The change takes the unit that the bonus's text puts after its figure: a percentage's "%", a time's "s".
+// The change takes the unit that the bonus's text puts after its figure, as the player's language writes it: a
+// percentage's "%", a time's "s", " s", " с" or "秒".
 void BuildingBuffItem::SetNormalBuffData(const BuffData& data, float current, float next, std::string_view format,
                                          bool isEmpty, bool isMaxLv) {
     const size_t figure = format.find("{0}");
     const std::string_view unit = figure == format.npos ? "" : format.substr(figure + 3);
     // A share is written as the player's language writes one, whichever side of the figure its text sets the sign.
-    const std::string_view shown = Format::WritesPercent(format) ? "%" : unit == "s" ? unit : "";
+    const std::string_view shown = Format::WritesPercent(format) ? "%" : unit;
     ShowChange(data.m_NameID, current, next, shown, isEmpty, isMaxLv);
 }
 
