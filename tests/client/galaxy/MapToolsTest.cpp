@@ -185,7 +185,11 @@ TEST_F(MapTools, TheBookmarkListRemembersItsTabAndCountsAgainstItsCapacity) {
     EXPECT_EQ(list->currSelected_Tab, 2) << "a later request keeps the tab last used";
     list->ChangeTab(GalaxyUIPlayerBookmarkList::Enemy);
     EXPECT_TRUE(list->objListEmpty->IsActive());
-    EXPECT_EQ(list->objListEmpty->Child<ui::Label>("Label")->Text(), Format::GetTextData(202020007));
+    const Ref<ui::Label> empty = list->objListEmpty->Child<ui::Label>("Label");
+    EXPECT_EQ(empty->Text(), Format::GetTextData(202020007));
+    driver.Frames(2);
+    EXPECT_NEAR(empty->TextRect().Center().x, empty->LocalRect().Center().x, 2)
+        << "the note stands in the middle of the empty list";
     list->ChangeTab(7);
     EXPECT_EQ(list->currSelected_Tab, GalaxyUIPlayerBookmarkList::Enemy);
 }
