@@ -53,7 +53,7 @@ TEST_F(BackRested, AWindowThatALateAnswerHidesIsNotTakenForOneThatTheKeyClosed) 
 
     driver.Play(
         "until \"Tap to continue\"\n tap \"Tap to continue\"\n wait 1\n tap \"Tap to continue\"\n"
-        "until TipLabel \"Close the recruitment hall.\"\n wait 2");
+        "until TipLabel \"Close the Officers' Club.\"\n wait 2");
     ASSERT_TRUE(HallShows());
     UI_SV_CrestLottery::Instance()->GetNode()->AddComponent<TakesBackKey>();
     EXPECT_THAT([&] { driver.ExpectBackRested(quitQuestion); },
