@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "client/core_bridge/SysPlugin.h"
-#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Strings.h"
@@ -24,12 +23,9 @@ TEST_F(TutorialWords, ATipThatClosesAWindowNamesItByItsTitle) {
     const struct Case {
         TextId tip, title;
     } cases[] = {{988000113, 205000001}, {988000119, 501000017}, {988000131, 501000012}};
-    int count = 0;
-    std::vector<int> ids;
-    SysPluginPlayer::GetAllLanguages(count, ids);
-    ASSERT_FALSE(ids.empty());
-    for (const int id : ids) {
-        const std::string code = SysPluginPlayer::GetLanguageData(id)->m_ShortName;
+    const std::vector<std::string> codes = PickerLanguages();
+    ASSERT_FALSE(codes.empty());
+    for (const std::string& code : codes) {
         SysPlugin::Sys_SetLanguage(code);
         for (const Case& c : cases) {
             const std::string tip = Format::GetTextData(c.tip), title = Format::GetTextData(c.title);

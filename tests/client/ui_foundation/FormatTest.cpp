@@ -210,12 +210,9 @@ TEST_F(TableTexts, EveryLanguageOfThePickerWritesWhatTheGameAssemblesAsItsReader
     };
     // The tables write a no-break space as a space, for reading.
     const auto spaced = [&](std::string text) { return engine::Replace(text, kSpace, " "); };
-    int count = 0;
-    std::vector<int> ids;
-    SysPluginPlayer::GetAllLanguages(count, ids);
-    ASSERT_FALSE(ids.empty());
-    for (const int id : ids) {
-        const std::string code = SysPluginPlayer::GetLanguageData(id)->m_ShortName;
+    const std::vector<std::string> codes = PickerLanguages();
+    ASSERT_FALSE(codes.empty());
+    for (const std::string& code : codes) {
         const auto c = std::ranges::find(cases, code, &Case::language);
         ASSERT_NE(c, std::end(cases)) << code << " is offered and has no rules here";
         SysPlugin::Sys_SetLanguage(code);

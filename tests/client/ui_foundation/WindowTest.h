@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
@@ -23,6 +26,15 @@ protected:
     }
 
     static PopWindowManager& Host() { return *PopWindowManager::instance; }
+    /// The codes of the languages that the picker offers, in its order.
+    static std::vector<std::string> PickerLanguages() {
+        int count = 0;
+        std::vector<int> ids;
+        SysPluginPlayer::GetAllLanguages(count, ids);
+        std::vector<std::string> codes;
+        for (const int id : ids) codes.push_back(SysPluginPlayer::GetLanguageData(id)->m_ShortName);
+        return codes;
+    }
     /// Says yes to the store's question before a payment, once it asks to buy `what` ("Monthly Supply for $9.99").
     void PayInTheStore(std::string_view what) {
         driver.Play(
