@@ -1,11 +1,14 @@
 #include "client/battle/base_war/hud/UI_PlayerBattle_ReportMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <numeric>
 #include <queue>
+#include <utility>
 
 #include "client/battle/PlayerBattleMain.h"
 #include "client/battle/base_war/PlayerBattlePlayerCtrl.h"
@@ -114,6 +117,74 @@ void UI_PlayerBattle_TroopDetail::SetStatus(ePlayerBattleTroopStatus status) {
     GetNode()->SetActive(status == ALLY_NORMAL || status == ENEMY_NORMAL || status == SELF_NORMALM);
 }
 
+namespace {
+
+/// The places that one tag has tried. A place within a ten-thousandth of a unit of one tried (the sum of its two
+/// distances) counts as tried. The places are kept by the square of a grid twice as fine that each lies in, so that
+/// only the nine squares round a place are searched for one so near: a crowded screen leaves a tag hundreds of places
+/// tried and thousands to try, which a search of the whole list for each took most of a frame over.
+class TriedPlaces {
+public:
+    /// Whether a place so near was tried.
+    bool Has(const Vec3& at) const {
+        const auto [column, row] = SquareOf(at);
+        for (std::int64_t x = column - 1; x <= column + 1; ++x) {
+            for (std::int64_t y = row - 1; y <= row + 1; ++y) {
+                for (int kept = m_First[Slot(Key(x, y))]; kept >= 0; kept = m_Places[kept].next) {
+                    const Vec3& seen = m_Places[kept].at;
+                    if (std::abs(seen.x - at.x) + std::abs(seen.y - at.y) < kNear) return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    /// Notes the place and answers true, or false where one so near was tried before.
+    bool Add(const Vec3& at) {
+        if (Has(at)) return false;
+        const auto [column, row] = SquareOf(at);
+        int& first = m_First[Slot(Key(column, row))];
+        m_Places.push_back({at, first});
+        first = static_cast<int>(m_Places.size()) - 1;
+        return true;
+    }
+
+    size_t Count() const { return m_Places.size(); }
+
+private:
+    static constexpr float kNear = 1e-4f;
+    // Twice the distance, so that two places nearer than it lie in the same square or in squares side by side, the
+    // rounding of the division included.
+    static constexpr double kSquare = 2e-4;
+    static constexpr size_t kSlots = 1024;
+
+    struct Kept {
+        Vec3 at;
+        int next = -1;  ///< The place kept before it in the same slot.
+    };
+
+    static std::pair<std::int64_t, std::int64_t> SquareOf(const Vec3& at) {
+        return {static_cast<std::int64_t>(std::floor(static_cast<double>(at.x) / kSquare)),
+                static_cast<std::int64_t>(std::floor(static_cast<double>(at.y) / kSquare))};
+    }
+    static std::uint64_t Key(std::int64_t column, std::int64_t row) {
+        return static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(row);
+    }
+    // Squares that share a slot only bring more places to compare.
+    static size_t Slot(std::uint64_t key) { return (key * 0xFF51AFD7ED558CCDull >> 40) % kSlots; }
+
+    std::vector<Kept> m_Places;
+    std::array<int, kSlots> m_First = MakeEmpty();
+
+    static std::array<int, kSlots> MakeEmpty() {
+        std::array<int, kSlots> slots{};
+        slots.fill(-1);
+        return slots;
+    }
+};
+
+}  // namespace
+
 std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>& fixed, std::vector<Box> tags,
                                                           const Box& screen) {
     const auto meets = [](const Vec3& at, const Vec2& half, const Box& other) {
@@ -152,9 +223,9 @@ std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>
         std::priority_queue<Place, std::vector<Place>, std::greater<>> open;
         size_t found = 0;
         open.push({away(wanted), found++, wanted});
-        std::vector<Vec3> tried;
+        TriedPlaces tried;
         Maybe<Vec3> best;
-        while (!open.empty() && tried.size() < 512) {
+        while (!open.empty() && tried.Count() < 512) {
             Vec3 at = open.top().at;
             open.pop();
             if (!inside(at, tag.half)) {
@@ -162,11 +233,7 @@ std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>
                 at.x = std::clamp(at.x, screen.at.x - room.x, screen.at.x + room.x);
                 at.y = std::clamp(at.y, screen.at.y - room.y, screen.at.y + room.y);
             }
-            const auto same = [&](const Vec3& seen) {
-                return std::abs(seen.x - at.x) + std::abs(seen.y - at.y) < 1e-4f;
-            };
-            if (std::ranges::any_of(tried, same)) continue;
-            tried.push_back(at);
+            if (!tried.Add(at)) continue;
             bool free = true;
             for (const Box& other : taken) {
                 if (!meets(at, tag.half, other)) continue;
@@ -174,7 +241,8 @@ std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>
                 const Vec2 reach = tag.half + other.half;
                 for (const Vec3& step : {Vec3{at.x, other.at.y + reach.y, 0}, Vec3{at.x, other.at.y - reach.y, 0},
                                          Vec3{other.at.x - reach.x, at.y, 0}, Vec3{other.at.x + reach.x, at.y, 0}})
-                    if (inside(step, tag.half)) open.push({away(step), found++, step});
+                    // A step near a place tried would be passed over when its turn came: it waits for nothing.
+                    if (inside(step, tag.half) && !tried.Has(step)) open.push({away(step), found++, step});
             }
             if (free) {
                 best = at;
