@@ -187,6 +187,11 @@ public:
 
     void Play(Driver& driver, engine::RenderTexture& screen) {
         ++m_Tours;
+        // The neighbours are stilled before the parts, as the tour's own first part stills them: left to live
+        // through the first tour's home part, they left the free field that the map part taps with no menu and the
+        // guild part with no one of that name to invite, so that what those parts keep for good was first loaded
+        // after the first reading.
+        driver.Play("core NeighbourLife 0");
         for (const std::vector<JourneyStep>& part : m_Parts) {
             try {
                 PlayPart(driver, screen, part);
