@@ -35,7 +35,8 @@ namespace {
 
 constexpr TextId kTitle{208000030}, kNameColumn{208000012}, kPowerColumn{101000025}, kMembersColumn{208101002};
 constexpr TextId kLanguageColumn{208000017}, kNothingFound{208000036}, kLeaderTitle{208101001};
-constexpr TextId kDeclarationTitle{208000013}, kJoin{201020009}, kSearchHint{208000031}, kTooShort{208000038};
+constexpr TextId kDeclarationTitle{208000013}, kPublicDeclarationTitle{497}, kJoin{201020009}, kSearchHint{208000031},
+    kTooShort{208000038};
 constexpr TextId kView{100004004}, kWithdraw{208000034}, kApply{208000033}, kFull{208111005};
 constexpr TextId kNeedsApproval{208000015}, kAnyoneJoins{208000016};
 constexpr Color kHintGrey = Color::Rgb(0x959595);
@@ -246,8 +247,12 @@ void UIGuildList::OnClickGuildListInfoItem(const GuildInfo& guildInfo) {
     m_LeaderNameLabel->SetText(GuildTexts::Plain(guildInfo.head_name));
     UI_UserHeadMgr::Instance().Clear();
     UI_UserHeadMgr::Instance().SetUserID(guildInfo.leaderPlayerId, m_LordHead->GetNode());
-    // The members' own announcement is theirs alone: another guild shows the player the one it writes for all.
-    GuildManager::GetGuildDeclaration(guildInfo.guild_id, guildInfo.guild_id == GuildManager::GetSelfGuildID());
+    // The members' own announcement is theirs alone: another guild shows the player the one it writes for all, under
+    // the name that its own page gives it.
+    const bool own = guildInfo.guild_id == GuildManager::GetSelfGuildID();
+    SetTextAt(GetNode(), "GuildListPage/Info/Content/Announcement/TitleLabel",
+              Format::GetTextData(own ? kDeclarationTitle : kPublicDeclarationTitle));
+    GuildManager::GetGuildDeclaration(guildInfo.guild_id, own);
     UpdateGuildListInfoItems();
     UpdateControlBtnState();
     // The leader of the guild shown has no one to write to as its leader.
