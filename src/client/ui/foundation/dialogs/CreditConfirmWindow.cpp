@@ -1,5 +1,7 @@
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 
+#include <utility>
+
 #include "client/content/PlayerPrefsManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -118,6 +120,9 @@ void CreditConfirmWindow::OnClick_Button_Confirm() {
         engine::Preferences::Save();
     }
     eventCall.CallOnce(0);
+    // The payment's request has raised the veil, which stays until its answer: a slow purchase shows that it is on
+    // its way, and its Buy cannot be tapped again meanwhile.
+    m_Confirmed = true;
     OnClose();
 }
 
@@ -133,7 +138,7 @@ void CreditConfirmWindow::OnClose() {
 }
 
 void CreditConfirmWindow::CloseUI() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    if (!std::exchange(m_Confirmed, false)) TimeoutManager::Instance().CancelTimeout(true);
     FlowMgr::instance->UnLoadScene(Scene::CreditConfirm);
 }
 

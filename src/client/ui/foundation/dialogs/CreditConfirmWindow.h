@@ -35,7 +35,8 @@ public:
 
     void OnClick_Button_Confirm();
     void OnClose() override;
-    /// Lifts the network-wait veil and unloads the scene.
+    /// Lifts the network-wait veil, unless the payment just confirmed raised it for its own request, and unloads the
+    /// scene.
     void CloseUI();
 
     /// Set before ShowWindow. Runs once when the window closes in any way but by a tap outside.
@@ -58,4 +59,6 @@ private:
     Ref<Node> Obj_TNS_CheckBox;
     Ref<ui::Toggle> Toggle_TNS_CheckBox;
     Action<int> eventCall;
+    /// Set while the window closes behind a confirmed payment, whose request waits under the veil.
+    bool m_Confirmed = false;
 };
