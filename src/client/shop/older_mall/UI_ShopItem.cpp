@@ -177,7 +177,10 @@ void UI_ShopItem::InitItem() {
         std::vector<int> items, counts, equipment, equipmentCounts;
         SysPluginData::GetDropListArrayByDropGroupID(pack.m_GroupDataID, items, counts, equipment, equipmentCounts);
         const Ref<Node> prefab = UI_ItemIcon_Old::GetOrig();
-        for (const auto& [id, count] : ShownContents(items, counts, equipment, equipmentCounts)) {
+        const std::vector<std::pair<int, int>> contents = ShownContents(items, counts, equipment, equipmentCounts);
+        // A pack of credits alone holds no items, and its contents' details would list none.
+        ShowAt(GetNode(), "Content/DetailBtn", !contents.empty());
+        for (const auto& [id, count] : contents) {
             const Maybe<ItemData> item = SysPluginData::GetItemData(id);
             if (!item || !prefab) continue;
             const Ref<UI_ItemIcon_Old> icon = prefab->Clone(_items->GetNode())->GetComponent<UI_ItemIcon_Old>();
