@@ -1,6 +1,7 @@
 #include "client/lord/UI_LordInfo_SettingNameWindow.h"
 
 #include <regex>
+#include <utility>
 
 #include "client/content/PlayerPrefsManager.h"
 #include "client/content/tables/DataTableManager.h"
@@ -127,6 +128,9 @@ int UI_LordInfo_SettingNameWindow::Limit() const {
 
 void UI_LordInfo_SettingNameWindow::Show() {
     FlowMgr::RefreshDepth(GetNode());
+    // A window closed while its payment question was open shows its frame again when it comes back.
+    asking_ = Asking::No;
+    ShowAt(GetNode(), "Panel/Content", true);
     if (inputController_) inputController_->Init();
     GetNode()->SetActive(true);
     PlayTweenWindow();
@@ -147,6 +151,7 @@ void UI_LordInfo_SettingNameWindow::Close() {
 }
 
 void UI_LordInfo_SettingNameWindow::OnFrame() {
+    ShowFrameOnceAnswered();
     SetConfirm();
     if (m_check) SetConfirm2();
 }
@@ -275,10 +280,24 @@ void UI_LordInfo_SettingNameWindow::CheckAllowed() {
         return Close();
     }
     if (LinkSystem::instance && LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) {
-        return CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, Price(), {this, [this](int) { SetName(); }},
-                                               kEnough, kShort);
+        return AskToPay({this, [this](int) { SetName(); }});
     }
     SetName();
+}
+
+void UI_LordInfo_SettingNameWindow::AskToPay(Action<int> paid) {
+    CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, Price(), std::move(paid), kEnough, kShort);
+    ShowAt(GetNode(), "Panel/Content", false);
+    asking_ = Asking::Opening;
+}
+
+void UI_LordInfo_SettingNameWindow::ShowFrameOnceAnswered() {
+    const Ref<CreditConfirmWindow> question = CreditConfirmWindow::Instance();
+    const bool open = question && question->IsActiveInHierarchy();
+    if (asking_ == Asking::Opening && open) asking_ = Asking::Open;
+    if (asking_ != Asking::Open || open) return;
+    asking_ = Asking::No;
+    ShowAt(GetNode(), "Panel/Content", true);
 }
 
 void UI_LordInfo_SettingNameWindow::SetName() {

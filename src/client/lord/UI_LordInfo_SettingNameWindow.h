@@ -56,6 +56,12 @@ private:
     void Refuse(TextId hint);
     void SetName();
     std::string Entry() const;
+    /// The payment question opens over the window's place, which gives up its frame meanwhile: the two frames stood
+    /// one over the other, their close buttons side by side. The frame comes back once the question is gone.
+    void AskToPay(Action<int> paid);
+    void ShowFrameOnceAnswered();
+    enum class Asking { No, Opening, Open };
+    Asking asking_ = Asking::No;
 
     Ref<WindowFrame> frame_;
     Ref<UI_InputController> inputController_;
