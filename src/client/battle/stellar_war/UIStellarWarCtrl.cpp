@@ -22,6 +22,7 @@ namespace {
 
 constexpr TextId kAttackersWin{982000015};  // The end panel's hint says who won.
 constexpr TextId kDefendersWin{982000016};
+constexpr TextId kRound{982000024}, kWave{982000025};
 constexpr int kRounds = 10;
 constexpr int kWaves = 10;
 constexpr float kWaveSeconds = 2;
@@ -131,11 +132,11 @@ void UIStellarWarCtrl::SetPlanetName(const std::string& name) {
 }
 
 void UIStellarWarCtrl::SetRound(int round) {
-    SetTextIfPresent(LabelRound, Format::Fill("ROUND {0}/{1}", round, kRounds));
+    SetTextIfPresent(LabelRound, Format::Text(kRound, round, kRounds));
 }
 
 void UIStellarWarCtrl::SetWave(int wave) {
-    SetTextIfPresent(LabelWave, Format::Fill("WAVE {0}/{1}", wave, kWaves));
+    SetTextIfPresent(LabelWave, Format::Text(kWave, wave, kWaves));
 }
 
 void UIStellarWarCtrl::SetTime(int lastSec) {
