@@ -323,7 +323,9 @@ void UITroopInfoDescription::RefreshSize3() {
         m_MarchObjData = Format_Manager::Instance().GetSelfMarchObjData(troop);
         int load = 0;
         int most = 0;
-        if (m_MarchObjData) {
+        // A troop at home keeps a record that holds nothing: its holds are those of its ships.
+        const bool away = m_MarchObjData && m_MarchObjData->free_go_state != static_cast<int>(FreeGoState::IN_HOME);
+        if (away) {
             load = FormatInfoMgr::GetTroopCurrLoadCount(m_MarchObjData->ID);
             most = FormatInfoMgr::GetTroopTotalLoadCount(m_MarchObjData->ID);
         } else {
