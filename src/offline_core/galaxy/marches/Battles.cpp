@@ -276,7 +276,10 @@ void Battles::Rebuild(Garrison& garrison, PlayerId neighbour) {
 
 void Battles::Engage(March& attacker, const AssaultRules& rules) {
     const Target& target = attacker.target;
-    if (target.id == 0 || rules.check(attacker, target) != kSuccess) return The<Marches>().SendHome(attacker);
+    // Another fleet may have destroyed or taken the target on the way.
+    if (const Result why = target.id == 0 ? kTargetGone : rules.check(attacker, target); why != kSuccess) {
+        return The<Marches>().TurnBack(attacker, why);
+    }
     attacker.attacking = true;
     attacker.foe = target.id;
     m_Fights.emplace(attacker.foe, attacker.id);

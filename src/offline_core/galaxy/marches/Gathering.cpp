@@ -44,7 +44,7 @@ Result CheckField(const March& march, const Target& target) {
 }
 
 void EnterField(March& march) {
-    if (CheckField(march, march.target) != kSuccess) return The<Marches>().SendHome(march);
+    if (const Result why = CheckField(march, march.target); why != kSuccess) return The<Marches>().TurnBack(march, why);
     MapObject& field = The<MapObjects>().Edit(march.target.GetCell());
     field.occupant = march.id;
     march.count = std::min(field.value, march.fleet.cargo - march.LoadWeight());

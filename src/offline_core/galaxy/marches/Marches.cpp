@@ -1,4 +1,5 @@
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/session/Notices.h"
 
 #include "offline_core/frame/Feed.h"
 #include "offline_core/galaxy/GalaxyResults.h"
@@ -193,6 +194,11 @@ void Marches::SendHome(March& march) {
     Leave(march);
     const Order order = Order::To(FreeGoState::GO_HOME, home);
     Follow(march, order, {Resolve(order), std::move(*path)});
+}
+
+void Marches::TurnBack(March& march, Result why) {
+    if (march.IsOwn()) Post([why] { ReportRefusal(why); });
+    SendHome(march);
 }
 
 Result Marches::MakePlan(const March& march, const Order& order, Plan& plan) {

@@ -63,6 +63,8 @@ public:
     void CarryOn(March& march);
     /// Never fails: a fleet with no way home is there at once.
     void SendHome(March& march);
+    /// Sends home a fleet that found it could not do its order on arrival, and tells the player why when it is theirs.
+    void TurnBack(March& march, Result why);
     /// Flies along `path` under the present order.
     void Travel(March& march, int state, Path path);
     /// Stands still, where the fleet is now, for `seconds` or, with 0, until told otherwise.
