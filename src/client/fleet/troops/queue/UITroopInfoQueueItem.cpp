@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
@@ -27,6 +29,9 @@ namespace {
 using Kind = TroopInfoEnums::QueueListItemType;
 
 constexpr int kLastHandledState = 39;
+
+/// The core's own word for a fleet that is still on the hunting ground.
+constexpr TextId kOnHuntingGround{999990548};
 
 bool IsHunting(int state) {
     return state == FreeGoState::GO_HUNTER || state == FreeGoState::IN_HUNTER;
@@ -79,6 +84,10 @@ void UITroopInfoQueueItem::OnClickIconTroop() {
     const int kind = static_cast<int>(m_SelectQueueItemInfo->m_QueueListItemType);
     if (kind < 1 || kind > 3) return;
     const MarchObjectData march = m_SelectQueueItemInfo->m_MarchObjectData;
+    // A fleet left on the hunting ground stands on that map: its place on another would be a cell of no meaning.
+    const int hunterMap = SysPluginHunter::GetPlayerHunterMapId();
+    const bool huntShown = GalaxyMain::instance && GalaxyMain::instance->OnHuntingGround();
+    if (hunterMap > 0 && march.map_id == hunterMap && !huntShown) return Msg::Show(kOnHuntingGround);
     switch (FlowMgr::GetCurrSceneIdx()) {
         case Scene::Home:
             if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
