@@ -314,7 +314,10 @@ void UITroopInfoDescription::RefreshSize3() {
     SetTextIfPresent(m_ShipCountLabel, Format::ValueFormat(FormatInfoMgr::GetTroopTotalShipCount(m_TroopInfoPlugin)));
     if (m_CurrDescriptionType == Desc::TROOP_MARCH_AP) {
         ShowIfPresent(m_APCostRow, true);
-        SetTextIfPresent(m_APCostLabel, Format::ValueFormat(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get())));
+        // A target that is no object of the map's, as an ally's base that a troop reinforces, costs nothing: its
+        // count is -1.
+        const int cost = std::max(FormatInfoMgr::GetTroopAPCount(m_SelectFreeGoInfo.Get()), 0);
+        SetTextIfPresent(m_APCostLabel, Format::ValueFormat(cost));
         ShowIfPresent(m_LoadCountRow, false);
     } else {
         ShowIfPresent(m_APCostRow, false);
