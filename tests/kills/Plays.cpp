@@ -576,7 +576,7 @@ GameOptions EditorOptionsFor(const PlayOptions& options) {
             driver.Key("ctrl+a");
             driver.Type(id);
             driver.Tap("SaveButton");
-            driver.ExpectText("MsgLabel", fmt::format("讀取地圖 Map ( {} ) 完成", id), Driver::kUntilSeconds);
+            driver.ExpectText("MsgLabel", fmt::format("新增地圖 Map ( {} ) 完成", id), Driver::kUntilSeconds);
         }
         driver.Tap("SaveMapDataButton");
         driver.ExpectText("MsgLabel", fmt::format("地圖 MapID ( {} ) 儲存完畢", id), Driver::kUntilSeconds);

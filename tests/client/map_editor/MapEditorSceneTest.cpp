@@ -96,7 +96,8 @@ TEST_F(EditorScene, ItsOwnButtonsAndCaptionsReadInEnglish) {
 }
 
 TEST_F(EditorScene, ARefusedSaveSaysWhyOverTheFormThatStaysOpen) {
-    driver.Play("tap CreateMapDataButton\n tap SaveButton");
+    driver.Play(
+        "tap CreateMapDataButton\n tap \"EditFieldUnitClone#1 > Input1\"\n key ctrl+a\n type 0\n tap SaveButton");
     EXPECT_THAT(Message(), testing::HasSubstr("ID ( 0 )"));
     const auto depth = [](const Ref<Node>& node) { return node->FindInParents<ui::Panel>()->Depth(); };
     EXPECT_GT(depth(editor->GetNode()->FindInChildren<UIMapEditorMsg>(true)->Child("MsgLabel")),

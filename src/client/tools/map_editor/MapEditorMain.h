@@ -317,6 +317,8 @@ private:
     ArtObjectSetMode m_ArtObjSetMode = ArtObjectSetMode::CREATE;
     int m_LoadMapID = 1;
     Maybe<MapData> m_CurrMapData;
+    /// The map that New map has just saved, until its load is told.
+    int m_CreatedMapID = 0;
     Point m_CurrViewPoint;
     Vec3 m_CurrViewPos;
     Vec3 m_CurrGalaxyCamPos;

@@ -34,6 +34,8 @@ void MapEditorMain::ShowLoadingWindow(bool enable) {
 }
 
 void MapEditorMain::OnCreateMap() {
+    // A form that is open keeps what the designer has typed into it until it is saved or closed.
+    if (m_UIMapGroundSetEditWindow->IsActive()) return ShowMsg("請先儲存或關閉編輯中的表單");
     Designer_MapSettingData setting;
     setting.MapSizeX = 1200;
     setting.MapSizeY = 1200;
@@ -62,6 +64,7 @@ void MapEditorMain::ShowEditMapSettingWindow(const Designer_MapSettingData& sett
             map.CurrArtObjectDataTable = MakeShared<MapArtObjectGroup::Table>();
             editor->m_MapDataCreater->SaveMapData(map);
             editor->m_MapTableMain->ChangeMapDataTable(map);
+            editor->m_CreatedMapID = map.DataID;
             editor->OnLoadMap(map.DataID);
         }),
         Action<>::Ownerless([] {
@@ -97,7 +100,10 @@ void MapEditorMain::OnCreateMapFinished(Point coord) {
         m_MapCreater->DisableAllViewMode();
     }
     m_UIMapEditorFunctionTool->ShowMapDataToolPage(true);
-    ShowMsg(fmt::format("讀取地圖 Map ( {} ) 完成", m_CurrMapData->DataID));
+    // A map just made is told as made, not as read.
+    const bool created = m_CreatedMapID == m_CurrMapData->DataID;
+    m_CreatedMapID = 0;
+    ShowMsg(fmt::format("{} Map ( {} ) 完成", created ? "新增地圖" : "讀取地圖", m_CurrMapData->DataID));
 }
 
 void MapEditorMain::OnSaveMap() {

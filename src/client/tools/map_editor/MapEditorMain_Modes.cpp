@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/hud/touch/LinkGalaxyTouch.h"
@@ -175,6 +177,13 @@ void MapEditorMain::ChangeView(Point coord) {
     if (!m_CurrMapData) {
         engine::Log::Error("[MapEditorMain] ChangeView failed. m_CurrMapData is null. ({}, {})", coord.x, coord.y);
         return;
+    }
+    // A coordinate off the map takes the camera to the map's nearest edge, and the line says so.
+    const Point asked = coord;
+    coord.x = std::clamp(coord.x, 0, std::max(Setting().MapSizeX - 1, 0));
+    coord.y = std::clamp(coord.y, 0, std::max(Setting().MapSizeY - 1, 0));
+    if (coord.x != asked.x || coord.y != asked.y) {
+        ShowMsg(fmt::format("座標 ( {}, {} ) 超出地圖範圍，已移至 ( {}, {} )", asked.x, asked.y, coord.x, coord.y));
     }
     const Vec3 target = CoordToPos(Setting(), static_cast<float>(coord.x), static_cast<float>(coord.y));
     m_GalaxyCamera->SetPosition(GalaxyMain::WorldPointToCameraPos(*m_GalaxyCamera, target));

@@ -172,7 +172,13 @@ void UIMapGroundSetEditWindow::Show(const Row& row, bool isCreate, Action<> onCl
     _OnRemoveCallback = std::move(onRemove);
     m_RemoveButton->SetActive(_OnRemoveCallback && !isCreate);
     m_CopyButton->GetNode()->SetActive(offersCopy);
-    Input(row);
+    // A new record's form offers the first id that is free, where it offered 0, which it refuses.
+    Row shown = row;
+    if (isCreate && shown.ID <= 0) {
+        shown.ID = 1;
+        while (IsTaken<Row>(shown.ID)) ++shown.ID;
+    }
+    Input(shown);
     TweenPanel(true);
 }
 
