@@ -106,8 +106,14 @@ void UI_LanguageWindow::Reposition() {
     LastReposTime -= Time::kFixedStep;
     if (LastReposTime > 0) return;
     if (m_Grid) m_Grid->Reposition();
-    if (const Ref<ui::ScrollView> scroll = m_UIPanel ? m_UIPanel->GetComponent<ui::ScrollView>() : nullptr)
-        scroll->ResetPosition();
+    const Ref<ui::ScrollView> scroll = m_UIPanel ? m_UIPanel->GetComponent<ui::ScrollView>() : nullptr;
+    if (!scroll) return;
+    scroll->ResetPosition();
+    // The list opens with the language that is chosen in view.
+    for (const Ref<LangInfoItem>& item : items_) {
+        if (item->GetNode()->IsActive() && selectLangInfo_ && item->DataIdx() == selectLangInfo_->langIndex)
+            scroll->Reveal(item->GetNode());
+    }
 }
 
 void UI_LanguageWindow::CloseLangWindow_() {

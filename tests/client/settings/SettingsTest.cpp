@@ -54,6 +54,16 @@ TEST_F(Settings, AnotherLanguageIsTheOneChosenAndQuitsTheGame) {
     }
 }
 
+// The notice's close button, and a tap beside it, close the game as its OK does: the language is stored already.
+TEST_F(Settings, TheLanguageNoticeClosedByItsCrossClosesTheGameToo) {
+    BasicSettingCtrl& settings = BasicSettingCtrl::Instance();
+    settings.ShowBasicSettingLanguageWindow();
+    settings.OnConfirmLanguageWindow_({.langIndex = 3});
+    driver.Play("tap \"DoubleCheckWindow > CloseButton\"");
+    EXPECT_EQ(SysPlugin::Sys_GetLanguage(), ShortNameAt(2));
+    EXPECT_TRUE(engine::World::IsQuitting());
+}
+
 TEST_F(Settings, TheSameLanguageOnlySaysSoAndAnUnknownOneIsRefused) {
     BasicSettingCtrl& settings = BasicSettingCtrl::Instance();
     settings.ShowBasicSettingLanguageWindow();
