@@ -85,6 +85,7 @@ void UI_BasicSetting_AccountWindow_MainInfo::InitAccountInfo_() {
     vyxIDStatusLabel_ = Find<ui::Label>("Info/VYXID/StatusLabel");
     defBindInfoObj_ = GetNode()->Find("Info/DefaultBindInfo");
     defBindInfoTable_ = Find<ui::Table>("Info/DefaultBindInfo");
+    buttonsTable_ = Find<ui::Table>("Buttons");
     defBindInfoIcon_ = Find<ui::Sprite>("Info/DefaultBindInfo/Icon");
     defBindInfoUIDLabel_ = Find<ui::Label>("Info/DefaultBindInfo/UIDLabel");
     defBindInfoStatusLabel_ = Find<ui::Label>("Info/DefaultBindInfo/StatusLabel");
@@ -153,6 +154,7 @@ void UI_BasicSetting_AccountWindow_MainInfo::SetUp() {
     SetUpDefaultBind_(account);
     SetUpReward_();
     SetUpAccountButtons_(account);
+    Relay(buttonsTable_);
     GetNode()->SetActive(true);
 }
 

@@ -52,7 +52,7 @@ private:
     void OnClickLogoutButton_();
 
     Ref<Node> vyxIDObj_, defBindInfoObj_, rewardObj_;
-    Ref<ui::Table> vyxIDTable_, defBindInfoTable_, rewardTable_;
+    Ref<ui::Table> vyxIDTable_, defBindInfoTable_, rewardTable_, buttonsTable_;
     Ref<ui::Label> playerVYXIDLabel_, vyxIDStatusLabel_, defBindInfoUIDLabel_, defBindInfoStatusLabel_;
     Ref<ui::Label> rewardHintLabel_, rewardNumLabel_;
     Ref<ui::Sprite> defBindInfoIcon_, rewardIcon_;
