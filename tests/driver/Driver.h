@@ -266,6 +266,10 @@ public:
     void Core(std::string_view name, const std::vector<std::string>& arguments = {});
     /// The scenes and windows that this journey has opened, noted after every frame.
     Visits& Visited() { return m_Visits; }
+    /// What the player has typed, one text a line, and the same from an earlier run of the game: what was typed before
+    /// a restart is still the player's own where the game shows it again (a letter's subject in its reply).
+    std::string TypedTexts() const;
+    void RememberTyped(std::string_view lines);
     /// Fails naming those of the scenes (ids, paths or file names) and windows that have not opened.
     void ExpectVisited(const std::vector<std::string>& names);
 

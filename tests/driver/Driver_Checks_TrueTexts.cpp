@@ -201,6 +201,18 @@ void Driver::NoteTyped(std::string_view text) {
     NoteEdited();
 }
 
+std::string Driver::TypedTexts() const {
+    std::string lines;
+    for (const std::string& text : m_Typed) {
+        if (text.find('\n') == text.npos) lines += text + '\n';
+    }
+    return lines;
+}
+
+void Driver::RememberTyped(std::string_view lines) {
+    for (const std::string& text : engine::Split(lines, '\n', engine::EmptyParts::Drop)) m_Typed.insert(text);
+}
+
 void Driver::NoteEdited() {
     if (const Ref<ui::TextInput> input = ui::TextInput::Focused(); input && !input->Value().empty())
         m_Typed.insert(input->Value());

@@ -38,16 +38,23 @@ struct Progress {
     /// The move after which the monkey of this step quit to start the game again, or 0; and what the player had set.
     int monkeyMove = 0;
     char kept[16384] = {};
+    /// Driver::TypedTexts of the runs before, cut at a line if it would not fit.
+    char typed[65536] = {};
 };
 
-void KeepVisits(const Visits& visits, Progress& progress) {
-    std::string saved = visits.Save();
-    if (saved.size() >= sizeof(progress.visits)) {
-        const size_t cut = saved.rfind('\n', sizeof(progress.visits) - 1);
+/// Copies text into a buffer of the shared progress, cut at its last whole line if it would not fit.
+template <size_t N>
+void KeepLines(std::string saved, char (&into)[N]) {
+    if (saved.size() >= N) {
+        const size_t cut = saved.rfind('\n', N - 1);
         saved.resize(cut == saved.npos ? 0 : cut);
     }
-    std::ranges::copy(saved, progress.visits);
-    progress.visits[saved.size()] = '\0';
+    std::ranges::copy(saved, into);
+    into[saved.size()] = '\0';
+}
+
+void KeepVisits(const Visits& visits, Progress& progress) {
+    KeepLines(visits.Save(), progress.visits);
 }
 
 /// A gallery, which begins by showing a template or loading a scene, does without the client's start-up.
@@ -142,6 +149,7 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     Driver driver(options);
     driver.ShootInto(request.shotFolder);
     driver.Visited().Load(progress.visits);
+    driver.RememberTyped(progress.typed);
     const Vec2 journeyWindow{engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight};
     CarryPointsFrom(progress.carriesPoints ? Maybe<Vec2>(journeyWindow) : Maybe<Vec2>());
     const std::string name = request.file.stem();
@@ -169,6 +177,7 @@ bool PlayUntilRestart(const Steps& steps, const Request& request, GameOptions op
     progress.height = engine::Screen::Height();
     progress.carriesPoints = static_cast<bool>(PointsCarriedFrom());
     KeepVisits(driver.Visited(), progress);
+    KeepLines(driver.TypedTexts(), progress.typed);
     return true;
 }
 
