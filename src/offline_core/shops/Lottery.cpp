@@ -80,11 +80,15 @@ Result Lottery::Play(int poolId, int draws, Goods& drawn) {
 }
 
 void Lottery::Tick() {
+    // The golden pool's one free draw comes back when its wait is over, which outlasts a day: refilled at the daily
+    // reset, its count offered a draw that its countdown still held back.
+    Wallet& wallet = The<Wallet>();
+    if (wallet.Amount(kGolden.left) == 0 && Now() >= wallet.Amount(kGolden.due))
+        wallet.Set(kGolden.left, 1, Cause::kCounter);
     if (Now() < m_State.refills) return;
     m_State.refills = NextDailyReset();
-    The<Wallet>().Set(kSilver.left, WholeConstant(kDailyFreeDrawsConstant) + PlayerBonuses().Whole(Bonus::FreeDraws),
-                      Cause::kCounter);
-    The<Wallet>().Set(kGolden.left, 1, Cause::kCounter);
+    wallet.Set(kSilver.left, WholeConstant(kDailyFreeDrawsConstant) + PlayerBonuses().Whole(Bonus::FreeDraws),
+               Cause::kCounter);
 }
 
 }  // namespace offline
