@@ -19,7 +19,8 @@ public:
     using ClickCallback = Action<Shared<InfiniteDataManager>, int, Ref<InfiniteItem>>;
 
     virtual void SetUp(Shared<InfiniteDataManager> infDataMgr, int dataListIndex);
-    void RegisterOnClick(ClickCallback callback) { OnClick_ = callback; }
+    /// A cell with nothing to do when tapped takes no taps.
+    void RegisterOnClick(ClickCallback callback);
 
     Shared<InfiniteDataManager> InfDataMgr() const { return infDataMgr_; }
     void SetInfDataMgr(Shared<InfiniteDataManager> manager) { infDataMgr_ = manager; }
@@ -35,6 +36,7 @@ protected:
     void Click_() { OnClick_(infDataMgr_, dataListIndex_, this); }
 
 private:
+    void ListenForClicks();
     Shared<InfiniteDataManager> infDataMgr_;
     int dataListIndex_ = 0;
     ClickCallback OnClick_;

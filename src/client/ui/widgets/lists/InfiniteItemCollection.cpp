@@ -12,6 +12,11 @@ void InfiniteItemCollection::SetUp(Shared<InfiniteDataManager> infDataMgr) {
     for (const Ref<InfiniteItem>& cell : itemArray_) cell->RegisterOnClick(OnClick_);
 }
 
+void InfiniteItemCollection::RegisterOnClick(InfiniteItem::ClickCallback callback) {
+    OnClick_ = callback;
+    for (const Ref<InfiniteItem>& cell : itemArray_) cell->RegisterOnClick(OnClick_);
+}
+
 void InfiniteItemCollection::InjectDataToItem() {
     for (size_t k = 0; k < itemArray_.size(); ++k) {
         const Ref<InfiniteItem> cell = itemArray_[k];

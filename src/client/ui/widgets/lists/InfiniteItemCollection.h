@@ -11,8 +11,8 @@
 /// A row of an InfiniteScrollView: a widget with one cell for each column.
 class InfiniteItemCollection : public engine::Component {
 public:
-    /// Before SetUp, which hands it to the cells.
-    void RegisterOnClick(InfiniteItem::ClickCallback callback) { OnClick_ = callback; }
+    /// Hands it to the cells, also to those that SetUp finds later.
+    void RegisterOnClick(InfiniteItem::ClickCallback callback);
     void SetUp(Shared<InfiniteDataManager> infDataMgr);
 
     void ClearData() { dataListIndex_.clear(); }

@@ -31,7 +31,7 @@ void InfiniteScrollView::SetUp(bool bReverse) {
         node->SetActive(true);
         node->SetName(engine::Compose("itemCollection{0:D3}", i));
         const Row row = itemCollectionPool_.emplace_back(node->Child<InfiniteItemCollection>("."));
-        row->RegisterOnClick({this, &InfiniteScrollView::OnClick_});
+        row->RegisterOnClick(CellClick_());
         row->SetUp(infDataMgr_);
         row->InjectDataToItem();
     }
@@ -79,6 +79,16 @@ void InfiniteScrollView::AddEntries(std::vector<std::any> entries, std::span<con
 void InfiniteScrollView::ScrollToTop(bool) {
     maxItemCollectionDataCount_ = 0;
     InitItemCollectionPosToTop_();
+}
+
+void InfiniteScrollView::RegisterOnItemClick(InfiniteItem::ClickCallback callback) {
+    OnItemClick_ = callback;
+    for (const Row& row : itemCollectionPool_) row->RegisterOnClick(CellClick_());
+}
+
+InfiniteItem::ClickCallback InfiniteScrollView::CellClick_() {
+    return OnItemClick_ ? InfiniteItem::ClickCallback{this, &InfiniteScrollView::OnClick_}
+                        : InfiniteItem::ClickCallback{};
 }
 
 void InfiniteScrollView::ClickItemByDataIndex(int dataIndex) {

@@ -27,7 +27,8 @@ public:
 
     /// Builds the pool. A reversed list opens at its end.
     void SetUp(bool bReverse);
-    void RegisterOnItemClick(InfiniteItem::ClickCallback callback) { OnItemClick_ = callback; }
+    /// Without one, the cells take no taps.
+    void RegisterOnItemClick(InfiniteItem::ClickCallback callback);
     void RegisterOnScrolling(Action<> callback) { OnScrolling_ = callback; }
     /// These two hear of a drag that ended pulled past that end.
     void RegisterOnScrollTop(Action<> callback) { OnScrollTop_ = callback; }
@@ -80,6 +81,8 @@ private:
     void OnDragStarted_();
     void OnDragFinished_();
     void DetectEdge_();
+    /// What a cell's tap calls: nothing while no one hears of it.
+    InfiniteItem::ClickCallback CellClick_();
     void OnClick_(Shared<InfiniteDataManager> data, int index, Ref<InfiniteItem> cell) {
         OnItemClick_(data, index, cell);
     }
