@@ -19,6 +19,7 @@
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/TroopInfoEnums.h"
+#include "client/mail/report_views/ReportPlaces.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -57,8 +58,6 @@ constexpr TextId kWaiting{201020005};
 constexpr TextId kMarching{201020006};
 constexpr TextId kFighting{201020007};
 constexpr TextId kScouted{201020003};
-constexpr TextId kNotOpenYet{199000099};
-constexpr TextId kGoToPlace{955000066};
 constexpr int kIconDepth = 11;
 constexpr float kLordIconScale = 0.75f;
 
@@ -382,15 +381,16 @@ void UIRallyInfoWarItem::ShowLocation(const Ref<ui::Label>& label, Point point) 
 void UIRallyInfoWarItem::SetLeftLocation() {
     if (IsRally()) {
         const RallyInfo& rally = *m_RallyInfoWarItemInfo->m_RallyInfo;
-        m_FromPosPoint = BigPoint(rally.map_id, rally.map_x, rally.map_y);
+        m_LeftPlace = UserMapInfo(rally.map_id, rally.map_x, rally.map_y);
     } else if (IsBeRally()) {
         const Maybe<GuildMemberInfo> member =
             SysPluginGuild::GetGuildMemberData(m_RallyInfoWarItemInfo->m_GuildAttackByInfo->target_member_id);
         if (!member) return;
-        m_FromPosPoint = BigPoint(member->map_id, member->map_x, member->map_y);
+        m_LeftPlace = UserMapInfo(member->map_id, member->map_x, member->map_y);
     } else {
         return;
     }
+    m_FromPosPoint = BigPoint(m_LeftPlace.map_id, m_LeftPlace.map_x, m_LeftPlace.map_y);
     m_LeftFromPos = ToVec(m_FromPosPoint);
     ShowLocation(m_LeftLocationLabel, m_FromPosPoint);
 }
@@ -398,16 +398,19 @@ void UIRallyInfoWarItem::SetLeftLocation() {
 void UIRallyInfoWarItem::SetRightLocation() {
     if (IsRally()) {
         const RallyInfo& rally = *m_RallyInfoWarItemInfo->m_RallyInfo;
-        m_ToPosPoint = BigPoint(rally.target_map_id, rally.target_map_x, rally.target_map_y);
+        m_RightPlace = UserMapInfo(rally.target_map_id, rally.target_map_x, rally.target_map_y);
     } else if (IsBeRally()) {
         // The right side of an attack on the guild is the attacker, who stands at his own base; the record's place is
         // the base attacked, which the left side already shows.
         const GuildAttackByInfo& attack = *m_RallyInfoWarItemInfo->m_GuildAttackByInfo;
         const Maybe<MapPlayerData> attacker = SysPluginGalaxy::GetMapPlayerDataByID(attack.player_id);
-        m_ToPosPoint = attacker ? BigPoint(attack.target_map_id, attacker->map_x, attacker->map_y)
-                                : BigPoint(attack.target_map_id, attack.target_map_x, attack.target_map_y);
+        m_RightPlace = attacker ? UserMapInfo(attack.target_map_id, attacker->map_x, attacker->map_y)
+                                : UserMapInfo(attack.target_map_id, attack.target_map_x, attack.target_map_y);
     }
-    if (IsRally() || IsBeRally()) m_RightToPos = ToVec(m_ToPosPoint);
+    if (IsRally() || IsBeRally()) {
+        m_ToPosPoint = BigPoint(m_RightPlace.map_id, m_RightPlace.map_x, m_RightPlace.map_y);
+        m_RightToPos = ToVec(m_ToPosPoint);
+    }
     ShowLocation(m_RightLocationLabel, {static_cast<int>(m_RightToPos.x), static_cast<int>(m_RightToPos.y)});
 }
 
@@ -602,12 +605,13 @@ void UIRallyInfoWarItem::CallOffRally() {
     FlowMgr::instance->UnLoadScene(Scene::GuildMain);
 }
 
+// A place written as a link shows on the map, as a report's places do.
 void UIRallyInfoWarItem::OnClickLeftLocationBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    Msg::Show(Format::GetTextData(kGoToPlace) + Format::GetTextData(kNotOpenYet));
+    ReportPlaces::GoTo(m_LeftPlace);
 }
 
 void UIRallyInfoWarItem::OnClickRightLocationBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    Msg::Show(Format::GetTextData(kGoToPlace) + Format::GetTextData(kNotOpenYet));
+    ReportPlaces::GoTo(m_RightPlace);
 }

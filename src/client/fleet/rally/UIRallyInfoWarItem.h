@@ -159,6 +159,8 @@ private:
     Vec2 m_LeftFromPos;
     float m_RightDistance = 0;
     Vec2 m_RightToPos;
+    /// The places that the two sides' links lead to.
+    UserMapInfo m_LeftPlace, m_RightPlace;
     Point m_FromPosPoint;
     Point m_ToPosPoint;
     Vec2 m_MyPos;
