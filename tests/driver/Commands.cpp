@@ -44,7 +44,11 @@ void Mouse(Driver& d, Step s) {
 /// it to what the game shows (Driver::ExpectKept).
 void Kept(Driver& d, Step s) {
     const engine::Path file = engine::DataFolder() / "kept-facts.txt";
-    if (s.arguments[0] == "note") return engine::WriteFile(file, d.KeptFacts());
+    if (s.arguments[0] == "note") {
+        const Maybe<std::string> facts = d.NoteKept();
+        if (!facts) throw JourneyFailure("kept note: the core's answers are still awaited");
+        return engine::WriteFile(file, *facts);
+    }
     if (s.arguments[0] != "expect") throw JourneyFailure("kept takes note or expect");
     d.ExpectKept(engine::ReadTextFile(file));
 }

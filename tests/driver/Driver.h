@@ -246,6 +246,10 @@ public:
     /// `seconds` of starting again: a building may have risen since, nothing else may differ. A map that the editor
     /// has not saved is as the tables give it. The notes of the editor's maps carry on from `before`.
     void ExpectKept(const std::string& before, double seconds = 10);
+    /// KeptFacts once the core has answered what was asked of it, as a player who quits sees what they did come true
+    /// first: a portrait chosen a moment before is the HUD's once its answer is in. Nothing while answers are still
+    /// awaited after `seconds`.
+    Maybe<std::string> NoteKept(double seconds = 15);
     /// Notes the content of the map that the designers' editor shows, and of each map that it has saved since the
     /// last look: what a save wrote of a map shown, as it was shown, so that a save of another map under its id,
     /// which would empty it, is not taken for what the designers meant. The monkey asks after every move.

@@ -114,6 +114,9 @@ struct Traffic {
     bool awaited = false;
 };
 
+/// How often a wait for the core's answers looks again.
+constexpr double kAnswerLook = 0.25;
+
 Traffic Requests() {
     if (!CoreLibrary::HasEntry("OfflineCore_Requests")) return {};
     core_api::Entry<const char*()> read("OfflineCore_Requests");
@@ -123,6 +126,20 @@ Traffic Requests() {
     traffic.awaited = awaited != 0;
     return traffic;
 }
+
+}  // namespace
+
+Maybe<std::string> Driver::NoteKept(double seconds) {
+    for (double waited = 0; Requests().awaited; waited += kAnswerLook) {
+        if (waited >= seconds) return {};
+        Wait(kAnswerLook);
+    }
+    // What an answer brings shows at the frames after it.
+    Frames(2);
+    return KeptFacts();
+}
+
+namespace {
 
 /// Whether a widget of the node, or the face that its button tints, is greyed out, or wears a grey sprite, or the
 /// game's push button on it or round it wears its grey look.

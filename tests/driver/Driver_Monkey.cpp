@@ -419,8 +419,12 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             heldStep = roundsHeld = 0;
             ExpectWayOut();
             if (move != count && monkeyMayRestart && restarts.Chance(kRestartChance)) {
-                PrintMove(move, "restart");
-                throw MonkeyRestart{move, KeptFacts()};
+                // Before quitting the player sees what was asked come true; with answers still awaited the game
+                // goes on instead.
+                if (const Maybe<std::string> kept = NoteKept()) {
+                    PrintMove(move, "restart");
+                    throw MonkeyRestart{move, *kept};
+                }
             }
             if (move == count || !random.Chance(kPlaceChance)) continue;
             const Place& place = random.Pick(Places());
