@@ -140,6 +140,8 @@ public:
     /// Taps the target where random play would and fails, as random play does, when the control there shows itself live
     /// and the tap changes nothing within a couple of seconds (ExpectTapAnswered).
     void TapAnswered(std::string_view target);
+    /// Holds the taps made by TapAt to be answered, as random play does, or lets them be.
+    void HoldTaps(bool held) { m_HoldsTaps = held; }
     /// Fails, naming it, when the control that the last tap landed on shows itself live (neither greyed nor switched
     /// off) and nothing on the screen has changed within two seconds of the tap, a message told again included, nor,
     /// when it sent a request to the core, within two seconds of its answer. The controls that may rightly do nothing,

@@ -218,6 +218,9 @@ bool Driver::TapWasAnswered() {
 void Driver::ExpectTapAnswered() {
     // Random play delays an answer by up to 8 s.
     constexpr double kLongestAwaited = 12;
+    // A touch that lands just after a tap, on what that tap put there, is let go as the second of a double tap: it is
+    // no tap on the control.
+    if (m_TapAwaited && ui::Events::LastPressWasLetGo()) m_TapAwaited.Reset();
     if (m_TapAwaited && !m_Game->HasQuit()) {
         const auto answeredWithin = [&](double seconds) {
             return RunUntil([&] { return TapWasAnswered(); }, std::max(seconds, 0.0)) || TapWasAnswered();

@@ -4,6 +4,7 @@
 
 #include "driver/Driver.h"
 #include "driver/Journey.h"
+#include "driver/Target.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Time.h"
@@ -94,6 +95,26 @@ TEST_F(LiveControls, AChangeWithinTwoSecondsAnswersTheTap) {
             EXPECT_THROW(driver.TapAnswered("Dead"), JourneyFailure) << tried.what;
         }
         driver.Wait(1);
+    }
+}
+
+// A touch that lands on a control just after a tap on it is let go as the second of a double tap, and is held to
+// nothing; the same touch a second later is a tap of its own, and fails on a control that does nothing.
+TEST_F(LiveControls, ATouchLetGoAsTheSecondOfATapIsNoTap) {
+    const Vec2 dead = ScreenRectOf(Node::FindInWorld("Dead"))->Center();
+    driver.HoldTaps(true);
+    for (const double rest : {0.0, 1.0}) {
+        driver.Wait(1);
+        driver.ExpectTapAnswered();
+        driver.TapAt(dead);
+        driver.Wait(rest);
+        driver.TapAt(dead);
+        if (rest == 0) {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        }
     }
 }
 
