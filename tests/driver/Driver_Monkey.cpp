@@ -328,7 +328,14 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
         ExpectTapAnswered();
         bool lookAgain = true;
         for (; move <= count; ++move) {
-            if (std::exchange(lookAgain, false)) ExpectTrueTexts();
+            if (std::exchange(lookAgain, false)) {
+                ExpectTrueTexts();
+                // What a tap changes is told from what changes by itself on the screen that the round left, not on
+                // the one before its back keys and its place.
+                constexpr int kFramesWatched = 12;
+                ExpectTapAnswered();
+                Frames(kFramesWatched);
+            }
             // A back key that the game held while an answer was awaited may ask to quit seconds after the monkey's
             // own back keys, a place's first among them: that question too is answered no before the move, with its
             // own cancel, since over a window the back key would close the window instead.
