@@ -352,6 +352,9 @@ public:
     void RefreshMiniMap();
     /// Nothing without the main overlay.
     void RefreshMiniMap(bool isShow);
+    /// Redraws the mini-map's marks where the zoom shows it, and leaves the rest of the HUD as it is: the map's
+    /// notices come while the player has a menu open, and laying the HUD out again would close it.
+    void RefreshMiniMapMarks();
     /// The markers show only on the player's own map, or on the hunter map during the hunt.
     void SetMiniMap();
     /// A grid of lines every ten cells over the first map, for finding one's way while debugging.

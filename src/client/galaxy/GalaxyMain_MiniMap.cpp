@@ -48,6 +48,10 @@ void GalaxyMain::RefreshMiniMap(bool isShow) {
     }
 }
 
+void GalaxyMain::RefreshMiniMapMarks() {
+    if (GetZoomData(m_CurrZoomLevel).m_ShowMiniMap) SetMiniMap();
+}
+
 void GalaxyMain::SetMiniMap() {
     const Ref<MainUIMgr> hud = MainUIMgr::instance;
     if (!hud) return;

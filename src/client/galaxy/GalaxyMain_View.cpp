@@ -251,7 +251,7 @@ void GalaxyMain::OnNotifyPlayerMove(int64_t playerID, int mapx, int mapy) {
         break;
     }
     PlayTeleportParticle(CoordToPos(currViewPos->map_id, static_cast<float>(mapx), static_cast<float>(mapy)), false);
-    RefreshMiniMap();
+    RefreshMiniMapMarks();
     RefreshBookMark();
 }
 
@@ -270,7 +270,7 @@ void GalaxyMain::OnNotifyUpdatePlayer(int64_t playerID) {
         }
     }
     if (m_GalaxyUIPlayerTool) m_GalaxyUIPlayerTool->OnMapPlayerRefresh(currViewPos->map_id, *record);
-    RefreshMiniMap();
+    RefreshMiniMapMarks();
 }
 
 void GalaxyMain::OnNotifyUpdateMapObjInfo(int type, int x, int y) {
@@ -292,7 +292,7 @@ void GalaxyMain::OnNotifyUpdateMapObjInfo(int type, int x, int y) {
     } else {
         m_MapObjCreater->RemoveMapObject(key);
     }
-    RefreshMiniMap();
+    RefreshMiniMapMarks();
 }
 
 void GalaxyMain::OnNotifyGuildChange(int64_t playerID) {
@@ -337,7 +337,7 @@ void GalaxyMain::OnNotifyGuildChange(int64_t playerID) {
         if (stored->obj_type != static_cast<int>(ObjectType::TROOP)) continue;
         if (own || stored->owner_id == playerID) m_MapObjCreater->RefreshMarchObject(marchID, true);
     }
-    RefreshMiniMap();
+    RefreshMiniMapMarks();
 }
 
 // The registry

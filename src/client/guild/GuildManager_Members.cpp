@@ -117,7 +117,7 @@ void WelcomePlayer() {
 }
 
 void RefreshMiniMap() {
-    if (GalaxyMain::instance) GalaxyMain::instance->RefreshMiniMap();
+    if (GalaxyMain::instance) GalaxyMain::instance->RefreshMiniMapMarks();
 }
 
 void RefreshMapFor(int64_t playerID) {
