@@ -110,6 +110,18 @@ TEST_F(GalaxyView, AnObjectPlacedAmongOthersIsFoundByItsCellWithThemAllAndNoneIs
     }
 }
 
+// A neighbour has nineteen troops to send, so a crowd of more fleets than a hundred neighbours can field is shared
+// among more of them; every fleet sets out and the widest view sees them all.
+TEST_F(GalaxyView, ACrowdOfMoreFleetsThanAHundredNeighboursHaveTroopsSetsThemAllOut) {
+    constexpr int kFleets = 2'000;
+    Offline("Crowd", 0, kFleets, 12, 10, 4);
+    LookAt(Near(0, 0), 3);
+    int neighbours = 0;
+    for (const Maybe<MarchObjectData>& march : Galaxy::GetMarchObjectDataList())
+        neighbours += march->obj_type == ObjectType::TROOP && march->owner_id != kUserId;
+    EXPECT_EQ(neighbours, kFleets);
+}
+
 TEST_F(GalaxyView, CellKeysAreNegativeAndReversible) {
     for (const UserMapInfo cell : {UserMapInfo(1, 0, 0), UserMapInfo(2, 11999, 1), UserMapInfo(32767, -1, -32768)}) {
         const int64_t key = Galaxy::MakeStaticMapObjId(cell.map_id, cell.map_x, cell.map_y);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "offline_core/captains/Captains.h"
+#include "offline_core/fleet/Troops.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/galaxy/GalaxyTables.h"
 #include "offline_core/galaxy/events/MonsterEvent.h"
@@ -189,13 +190,16 @@ OFFLINE_TEST_ENTRY(Crowd) {
         claimedTiles.insert({cell.x / kCellsPerTile, cell.y / kCellsPerTile});
         takenCells.insert({cell.x, cell.y});
     }
-    // Each of a hundred neighbours sends out some of his fleet, its ships shared among his marches, which leaves
-    // them as any of his marches does.
+    // Each of a hundred neighbours, or of as many more as the fleets need since a neighbour has only so many troops,
+    // sends out some of his fleet, its ships shared among his marches, which leaves them as any of his marches does.
     constexpr int kOwners = 100;
+    constexpr int kTroopsEach = kTroopIdsPerKind - 1;
     const int fleets = arguments.Int(1);
+    const int owners = std::max(kOwners, (fleets + kTroopsEach - 1) / kTroopsEach);
     for (int i = 0; i < fleets; ++i) {
-        const PlayerId owner = kFirstNeighbour + i % kOwners;
-        const int still = (fleets - 1 - i) / kOwners + 1;
+        const PlayerId owner = kFirstNeighbour + i % owners;
+        Require(The<Neighbours>().Find(owner).has_value(), "there are not enough neighbours for that many fleets");
+        const int still = (fleets - 1 - i) / owners + 1;
         std::optional<March> march = NeighbourMarch(owner, The<Battles>().AtHome(owner).Ships() / still);
         Require(march.has_value() && march->fleet.Ships() > 0, "the neighbour has no fleet to spare");
         const Cell from = openPlace(0);
