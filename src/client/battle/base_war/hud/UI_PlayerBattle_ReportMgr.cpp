@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -121,15 +122,19 @@ namespace {
 
 /// The places that one tag has tried. A place within a ten-thousandth of a unit of one tried (the sum of its two
 /// distances) counts as tried. The places are kept by the square of a grid twice as fine that each lies in, so that
-/// only the nine squares round a place are searched for one so near: a crowded screen leaves a tag hundreds of places
-/// tried and thousands to try, which a search of the whole list for each took most of a frame over.
+/// only the few squares round a place that one so near can lie in are searched: a crowded screen leaves a tag hundreds
+/// of places tried and thousands to try, which a search of the whole list for each took most of a frame over.
 class TriedPlaces {
 public:
     /// Whether a place so near was tried.
     bool Has(const Vec3& at) const {
-        const auto [column, row] = SquareOf(at);
-        for (std::int64_t x = column - 1; x <= column + 1; ++x) {
-            for (std::int64_t y = row - 1; y <= row + 1; ++y) {
+        // The squares that a place so near can lie in: two columns and two rows of the nine round it, now and then
+        // three.
+        constexpr double kReach = kNear * 1.01;
+        const auto [left, bottom] = SquareOf(at.x - kReach, at.y - kReach);
+        const auto [right, top] = SquareOf(at.x + kReach, at.y + kReach);
+        for (std::int64_t x = left; x <= right; ++x) {
+            for (std::int64_t y = bottom; y <= top; ++y) {
                 for (int kept = m_First[Slot(Key(x, y))]; kept >= 0; kept = m_Places[kept].next) {
                     const Vec3& seen = m_Places[kept].at;
                     if (std::abs(seen.x - at.x) + std::abs(seen.y - at.y) < kNear) return true;
@@ -163,10 +168,10 @@ private:
         int next = -1;  ///< The place kept before it in the same slot.
     };
 
-    static std::pair<std::int64_t, std::int64_t> SquareOf(const Vec3& at) {
-        return {static_cast<std::int64_t>(std::floor(static_cast<double>(at.x) / kSquare)),
-                static_cast<std::int64_t>(std::floor(static_cast<double>(at.y) / kSquare))};
+    static std::pair<std::int64_t, std::int64_t> SquareOf(double x, double y) {
+        return {static_cast<std::int64_t>(std::floor(x / kSquare)), static_cast<std::int64_t>(std::floor(y / kSquare))};
     }
+    static std::pair<std::int64_t, std::int64_t> SquareOf(const Vec3& at) { return SquareOf(at.x, at.y); }
     static std::uint64_t Key(std::int64_t column, std::int64_t row) {
         return static_cast<std::uint64_t>(column) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(row);
     }
@@ -212,21 +217,19 @@ std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>
         // brought back onto it.
         // The places to try wait in a heap, nearest first and, among places as near, the first found: a crowded
         // screen leaves thousands of them, which a search of a list for the nearest took seconds a frame over.
-        struct Place {
-            float away = 0;
-            size_t found = 0;
-            Vec3 at;
-            bool operator>(const Place& other) const {
-                return away != other.away ? away > other.away : found > other.found;
-            }
+        // A step's key is its distance's bits above the order it was found in: a distance is never below nought, so
+        // the keys sort as the distances do and, among distances alike, as the steps were found.
+        std::vector<Vec3> steps;
+        std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> open;
+        const auto push = [&](const Vec3& at) {
+            open.push(std::uint64_t{std::bit_cast<std::uint32_t>(away(at))} << 32 | steps.size());
+            steps.push_back(at);
         };
-        std::priority_queue<Place, std::vector<Place>, std::greater<>> open;
-        size_t found = 0;
-        open.push({away(wanted), found++, wanted});
+        push(wanted);
         TriedPlaces tried;
         Maybe<Vec3> best;
         while (!open.empty() && tried.Count() < 512) {
-            Vec3 at = open.top().at;
+            Vec3 at = steps[open.top() & 0xFFFF'FFFFu];
             open.pop();
             if (!inside(at, tag.half)) {
                 const Vec2 room = Vec2::Max(screen.half - tag.half, Vec2{});
@@ -242,7 +245,7 @@ std::vector<Vec3> UI_PlayerBattle_TroopDetailCtrl::Spread(const std::vector<Box>
                 for (const Vec3& step : {Vec3{at.x, other.at.y + reach.y, 0}, Vec3{at.x, other.at.y - reach.y, 0},
                                          Vec3{other.at.x - reach.x, at.y, 0}, Vec3{other.at.x + reach.x, at.y, 0}})
                     // A step near a place tried would be passed over when its turn came: it waits for nothing.
-                    if (inside(step, tag.half) && !tried.Has(step)) open.push({away(step), found++, step});
+                    if (inside(step, tag.half) && !tried.Has(step)) push(step);
             }
             if (free) {
                 best = at;
