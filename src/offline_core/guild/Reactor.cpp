@@ -107,7 +107,7 @@ Result Reactor::ClaimTreasure(int& drop) {
 
 void Reactor::Connect() {
     The<Battles>().OnEnded([this](const BattleOutcome& outcome) {
-        if (outcome.won && outcome.attacker.target.type == ObjectType::BARBARIAN_BASE) {
+        if (outcome.won && outcome.lastBlow && outcome.attacker.target.type == ObjectType::BARBARIAN_BASE) {
             GiveCore(outcome.attacker.owner, kDenRazed, kRareCore);
         }
     });

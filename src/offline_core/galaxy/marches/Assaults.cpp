@@ -163,10 +163,13 @@ void FinishRaid(March& raider, BattleOutcome& outcome) {
     }
 }
 
-/// Each fight ends in its own way, and then its report is filed, which tells what that way gave.
+/// Each fight ends in its own way, and then its report is filed, which tells what that way gave. A fight that another
+/// ended at the same target gave nothing of its own.
 template <void (*finish)(March&, BattleOutcome&)>
 void Reported(March& attacker, BattleOutcome& outcome) {
-    if constexpr (finish != nullptr) finish(attacker, outcome);
+    if constexpr (finish != nullptr) {
+        if (outcome.lastBlow) finish(attacker, outcome);
+    }
     FileBattleReport(attacker, outcome);
 }
 

@@ -185,6 +185,7 @@ void Battles::AddAssault(int orderState, AssaultRules rules) {
     march.wake = [this, rules](March& attacker) { FightRound(attacker, rules); };
     march.leave = [this](March& attacker) { Disengage(attacker); };
     The<Marches>().SetRules(orderState, std::move(march));
+    m_Assaults[orderState] = std::move(rules);
 }
 
 std::vector<March*> Battles::AttackersOf(ObjectId target) const {
@@ -330,16 +331,17 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
     won || lost ? Finish(attacker, rules, defenders, theirs.Own(), won) : The<Marches>().Repeat(attacker, 1);
 }
 
-void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won) {
+void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won, bool lastBlow) {
     const Target target = attacker.target;
-    if (attacker.IsOwn() && target.owner != 0)
+    // The foe's losses are counted once, by the fight that struck the last blow.
+    if (attacker.IsOwn() && target.owner != 0 && lastBlow)
         The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
     Fleet attackers = attacker.fleet;
     for (const March* helper : The<Marches>().Inside(attacker.id)) {
         attackers.ships.insert(attackers.ships.end(), helper->fleet.ships.begin(), helper->fleet.ships.end());
     }
-    if (attacker.IsTroop()) TallyNeighbour(attacker.owner, attacker.fleet, defenders);
-    if (target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP)
+    if (attacker.IsTroop()) TallyNeighbour(attacker.owner, attacker.fleet, lastBlow ? defenders : Fleet{});
+    if (lastBlow && (target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP))
         TallyNeighbour(target.owner, held, attackers);
     if (attacker.fleet.Ships() == 0) attacker.load.clear();
     // The player's base is defended by the hangar's idle ships, and a beaten pirate base by a fresh guard; a
@@ -348,9 +350,12 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
         std::erase_if(m_State.garrisons, [&](const Garrison& garrison) { return garrison.key == target.id; });
     }
 
-    BattleOutcome outcome{attacker, std::move(defenders), std::move(held), won};
+    BattleOutcome outcome{attacker, std::move(defenders), std::move(held), won, lastBlow};
     if (rules.finish) rules.finish(attacker, outcome);
     for (const auto& listener : m_Listeners) listener(outcome);
+    // A base's garrison stays to be fought by the others; any other target beaten is beaten for all.
+    if (won && lastBlow && target.type != ObjectType::PLAYER_BASE)
+        EndOtherFights(attacker, outcome.defenders, outcome.held);
     // Another attacker still fighting a neighbour's garrison counts only the losses that come after. A pirate base
     // shows its health by what is left of its guard.
     const auto kept = std::ranges::find(m_State.garrisons, target.id, &Garrison::key);
@@ -365,6 +370,18 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
     }
     for (March* helper : The<Marches>().Inside(attacker.id)) The<Marches>().SendHome(*helper);
     The<Marches>().SendHome(attacker);
+}
+
+void Battles::EndOtherFights(const March& victor, const Fleet& defenders, const Fleet& held) {
+    for (March* other : AttackersOf(victor.target.id)) {
+        if (!other || other == &victor) continue;
+        const auto rules = m_Assaults.find(other->order.state);
+        if (other->count == 0 || rules == m_Assaults.end()) {
+            The<Marches>().TurnBack(*other, kTargetGone);
+        } else {
+            Finish(*other, rules->second, defenders, held, true, false);
+        }
+    }
 }
 
 void Battles::Disengage(March& attacker) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "core_api/Callbacks.h"
@@ -43,6 +44,9 @@ struct BattleOutcome {
     Fleet defenders;  ///< Every ship that defended, also those of the marches inside the target.
     Fleet held;       ///< The target's own ships, without those of the marches inside it.
     bool won = false;
+    /// False for a fight that another fight at the same target ended: its fleet fought and has its report, but the
+    /// spoils, the kills and the target's fall belong to the fight that struck the last blow.
+    bool lastBlow = true;
     Goods gained{};     ///< What the attacker was given or took aboard.
     Goods ownGained{};  ///< What of that the player's own troops were given or took aboard.
     Goods lost{};       ///< What a beaten fleet carried, whether the attacker took it or not.
@@ -118,7 +122,11 @@ private:
 
     void Engage(March& attacker, const AssaultRules& rules);
     void FightRound(March& attacker, const AssaultRules& rules);
-    void Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won);
+    void Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won,
+                bool lastBlow = true);
+    /// The other fleets fighting a target that a fight has just beaten: those that fought end with it, those that
+    /// had not yet fired turn back.
+    void EndOtherFights(const March& victor, const Fleet& defenders, const Fleet& held);
     void Disengage(March& attacker);
     Fleet& GarrisonOf(const Target& target);
     /// A neighbour's garrison long out of a fight is whole again but for the ships that are out.
@@ -127,6 +135,8 @@ private:
 
     /// Each fight's target and attacker.
     std::set<std::pair<ObjectId, ObjectId>> m_Fights;
+    /// Each kind of attack by the state of its order.
+    std::map<int, AssaultRules> m_Assaults;
     std::deque<LiveReport> m_Reports;
     int m_LastReport = 0;
     std::vector<std::function<void(const BattleOutcome&)>> m_Listeners;
