@@ -410,7 +410,8 @@ void BlockBattleStatistics::FillStatistics(bool isPlayer, const Ref<Node>& detai
     }
     if (const Ref<Node> troops = detail->Find("Type1/Troops")) {
         if (const Ref<Node> value = troops->Find("Value")) {
-            value->SetLocalPosition(visible ? Vec3{110, 0, 0} : Vec3{142, 0, 0});
+            // Beside the people button the count stands in the column of the rows below, clear of the button.
+            value->SetLocalPosition(visible ? Vec3{100, 0, 0} : Vec3{142, 0, 0});
         }
         if (const Ref<Node> button = troops->Find("BtnDetail")) {
             button->SetActive(visible);
