@@ -33,7 +33,7 @@ constexpr TextId kDismissalBegun{208113004};
 constexpr TextId kStoreClosed{208090003};
 constexpr int kIconMasks = 16;
 
-constexpr TextId kRenamed{208109030}, kRetagged{208109031};
+constexpr TextId kRenamed{208109030}, kRetagged{208109031}, kNewFlag{208109032};
 
 /// The guild's new name or tag, once the core has taken it.
 template <class Field>
@@ -118,6 +118,7 @@ void GuildManager::SetGuildChangeIcon(int count, std::span<const uint16_t> parts
 }
 
 void GuildManager::OnGuildChangeIconResp_(int result) {
+    if (result == GameResult::BASIC_SUCCESS) Msg::Show(kNewFlag);
     TellLeader(OnRecvGuildChangeIcon_, result);
 }
 

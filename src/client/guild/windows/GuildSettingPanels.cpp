@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/windows/UI_Guild_Main_SettingPage_New.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -10,6 +11,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
+#include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -26,6 +28,7 @@ constexpr TextId kMembersTitle{993000004};
 constexpr int kIconParts = 6;
 constexpr float kRecruitmentPause = 0.1f;
 constexpr TextId kComingSoon{100000036};
+constexpr int kFlagPrice = 633;
 
 /// Writes the button's text and gives it its tap.
 void Bind(engine::Component& panel, std::string_view path, TextId text, Action<> tap) {
@@ -149,8 +152,10 @@ Task LeaderSetting::AllowRecruitmentLater() {
 
 void LeaderSetting::OnClickFlag_() {
     Taps::PlayConfirm();
+    // A new flag is paid in credits: the editor shows the price on its OK and asks before it hands the flag back.
+    const int price = engine::ToInt(SysPluginData::GetModulusValue(kFlagPrice));
     GuildManager::ShowGuildChangeIconWindow(GuildManager::GetSelfGuildInfo().Or({}), depth_ + 1, nullptr,
-                                            {this, &LeaderSetting::OnConfirmFlag_}, 0, true);
+                                            {this, &LeaderSetting::OnConfirmFlag_}, price, false);
 }
 
 void LeaderSetting::OnConfirmFlag_(const std::vector<uint16_t>& icon) {
