@@ -41,6 +41,8 @@ constexpr int kDurationVariable = 1;  ///< Cores and stellar objects: the second
 constexpr int kCoreBuffVariable = 3;
 constexpr int kPriceVariable = 1;       ///< Space bases: their cost in iron.
 constexpr int kHuntPointsVariable = 5;  ///< Whatever fights: the points for defeating it on the hunting ground.
+/// Chests: their points are a roll from the one above to this one.
+constexpr int kHuntPointsMostVariable = 6;
 
 /// The row of an object kind at a level; `resource` matters for fields only. Null when there is none.
 const ObjectData* FindObjectRow(int type, int level, int resource = 0);

@@ -80,11 +80,23 @@ void Hunter::StartMatch() {
     PostPosition();
 }
 
+void Hunter::Collect(const March& fleet) {
+    if (fleet.moving || fleet.order.state != FreeGoState::IN_CAMP || fleet.order.march != 0) return;
+    const Cell cell = Cell::At(fleet.order.map, fleet.order.spot);
+    const MapObject* chest = The<MapObjects>().Find(cell);
+    if (!chest || chest->type != ObjectType::TREASURE_CHEST) return;
+    const ObjectData& row = objectTable.Get(chest->dataId);
+    const auto variable = [&](size_t index) { return index < row.m_Variable.size() ? row.m_Variable[index] : 0; };
+    m_State.tally.score += Roll().Between(variable(kHuntPointsVariable), variable(kHuntPointsMostVariable));
+    The<MapObjects>().Remove(cell);
+}
+
 void Hunter::Hunt() {
     HunterTally& tally = m_State.tally;
     const Time began = m_State.ends - kMatchSeconds;
     tally.fallen = std::min(static_cast<int>((Now() - began) / kFallSeconds), kHunters - 2);
     March* fleet = Fleet();
+    if (fleet) Collect(*fleet);
     if (!fleet || Now() - tally.clashed < kClashSeconds) return;
     tally.clashed = Now();
     Marches& marches = The<Marches>();

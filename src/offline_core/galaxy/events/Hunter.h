@@ -27,7 +27,7 @@ struct HunterState {
 /// The hunter event: one troop is signed up, and a moment later finds itself on a map of its own for a while, with
 /// seven rivals who drop out one by one. Now and then the fleet takes on the nearest pirate that it can beat, for the
 /// points and gems that the pirate's row gives; the gems go to the purse at once. A troop still there when the match
-/// ends adds its score to the hunters' ranking.
+/// ends adds its score to the hunters' ranking. The player may send the fleet to a chest, which it opens on arrival.
 class Hunter : public SavedDomain<HunterState> {
 public:
     static constexpr int kSurvivalPoints = 100;
@@ -62,6 +62,9 @@ private:
     March* Fleet() const;
     void StartMatch();
     void Hunt();
+    /// A fleet sent to camp on a chest opens it once it stands there, for a roll of the points that the chest's row
+    /// gives; the chest is gone.
+    void Collect(const March& fleet);
     void EndMatch();
 };
 

@@ -1,3 +1,4 @@
+#include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/GalaxySceneFixture.h"
@@ -186,15 +187,40 @@ TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {
         driver.ExpectText("Head/Position", "X:123 Y:56");
     }
 
-    // The chest offers the rewards of its drop group; each button only says what it would do.
-    MapObjectData chest;
-    chest.id = chest.type = ObjectType::TREASURE_CHEST;
-    MapObjectPopupUIManager::OpenPopupUI(chest);
-    driver.Play("expect \"Random points\"\n expect Content/DropItemList/Table/Slot6");
-    driver.Play("tap \"Buttons > UniversalButton\"\n expect Collect#2");
-
     MapObjectPopupUIManager::ClosePopupUI();
     driver.Play("absent Head/Position");
+}
+
+TEST_F(HuntingGround, AChestsCollectSendsTheFleetToItOrSaysWhyNot) {
+    Match();
+    const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
+    const auto ownFleet = [ground]() -> Maybe<MarchObjectData> {
+        for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+            if (march && march->owner_id == PlayerData::id() && march->map_id == ground) return march;
+        }
+        return {};
+    };
+    const Maybe<MarchObjectData> before = ownFleet();
+    ASSERT_TRUE(before);
+    MapObjectData chest;
+    chest.id = chest.type = ObjectType::TREASURE_CHEST;
+    chest.map_x = static_cast<int16_t>(before->pos_x + 40);
+    chest.map_y = static_cast<int16_t>(before->pos_y);
+    ASSERT_TRUE(MapObjectPopupUIManager::OpenPopupUI(chest));
+    driver.Play("expect \"Random points\"\n expect Content/DropItemList/Table/Slot6");
+    driver.Play("tap \"Buttons > UniversalButton\"\n absent Head/Position");
+    driver.Wait(0.5);
+    const Maybe<MarchObjectData> sent = ownFleet();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::pair(sent->to_x, sent->to_y),
+              std::pair(static_cast<float>(chest.map_x), static_cast<float>(chest.map_y)));
+
+    // Once the fleet is withdrawn from the match, Collect says why nothing happens, and the pop-up stays.
+    HunterManager::Instance()->CancelHunter();
+    driver.Wait(0.5);
+    ASSERT_TRUE(MapObjectPopupUIManager::OpenPopupUI(chest));
+    driver.Play(
+        "tap \"Buttons > UniversalButton\"\n expect \"*no longer on the hunting ground*\"\n expect Head/Position");
 }
 
 TEST_F(HuntingGround, ThePositionSearchTakesDigitsUpToTheMapsSize) {

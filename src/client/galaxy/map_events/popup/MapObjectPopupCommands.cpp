@@ -1,13 +1,17 @@
 #include "client/galaxy/map_events/popup/MapObjectPopupCommands.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+#include "client/galaxy/map_events/MapObjectPopupUIManager.h"
 #include "client/ui/foundation/text/Format.h"
 
 namespace MapObjectPopupUI {
 
 namespace {
 
-constexpr TextId kComingSoon{199000099};
+constexpr TextId kComingSoon{199000099}, kNoFleetInMatch{955000055};
 
 }  // namespace
 
@@ -50,6 +54,18 @@ void MapObjectPopupCommandHunterLeave::Setup() {
     m_Name = Format::GetTextData(955000046);
 }
 
+void MapObjectPopupCommandHunterCollect::Execute() {
+    const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+        if (!march || march->owner_id != PlayerData::id() || march->obj_type != ObjectType::TROOP) continue;
+        if (ground == 0 || march->map_id != ground) continue;
+        SysPluginGalaxy::FreeGoStatic(march->troop_id, FreeGoState::IN_CAMP, ground, m_Target.x, m_Target.y);
+        MapObjectPopupUIManager::ClosePopupUI();
+        return;
+    }
+    Msg::Show(kNoFleetInMatch, 0);
+}
+
 void MapObjectPopupUICommandContainer::Init() {
     m_CommandMap = {
         {Type::NoFunction, MakeShared<MapObjectPopupCommandBase>()},
@@ -60,6 +76,7 @@ void MapObjectPopupUICommandContainer::Init() {
         {Type::HunterTeleport, MakeShared<MapObjectPopupCommandHunterTeleport>()},
         {Type::HunterCure, MakeShared<MapObjectPopupCommandHunterCure>()},
         {Type::HunterLeave, MakeShared<MapObjectPopupCommandHunterLeave>()},
+        {Type::HunterCollect, MakeShared<MapObjectPopupCommandHunterCollect>()},
     };
 }
 

@@ -17,8 +17,8 @@ public:
     virtual void Execute() = 0;
 };
 
-/// The button that does nothing yet: it says so. The hunting ground's actions have no order of the core behind them,
-/// so every kind only shows its caption.
+/// The button that does nothing yet: it says so. Of the hunting ground's actions only a chest's Collect has an order of
+/// the core behind it; every other kind only shows its caption.
 class MapObjectPopupCommandBase : public IMapObjectPopupCommand {
 public:
     static constexpr Color kGreen{0.2f, 0.8f, 0.3f, 1}, kRed{0.9f, 0.25f, 0.2f, 1};
@@ -57,6 +57,18 @@ MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterCure)
 MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterLeave)
 #undef MAP_OBJECT_POPUP_COMMAND
 
+/// A chest's Collect: the player's fleet on the hunting ground sets off to camp on the chest, and the core opens it
+/// when the fleet is there. Without a fleet in the match it says so.
+class MapObjectPopupCommandHunterCollect : public MapObjectPopupCommandHunterRecycle {
+public:
+    /// The chest's cell on the hunting ground.
+    void SetTarget(int x, int y) { m_Target = {static_cast<float>(x), static_cast<float>(y)}; }
+    void Execute() override;
+
+private:
+    Vec2 m_Target{};
+};
+
 /// One command of each kind, for one template.
 class MapObjectPopupUICommandContainer {
 public:
@@ -69,6 +81,7 @@ public:
         HunterTeleport = 5,
         HunterCure = 6,
         HunterLeave = 7,
+        HunterCollect = 8,
     };
 
     void Init();

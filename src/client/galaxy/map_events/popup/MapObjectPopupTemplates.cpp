@@ -92,13 +92,19 @@ void MapObjectPopupTemplateGeneral::SetContent(const MapObjectPopupParam& param,
 }
 
 MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateDropItem::GetButtonSetting(int objType) const {
-    return Setting({objType == static_cast<int>(ObjectType::TREASURE_CHEST) ? Type::HunterRecycle : Type::NoFunction});
+    return Setting({objType == static_cast<int>(ObjectType::TREASURE_CHEST) ? Type::HunterCollect : Type::NoFunction});
 }
 
 void MapObjectPopupTemplateDropItem::SetContent(const MapObjectPopupParam& param, const ObjectData&) {
     IMapObjectPopupUI& view = param.popupUI->Get();
     view.SetTextUnderIcon(true, Format::GetTextData(kRandomScore));
-    view.SetButton(GetButtonSetting(param.objType));
+    const Commands commands = GetButtonSetting(param.objType);
+    for (const Shared<MapObjectPopupCommandBase>& command : commands) {
+        if (auto* collect = dynamic_cast<MapObjectPopupCommandHunterCollect*>(command.Get())) {
+            collect->SetTarget(param.mapObjData->map_x, param.mapObjData->map_y);
+        }
+    }
+    view.SetButton(commands);
     view.SetTextUnderButton(false, "");
     std::vector<int> items, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(kChestDropGroup, items, counts, equipment, equipmentCounts);
