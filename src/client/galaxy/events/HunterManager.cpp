@@ -129,16 +129,22 @@ void HunterManager::ShowPosSearchWindow(bool show) {
     if (OnShowPosSearchWindowCallback) OnShowPosSearchWindowCallback(show);
 }
 
+Maybe<MarchObjectData> HunterManager::GetPlayerFleet() {
+    const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
+    if (ground == 0) return {};
+    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
+        if (!march || march->owner_id != PlayerData::id() || march->obj_type != ObjectType::TROOP) continue;
+        if (march->map_id == ground) return march;
+    }
+    return {};
+}
+
 Point HunterManager::GetPlayerPos() {
     // A march's place is in cells, ten to a tile that the map's labels count.
     constexpr float kCellsPerTile = 10;
-    const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
-    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
-        if (!march || march->owner_id != PlayerData::id() || march->obj_type != ObjectType::TROOP) continue;
-        if (ground == 0 || march->map_id != ground) continue;
-        m_LastPlayerPos = {engine::ToInt(std::round(march->pos_x / kCellsPerTile)),
-                           engine::ToInt(std::round(march->pos_y / kCellsPerTile))};
-        break;
+    if (const Maybe<MarchObjectData> fleet = GetPlayerFleet()) {
+        m_LastPlayerPos = {engine::ToInt(std::round(fleet->pos_x / kCellsPerTile)),
+                           engine::ToInt(std::round(fleet->pos_y / kCellsPerTile))};
     }
     return m_LastPlayerPos;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core_api/records/MapRecords.h"
+#include "core_api/records/MarchRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"
 #include "platform/base/Ref.h"
@@ -78,6 +79,8 @@ public:
     static void RegisterOnShowPosSearchWindowCallback(Action<bool> callback);
     static void ShowPosSearchWindow(bool show);
     int GetPlayerCombatPoint() const;
+    /// The player's fleet on the hunting ground; none outside a match.
+    static Maybe<MarchObjectData> GetPlayerFleet();
     /// Where the player's fleet is on the hunting ground, in the map's tiles. Once the fleet has left the ground, as
     /// when its match is over, where it was last; (0, 0) until it is first seen there.
     Point GetPlayerPos();

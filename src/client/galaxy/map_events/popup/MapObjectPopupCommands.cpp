@@ -1,9 +1,8 @@
 #include "client/galaxy/map_events/popup/MapObjectPopupCommands.h"
 
 #include "client/core_bridge/Msg.h"
-#include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
+#include "client/galaxy/events/HunterManager.h"
 #include "client/galaxy/map_events/MapObjectPopupUIManager.h"
 #include "client/ui/foundation/text/Format.h"
 
@@ -55,15 +54,10 @@ void MapObjectPopupCommandHunterLeave::Setup() {
 }
 
 void MapObjectPopupCommandHunterCollect::Execute() {
-    const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
-    for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
-        if (!march || march->owner_id != PlayerData::id() || march->obj_type != ObjectType::TROOP) continue;
-        if (ground == 0 || march->map_id != ground) continue;
-        SysPluginGalaxy::FreeGoStatic(march->troop_id, FreeGoState::IN_CAMP, ground, m_Target.x, m_Target.y);
-        MapObjectPopupUIManager::ClosePopupUI();
-        return;
-    }
-    Msg::Show(kNoFleetInMatch, 0);
+    const Maybe<MarchObjectData> fleet = HunterManager::GetPlayerFleet();
+    if (!fleet) return Msg::Show(kNoFleetInMatch, 0);
+    SysPluginGalaxy::FreeGoStatic(fleet->troop_id, FreeGoState::IN_CAMP, fleet->map_id, m_Target.x, m_Target.y);
+    MapObjectPopupUIManager::ClosePopupUI();
 }
 
 void MapObjectPopupUICommandContainer::Init() {
