@@ -46,6 +46,13 @@ std::vector<uint32_t> MailsIn(core_api::MailType box) {
     return listed;
 }
 
+/// Whether two formations have the same captains and the same ships.
+bool SameFormation(const FormatInfoSaveSlotInfo& a, const FormatInfoSaveSlotInfo& b) {
+    const auto ships = [](const Maybe<std::vector<int>>& list) { return list ? *list : std::vector<int>(); };
+    return a.m_FirstHeroID == b.m_FirstHeroID && a.m_SecondHeroID == b.m_SecondHeroID &&
+           ships(a.m_ShipIDArr) == ships(b.m_ShipIDArr) && ships(a.m_ShipCountArr) == ships(b.m_ShipCountArr);
+}
+
 /// The letters that the player wrote and that wait for their answers, each as "addressee title".
 std::vector<std::string> LettersOnTheirWay() {
     std::vector<std::string> letters;
@@ -90,20 +97,18 @@ std::vector<Driver::Deed> DeedsOnScreen() {
         }
         if (const Ref<UIFormatInfoSaveSlotItem> slot = node->GetComponent<UIFormatInfoSaveSlotItem>();
             slot && slot->Saves()) {
-            // A formation saved into a slot is there, with its captains and ships, when the slot is read back.
+            // A formation saved into a slot is there, with its captains and ships, when the slot is read back. Two
+            // touches of one move may set the formation and save it with no look between: what the window shows now
+            // may be what was saved.
             const FormatInfoSaveSlotInfo choice = slot->Choice();
-            const auto ships = [](const Maybe<std::vector<int>>& list) { return list ? *list : std::vector<int>(); };
             deeds.push_back(
                 {Format::Fill(Format::GetTextData(kFormationSaved), choice.m_Index),
                  fmt::format("formation {} of captains {} and {} with {} kinds of ships in its slot", choice.m_Index,
                              choice.m_FirstHeroID, choice.m_SecondHeroID, choice.m_ShipClassCount),
-                 [choice, ships] {
+                 [choice, slot] {
                      const Maybe<FormatInfoSaveSlotInfo> kept =
                          FormatInfoMgr::GetRecordFormatTroopSaveSlot(choice.m_Index);
-                     return kept && kept->m_FirstHeroID == choice.m_FirstHeroID &&
-                            kept->m_SecondHeroID == choice.m_SecondHeroID &&
-                            ships(kept->m_ShipIDArr) == ships(choice.m_ShipIDArr) &&
-                            ships(kept->m_ShipCountArr) == ships(choice.m_ShipCountArr);
+                     return kept && (SameFormation(*kept, choice) || (slot && SameFormation(*kept, slot->Choice())));
                  }});
         }
         if (const Ref<GalaxyUIPlayerEditBookmark> editor = node->GetComponent<GalaxyUIPlayerEditBookmark>();

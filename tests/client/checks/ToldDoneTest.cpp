@@ -221,6 +221,14 @@ TEST_F(SaidStored, ASavedMessageStillUpAsTheSlotsOpenAgainForOtherShipsIsNoNewSa
     EXPECT_NO_THROW(Look(4));
 }
 
+TEST_F(SaidStored, AFormationChangedAndSavedBetweenTwoLooksIsHeldToWhatItSaved) {
+    // The ships are cleared and the formation saved with no look between: the last look saw other ships.
+    driver.Play("tap CleanBtn\n tap \"FormatInfoSaveSlotItem > Empty\"\n expect \"Formation 1 saved.\"");
+    const Maybe<FormatInfoSaveSlotInfo> kept = FormatInfoMgr::GetRecordFormatTroopSaveSlot(1);
+    ASSERT_TRUE(kept && kept->m_FirstHeroID > 0);
+    EXPECT_NO_THROW(Look(4));
+}
+
 TEST_F(SaidDone, AHandOverOfTheLeadIsFollowedByTheNewLeaderAmongTheMembers) {
     driver.Core("GuildJob", {"-1", std::to_string(eGuildJob::R5)});
     driver.Wait(1);
