@@ -1,5 +1,6 @@
 #include "client/shop/UI_ItemSelectCount.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/startup/flow/FlowMgr.h"
@@ -99,7 +100,9 @@ void UI_ItemSelectCount::ShowPage(std::vector<int> parameters, ItemSelectBehavio
     SelectCountCallback = std::move(callback);
     tempParameters = std::move(parameters);
     bTransTimeFormat = IsTransTimeFormat;
-    if (currPanel) currPanel->SetDepth(customDepth);
+    // A depth of its own lifts the window over its opener's layers, but never below where it was stacked as it
+    // loaded: over a long stay the pages' depths climb past any fixed number.
+    if (currPanel) currPanel->SetDepth(std::max(customDepth, currPanel->Depth()));
 
     if (iconItem) LoadIcon::LoadTexture(iconItem, itemIconPath);
     const bool buying = behavior == ItemSelectBehavior::BUY;
