@@ -132,7 +132,7 @@ public:
     void ExpectTrueTexts();
     /// The texts on screen that write a date with its year otherwise than the game writes one in the player's
     /// language: "01/05/2026" in German, which writes "05.01.2026", or in English, which writes "2026/01/05".
-    static std::vector<std::string> MisdatedTexts();
+    std::vector<std::string> MisdatedTexts() const;
     /// A tap at a point of the screen (origin bottom left) as random play makes one, down for a frame and up for a
     /// frame, which notes the amounts that the hit box touched and its parts show, such as the price on a button: a
     /// page may come up under the finger after the last look, and its price was on screen as it was tapped.

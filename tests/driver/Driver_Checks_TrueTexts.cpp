@@ -178,16 +178,19 @@ Maybe<std::int64_t> PlayerId() {
 
 }  // namespace
 
-std::vector<std::string> Driver::MisdatedTexts() {
+std::vector<std::string> Driver::MisdatedTexts() const {
     std::vector<std::string> wrong;
     const Maybe<DateOrder> order = DateOrderOfTheLanguage();
     if (!order) return wrong;
     for (const Ref<Node>& node : ShownTexts()) {
+        // What the player types into an input, and shows again where it was sent, is the player's, not the game's.
+        if (node->FindInParents<ui::TextInput>()) continue;
         const std::string text = TextOf(node);
         // The pattern is slow, and most texts hold no year.
         if (std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; }) < 6) continue;
         for (auto date = std::sregex_iterator(text.begin(), text.end(), DateWithYearLast());
              date != std::sregex_iterator(); ++date) {
+            if (TypedRunAt(text, static_cast<size_t>(date->position()), date->str(), m_Typed) > 0) continue;
             if (WrittenOtherwise(*order, *date))
                 wrong.push_back(fmt::format("{} writes the date \"{}\" otherwise than the player's language, \"{}\"",
                                             node->Path(), date->str(), order->sample));

@@ -197,6 +197,28 @@ TEST(TrueTextsOfTyping, AChatLineEditedInTheInputShowsAsItWasSentAndTheGamesOwnT
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("reads \"Sent {0}.\"")));
 }
 
+// A date that the player typed, in the input and in the chat line it became, is the player's to write as it likes;
+// the game's own dates are still held to the language.
+TEST(TrueTextsOfTyping, ADateThePlayerTypedIsNotTheGamesDate) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   wait 3
+                   tap OpenChatBtn
+                   until "Mako Drake"
+                   tap Bottom/MoveObj/Input
+                   type "1-1-1000")");
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    driver.Play(R"(tap Btn_Enter
+                   expect "MineMsgPage > Label_Description" "1-1-1000"
+                   wait 1)");
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+    driver.Play("back");
+    Msg::Show("Sent 1-1-2026.");
+    driver.Wait(0.5);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("otherwise than the player's language")));
+}
+
 TEST_F(TrueTexts, ACountdownThatWentDownMayNotStandStill) {
     // A time that never moved is a duration, as a march's on its button.
     driver.ExpectTrueTexts();
