@@ -6,6 +6,7 @@
 #include "platform/base/Strings.h"
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
@@ -123,13 +124,22 @@ void Driver::TapTwice(Vec2 first, Maybe<Vec2> secondAt, const std::function<Vec2
     Frames();
     InputFeed::FingerUp(0, first);
     Frames();
-    Frames(restFrames);
+    // The game takes a touch for the second of a tap only within a short while after the tap lets go, by its own
+    // clock. Where that clock follows the wall, as while a page loads, frames may run slow: the hasty player's second
+    // touch comes within that while all the same, after fewer of them.
+    const double released = Time::UnscaledNow();
+    for (int rest = 0; rest < restFrames; ++rest) {
+        if (Time::UnscaledNow() + 2 * Time::UnscaledDelta() - released >= ui::Events::kSecondTapSeconds) break;
+        Frames();
+    }
     const Vec2 point = second();
     InputFeed::FingerDown(0, point);
     Frames();
+    // One that a frame stalled past that while is a tap of its own, on what the first has left.
+    const bool asSecond = Time::UnscaledNow() - released <= ui::Events::kSecondTapSeconds;
     const bool samePlace = (point - first).Length() <= ui::Events::kSecondTapReach * ui::Root::PixelsPerUnit();
     const Maybe<std::string> wrong =
-        firstLetGo ? Maybe<std::string>() : SecondTouchWrong(then, samePlace && firstPressed, what);
+        firstLetGo || !asSecond ? Maybe<std::string>() : SecondTouchWrong(then, samePlace && firstPressed, what);
     NoteTappedAmounts(point);
     InputFeed::FingerMove(0, point);
     Frames();

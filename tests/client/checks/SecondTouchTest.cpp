@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "driver/Driver.h"
@@ -107,6 +110,22 @@ TEST_F(SecondTouch, AControlThatTakesASecondTapKeepsIt) {
     const Driver::UnderFinger then = Driver::LookUnder(point);
     driver.Play("double-tap Btn_Plus\nexpect Pop/Ship_Ton/Label_ShipCnt 2/6");
     EXPECT_FALSE(SecondAt(point, then));
+}
+
+/// Makes every frame last as long as one on a busy machine.
+class SlowFrames : public engine::Component {
+    void OnFrame() override { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+};
+
+// While the game's clock follows the wall, as it does while a page loads, frames may run slow: a hasty double tap
+// still lands its second touch within the while in which the game takes it for the second, and the game lets it go
+// where the first's bind has moved Facebook's Bind under it.
+TEST_F(SecondTouch, ADoubleTapOverSlowFramesIsStillASecondTap) {
+    driver.Play("until HeliumPlant\ntap Right/System\ntap Account");
+    const Time::WallSpeed wall;
+    Node::Create("SlowFrames")->AddComponent<SlowFrames>();
+    EXPECT_NO_THROW(driver.Play("double-tap \"Google Play ~ Bind\"\nuntil \"Google player 100001\""));
+    EXPECT_NO_THROW(driver.Play("absent \"Facebook player 100001\""));
 }
 
 }  // namespace
