@@ -29,6 +29,13 @@ public:
         if (m_Next.held[Bit(id)]) m_Next.released.set(Bit(id));
         m_Next.held.reset(Bit(id));
     }
+    /// Takes back a press that is not one after all: it is neither held nor pressed from now on, and never released.
+    void Withdraw(Id id) {
+        for (Bits* bits : {&m_Now, &m_Next}) {
+            bits->held.reset(Bit(id));
+            bits->pressed.reset(Bit(id));
+        }
+    }
     void ReleaseAll() {
         m_Next.released |= m_Next.held;
         m_Next.held.reset();
@@ -240,6 +247,8 @@ void Input::ClaimWheel() {
 void Input::ClaimTouch(int id) {
     if (std::ranges::find(g.claimed, id) == g.claimed.end()) g.claimed.push_back(id);
     std::erase_if(g.touches, [id](const Touch& touch) { return touch.id == id; });
+    // What reads the left button, as a model turned by a drag does, sees no press of a finger taken away either.
+    if (std::ranges::all_of(g.touches, &Touch::IsOver)) g.buttons.Withdraw(MouseButton::Left);
 }
 std::span<const Keystroke> Input::Keystrokes() {
     return g.keystrokes;

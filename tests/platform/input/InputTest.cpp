@@ -45,6 +45,23 @@ TEST(Input, TapsInsideOneSlowFrameAreNotLost) {
     EXPECT_THAT(PhasesOver(6), ElementsAre(Began, Ended, Began, Ended));
 }
 
+// A finger taken away as it lands is no press of the left button, in that frame or later, and lifts without a release.
+TEST(Input, AClaimedFingerPressesNoButton) {
+    InputFeed::FingerDown(4, {30, 40});
+    EXPECT_THAT(PhasesOver(1), ElementsAre(Began));
+    ASSERT_TRUE(Input::Pressed(MouseButton::Left));
+    Input::ClaimTouch(4);
+    EXPECT_FALSE(Input::Pressed(MouseButton::Left));
+    EXPECT_FALSE(Input::Held(MouseButton::Left));
+    InputFeed::FingerMove(4, {90, 40});
+    EXPECT_THAT(PhasesOver(1), ElementsAre());
+    EXPECT_FALSE(Input::Held(MouseButton::Left));
+    InputFeed::FingerUp(4, {90, 40});
+    EXPECT_THAT(PhasesOver(2), ElementsAre());
+    EXPECT_FALSE(Input::Released(MouseButton::Left));
+    EXPECT_FALSE(Input::Held(MouseButton::Left));
+}
+
 TEST(Input, TheWheelIsAPinchUnlessClaimed) {
     InputFeed::Wheel(1);
     RunFrames();
