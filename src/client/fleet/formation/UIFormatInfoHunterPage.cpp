@@ -56,9 +56,11 @@ void UIFormatInfoHunterPage::OnSignRefused() {
 
 void UIFormatInfoHunterPage::OnClickCancelBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    // A cancel within the first second must not let the match request go out after it.
+    // A cancel within the first second must not let the match request go out after it; it withdraws only a sign-up
+    // that this page made, never a troop that is still in a match, which the sign-up would have been refused for.
+    const bool sent = !IsMatchPending();
     CancelCall(&UIFormatInfoHunterPage::SignHunter);
     Msg::Show(Format::GetTextData(kCancelled));
-    HunterManager::Instance()->CancelHunter();
+    if (sent) HunterManager::Instance()->CancelSignUp();
     OnToggleFormatInfoPageCallback(FormatInfoEnums::FormatInfoPage::FORMAT_PAGE);
 }

@@ -86,6 +86,8 @@ void HunterManager::SignHunter() {
     Maybe<std::vector<int>> shipIDs, shipCounts, heroIDs;
     shipList->GetTroopInfoTest(shipCount, shipIDs, shipCounts, heroCount, heroIDs);
     const std::vector<int> noShips, noCounts, noHeroes;
+    m_SignUp = SignUp::Awaited;
+    m_WithdrawOnTaken = false;
     SysPluginFormat::MakeTroopFreeGo(kHuntCommand, kHunterTroop, shipIDs ? *shipIDs : noShips,
                                      shipCounts ? *shipCounts : noCounts, heroIDs ? *heroIDs : noHeroes, kPolicy,
                                      static_cast<int16_t>(FreeGoState::GO_HUNTER), 0, 0, 0.0f, 0.0f, {},
@@ -94,14 +96,28 @@ void HunterManager::SignHunter() {
 
 void HunterManager::OnRespSignHunter(int createTroopID, int result) {
     engine::Log::Info("[HunterManager] OnRespSignHunter createTroopID : {} / result : {}", createTroopID, result);
-    if (result == kResultSuccess) return;
+    const Shared<HunterManager> manager = Instance();
+    if (result == kResultSuccess) {
+        manager->m_SignUp = SignUp::Taken;
+        if (std::exchange(manager->m_WithdrawOnTaken, false)) manager->CancelSignUp();
+        return;
+    }
+    manager->m_SignUp = SignUp::None;
+    manager->m_WithdrawOnTaken = false;
     // No match comes of a refused sign-up: the page that waits for one would wait for ever.
     if (!Msg::ShowIfLost(result)) Msg::ShowResult(result);
-    if (const Action<> refused = std::exchange(Instance()->m_OnSignRefused, {})) refused();
+    if (const Action<> refused = std::exchange(manager->m_OnSignRefused, {})) refused();
 }
 
 void HunterManager::CancelHunter() {
+    m_SignUp = SignUp::None;
+    m_WithdrawOnTaken = false;
     SysPluginHunter::CancelHunter();
+}
+
+void HunterManager::CancelSignUp() {
+    if (m_SignUp == SignUp::Awaited) m_WithdrawOnTaken = true;
+    if (m_SignUp == SignUp::Taken) CancelHunter();
 }
 
 void HunterManager::EnterHunterGalaxy(int mapId, int x, int y) {

@@ -71,7 +71,11 @@ public:
     /// A refused sign-up says why and runs the action that the waiting page registered, which gives up waiting.
     static void OnRespSignHunter(int createTroopID, int result);
     void RegisterOnSignRefused(Action<> callback) { m_OnSignRefused = std::move(callback); }
+    /// Withdraws the troop from the hunt, from its sign-up or from the match that it is in.
     void CancelHunter();
+    /// Withdraws only the troop of the last sign-up, once the core has taken it: a sign-up refused because a troop is
+    /// still in a match leaves that match alone.
+    void CancelSignUp();
     /// Shows the galaxy at the cell, fades the main HUD out and lays the hunter HUD over it.
     void EnterHunterGalaxy(int mapId, int x, int y);
 
@@ -118,5 +122,9 @@ private:
     Ref<SysPluginHunter> m_SysPluginHunter;
     int16_t m_HunterSysMapID = 0;
     Action<> m_OnSignRefused;
+    /// The last sign-up: sent and awaiting its answer, or taken by the core; and whether it is to be withdrawn as soon
+    /// as it is taken.
+    enum class SignUp { None, Awaited, Taken } m_SignUp = SignUp::None;
+    bool m_WithdrawOnTaken = false;
     Point m_LastPlayerPos{};
 };
