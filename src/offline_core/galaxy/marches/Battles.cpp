@@ -10,6 +10,7 @@
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/home/Defence.h"
 #include "offline_core/player/Player.h"
+#include "offline_core/session/Notices.h"
 #include "offline_core/tables/Constants.h"
 #include "platform/base/Checked.h"
 
@@ -301,10 +302,25 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
     const Target& target = attacker.target;
     March* defender = The<Marches>().Find(target.id);
     const bool escaped = The<Marches>().Resolve(attacker.order).id != target.id || (defender && defender->moving);
-    if (escaped || rules.check(attacker, target) != kSuccess) return The<Marches>().SendHome(attacker);
-
+    const Result why = escaped ? kTargetGone : rules.check(attacker, target);
+    const auto left = m_Gone.find(target.id);
+    const auto forget = [&] {
+        if (left != m_Gone.end() && AttackersOf(target.id).empty()) m_Gone.erase(left);
+    };
+    if (why != kSuccess && attacker.count == 0) {
+        The<Marches>().TurnBack(attacker, why);
+        return forget();
+    }
+    Fleet& theirFleet = defender ? defender->fleet : left != m_Gone.end() ? left->second : GarrisonOf(target);
     const Side ours(attacker.id, attacker.fleet, &attacker);
-    const Side theirs(target.id, defender ? defender->fleet : GarrisonOf(target), defender);
+    const Side theirs(target.id, theirFleet, defender);
+    // Once rounds were fought, a target that gets away ends the fight unwon: both sides have its report of what they
+    // lost, and the attacker is told why it turns home.
+    if (why != kSuccess) {
+        if (attacker.IsOwn()) Post([why] { ReportRefusal(why); });
+        Finish(attacker, rules, theirs.Combined(), theirs.Own(), false);
+        return forget();
+    }
     const bool atHome = target.type == ObjectType::PLAYER_BASE && IsSelf(target.owner);
     const float ourFire = ours.Combined().Attack() * kFirePerRound;
     const float theirFire =
@@ -413,7 +429,10 @@ void Battles::Resume() {
 }
 
 void Battles::Connect() {
-    The<Marches>().OnRemoved([this](const March& march) { Rejoin(march); });
+    The<Marches>().OnRemoved([this](const March& march) {
+        if (!AttackersOf(march.id).empty()) m_Gone.insert_or_assign(march.id, march.fleet);
+        Rejoin(march);
+    });
 }
 
 void Battles::Tick() {
@@ -429,6 +448,7 @@ void Battles::Tick() {
 void Battles::Reset() {
     SavedDomain::Reset();
     m_Fights.clear();
+    m_Gone.clear();
     m_Reports.clear();
 }
 

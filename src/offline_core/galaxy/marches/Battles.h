@@ -137,6 +137,8 @@ private:
     std::set<std::pair<ObjectId, ObjectId>> m_Fights;
     /// Each kind of attack by the state of its order.
     std::map<int, AssaultRules> m_Assaults;
+    /// The fleets that went home while they were being fought, for the report that ends each of those fights.
+    std::map<ObjectId, Fleet> m_Gone;
     std::deque<LiveReport> m_Reports;
     int m_LastReport = 0;
     std::vector<std::function<void(const BattleOutcome&)>> m_Listeners;
