@@ -1,5 +1,7 @@
 #include "client/shop/cash_shop/UIShopInfoSubPageKeypoint.h"
 
+#include <utility>
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -58,6 +60,7 @@ void UIShopInfoSubPageKeypoint::SetUp() {
 
 void UIShopInfoSubPageKeypoint::SetCurrMallCashPackDataID(int id) {
     m_MallCashPackDataID = id;
+    m_TimedOut = false;
     m_MallCashPackData = SysPluginMall::GetMallCashPackData(id);
     if (!m_MallCashPackData) m_ExpiredTime = 0;
 }
@@ -179,9 +182,15 @@ void UIShopInfoSubPageKeypoint::OnPurchaseCallback(int result, int goodsId, int)
 
 void UIShopInfoSubPageKeypoint::SuccessPurchase() {
     if (m_MallCashPackData) Msg::Show(Format::Text(kBought, Format::GetTextData(m_MallCashPackData->m_NameID)));
+    if (OnReflashResouceCount) OnReflashResouceCount();
+    // The offer's time ran out while the store took its payment, and its tab went with it: the tabs are built
+    // again, so that the chain's next offer comes up under a tab of its own.
+    if (std::exchange(m_TimedOut, false)) {
+        if (OnDetectSellTypeCallback) OnDetectSellTypeCallback(false, 0);
+        return;
+    }
     DetectPurchaseBtn();
     m_RefreshOK = true;
-    if (OnReflashResouceCount) OnReflashResouceCount();
 }
 
 void UIShopInfoSubPageKeypoint::OnLateFrame() {
@@ -194,6 +203,7 @@ void UIShopInfoSubPageKeypoint::OnLateFrame() {
     }
     RefreshTimeLeft();
     if (!m_MallCashPackData || m_Interval >= 0) return;
+    m_TimedOut = true;
     SetActive(false);
     if (OnHideTabRightItemCallback) OnHideTabRightItemCallback(ShopInfoEnums::KEYPOINT, m_MallCashPackData->m_ID);
     if (OnDetectSellTypeCallback) OnDetectSellTypeCallback(true, ShopInfoEnums::SUPER_VALUE_BUNDLE);

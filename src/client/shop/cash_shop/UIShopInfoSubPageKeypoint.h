@@ -72,4 +72,5 @@ private:
     int m_MallCashPackDataID = 0;
     int m_Interval = 0;
     bool m_RefreshOK = false;
+    bool m_TimedOut = false;  ///< Put away once its time ran out.
 };
