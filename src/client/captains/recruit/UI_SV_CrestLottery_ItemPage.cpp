@@ -45,7 +45,7 @@ std::vector<int> UI_SV_CrestLottery_ItemPage::Rates(const std::vector<int>& weig
 }
 
 std::string UI_SV_CrestLottery_ItemPage::RateText(int rate) {
-    return fmt::format("{:.3f}%", static_cast<double>(rate) / 1'000'000);
+    return Format::Percent(static_cast<double>(rate) / 1'000'000, 3);
 }
 
 void UI_SV_CrestLottery_ItemPage::SetUp() {
