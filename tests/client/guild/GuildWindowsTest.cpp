@@ -83,6 +83,28 @@ TEST(GuildNames, TheLettersOfEveryLanguageDigitsTwelveSignsAndSpacesInsideANameP
     EXPECT_FALSE(GuildNameRules::IsAllowed(Kind::GuildShortName, "ABCDE", 4));
 }
 
+// The counter counts letters against the room that the typed ones leave in a record of 20 bytes (4 for a tag), so that
+// a name that the counter shows within its room is one that fits, and one beyond it is one that does not.
+TEST(GuildNames, TheCounterCountsLettersAgainstTheRoomTheyLeave) {
+    const struct {
+        std::string text;
+        int limit, room;
+    } cases[] = {
+        {"", 20, 20},
+        {"Iron Wolves", 20, 20},
+        {"Волки", 20, 10},           // five letters of two bytes leave ten bytes: five more
+        {"Железные Волки", 20, 10},  // fourteen letters of twenty-seven bytes: ten fit
+        {"Волки Iron", 20, 12},      // ten letters in fifteen bytes; five left, for two more letters of two
+        {"ВОЛК", 4, 2},
+        {"狼群", 20, 6},
+    };
+    for (const auto& c : cases) {
+        const int room = GuildNameRules::Room(c.text, c.limit);
+        EXPECT_EQ(room, c.room) << c.text;
+        EXPECT_EQ(GuildNameRules::Length(c.text) <= room, c.text.size() <= static_cast<size_t>(c.limit)) << c.text;
+    }
+}
+
 TEST(GuildGifts, TheBoxThatEndsLaterComesFirst) {
     const GuildGiftBoxInfo early{.m_EndTime = 100}, late{.m_EndTime = 200};
     EXPECT_EQ(early.CompareTo(late), 1);
@@ -300,7 +322,7 @@ TEST_F(GuildWindows, ANewTagThatHasNoRoomForItsLettersIsMarkedAndRefusedWithTheR
         until InfoChangeWindow/Content/WindowFrame
         tap "NameInput > Input"
         type "ギルド"
-        expect "InfoChangeWindow > 3/4"
+        expect "InfoChangeWindow > 3/1"
         expect "InfoChangeWindow > NameInput/RejectIcon"
         absent "InfoChangeWindow > NameInput/CheckIcon"
         tap "InfoChangeWindow > EnterBtn"

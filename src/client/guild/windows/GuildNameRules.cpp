@@ -1,5 +1,7 @@
 #include "client/guild/windows/GuildNameRules.h"
 
+#include <algorithm>
+
 #include "platform/base/Names.h"
 #include "platform/base/Utf8.h"
 
@@ -55,6 +57,19 @@ bool IsAllowed(Kind kind, std::string_view text, int limit) {
 
 int Length(std::string_view text) {
     return static_cast<int>(engine::utf8::ToUtf16(text).size());
+}
+
+int Room(std::string_view text, int limit) {
+    int letters = 0;
+    size_t bytes = 0, widest = 1;
+    for (const char32_t c : engine::utf8::Decode(text)) {
+        const size_t width = Bytes(c);
+        if (bytes + width > static_cast<size_t>(limit)) return letters;
+        bytes += width;
+        widest = std::max(widest, width);
+        letters += c > 0xFFFF ? 2 : 1;
+    }
+    return letters + static_cast<int>((static_cast<size_t>(limit) - bytes) / widest);
 }
 
 }  // namespace GuildNameRules

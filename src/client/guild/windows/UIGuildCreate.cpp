@@ -111,9 +111,9 @@ void UIGuildCreateInputWindow::Pop(eMode mode, Ref<ui::Label> clickLabel) {
 }
 
 void UIGuildCreateInputWindow::VerifyInput() {
-    // Signs that a name may not hold go as they are typed. The field counts letters, but the record holds bytes:
-    // letters beyond A to Z that find no room stay as typed, marked and refused with the reason, so that nothing typed
-    // is lost unseen and the counter counts what the field shows.
+    // Signs that a name may not hold go as they are typed. The record holds bytes, and the counter counts letters
+    // against the room that they leave: letters beyond A to Z that find no room stay as typed, marked and refused with
+    // the reason, so that nothing typed is lost unseen and the counter counts what the field shows.
     constexpr int kAnyRoom = 1 << 20;
     const std::string cleaned = GuildNameRules::Clean(Kind(), Text(), kAnyRoom);
     if (cleaned != Text()) m_Input->SetValueQuietly(cleaned);
@@ -125,7 +125,7 @@ void UIGuildCreateInputWindow::VerifyInput() {
     const Color color = text.empty() ? kGrey : m_IsVerified ? Color::White() : Format::GetResRedColor();
     m_Input->label->SetColor(color);
     m_Input->SetTextColor(color);
-    m_LengthLabel->SetText(Format::Fill("{0}/{1}", length, Limit()));
+    m_LengthLabel->SetText(Format::Fill("{0}/{1}", length, GuildNameRules::Room(text, Limit())));
     m_VerifyPassIcon->SetActive(m_IsVerified);
     m_VerifyFailedIcon->SetActive(!m_IsVerified);
     m_ConfirmBtn->SetStatus(m_IsVerified ? ButtonEnum::GREEN : ButtonEnum::GRAY);

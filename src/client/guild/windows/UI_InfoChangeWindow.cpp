@@ -58,6 +58,8 @@ void UI_InfoChangeWindow::SetUp(InfoChangeType type) {
                                                               : GuildNameRules::Kind::GuildShortName;
     _InputController->SetTextRule(
         [kind, limit = texts.limit](const std::string& text) { return GuildNameRules::IsAllowed(kind, text, limit); });
+    _InputController->SetRoom(
+        [limit = texts.limit](const std::string& text) { return GuildNameRules::Room(text, limit); });
     _InputController->SetInputDefultText(Format::GetTextData(texts.placeholder));
     _WindowFrame->SetTitle(Format::GetTextData(texts.title));
     _LabelMsgHint->SetText(Format::GetTextData(texts.hint));

@@ -70,7 +70,7 @@ void UI_InputController::ShowVerdict(bool reject) {
 }
 
 void UI_InputController::UpdateLength_() {
-    lengthField_->SetText(fmt::format("{}/{}", Length(), inputField_->limit));
+    lengthField_->SetText(fmt::format("{}/{}", Length(), room_ ? room_(GetInputText()) : inputField_->limit));
 }
 
 void UI_InputController::ShowIcons(bool check, bool reject) {

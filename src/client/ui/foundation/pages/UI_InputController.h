@@ -25,6 +25,8 @@ public:
     /// A rule of the owner's that the text must pass as well, such as what the record it goes into can hold: a text
     /// that fails it is marked rejected, as OK will refuse it.
     void SetTextRule(std::function<bool(const std::string&)> fits) { fits_ = std::move(fits); }
+    /// How many letters the field holds with the text in it, which the counter counts against in place of the limit.
+    void SetRoom(std::function<int(const std::string&)> room) { room_ = std::move(room); }
 
     void CheckInputChange();
     /// Also rejects spaces and signs, but knows no minimum length. Gives IsReject.
@@ -52,6 +54,7 @@ private:
     bool isReject_ = false;
     std::string orignalText_;
     std::function<bool(const std::string&)> fits_;
+    std::function<int(const std::string&)> room_;
     int minLimitNums = 0;
     FIELDS(isEqualCharacterLimit, m_UpdateIcon, errorColor, normalColor);
 };
