@@ -14,6 +14,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Lookups.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
@@ -100,6 +101,15 @@ void UIMailListItem::RefreshView() {
     SetRead(warpper->IsRead);
     BindCheck(warpper);
     SetSelect(warpper->Equals(ReportWarpper::Currnet));
+}
+
+void UIMailListItem::OnLateFrame() {
+    constexpr float kDateEvery = 1;
+    m_SinceDate += engine::Time::Delta();
+    if (m_SinceDate < kDateEvery) return;
+    m_SinceDate = 0;
+    if (!m_Date || !InfDataMgr() || DataListIndex() >= engine::Count(InfDataMgr()->dataList)) return;
+    SetTextIfPresent(m_Date, GetEntry<Shared<ReportWarpper>>()->Report->GetDate());
 }
 
 void UIMailListItem::ShowFrom(const ReportWarpper& warpper) {

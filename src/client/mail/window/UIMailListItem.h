@@ -36,6 +36,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// The date reads as an age ("5 min ago"), which grows while the list stays open.
+    void OnLateFrame() override;
     void FindParts();
     void ShowFrom(const ReportWarpper& warpper);
     void BindCheck(const Shared<ReportWarpper>& warpper);
@@ -46,6 +48,7 @@ private:
     Color m_SelectColor = Color::Rgba(0x9FE3F2FF);
     Color m_UnSelectColor = Color::Rgba(0x1B2A45E0);
     bool m_Select = false;
+    float m_SinceDate = 0;
     Ref<Lord_Head> m_IconLord;
     FIELDS(m_SelectColor, m_UnSelectColor);
 };
