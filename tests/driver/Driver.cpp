@@ -271,14 +271,17 @@ void Driver::Absent(std::string_view target, double seconds) {
     if (!RunUntil([&] { return !Sees(target); }, seconds)) Fail(FindTargets(target).front()->Path() + " still shows");
 }
 
-void Driver::ExpectApart(std::string_view target, std::string_view other) {
+void Driver::ExpectApart(std::string_view target, std::string_view other, float gap) {
     const Ref<Node> one = Expect(target);
     const Ref<Node> two = Expect(other);
     const Maybe<Rect> first = ScreenRectOf(one);
     const Maybe<Rect> second = ScreenRectOf(two);
     if (!first || !second) Fail(fmt::format("\"{}\" or \"{}\" is no part of the interface", target, other));
-    if (VisiblePart(*first, one).Overlaps(VisiblePart(*second, two)))
-        Fail(fmt::format("\"{}\" and \"{}\" overlap", target, other));
+    Rect near = VisiblePart(*first, one);
+    near = {near.x - gap, near.y - gap, near.width + 2 * gap, near.height + 2 * gap};
+    if (!near.Overlaps(VisiblePart(*second, two))) return;
+    if (gap > 0) Fail(fmt::format("\"{}\" and \"{}\" stand less than {} pixels apart", target, other, gap));
+    Fail(fmt::format("\"{}\" and \"{}\" overlap", target, other));
 }
 
 void Driver::ExpectFits(std::string_view target) {

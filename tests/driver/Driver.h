@@ -204,7 +204,8 @@ public:
     void ExpectText(std::string_view target, std::string_view text, double seconds = 2);
     void Absent(std::string_view target, double seconds = 2);
     /// Both show, within 2 s, and what each covers of the window leaves the other clear.
-    void ExpectApart(std::string_view target, std::string_view other);
+    /// With a gap, the parts must stand at least that many pixels apart, as a caption and its figure.
+    void ExpectApart(std::string_view target, std::string_view other, float gap = 0);
     /// It shows, within 2 s, and its text is none of those that a shot lists: cut short, over another, off the screen,
     /// out of its frame or cut off by its list's side, broken inside a word or with a character that no font draws.
     void ExpectFits(std::string_view target);
