@@ -311,6 +311,12 @@ void UIHeroInfoMainDetails::DetectPower() {
     }
     m_PowerTitleLabel->SetText(Format::GetTextData(kPower) + " : ");
     m_PowerLabel->SetText(Format::ValueFormat(HeroInfoMgr::Instance().GetHeroPowerBySelectHero()));
+    // The value follows the caption, a space after it, however long the caption reads in the player's language.
+    constexpr float kGap = 8;
+    m_PowerTitleLabel->SetWidth(m_PowerTitleLabel->Measure().x);
+    const Vec3 title = m_PowerTitleLabel->GetNode()->LocalPosition();
+    const Vec3 value = m_PowerLabel->GetNode()->LocalPosition();
+    m_PowerLabel->GetNode()->SetLocalPosition({title.x + m_PowerTitleLabel->Width() + kGap, value.y, value.z});
     m_PowerObj->SetActive(true);
 }
 
