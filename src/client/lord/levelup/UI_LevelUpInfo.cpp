@@ -128,7 +128,12 @@ void UI_CenterAdminLevelUpInfo::Show(const BuildData& currBuildData) {
         row->SetBuffName(Format::GetTextData(TextId{gain->m_NameID}));
         row->SetBuffText(GainText(*gain));
     }
+    // A milestone that raises one of the buffs above has its row there, with what it adds; it is not told twice.
+    const auto listed = [&](int id) {
+        return std::ranges::find(currBuildData.m_BuildBuffType, id) != currBuildData.m_BuildBuffType.end();
+    };
     for (size_t i = 0; i < currBuildData.m_BuildBuffTypePlus.size(); ++i) {
+        if (listed(currBuildData.m_BuildBuffTypePlus[i])) continue;
         const Maybe<BuffData> gain =
             GainedBuff(currBuildData.m_BuildBuffTypePlus, before ? &before->m_BuildBuffTypePlus : nullptr, i);
         const Ref<UI_CenterAdminLevelUpInfoItem> row =
