@@ -34,9 +34,17 @@ int CreditsForTime(Time seconds) {
 Goods Quote::InstantCost() const {
     Goods instant;
     Add(instant, {kCredits, CreditsForTime(seconds)});
+    // What the player holds of a basic resource is spent as it is; only what lacks is bought with credits.
     for (const Stack& stack : cost) {
         const bool basic = stack.id >= kHelium && stack.id <= kDarkMatter && stack.amount > 0;
-        Add(instant, basic ? Stack{kCredits, 1 + (stack.amount - 1) / kUnitsPerCredit[stack.id - kHelium]} : stack);
+        if (!basic) {
+            Add(instant, stack);
+            continue;
+        }
+        const int held = std::clamp(The<Wallet>().Amount(stack.id), 0, stack.amount);
+        const int lacking = stack.amount - held;
+        if (held > 0) Add(instant, {stack.id, held});
+        if (lacking > 0) Add(instant, {kCredits, 1 + (lacking - 1) / kUnitsPerCredit[stack.id - kHelium]});
     }
     return instant;
 }

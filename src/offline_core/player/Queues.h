@@ -41,7 +41,8 @@ struct Quote {
     Goods cost;
     int seconds = 0;
 
-    /// What it costs when bought outright: credits for its time and its basic resources, and its items as they are.
+    /// What it costs when bought outright: credits for its time and for the basic resources that the player lacks, the
+    /// basic resources held, and its items as they are.
     Goods InstantCost() const;
     /// The credits among `InstantCost`.
     int Credits() const;
