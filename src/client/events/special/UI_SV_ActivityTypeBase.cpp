@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 
 namespace {
@@ -124,6 +125,21 @@ void UI_SV_ActivityTypeBase::ShowDropStrip(const Ref<Node>& row, Ref<Node>& rewa
         icon->SetItemID(items[i], counts && i < std::ssize(amounts) ? amounts[i] : -1);
     }
     table->Reposition();
+    FitBesideStrip(row, table->GetNode());
+}
+
+// A row's description ends short of its rewards, however many they are: four icons reach further left than the
+// strip's frame.
+void UI_SV_ActivityTypeBase::FitBesideStrip(const Ref<Node>& row, const Ref<Node>& strip) {
+    constexpr float kGap = 12;
+    const Rect icons = ui::BoundsOf(strip, row);
+    if (icons.width <= 0) return;
+    for (const char* path : {"Lbl_Counter", "Lbl_Title (1)"}) {
+        const Ref<ui::Label> label = row->Find<ui::Label>(path);
+        if (!label) continue;
+        const Rect box = label->RectIn(row);
+        if (box.XMax() > icons.x - kGap) label->SetWidth(std::max(0.f, icons.x - kGap - box.x));
+    }
 }
 
 int UI_SV_ActivityTypeBase::ReadyScoreRewards(int activityID) {

@@ -37,6 +37,8 @@ public:
     /// Fills a reward strip ("Icon/RewardItem" as the template, "Icon/Table" as the strip) with a drop group.
     static void ShowDropStrip(const Ref<Node>& row, Ref<Node>& rewardTemplate, int dropGroupID, int maxItems = 99,
                               bool counts = true);
+    /// Narrows the row's description so that it ends short of the reward strip's icons.
+    static void FitBesideStrip(const Ref<Node>& row, const Ref<Node>& strip);
     /// How many of an activity's score rewards are ready: thresholds (its first 32 integrals) that the score they are
     /// measured against has reached and whose reward is not taken.
     static int ReadyScoreRewards(int activityID);
