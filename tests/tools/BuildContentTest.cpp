@@ -133,13 +133,17 @@ TEST_F(BuildContentTest, ATranslationWhoseEnglishHasChangedSaysSoAndWhere) {
 }
 
 TEST_F(BuildContentTest, TheTextCheckNamesEachFaultyTranslationByFileIdAndLanguage) {
-    Write("texts/t.csv", "ID,EN\n1,{0} of {1:00}\n2,[ffffff]Go[-] [u]now[/u]\n3,One\\nTwo\n4,\"Edge \"\n5,Fine");
+    Write("texts/t.csv",
+          "ID,EN\n1,{0} of {1:00}\n2,[ffffff]Go[-] [u]now[/u]\n3,One\\nTwo\n4,\"Edge \"\n5,Fine\n6,Speed-up "
+          "(1\u00a0min)");
+    // A number that the English holds to its unit keeps it so: a line that breaks there reads "(1" and "mnt)".
     Write("texts/DE/t.csv",
           "ID,EN,DE\n1,{0} of {1:00},{0} von {0}\n2,[ffffff]Go[-] [u]now[/u],[ffffff]Los [u]jetzt[/u]\n"
-          "3,One\\nTwo,Eins Zwei\n4,\"Edge \",Rand\n5,Fine,Gut\n9,Gone,Weg");
-    Write("texts/FR/t.csv", "ID,EN,FR\n5,Fine,Bien\n3,One\\nTwo,Un\\nDeux");
+          "3,One\\nTwo,Eins Zwei\n4,\"Edge \",Rand\n5,Fine,Gut\n9,Gone,Weg\n6,Speed-up (1\u00a0min),Tempo (1 Min.)");
+    Write("texts/FR/t.csv",
+          "ID,EN,FR\n5,Fine,Bien\n3,One\\nTwo,Un\\nDeux\n6,Speed-up (1\u00a0min),Vitesse (1\u00a0min)");
     // A language without spaces between its words may leave out the English's edge space, but adds none.
-    Write("texts/JP/t.csv", "ID,EN,JP\n4,\"Edge \",縁\n5,Fine,\" 良\"");
+    Write("texts/JP/t.csv", "ID,EN,JP\n4,\"Edge \",縁\n5,Fine,\" 良\"\n6,Speed-up (1\u00a0min),加速（1分）");
     Write("templates/A.xml", R"(<Label text="Tap"/>)");
     Write("templates/UI/Scenes/QA/B.xml", R"(<Label text="Cheat"/>)");
     const auto problems = [this](const std::vector<std::string>& offered) {
@@ -153,12 +157,13 @@ TEST_F(BuildContentTest, TheTextCheckNamesEachFaultyTranslationByFileIdAndLangua
         return testing::StartsWith(fmt::format("texts/DE/t.csv:{}: text {} in DE: ", line, id));
     };
     const auto spaced = testing::StartsWith("texts/JP/t.csv:3: text 5 in JP: ");
-    EXPECT_THAT(problems({}), UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), spaced,
-                                                   "texts/DE/t.csv:7: text 9 in DE: there is no English text of "
-                                                   "this id"));
+    EXPECT_THAT(problems({}),
+                UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), spaced, faulty(8, 6),
+                                     "texts/DE/t.csv:7: text 9 in DE: there is no English text of "
+                                     "this id"));
     const std::string tap = fmt::format("templates/A.xml:1: text {} in ", engine::WordingId("Tap"));
     EXPECT_THAT(problems({"DE", "FR"}),
-                UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), spaced,
+                UnorderedElementsAre(faulty(2, 1), faulty(3, 2), faulty(4, 3), faulty(5, 4), spaced, faulty(8, 6),
                                      HasSubstr("text 9"), "texts/t.csv:2: text 1 in FR: there is no translation",
                                      "texts/t.csv:3: text 2 in FR: there is no translation",
                                      "texts/t.csv:5: text 4 in FR: there is no translation",

@@ -22,17 +22,23 @@ constexpr std::string_view kInlineMark = "text";
 constexpr std::string_view kWithoutWordSpaces[] = {"CH", "CN", "JP", "THA"};
 
 /// What a translation must keep of its English: the placeholders, the colour and underline tags and the line breaks,
-/// each as often, and whether it starts or ends with a space.
+/// each as often, and whether it starts or ends with a space; and where the English holds a number to its unit with a
+/// no-break space ("(1 min)"), that no number of the translation stands apart from the word after it, so that no line
+/// breaks between them.
 struct Shape {
     std::vector<std::string> tokens;
     bool leadingSpace = false;
     bool trailingSpace = false;
-    bool operator==(const Shape&) const = default;
+    bool gluedNumber = false;  ///< A digit followed by a no-break space.
+    bool looseNumber = false;  ///< A digit followed by an ordinary space and a word.
 
     /// A language that writes no spaces between its words may leave out a space at the edge of the English, where it
     /// only parts the word from the one before or after: "35分" and "前" read "35分前".
     bool KeptBy(const Shape& translation, std::string_view language) const {
-        if (translation == *this) return true;
+        if (gluedNumber && translation.looseNumber) return false;
+        if (translation.tokens == tokens && translation.leadingSpace == leadingSpace &&
+            translation.trailingSpace == trailingSpace)
+            return true;
         if (std::ranges::find(kWithoutWordSpaces, language) == std::end(kWithoutWordSpaces)) return false;
         return translation.tokens == tokens && translation.leadingSpace <= leadingSpace &&
                translation.trailingSpace <= trailingSpace;
@@ -48,6 +54,9 @@ struct Shape {
         const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
         shape.leadingSpace = !text.empty() && isSpace(text.front());
         shape.trailingSpace = !text.empty() && isSpace(text.back());
+        static const std::regex kGlued("[0-9]\xC2\xA0"), kLoose("[0-9] [^0-9 ]");
+        shape.gluedNumber = std::regex_search(text, kGlued);
+        shape.looseNumber = std::regex_search(text, kLoose);
         return shape;
     }
 };
@@ -181,7 +190,8 @@ std::vector<std::string> TextCatalog::Problems(const std::vector<std::string>& o
         for (const Cell& cell : text.row.cells) {
             if (cell.column == "ID" || cell.column == "EN" || shape.KeptBy(Shape::Of(cell.text), cell.column)) continue;
             report(text.places.at(cell.column), id, cell.column,
-                   fmt::format("\"{}\" does not keep the placeholders, tags, line breaks or edge spaces of \"{}\"",
+                   fmt::format("\"{}\" does not keep the placeholders, tags, line breaks, edge spaces or a number's "
+                               "no-break space of \"{}\"",
                                cell.text, english));
         }
         if (!text.isForPlayers) continue;
