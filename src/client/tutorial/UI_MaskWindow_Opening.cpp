@@ -1179,6 +1179,8 @@ void UI_MaskWindow::ShowMask20() {
 
 Task UI_MaskWindow::Step20_OnClick() {
     const int step = currID_;
+    // The tap asked for has landed: its tip goes while the upgrade's answer and the new level are awaited.
+    ShowIfPresent(npcHintObj_, false);
     constexpr int kPosition = 1;
     // A refused upgrade closes the window all the same, and leaves nothing under way once its answer has come; so does
     // a press on a window that closed before it.
