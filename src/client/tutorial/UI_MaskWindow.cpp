@@ -370,12 +370,13 @@ void UI_MaskWindow::WaitNextStep() {
     ShowIfPresent(arrowAnchorObj_, false);
 }
 
-void UI_MaskWindow::ShowWaiting(TextId tip) {
+void UI_MaskWindow::ShowWaiting(TextId tip, Maybe<Vec2> at) {
     WaitNextStep();
     HoldTouches(true);
     ShowIfPresent(maskObj_, false);
     if (!npcHintObj_ || !npcTipLabel_) return;
     npcTipLabel_->SetText(Format::GetTextData(tip));
+    if (at && npcHintOffsetObj_) npcHintOffsetObj_->SetLocalPosition({at->x, at->y, 0});
     npcHintObj_->SetActive(true);
 }
 

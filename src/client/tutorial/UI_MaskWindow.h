@@ -84,7 +84,7 @@ public:
     void WaitNextStep();
     /// While the step waits for work under way, rather than for a tap: no ring and no dark surround, so that the work
     /// and its timer show, every touch held, and the tip says what is awaited. The next row shown gives its own tip.
-    void ShowWaiting(TextId tip);
+    void ShowWaiting(TextId tip, Maybe<Vec2> at = std::nullopt);
     /// While on, every touch ends on the overlay, which shows nothing more for it: a step waiting to point keeps the
     /// player from opening something over what it will point at. Off as each row is shown and as the overlay closes.
     void HoldTouches(bool hold);

@@ -14,6 +14,8 @@ using L = Look;
 constexpr int kMonsterStep = 151;
 constexpr int kSaveStep = 143;
 constexpr TextId kChooseSaveSlot{988000155};
+/// Where the tip that asks for a slot stands: over the formation's right side, clear of the slots on the left.
+constexpr Vec2 kChooseSaveSlotAt{70, -20};
 
 /// The formation's preset slots that hold a line-up.
 int SavedFormations() {
@@ -134,7 +136,7 @@ const std::map<int, StepPlan>& Plans() {
               [](UI_MaskWindow& window, const Ref<Node>& target) {
                   const int before = SavedFormations();
                   TutorialTaps::RunTapHandler(target);
-                  window.ShowWaiting(kChooseSaveSlot);
+                  window.ShowWaiting(kChooseSaveSlot, kChooseSaveSlotAt);
                   // The slots are the player's to choose.
                   window.HoldTouches(false);
                   window.CurStepCoroutine =
