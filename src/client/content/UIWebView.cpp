@@ -26,6 +26,7 @@ void UIWebView::OnCreated() {
     webViewObject->SetHandlers({.started = {this, &UIWebView::OnPageStarted},
                                 .loaded = {this, &UIWebView::OnPageLoaded},
                                 .error = {this, &UIWebView::OnPageError}});
+    webTitle = Child<ui::Label>("Page/Bar/Title")->Text();
     _instance = this;
 }
 
@@ -37,9 +38,19 @@ void UIWebView::StartURL(std::string newUrl) {
     Start(OpenWebView(std::move(newUrl)));
 }
 
+void UIWebView::ShowDocument(const std::string& title, const std::string& text) {
+    Url.clear();
+    webViewObject->StopAllTasks();
+    webViewObject->SetVisible(false);
+    Child("Page/Bar/Browser")->SetActive(false);
+    Child<ui::Label>("Page/Bar/Title")->SetText(title);
+    ShowText(text);
+}
+
 Task UIWebView::OpenWebView(std::string newUrl) {
     Url = std::move(newUrl);
     const bool onTheWeb = Url.starts_with("http");
+    Child<ui::Label>("Page/Bar/Title")->SetText(webTitle);
     Child("Page/Bar/Browser")->SetActive(onTheWeb);
     webViewObject->SetMargins({1, 50, 1, 1});
     webViewObject->SetVisible(true);

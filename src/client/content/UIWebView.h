@@ -16,6 +16,8 @@ public:
 
     /// An HTTP(S) address, or the name of an ".html" file within the application's copy of the content.
     void StartURL(std::string newUrl);
+    /// One of the game's own documents under its name, read with no connection.
+    void ShowDocument(const std::string& title, const std::string& text);
     Task OpenWebView(std::string newUrl);
     /// For the next close only.
     void RegisterOnCloseAct(Action<> Act) { OnCloseAction = std::move(Act); }
@@ -36,4 +38,6 @@ private:
 
     Ref<engine::WebFrame> webViewObject;
     Action<> OnCloseAction;
+    /// A web page's title, which a document's name replaces while it shows.
+    std::string webTitle;
 };

@@ -8,16 +8,29 @@
 #include "platform/ui/Root.h"
 #include "platform/ui/controls/Button.h"
 
-void OpenInWebView(Ref<Node>& window, const Ref<Node>& from, const std::string& url) {
+namespace {
+
+Ref<UIWebView> ShownWebView(Ref<Node>& window, const Ref<Node>& from) {
     if (!window) {
         const Ref<Node> prefab = ResourcesLoader::Instance()->GetAssetObject<Node>("Prefabs/WebViewWindow");
-        if (!prefab || !from) return;
+        if (!prefab || !from) return nullptr;
         const Ref<ui::Root> root = from->FindInParents<ui::Root>();
         window = prefab->Clone(root ? root->GetNode() : from->Parent());
         PlaceUnder(window, nullptr);
     }
     window->SetActive(true);
-    if (const Ref<UIWebView> view = window->FindInChildren<UIWebView>(true)) view->StartURL(url);
+    return window->FindInChildren<UIWebView>(true);
+}
+
+}  // namespace
+
+void OpenInWebView(Ref<Node>& window, const Ref<Node>& from, const std::string& url) {
+    if (const Ref<UIWebView> view = ShownWebView(window, from)) view->StartURL(url);
+}
+
+void ShowInWebView(Ref<Node>& window, const Ref<Node>& from, TextId title, TextId text) {
+    if (const Ref<UIWebView> view = ShownWebView(window, from))
+        view->ShowDocument(Format::GetTextData(title), Format::GetTextData(text));
 }
 
 Ref<SingleLineButton> BindTextButton(const Ref<Node>& object, ButtonEnum::eStatus look, TextId caption,

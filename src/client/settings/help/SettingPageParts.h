@@ -15,6 +15,9 @@ class SingleLineButton;
 /// `window`.
 void OpenInWebView(Ref<Node>& window, const Ref<Node>& from, const std::string& url);
 
+/// Shows one of the game's own documents, its name as the title, in the same window.
+void ShowInWebView(Ref<Node>& window, const Ref<Node>& from, TextId title, TextId text);
+
 /// Sets up the one-line button at the object's child "SingleLineButton", when there is one, as a text button of that
 /// look and caption whose tap runs `click`.
 Ref<SingleLineButton> BindTextButton(const Ref<Node>& object, ButtonEnum::eStatus look, TextId caption, Action<> click);

@@ -1,7 +1,6 @@
 #include "client/settings/help/UI_HelpSetting.h"
 
 #include "client/core_bridge/Msg.h"
-#include "client/publisher_sdk/PublisherSettings.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/settings/help/HelpSettingCtrl_GameGuide.h"
 #include "client/settings/help/SettingPageParts.h"
@@ -19,6 +18,8 @@ namespace {
 // service address and rights lines.
 constexpr TextId kTitle{900454}, kGuide{200060008}, kPrivacy{200060009}, kLiveChat{996000003}, kService{900465};
 constexpr TextId kQandA{900467}, kLiveSupport{996000004}, kNotOpen{199000099};
+// The game's own texts of the two documents, which read with no connection.
+constexpr TextId kPrivacyText{990400004}, kServiceText{990400005};
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void UI_HelpSetting::OnClickGameGuildButton_() {
 
 void UI_HelpSetting::OnClickPrivacyButton_() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    OpenURL(PublisherSettings::Get().webSite + kPrivacyPath);
+    ShowInWebView(UIWebView_, GetNode(), kPrivacy, kPrivacyText);
 }
 
 void UI_HelpSetting::OnClickLiveSupportButton_() {
@@ -65,7 +66,7 @@ void UI_HelpSetting::OnClickLiveSupportButton_() {
 
 void UI_HelpSetting::OnClickServiceButton_() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    OpenURL(PublisherSettings::Get().webSite + kServicePath);
+    ShowInWebView(UIWebView_, GetNode(), kService, kServiceText);
 }
 
 void UI_HelpSetting::OnClickQandAButton_() {

@@ -10,12 +10,10 @@ class Label;
 class SingleLineButton;
 
 /// The help page of the settings: the game guide, the privacy policy, live chat, the terms of service, questions and
-/// answers, and live support.
+/// answers, and live support. The privacy policy and the terms of service are the game's own texts, which read with no
+/// connection.
 class UI_HelpSetting : public engine::Component {
 public:
-    static constexpr const char* kPrivacyPath = "/about/privacy_policy.php";
-    static constexpr const char* kServicePath = "/member/agreement.php";
-
     void InitObj();
     void OpenURL(const std::string& url);
 
