@@ -69,4 +69,27 @@ TEST_F(UniverseTexts, TheCooldownIsWrittenInTheLargestUnitThatFits) {
     EXPECT_EQ(Rules::CoolDownText(59), "00:59");
 }
 
+TEST_F(UniverseTexts, ARefusalForTheResourcesHeldNamesEachOneOverItsLimitWithTheLimit) {
+    const std::vector<int> limits{1, 5'000'000, 2, 5'000'000, 3, 2'500'000};
+    const struct {
+        std::map<int, int> held;
+        std::string words;
+    } cases[] = {
+        {{{1, 5'000'000}, {2, 10}, {3, 0}}, ""},
+        {{{1, 90'000'000}}, "at most 5,000,000 Helium-3, as much as a move may carry"},
+        {{{1, 5'000'001}, {3, 2'500'001}},
+         "at most 5,000,000 Helium-3 and 2,500,000 Gold, as much as a move may carry"},
+    };
+    for (const auto& [held, words] : cases) {
+        const std::string over =
+            Rules::OverCarryLimit(limits, [&held](int kind) { return held.contains(kind) ? held.at(kind) : 0; });
+        EXPECT_EQ(over, words);
+        Rules::Conditions conditions{};
+        conditions.fill(true);
+        conditions[4] = false;
+        EXPECT_EQ(Rules::FailedInWords(conditions, over),
+                  over.empty() ? "no more resources than a move may carry" : over);
+    }
+}
+
 }  // namespace

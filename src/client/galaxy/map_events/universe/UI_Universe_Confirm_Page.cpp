@@ -140,7 +140,14 @@ void UI_Universe_Confirm_Page::CheckValidTeleport() {
 }
 
 void UI_Universe_Confirm_Page::OnClickConfirm() {
-    const std::string failed = UniverseMoveRules::FailedInWords(m_TeleportCondition);
+    // A base too rich to move is told which resources are over and what a move may carry of each.
+    const std::string stock =
+        UniverseMoveRules::OverCarryLimit(SysPluginGalaxy::GetCrossMapMoveLimitRes(), [](int kind) {
+            return SysPlugin::instance && SysPlugin::instance->Resource
+                       ? SysPlugin::instance->Resource->GetResourceValue(kind)
+                       : 0;
+        });
+    const std::string failed = UniverseMoveRules::FailedInWords(m_TeleportCondition, stock);
     if (!failed.empty()) return Msg::Show(Format::Text(ID_STR_NO_TELEPORT, failed));
     if (!PopWindowManager::instance) return;
     PopWindowManager::instance->ShowCheckWindow(

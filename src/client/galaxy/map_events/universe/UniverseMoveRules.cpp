@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 
 namespace UniverseMoveRules {
 
@@ -19,6 +20,8 @@ constexpr TextId kMoveErrors{999990000};
 /// What each condition needs, from the first.
 constexpr TextId kConditionWords[] = {202010030, 202010031, 202010032, 202010033, 202010034, 202010035};
 constexpr TextId kLastJoin{202010036};
+constexpr TextId kCarryLimit{202010037};
+constexpr size_t kStockCondition = 4;
 constexpr int kFirstMoveError = 511;
 constexpr int kLastMoveError = 528;
 constexpr int kProtectedError = 529;
@@ -64,17 +67,37 @@ std::string Failed(const Conditions& conditions) {
     return list;
 }
 
-std::string FailedInWords(const Conditions& conditions) {
-    std::vector<std::string> words;
-    for (size_t i = 0; i < conditions.size(); ++i) {
-        if (!conditions[i]) words.push_back(Format::GetTextData(kConditionWords[i]));
-    }
+namespace {
+
+/// "a, b and c", in the player's language.
+std::string JoinedAsList(const std::vector<std::string>& words) {
     std::string text;
     for (size_t i = 0; i < words.size(); ++i) {
         if (i > 0) text += i + 1 == words.size() ? Format::GetTextData(kLastJoin) : ", ";
         text += words[i];
     }
     return text;
+}
+
+}  // namespace
+
+std::string FailedInWords(const Conditions& conditions, const std::string& stock) {
+    std::vector<std::string> words;
+    for (size_t i = 0; i < conditions.size(); ++i) {
+        if (conditions[i]) continue;
+        words.push_back(i == kStockCondition && !stock.empty() ? stock : Format::GetTextData(kConditionWords[i]));
+    }
+    return JoinedAsList(words);
+}
+
+std::string OverCarryLimit(const std::vector<int>& limits, const std::function<int(int kind)>& held) {
+    std::vector<std::string> over;
+    for (size_t i = 0; i + 1 < limits.size(); i += 2) {
+        if (held(limits[i]) <= limits[i + 1]) continue;
+        over.push_back(Format::Fill("{0} {1}", Format::ValueFormat(limits[i + 1]),
+                                    TableValueFormat::_TableValueFormat_ItemData_Name(limits[i])));
+    }
+    return over.empty() ? std::string() : Format::Text(kCarryLimit, JoinedAsList(over));
 }
 
 int TextKind(uint32_t cooldownSec, int baseLevel, int newcomerLevel, int newcomerItems) {

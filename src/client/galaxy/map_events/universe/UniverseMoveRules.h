@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/core_bridge/TextId.h"
 
@@ -26,8 +27,12 @@ Conditions Check(const std::function<bool(int condition, int& result)>& check);
 
 /// The numbers of the unmet conditions in ascending order, joined by commas; empty when all hold.
 std::string Failed(const Conditions& conditions);
-/// The conditions not met in words of what the move needs, joined for the refusal's sentence.
-std::string FailedInWords(const Conditions& conditions);
+/// The conditions not met in words of what the move needs, joined for the refusal's sentence; `stock`, when given,
+/// words the limit of the resources a move may carry.
+std::string FailedInWords(const Conditions& conditions, const std::string& stock = {});
+/// The resources held beyond what a move may carry, with their limits, from the core's pairs of kind and limit and
+/// the amounts held of each kind; empty when none is over.
+std::string OverCarryLimit(const std::vector<int>& limits, const std::function<int(int kind)>& held);
 
 /// 1: the newcomer's free move; 2: the ordinary move; 3: the cooldown runs.
 int TextKind(uint32_t cooldownSec, int baseLevel, int newcomerLevel, int newcomerItems);
