@@ -47,13 +47,13 @@ const SdkAccount* BoundTo(const Publisher& publisher, int type) {
     return nullptr;
 }
 
-std::string PlatformName(int type) {
+/// The name of the player's own account on the platform, as the platform would show it: an address for Google, a
+/// handle elsewhere, in no language of the game's.
+std::string ProfileName(int type, const std::string& id) {
     switch (type) {
-        case 2: return "Google";
-        case 5: return "Facebook";
-        case 13: return "Passport";
-        case kGameCenter: return "Game Center";
-        default: return "Device";
+        case 2: return fmt::format("player{}@gmail.com", id);
+        case 5: return fmt::format("player.{}", id);
+        default: return fmt::format("player{}", id);
     }
 }
 
@@ -61,7 +61,7 @@ std::string PlatformName(int type) {
 void Bind(Publisher& publisher, const std::string& id, int type) {
     SdkAccount* account = AccountOf(publisher, id);
     if (!account) account = &publisher.accounts.emplace_back(SdkAccount{.id = id});
-    account->bindings.push_back({type, fmt::format("{} player {}", PlatformName(type), id)});
+    account->bindings.push_back({type, ProfileName(type, id)});
 }
 
 std::string NewAccountId(const Publisher& publisher) {

@@ -62,7 +62,7 @@ const Case kCases[] = {
     {"another control under the finger",
      "until HeliumPlant\ntap Right/System\ntap Account",
      "Google Play ~ Bind",
-     "until \"Google player 100001\"",
+     "until \"player100001@gmail.com\"",
      {"Obj_Facebook", "Obj_Google"}},
     {"the world behind a closed window",
      R"(until HeliumPlant

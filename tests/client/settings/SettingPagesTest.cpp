@@ -187,7 +187,7 @@ TEST_F(AccountRecordWindow, ABindComesBackToTheMainPageShowingTheAccountBound) {
     const VYXUserProfile profile = VYXAccountManagementGuideline::shareInstance().getUserProfile();
     EXPECT_TRUE(profile.getBindingProfile(VYXLoginType::GOOGLE_PLAY)->isHasBound());
     EXPECT_EQ(SysSettingAccountMgr::Instance().currAccount->bindStatus, SysSettingEnum::AccountBindStatus::BINDING);
-    driver.ExpectText("MainInfo > UIDLabel", "Google player 100001");
+    driver.ExpectText("MainInfo > UIDLabel", "player100001@gmail.com");
     EXPECT_EQ(MainButtons(), (std::vector<std::string>{"CrossDeviceButton", "ChangeAccountButton"}));
     EXPECT_TRUE(window->GetNode()->IsActive());
 }
