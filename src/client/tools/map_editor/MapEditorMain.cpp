@@ -276,7 +276,12 @@ void MapEditorMain::OnFrame() {
     m_CurrGalaxyCamPos = m_GalaxyCamera->Position();
     if (m_CurrGalaxyCamPos == m_PrevGalaxyCamPos) return;
     UpdateMapGridPos(m_GalaxyGround, Setting());
-    const Vec2 coord = PosToCoord(Setting(), m_CurrGalaxyCamPos);
+    ShowCoordView();
+}
+
+void MapEditorMain::ShowCoordView() {
+    if (!m_CurrMapData || !m_GalaxyCamera) return;
+    const Vec2 coord = PosToCoord(Setting(), m_GalaxyCamera->Position());
     m_UIMapEditorCoordInfo->UpdateCoordView(Setting().ID, engine::ToInt(std::floor(coord.x)),
                                             engine::ToInt(std::floor(coord.y)));
 }

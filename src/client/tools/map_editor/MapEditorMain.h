@@ -255,6 +255,8 @@ private:
     void LoadFinished();
     void BindToolButtons();
     void UpdateMapGridPos(Ref<Node> mapGridObj, const Designer_MapSettingData& mapSettingData);
+    /// The coordinate bar: the open map and the point at the middle of the view.
+    void ShowCoordView();
     void UpdateFastKeyCode();
     void NextViewMode();
     /// F8: the whole open map filled with guild resources, a test of their arrangement.

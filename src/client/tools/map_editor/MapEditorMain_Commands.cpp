@@ -100,6 +100,8 @@ void MapEditorMain::OnCreateMapFinished(Point coord) {
         m_MapCreater->DisableAllViewMode();
     }
     m_UIMapEditorFunctionTool->ShowMapDataToolPage(true);
+    // The bar names the map now open, also when the camera stands where it stood on the map before.
+    ShowCoordView();
     // A map just made is told as made, not as read.
     const bool created = m_CreatedMapID == m_CurrMapData->DataID;
     m_CreatedMapID = 0;
