@@ -49,6 +49,12 @@ void ShipQuantity::SetFromPlace(float place) {
     ShipCnt = std::min(ShipCnt, most);
 }
 
+void ShipQuantity::StartAtOneShip() {
+    ShipCnt = std::min(kTenths, ShipCntMax * kTenths);
+    SetSlider(SliderPlace(ShipCnt));
+    if (Slider && Slider->Parent()) SetTextAt(Slider->Parent(), "Label_Number", Text());
+}
+
 void ShipQuantity::ScrollSlider() {
     const Ref<ui::Slider> slider = Slider ? Slider->GetComponent<ui::Slider>() : nullptr;
     SetFromPlace(slider ? slider->Value() : 0);

@@ -29,4 +29,7 @@ public:
     void SetFromPlace(float place);
     /// "ships/maximum".
     std::string Text() const;
+    /// One ship, or none when the maximum is none, with the slider and its label at that count: what the done step
+    /// shows as it opens.
+    void StartAtOneShip();
 };

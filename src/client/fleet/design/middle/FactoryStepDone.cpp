@@ -57,14 +57,14 @@ void FactoryStepDone::ComputeMaximum() {
     const Maybe<ShipData> hull = SysPluginData::GetShipData(Design().Step1_Data);
     const int tonnage = hull ? hull->m_Tonnage : 0;
     Quantity.ShipCntMax = tonnage == 0 ? 0 : UserCarryMax / tonnage;
-    Quantity.SetSlider(Quantity.SliderPlace(Quantity.ShipCnt));
+    // The count of a step just entered is one ship, and its label says so from the first frame.
+    Quantity.StartAtOneShip();
 }
 
 void FactoryStepDone::OnFrame() {
     if (ThisStep <= kStages) Set();
     if (!bBackToThis) return;
     bBackToThis = false;
-    Quantity.ShipCnt = 1;
     ThisStep = 0;
     ComputeMaximum();
 }

@@ -79,14 +79,14 @@ void FactoryStep03Done::ComputeMaxima() {
     const int tonnage = hull ? hull->m_Tonnage : 0;
     UserCarryMax = design::HubAlive() ? 1 : engine::Random::Global().Range(kDemoCarryLeast, kDemoCarryPast);
     Quantity.ShipCntMax = tonnage == 0 ? 0 : UserCarryMax / tonnage;
-    Quantity.SetSlider(Quantity.SliderPlace(Quantity.ShipCnt));
+    // The count of a step just entered is one ship, and its label says so from the first frame.
+    Quantity.StartAtOneShip();
 }
 
 void FactoryStep03Done::OnFrame() {
     if (ThisStep <= kStages) Set();
     if (!bBackToThis) return;
     bBackToThis = false;
-    Quantity.ShipCnt = 1;
     ThisStep = 0;
     ComputeMaxima();
     if (const Ref<RandomWords> title = Find<RandomWords>("Top/Title/Widget/Label_Title")) title->SetUp();
@@ -136,7 +136,8 @@ std::array<long long, 5> FactoryStep03Done::CostSums() const {
 
 void FactoryStep03Done::SetResourceCost() {
     std::array<long long, 5> shown = CostSums();
-    for (long long& sum : shown) sum *= Quantity.ShipCnt;
+    // The costs are those of the ships to build, as the weight and the time are.
+    for (long long& sum : shown) sum *= Quantity.Ships();
     design::ShowCosts(GetNode(), shown);
     const Maybe<ShipData> hull = SysPluginData::GetShipData(Design().Step1_Data);
     const int tonnage = hull ? hull->m_Tonnage : 0;
