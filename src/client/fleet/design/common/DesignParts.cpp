@@ -14,6 +14,7 @@
 #include "client/fleet/design/state/CreateShipStepData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/LongPressEvent.h"
@@ -78,6 +79,10 @@ void LeaveFlow() {
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
     FactoryStepChange::UnloadSteps();
     GoHome();
+}
+
+void StackStep(const Ref<Node>& step, Action<> leave) {
+    UIManager::Instance().AddUI(step, std::move(leave));
 }
 
 std::string TextOf(TextId id) {

@@ -34,6 +34,9 @@ void GoHome();
 /// The close button of the older flows: closes the open windows, unloads the step scenes, which the scene flow does
 /// not know, and goes home when the HUD is there to go home with.
 void LeaveFlow();
+/// Puts a step that has come into view on the window stack, so that the back key leaves the flow as the step's close
+/// button does; a step hidden by the next drops out.
+void StackStep(const Ref<Node>& step, Action<> leave);
 /// A text by id; "#" and the id while there is no core bridge.
 std::string TextOf(TextId id);
 /// A module's name and level, so that the levels of one module tell apart in a catalogue.

@@ -33,6 +33,11 @@ CreateShipStepData& Design() {
 
 }  // namespace
 
+// The back key leaves the flow, as the close button does.
+void FactoryStepDone::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStepDone::OnStarted() {
     bBackToThis = false;
     // The model stands on a stage of the step's own scene.

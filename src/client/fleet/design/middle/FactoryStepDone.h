@@ -60,6 +60,7 @@ public:
     void ComputeMaximum();
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
     void OnFrame() override;
 

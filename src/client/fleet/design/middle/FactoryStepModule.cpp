@@ -27,6 +27,11 @@ bool OfType(int id, int type) {
 
 }  // namespace
 
+// The back key leaves the flow, as the close button does.
+void FactoryStepModule::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStepModule::OnStarted() {
     bBackToThis = false;
     LoadIndex = 0;

@@ -34,6 +34,7 @@ public:
     void MakeUnitList(int& idx);
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
     void OnFrame() override;
 

@@ -32,6 +32,11 @@ CreateShipStepData& Design() {
 
 }  // namespace
 
+// The back key leaves the flow, as the close button does.
+void FactoryStepShip::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStepShip::OnStarted() {
     design::HideHud();
     CreateShipStepData::Terminate();

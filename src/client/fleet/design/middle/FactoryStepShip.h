@@ -42,6 +42,7 @@ public:
     bool CheckUnit(int& idx);
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
     void OnFrame() override;
     void OnFixedStep() override;

@@ -70,6 +70,11 @@ bool FactoryStep01Ship::ListedBefore(Ref<Node> row, Ref<Node> other) {
     return level(row) < level(other);
 }
 
+// The back key leaves the flow, as the close button does.
+void FactoryStep01Ship::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStep01Ship::OnCreated() {
     bBackToThis = false;
     LoadIndex = 0;

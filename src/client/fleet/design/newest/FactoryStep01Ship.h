@@ -48,6 +48,7 @@ public:
     bool CheckUnit(int& idx);
 
 protected:
+    void OnEnabled() override;
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;

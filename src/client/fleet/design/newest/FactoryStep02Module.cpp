@@ -55,6 +55,11 @@ Ref<Node> FactoryStep02Module::Catalogue() const {
     return Find("Module/ScrollView/Table");
 }
 
+// The back key leaves the flow, as the close button does.
+void FactoryStep02Module::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStep02Module::OnCreated() {
     bBackToThis = false;
     LoadIndex = 0;

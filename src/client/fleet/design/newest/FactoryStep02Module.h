@@ -52,6 +52,7 @@ public:
     void CloseView();
 
 protected:
+    void OnEnabled() override;
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;

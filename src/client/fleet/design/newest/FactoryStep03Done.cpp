@@ -54,6 +54,11 @@ int ProTimeOf(int drawing) {
 
 }  // namespace
 
+// The back key leaves the flow, as the close button does.
+void FactoryStep03Done::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStep03Done::OnCreated() {
     bBackToThis = false;
     TimeCnt_Text = Find("Order/Time/Label_Number");

@@ -68,6 +68,7 @@ public:
     std::array<long long, 5> CostSums() const;
 
 protected:
+    void OnEnabled() override;
     void OnCreated() override;
     void OnFrame() override;
 

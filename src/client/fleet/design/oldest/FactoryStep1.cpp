@@ -32,6 +32,11 @@ CreateShipStepData& Design() {
 
 }  // namespace
 
+// The back key leaves the flow, as the close button does.
+void FactoryStep1::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStep1::OnStarted() {
     if (!Ship_Pt) Ship_Pt = design::InSameScene(GetNode(), "Stage/Ship_Pt");
     design::HideHud();

@@ -26,6 +26,7 @@ public:
     void CloseUI(Ref<Node> button = nullptr);
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
     void OnFrame() override;
     void OnFixedStep() override { AdvanceDissolve(); }

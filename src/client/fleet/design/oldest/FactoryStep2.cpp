@@ -39,6 +39,11 @@ Maybe<CaptainData> RowOfCaptain(int id) {
 
 }  // namespace
 
+// The back key leaves the flow, as the close button does.
+void FactoryStep2::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStep2::OnStarted() {
     if (!Ship_Pt) Ship_Pt = design::InSameScene(GetNode(), "Stage/Ship_Pt");
     bBackToThis = false;

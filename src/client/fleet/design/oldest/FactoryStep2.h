@@ -22,6 +22,7 @@ public:
     static bool IsAllowedToEdit(int) { return true; }
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
     void OnFrame() override;
 

@@ -40,6 +40,11 @@ Ref<Node> FactoryStep3::TemplateOf(int list) const {
     return list == 0 ? OriMoudle1 : list == 1 ? OriMoudle2 : nullptr;
 }
 
+// The back key leaves the flow, as the close button does.
+void FactoryStep3::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStep3::OnStarted() {
     bBackToThis = false;
     LoadIndex = 0;

@@ -43,6 +43,7 @@ public:
     void ToggleCatalogue() { ToggleList(Find("List")); }
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
     void OnFrame() override;
 

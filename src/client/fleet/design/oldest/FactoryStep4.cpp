@@ -30,6 +30,11 @@ int ProTimeOf(int drawing) {
 
 }  // namespace
 
+// The back key leaves the flow, as the close button does.
+void FactoryStep4::OnEnabled() {
+    design::StackStep(GetNode(), {this, [this] { CloseUI(); }});
+}
+
 void FactoryStep4::OnStarted() {
     if (!Ship_Pt) Ship_Pt = design::InSameScene(GetNode(), "Stage/Ship_Pt");
     bBackToThis = false;

@@ -46,6 +46,7 @@ public:
     void UpdateValue_Captain();
 
 protected:
+    void OnEnabled() override;
     void OnStarted() override;
     void OnFrame() override;
 
