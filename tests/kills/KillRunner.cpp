@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -34,6 +35,15 @@ constexpr std::int64_t kFirstRun = 1'767'614'400;
 engine::Path MadeFolder(const engine::Path& folder) {
     fs::create_directories(folder);
     return folder;
+}
+
+/// Copies a folder's files with their times, which the content builder compares to see what changed.
+void CopyWithTimes(const engine::Path& from, const engine::Path& to) {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+        if (entry.is_regular_file())
+            fs::last_write_time(to / entry.path().lexically_relative(from), entry.last_write_time());
+    }
 }
 
 double SecondsSince(Clock::time_point start) {
@@ -218,8 +228,9 @@ public:
                 return;
             }
             response.set_content_provider(body->size(), "application/octet-stream",
-                                          [body = *body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          [this, body = *body](size_t offset, size_t length, httplib::DataSink& sink) {
                                               constexpr size_t kChunk = 1024;
+                                              if (!m_Slow) return sink.write(body.data() + offset, length);
                                               std::this_thread::sleep_for(std::chrono::milliseconds(10));
                                               return sink.write(body.data() + offset, std::min(length, kChunk));
                                           });
@@ -231,8 +242,11 @@ public:
         const std::scoped_lock lock(m_Mutex);
         m_Release = release;
     }
+    /// Slow while a kill is to land in an update; at full speed for the start that checks what the kill left.
+    void Pace(bool slow) { m_Slow = slow; }
 
 private:
+    std::atomic<bool> m_Slow = true;
     std::mutex m_Mutex;
     engine::Path m_Release;
     LoopbackServer m_Server;
@@ -382,19 +396,18 @@ private:
     }
 
     /// Makes releases 1 and 2 of the content: each sets its number in a text, a designer constant and an asset, which
-    /// travel in the client's tables, the core's tables and a bundle.
-    engine::Path MakeRelease(int release, const engine::Path& newerThan) const {
+    /// travel in the client's tables, the core's tables and a bundle. `workshop` is the builder's workshop of the
+    /// content that the release follows.
+    engine::Path MakeRelease(int release, const engine::Path& newerThan, const engine::Path& workshop) const {
         const engine::Path sources = m_Work / fmt::format("assets-{}", release);
         const engine::Path out = m_Work / fmt::format("release-{}", release);
-        fs::copy(FARHOLD_SOURCE_DIR "/assets", sources,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        CopyWithTimes(FARHOLD_SOURCE_DIR "/assets", sources);
         const std::string mark = fmt::format("release {}", release);
         engine::WriteFile(sources / "texts/kills_marker.csv", "ID, EN\n999000001, " + mark + "\n");
         engine::WriteFile(sources / "tables/ModulusData/kills_marker.csv",
                           fmt::format("m_ID, m_Value\n999901, {}\n", release));
         engine::WriteFile(sources / "templates/Kills/Marker.txt", mark);
-        // The workshop of the installed content lets the builder remake only what the markers change.
-        const engine::Path workshop = engine::ContentRoot().string() + ".work";
+        // The workshop lets the builder remake only what the markers change.
         if (fs::exists(workshop) && !fs::exists(out.string() + ".work")) {
             fs::copy(workshop, out.string() + ".work", fs::copy_options::recursive);
         }
@@ -425,7 +438,8 @@ private:
 
     bool KillWhilePatching() {
         fmt::print("making two releases of the content\n");
-        const std::array releases{MakeRelease(1, engine::ContentRoot()), MakeRelease(2, m_Work / "release-1")};
+        const std::array releases{MakeRelease(1, engine::ContentRoot(), engine::ContentRoot().string() + ".work"),
+                                  MakeRelease(2, m_Work / "release-1", (m_Work / "release-1").string() + ".work")};
         SlowContentServer server;
 
         // One update played through, to learn when a kill lands in it.
@@ -451,6 +465,7 @@ private:
             const int release = 2 - number % 2;
             if (release == 1) ForgetUpdates();
             server.Serve(releases.at(release - 1));
+            server.Pace(true);
             const std::string name = fmt::format("patching-{}", number);
             // One that waits for a write of the update begins to wait before the last is made.
             const double latest = number % 2 == 1 ? std::max(from, inUse - 0.2) : to;
@@ -462,6 +477,7 @@ private:
             if (!Reap(game, name)) return false;
             fmt::print("kill {} while patching to release {}: {:.3f} s after the start{}{}{}\n", number, release, delay,
                        where, m_Facts.release == release ? ", with the update in use" : "", CutWrites());
+            server.Pace(false);
             if (!Check(name, release, server.Url())) return false;
         }
         return true;
