@@ -1,6 +1,8 @@
-// Label texts with colour, style and link tags, which players can type in names and chat.
+// Label texts with colour, style and link tags, which players can type in names and chat, and where their lines may
+// break.
 #include "platform/ui/text/Markup.h"
 #include "fuzz/Reader.h"
+#include "platform/ui/text/LineBreaks.h"
 
 FUZZ_READER(text) {
     for (const bool obeyTags : {true, false}) {
@@ -13,6 +15,7 @@ FUZZ_READER(text) {
         for (const ui::TextSpan& span : styled.spans) {
             if (span.link >= static_cast<int>(styled.links.size())) __builtin_trap();
         }
+        if (ui::FindBreaks(styled.characters).size() != styled.characters.size()) __builtin_trap();
     }
     (void)ui::StripMarkup(text);
 }

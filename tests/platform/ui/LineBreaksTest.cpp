@@ -70,6 +70,9 @@ TEST(LineBreaks, FallBetweenWordsInEveryScript) {
              // Chinese and Japanese may break between any two ideographs or kana.
              "舰|队|出|发|",
              "艦|隊|が|出|撃|",
+             // A flag is two letters of its own, and a line may end between two flags but not inside one.
+             "Go |🇰🇷|🇯🇵|",
+             "대한민국 |🇰🇷 |화이팅|",
          }) {
         const std::u32string text = Unmarked(marked);
         EXPECT_EQ(Marked(text, ui::FindBreaks(text)), marked);

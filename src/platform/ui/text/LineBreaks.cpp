@@ -21,6 +21,12 @@ bool IsThai(char32_t c) {
     return c >= 0x0E01 && c <= 0x0E5B;
 }
 
+/// The two halves of a flag. The line-break library stops the program at one, so it is given an emoji in its place,
+/// and the two halves of a flag are kept together after.
+bool IsRegionalIndicator(char32_t c) {
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+
 bool IsHangul(char32_t c) {
     return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
            (c >= 0xAC00 && c <= 0xD7FF);
@@ -118,7 +124,9 @@ void BreakThaiWords(std::u32string_view text, size_t first, size_t end, std::vec
 std::vector<BreakAfter> FindBreaks(std::u32string_view text) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::string found(text.size(), LINEBREAK_NOBREAK);
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, found.data());
+    std::u32string read(text);
+    std::ranges::replace_if(read, IsRegionalIndicator, U'\U0001F600');
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(read.data()), read.size(), nullptr, found.data());
     std::vector<BreakAfter> breaks(text.size(), BreakAfter::IfNeeded);
     for (size_t i = 0; i < text.size(); ++i) {
         const bool isLast = i + 1 == text.size();
@@ -127,6 +135,11 @@ std::vector<BreakAfter> FindBreaks(std::u32string_view text) {
         } else if (isLast || (found[i] == LINEBREAK_ALLOWBREAK && !JoinsKoreanWord(text[i], text[i + 1]))) {
             breaks[i] = BreakAfter::Allowed;
         }
+    }
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (!IsRegionalIndicator(text[i]) || !IsRegionalIndicator(text[i + 1])) continue;
+        breaks[i] = BreakAfter::IfNeeded;
+        ++i;
     }
     for (size_t first = 0, end = 0; first < text.size(); first = end) {
         end = first + 1;
