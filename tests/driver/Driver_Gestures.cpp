@@ -111,10 +111,11 @@ void Driver::TapThenAt(Vec2 first, Vec2 second) {
 
 void Driver::TapTwice(Vec2 first, Maybe<Vec2> secondAt, const std::function<Vec2()>& second, int restFrames,
                       std::string_view what) {
-    // What lies where the second will land, as the first lands.
-    const UnderFinger then = secondAt ? LookUnder(*secondAt) : UnderFinger{};
     InputFeed::FingerDown(0, first);
     Frames();
+    // What lies where the second will land, as the first lands: what an answer delivered in that frame before the touch
+    // came, as a sign-in again that takes the HUD away, is what the first landed on.
+    const UnderFinger then = secondAt ? LookUnder(*secondAt) : UnderFinger{};
     // A first touch that the game let go, as the second of a tap just before, leaves the second to be a tap of its own
     // on what that tap left; one that pressed nothing leaves nothing for the second to be about otherwise.
     const bool firstLetGo = ui::Events::LastPressWasLetGo();

@@ -6,14 +6,17 @@
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 
 namespace {
 
 using engine::InputFeed;
 using testing::AllOf;
 using testing::HasSubstr;
+using enum engine::TouchPhase;
 
 // The check is held to what lay under the finger as the first touch landed: here the second touch comes a while after
 // the first, once the game no longer takes it for the second of a double tap, and lands on what the first has left
@@ -126,6 +129,26 @@ TEST_F(SecondTouch, ADoubleTapOverSlowFramesIsStillASecondTap) {
     Node::Create("SlowFrames")->AddComponent<SlowFrames>();
     EXPECT_NO_THROW(driver.Play("double-tap \"Google Play ~ Bind\"\nuntil \"Google player 100001\""));
     EXPECT_NO_THROW(driver.Play("absent \"Facebook player 100001\""));
+}
+
+/// The settings' button, taken away in the frame in which a finger lands, before the touch is routed, as an answer
+/// delivered then may take the HUD away.
+Ref<Node> g_GoesAsAFingerLands;
+
+void TakeAwayAsAFingerLands() {
+    const bool landing =
+        std::ranges::any_of(engine::Input::Touches(), [](const engine::Touch& touch) { return touch.phase == Began; });
+    if (landing && g_GoesAsAFingerLands) std::exchange(g_GoesAsAFingerLands, {})->SetActive(false);
+}
+
+// The second touch is held to what lay under it as the game took the first, which it reaches.
+TEST_F(SecondTouch, WhatGoesInTheFrameThatTheFirstLandsInWasNotUnderIt) {
+    driver.Play("until HeliumPlant\nwait 3");
+    g_GoesAsAFingerLands = driver.Expect("Right/System");
+    engine::World::On(engine::Phase::Input) += &TakeAwayAsAFingerLands;
+    EXPECT_NO_THROW(driver.Play("tap-then @760,150 @1094,518"));
+    engine::World::On(engine::Phase::Input) -= &TakeAwayAsAFingerLands;
+    EXPECT_FALSE(g_GoesAsAFingerLands) << "the finger landed with the button still there";
 }
 
 }  // namespace
