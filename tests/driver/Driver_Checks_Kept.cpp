@@ -27,7 +27,7 @@ namespace {
 
 using Facts = std::map<std::string, std::string>;
 
-constexpr std::string_view kBuildings = "Buildings", kMapFact = "Map ";
+constexpr std::string_view kBuildings = "Buildings", kLordsLevel = "Lord's level", kMapFact = "Map ";
 constexpr std::string_view kSaved = "[MapDataCreater] Save map data done. Map ID : ";
 
 std::string Volume(AudioType type) {
@@ -165,7 +165,7 @@ std::string Driver::KeptFacts() {
     }
     if (SysPlugin::instance && SysPlugin::instance->IsDataComplete()) {
         facts["Lord's name"] = SysPluginPlayer::GetUserName();
-        facts["Lord's level"] = std::to_string(SysPluginPlayer::GetLv());
+        facts[std::string(kLordsLevel)] = std::to_string(SysPluginPlayer::GetLv());
         facts[std::string(kBuildings)] = Buildings();
     }
     if (const std::string portrait = Portrait(); !portrait.empty()) facts["Portrait"] = portrait;
@@ -197,7 +197,12 @@ void Driver::ExpectKept(const std::string& before, double seconds) {
                     differ.push_back(fmt::format("{}: {}, where it held {}", name, *saved, value));
                 continue;
             }
-            if (name == kBuildings ? NoneLower(value, shown) : shown == value) continue;
+            // The lord's level follows the command centre, which may rise as the buildings do.
+            if (name == kBuildings ? NoneLower(value, shown)
+                : name == kLordsLevel
+                    ? engine::TryParse<int>(shown).value_or(0) >= engine::TryParse<int>(value).value_or(0)
+                    : shown == value)
+                continue;
             differ.push_back(fmt::format("{}: {}, where it was {}", name, shown, value));
         }
         return differ.empty();
