@@ -127,8 +127,8 @@ TEST_F(SecondTouch, ADoubleTapOverSlowFramesIsStillASecondTap) {
     driver.Play("until HeliumPlant\ntap Right/System\ntap Account");
     const Time::WallSpeed wall;
     Node::Create("SlowFrames")->AddComponent<SlowFrames>();
-    EXPECT_NO_THROW(driver.Play("double-tap \"Google Play ~ Bind\"\nuntil \"Google player 100001\""));
-    EXPECT_NO_THROW(driver.Play("absent \"Facebook player 100001\""));
+    EXPECT_NO_THROW(driver.Play("double-tap \"Google Play ~ Bind\"\nuntil \"player100001@gmail.com\""));
+    EXPECT_NO_THROW(driver.Play("absent \"player.100001\""));
 }
 
 /// The settings' button, taken away in the frame in which a finger lands, before the touch is routed, as an answer
