@@ -39,9 +39,11 @@ constexpr int kRateVariable = 1;      ///< Fields: the amount gathered in an hou
 constexpr int kReservesVariable = 2;  ///< Fields: the amount they start with. Cores: their charges.
 constexpr int kDurationVariable = 1;  ///< Cores and stellar objects: the seconds it takes to claim them.
 constexpr int kCoreBuffVariable = 3;
-constexpr int kPriceVariable = 1;       ///< Space bases: their cost in iron.
-constexpr int kHuntPointsVariable = 5;  ///< Whatever fights: the points for defeating it on the hunting ground.
-/// Chests: their points are a roll from the one above to this one.
+constexpr int kPriceVariable = 1;  ///< Space bases: their cost in iron.
+/// Whatever fights: the points for defeating it on the hunting ground. A relic: its points, once handed in.
+constexpr int kHuntPointsVariable = 5;
+/// The finds of the hunting ground (chests, ruins, drifting cargo, power cores): their points are a roll from the one
+/// above to this one.
 constexpr int kHuntPointsMostVariable = 6;
 
 /// The row of an object kind at a level; `resource` matters for fields only. Null when there is none.

@@ -120,6 +120,14 @@ void HunterManager::CancelSignUp() {
     if (m_SignUp == SignUp::Taken) CancelHunter();
 }
 
+void HunterManager::LeaveHuntingGround() {
+    if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::HunterUI);
+    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, true);
+    // The main HUD belongs to the player's own map, so the view goes home with it.
+    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance; galaxy && galaxy->currPlayerPos)
+        galaxy->ChangeView(*galaxy->currPlayerPos, true);
+}
+
 void HunterManager::EnterHunterGalaxy(int mapId, int x, int y) {
     m_LastPlayerPos = {};
     // The hunting ground is another map than the base's: a base or guild building being placed is given up, as on the

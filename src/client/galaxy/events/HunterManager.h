@@ -83,6 +83,8 @@ public:
     static void RegisterOnShowPosSearchWindowCallback(Action<bool> callback);
     static void ShowPosSearchWindow(bool show);
     int GetPlayerCombatPoint() const;
+    /// Closes the hunter HUD and shows the main HUD again, the view back on the player's own map.
+    static void LeaveHuntingGround();
     /// The player's fleet on the hunting ground; none outside a match.
     static Maybe<MarchObjectData> GetPlayerFleet();
     /// Where the player's fleet is on the hunting ground, in the map's tiles. Once the fleet has left the ground, as

@@ -3,7 +3,10 @@
 #include "offline_core/galaxy/GalaxyResults.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "offline_core/Rows.h"
+#include "offline_core/economy/Buffs.h"
 #include "offline_core/economy/Wallet.h"
 #include "offline_core/galaxy/GalaxyTables.h"
 #include "offline_core/galaxy/map/Charts.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kMatchMap = kHunterSystemMap + 1;
 constexpr int kMatchingSeconds = 5;
+/// How near a pirate must be to the place that the fleet was sent to attack it at, in tiles.
+constexpr float kAttackReach = 4;
 
 }  // namespace
 
@@ -80,15 +85,84 @@ void Hunter::StartMatch() {
     PostPosition();
 }
 
-void Hunter::Collect(const March& fleet) {
+void Hunter::Visit(March& fleet) {
     if (fleet.moving || fleet.order.state != FreeGoState::IN_CAMP || fleet.order.march != 0) return;
     const Cell cell = Cell::At(fleet.order.map, fleet.order.spot);
-    const MapObject* chest = The<MapObjects>().Find(cell);
-    if (!chest || chest->type != ObjectType::TREASURE_CHEST) return;
-    const ObjectData& row = objectTable.Get(chest->dataId);
+    const MapObject* object = The<MapObjects>().Find(cell);
+    // A fleet sent at a pirate takes it on where it finds it, if it can beat it.
+    if (!object) {
+        Clash(fleet, kAttackReach);
+        return;
+    }
+    const ObjectData& row = objectTable.Get(object->dataId);
     const auto variable = [&](size_t index) { return index < row.m_Variable.size() ? row.m_Variable[index] : 0; };
-    m_State.tally.score += Roll().Between(variable(kHuntPointsVariable), variable(kHuntPointsMostVariable));
-    The<MapObjects>().Remove(cell);
+    HunterTally& tally = m_State.tally;
+    switch (object->type) {
+        case ObjectType::TREASURE_CHEST:
+        case ObjectType::RUINS:
+        case ObjectType::DRIFT_CARGO:
+        case ObjectType::BUFF_CORE:
+            // A find is worth a roll of the points that its row gives, and is gone once it is taken.
+            tally.score += Roll().Between(variable(kHuntPointsVariable),
+                                          std::max(variable(kHuntPointsVariable), variable(kHuntPointsMostVariable)));
+            if (object->type == ObjectType::BUFF_CORE || object->type == ObjectType::DRIFT_CARGO) GrantBoosts(row);
+            The<MapObjects>().Remove(cell);
+            break;
+        case ObjectType::RELIC:
+            tally.relics += variable(kHuntPointsVariable);
+            The<MapObjects>().Remove(cell);
+            break;
+        case ObjectType::RELIC_RECIEVER: tally.score += std::exchange(tally.relics, 0); break;
+        case ObjectType::TELEPORT_STATION: Jump(fleet); break;
+        default: break;
+    }
+}
+
+void Hunter::GrantBoosts(const ObjectData& row) {
+    constexpr size_t kBoostsVariable = 4;
+    if (row.m_Variable.size() <= kBoostsVariable) return;
+    const DropGroup* boosts = dropTable.Find(row.m_Variable[kBoostsVariable]);
+    if (!boosts) return;
+    for (const int buff : boosts->m_ItemID) The<Buffs>().Add(buff);
+}
+
+void Hunter::Jump(March& fleet) {
+    const Box& bounds = The<Charts>().Find(kMatchMap)->bounds;
+    const Spot here = fleet.order.spot;
+    // The far side of the hunting ground from the station.
+    const Cell across{kMatchMap, bounds.right - static_cast<int>(here.x), bounds.top - static_cast<int>(here.y)};
+    const Cell landing = The<MapObjects>().FreeCellNear(across, 0, Sector::kCells, 1, Roll()).value_or(across);
+    fleet.order.spot = landing.ToSpot();
+    fleet.path = {fleet.order.spot};
+    The<Marches>().Announce(fleet);
+    PostPosition();
+}
+
+bool Hunter::Clash(March& fleet, float reach) {
+    HunterTally& tally = m_State.tally;
+    Marches& marches = The<Marches>();
+    const Spot here = marches.PositionOf(fleet);
+    const int power = fleet.fleet.Power();
+    March* prey = nullptr;
+    float nearest = reach;
+    for (March* pirate : marches.Where([&](const March& march) {
+             return march.map == kMatchMap && march.type == ObjectType::BARBARIAN && march.fleet.Ships() > 0 &&
+                    march.fleet.Power() <= power;
+         })) {
+        const float distance = Distance(here, marches.PositionOf(*pirate));
+        if (distance >= nearest) continue;
+        prey = pirate;
+        nearest = distance;
+    }
+    if (!prey) return false;
+    const ObjectData& row = objectTable.Get(prey->owner);
+    tally.score += row.m_Variable[kHuntPointsVariable];
+    // The board counts the gems as won, so they are the player's from the moment the pirate falls.
+    tally.gems += row.m_LV;
+    The<Wallet>().Grant({{kCredits, row.m_LV}}, Cause::kReward);
+    marches.Remove(*prey);
+    tally.clashed = Now();
+    return true;
 }
 
 void Hunter::Hunt() {
@@ -96,30 +170,10 @@ void Hunter::Hunt() {
     const Time began = m_State.ends - kMatchSeconds;
     tally.fallen = std::min(static_cast<int>((Now() - began) / kFallSeconds), kHunters - 2);
     March* fleet = Fleet();
-    if (fleet) Collect(*fleet);
+    if (fleet) Visit(*fleet);
     if (!fleet || Now() - tally.clashed < kClashSeconds) return;
     tally.clashed = Now();
-    Marches& marches = The<Marches>();
-    const Spot here = marches.PositionOf(*fleet);
-    const int power = fleet->fleet.Power();
-    March* prey = nullptr;
-    float nearest = 0;
-    for (March* pirate : marches.Where([&](const March& march) {
-             return march.map == kMatchMap && march.type == ObjectType::BARBARIAN && march.fleet.Ships() > 0 &&
-                    march.fleet.Power() <= power;
-         })) {
-        const float distance = Distance(here, marches.PositionOf(*pirate));
-        if (prey && distance >= nearest) continue;
-        prey = pirate;
-        nearest = distance;
-    }
-    if (!prey) return;
-    const ObjectData& row = objectTable.Get(prey->owner);
-    tally.score += row.m_Variable[kHuntPointsVariable];
-    // The board counts the gems as won, so they are the player's from the moment the pirate falls.
-    tally.gems += row.m_LV;
-    The<Wallet>().Grant({{kCredits, row.m_LV}}, Cause::kReward);
-    marches.Remove(*prey);
+    Clash(*fleet, std::numeric_limits<float>::max());
 }
 
 void Hunter::EndMatch() {

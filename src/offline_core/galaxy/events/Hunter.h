@@ -12,7 +12,8 @@ struct HunterTally {
     int fallen = 0;  ///< Rival hunters knocked out of the match.
     Time clashed = 0;
     bool over = false;  ///< The match ran to its end.
-    FIELDS(score, gems, fallen, clashed, over);
+    int relics = 0;     ///< The points of the relics that the fleet carries, until it hands them in.
+    FIELDS(score, gems, fallen, clashed, over, relics);
 };
 
 struct HunterState {
@@ -27,7 +28,8 @@ struct HunterState {
 /// The hunter event: one troop is signed up, and a moment later finds itself on a map of its own for a while, with
 /// seven rivals who drop out one by one. Now and then the fleet takes on the nearest pirate that it can beat, for the
 /// points and gems that the pirate's row gives; the gems go to the purse at once. A troop still there when the match
-/// ends adds its score to the hunters' ranking. The player may send the fleet to a chest, which it opens on arrival.
+/// ends adds its score to the hunters' ranking. The player may send the fleet to the objects of the ground, which it
+/// takes or uses on arrival.
 class Hunter : public SavedDomain<HunterState> {
 public:
     static constexpr int kSurvivalPoints = 100;
@@ -62,9 +64,15 @@ private:
     March* Fleet() const;
     void StartMatch();
     void Hunt();
-    /// A fleet sent to camp on a chest opens it once it stands there, for a roll of the points that the chest's row
-    /// gives; the chest is gone.
-    void Collect(const March& fleet);
+    /// A fleet sent to camp on an object of the hunting ground does its part once it stands there: a find (a chest,
+    /// ruins, drifting cargo, a power core) is taken for a roll of the points that its row gives, the last two with
+    /// the boosts of their row too; a relic is picked up and its points count once the fleet hands it in at a
+    /// receiver; a teleport station puts the fleet on the far side of the ground.
+    void Visit(March& fleet);
+    void GrantBoosts(const ObjectData& row);
+    /// Takes on the nearest pirate within `reach` that the fleet can beat, for its points and gems; false without one.
+    bool Clash(March& fleet, float reach);
+    void Jump(March& fleet);
     void EndMatch();
 };
 

@@ -1,4 +1,5 @@
-#include "client/core_bridge/PlayerData.h"
+#include <cmath>
+
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/GalaxySceneFixture.h"
@@ -193,13 +194,7 @@ TEST_F(HuntingGround, EachKindOfObjectGetsItsOwnPopupAndButtons) {
 
 TEST_F(HuntingGround, AChestsCollectSendsTheFleetToItOrSaysWhyNot) {
     Match();
-    const int16_t ground = SysPluginHunter::GetPlayerHunterMapId();
-    const auto ownFleet = [ground]() -> Maybe<MarchObjectData> {
-        for (const Maybe<MarchObjectData>& march : SysPluginGalaxy::GetMarchObjectDataList()) {
-            if (march && march->owner_id == PlayerData::id() && march->map_id == ground) return march;
-        }
-        return {};
-    };
+    const auto ownFleet = &HunterManager::GetPlayerFleet;
     const Maybe<MarchObjectData> before = ownFleet();
     ASSERT_TRUE(before);
     MapObjectData chest;
@@ -221,6 +216,84 @@ TEST_F(HuntingGround, AChestsCollectSendsTheFleetToItOrSaysWhyNot) {
     ASSERT_TRUE(MapObjectPopupUIManager::OpenPopupUI(chest));
     driver.Play(
         "tap \"Buttons > UniversalButton\"\n expect \"*no longer on the hunting ground*\"\n expect Head/Position");
+}
+
+/// The nearest object of that kind that the client knows of on the hunting ground.
+Maybe<MapObjectData> Nearest(int type, float x, float y) {
+    Maybe<MapObjectData> nearest;
+    const auto distance = [&](const MapObjectData& object) {
+        return std::hypot(static_cast<float>(object.map_x) - x, static_cast<float>(object.map_y) - y);
+    };
+    for (int i = 0; i < SysPluginGalaxy::GetMapObjectDataCount(); ++i) {
+        const Maybe<MapObjectData> object = SysPluginGalaxy::GetMapObjectDataByIndex(i);
+        if (object && object->type == type && (!nearest || distance(*object) < distance(*nearest))) nearest = object;
+    }
+    return nearest;
+}
+
+bool OnTheMap(const MapObjectData& object) {
+    const Maybe<MapObjectData> there = SysPluginGalaxy::GetMapObjectData(object.map_x, object.map_y);
+    return there && there->type == object.type;
+}
+
+// Each button of the ground's objects sends the fleet there, and the object does its part once the fleet arrives:
+// the finds are taken for points, a relic counts once it is handed in, a teleport puts the fleet across the ground;
+// Heal says why there is nothing to heal, and Leave takes the fleet out of the match. They only flashed their names.
+TEST_F(HuntingGround, EachObjectsCommandIsCarriedOutWhereItStands) {
+    Match();
+    const auto ownFleet = &HunterManager::GetPlayerFleet;
+    const auto score = [] { return SysPluginHunter::GetHunterMatchTally().score; };
+    // Opens the object's pop-up and taps its button, which closes it and sends the fleet there.
+    const auto command = [&](int type, const char* button) {
+        const Maybe<MarchObjectData> fleet = ownFleet();
+        EXPECT_TRUE(fleet);
+        const Maybe<MapObjectData> object = Nearest(type, fleet->pos_x, fleet->pos_y);
+        EXPECT_TRUE(object) << type;
+        EXPECT_TRUE(MapObjectPopupUIManager::OpenPopupUI(*object));
+        driver.Play(fmt::format("tap \"Buttons > {}\"\n absent Head/Position", button));
+        driver.Wait(0.5);
+        EXPECT_EQ(std::pair(ownFleet()->to_x, ownFleet()->to_y),
+                  std::pair(static_cast<float>(object->map_x), static_cast<float>(object->map_y)));
+        return *object;
+    };
+
+    int before = score();
+    const MapObjectData ruins = command(ObjectType::RUINS, "Explore");
+    driver.WaitFor("the ruins to be explored", [&] { return !OnTheMap(ruins); }, 300);
+    EXPECT_GE(score(), before + 30);
+
+    const MapObjectData relic = command(ObjectType::RELIC, "Collect");
+    driver.WaitFor("the relic to be picked up", [&] { return !OnTheMap(relic); }, 300);
+    before = score();
+    const MapObjectData receiver = command(ObjectType::RELIC_RECIEVER, "Give");
+    driver.WaitFor("the relic to be handed in", [&] { return score() >= before + 50; }, 300);
+    EXPECT_TRUE(OnTheMap(receiver));
+
+    const MapObjectData station = command(ObjectType::TELEPORT_STATION, "Teleport");
+    const auto fromStation = [&] {
+        const Maybe<MarchObjectData> fleet = ownFleet();
+        return fleet ? std::hypot(fleet->pos_x - station.map_x, fleet->pos_y - station.map_y) : 0.0f;
+    };
+    // Once the fleet reaches the station, it is on the far side of the ground.
+    bool reached = false;
+    driver.WaitFor(
+        "the fleet to jump across the ground",
+        [&] {
+            reached = reached || fromStation() < 30;
+            return reached && fromStation() > 200;
+        },
+        300);
+
+    const Maybe<MarchObjectData> fleet = ownFleet();
+    const Maybe<MapObjectData> boat = Nearest(ObjectType::RESCUE_BOAT, fleet->pos_x, fleet->pos_y);
+    ASSERT_TRUE(boat);
+    ASSERT_TRUE(MapObjectPopupUIManager::OpenPopupUI(*boat));
+    driver.Play("tap \"Buttons > Heal\"\n expect \"*not damaged*\"\n expect Head/Position");
+    driver.Play("tap \"Buttons > Leave\"\n expect \"You leave the hunting ground.\"\n absent Head/Position");
+    driver.Wait(1);
+    EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), 0);
+    EXPECT_FALSE(ownFleet());
+    EXPECT_FALSE(HunterUIMgr::Instance);
 }
 
 TEST_F(HuntingGround, ThePositionSearchTakesDigitsUpToTheMapsSize) {

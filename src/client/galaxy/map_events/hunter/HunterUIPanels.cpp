@@ -273,11 +273,7 @@ void HunterUIEventInfo::OnClickCurrTroopBtn() {
 void HunterUIEventInfo::OnClickExitBtn() {
     Click();
     Msg::Show(kLeaving);
-    if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::HunterUI);
-    if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, true);
-    // The main HUD belongs to the player's own map, so the view goes home with it.
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance; galaxy && galaxy->currPlayerPos)
-        galaxy->ChangeView(*galaxy->currPlayerPos, true);
+    HunterManager::LeaveHuntingGround();
 }
 
 // The zone's countdown

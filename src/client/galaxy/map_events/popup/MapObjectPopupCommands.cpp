@@ -10,7 +10,7 @@ namespace MapObjectPopupUI {
 
 namespace {
 
-constexpr TextId kComingSoon{199000099}, kNoFleetInMatch{955000055};
+constexpr TextId kComingSoon{199000099}, kNoFleetInMatch{955000055}, kLeaving{955000023}, kNothingToHeal{955000056};
 
 }  // namespace
 
@@ -18,10 +18,6 @@ MapObjectPopupCommandBase::MapObjectPopupCommandBase() : m_Name(Format::GetTextD
 
 void MapObjectPopupCommandBase::Execute() {
     Msg::Show(kComingSoon, 0);
-}
-
-void MapObjectPopupCommandCaption::Execute() {
-    Msg::Show(m_Name, 0);
 }
 
 void MapObjectPopupCommandHunterNPCAttack::Setup() {
@@ -53,11 +49,23 @@ void MapObjectPopupCommandHunterLeave::Setup() {
     m_Name = Format::GetTextData(955000046);
 }
 
-void MapObjectPopupCommandHunterCollect::Execute() {
+void MapObjectPopupCommandHunterVisit::Execute() {
     const Maybe<MarchObjectData> fleet = HunterManager::GetPlayerFleet();
     if (!fleet) return Msg::Show(kNoFleetInMatch, 0);
     SysPluginGalaxy::FreeGoStatic(fleet->troop_id, FreeGoState::IN_CAMP, fleet->map_id, m_Target.x, m_Target.y);
     MapObjectPopupUIManager::ClosePopupUI();
+}
+
+void MapObjectPopupCommandHunterCure::Execute() {
+    Msg::Show(HunterManager::GetPlayerFleet() ? kNothingToHeal : kNoFleetInMatch, 0);
+}
+
+void MapObjectPopupCommandHunterLeave::Execute() {
+    if (!HunterManager::GetPlayerFleet()) return Msg::Show(kNoFleetInMatch, 0);
+    MapObjectPopupUIManager::ClosePopupUI();
+    HunterManager::Instance()->CancelHunter();
+    Msg::Show(kLeaving, 0);
+    HunterManager::LeaveHuntingGround();
 }
 
 void MapObjectPopupUICommandContainer::Init() {
@@ -70,7 +78,6 @@ void MapObjectPopupUICommandContainer::Init() {
         {Type::HunterTeleport, MakeShared<MapObjectPopupCommandHunterTeleport>()},
         {Type::HunterCure, MakeShared<MapObjectPopupCommandHunterCure>()},
         {Type::HunterLeave, MakeShared<MapObjectPopupCommandHunterLeave>()},
-        {Type::HunterCollect, MakeShared<MapObjectPopupCommandHunterCollect>()},
     };
 }
 

@@ -17,8 +17,7 @@ public:
     virtual void Execute() = 0;
 };
 
-/// The button that does nothing yet: it says so. Of the hunting ground's actions only a chest's Collect has an order of
-/// the core behind it; every other kind only shows its caption.
+/// The button that does nothing yet: it says so.
 class MapObjectPopupCommandBase : public IMapObjectPopupCommand {
 public:
     static constexpr Color kGreen{0.2f, 0.8f, 0.3f, 1}, kRed{0.9f, 0.25f, 0.2f, 1};
@@ -37,36 +36,50 @@ protected:
     Color m_Color = kGreen;
 };
 
-/// A command whose caption is its toast.
-class MapObjectPopupCommandCaption : public MapObjectPopupCommandBase {
+/// A command carried out where the object stands: the player's fleet on the hunting ground sets off to camp on it,
+/// and the core does the object's part once the fleet is there (opens a chest, picks up a relic, hands relics in,
+/// explores, jumps through a teleport, takes on a pirate). Without a fleet in the match it says so.
+class MapObjectPopupCommandHunterVisit : public MapObjectPopupCommandBase {
 public:
-    void Execute() override;
-};
-
-#define MAP_OBJECT_POPUP_COMMAND(Name)                 \
-    class Name : public MapObjectPopupCommandCaption { \
-    public:                                            \
-        void Setup() override;                         \
-    };
-MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterNPCAttack)
-MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterGive)
-MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterExplore)
-MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterRecycle)
-MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterTeleport)
-MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterCure)
-MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterLeave)
-#undef MAP_OBJECT_POPUP_COMMAND
-
-/// A chest's Collect: the player's fleet on the hunting ground sets off to camp on the chest, and the core opens it
-/// when the fleet is there. Without a fleet in the match it says so.
-class MapObjectPopupCommandHunterCollect : public MapObjectPopupCommandHunterRecycle {
-public:
-    /// The chest's cell on the hunting ground.
+    /// The object's cell on the hunting ground.
     void SetTarget(int x, int y) { m_Target = {static_cast<float>(x), static_cast<float>(y)}; }
     void Execute() override;
 
 private:
     Vec2 m_Target{};
+};
+
+#define MAP_OBJECT_POPUP_COMMAND(Name, Base) \
+    class Name : public Base {               \
+    public:                                  \
+        void Setup() override;               \
+    };
+MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterGive, MapObjectPopupCommandHunterVisit)
+MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterExplore, MapObjectPopupCommandHunterVisit)
+MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterRecycle, MapObjectPopupCommandHunterVisit)
+MAP_OBJECT_POPUP_COMMAND(MapObjectPopupCommandHunterTeleport, MapObjectPopupCommandHunterVisit)
+#undef MAP_OBJECT_POPUP_COMMAND
+
+/// A pirate's Attack: the player's fleet on the hunting ground sets off to where the pirate is, and takes it on there
+/// if it can beat it.
+class MapObjectPopupCommandHunterNPCAttack : public MapObjectPopupCommandHunterVisit {
+public:
+    void Setup() override;
+};
+
+/// The rescue boat's Heal. The fights of the hunting ground take no ships, so there is never anything to patch up;
+/// it says so.
+class MapObjectPopupCommandHunterCure : public MapObjectPopupCommandBase {
+public:
+    void Setup() override;
+    void Execute() override;
+};
+
+/// The rescue boat's Leave: the player's fleet leaves the match and flies home, and the hunter HUD closes.
+class MapObjectPopupCommandHunterLeave : public MapObjectPopupCommandBase {
+public:
+    void Setup() override;
+    void Execute() override;
 };
 
 /// One command of each kind, for one template.
@@ -81,7 +94,6 @@ public:
         HunterTeleport = 5,
         HunterCure = 6,
         HunterLeave = 7,
-        HunterCollect = 8,
     };
 
     void Init();

@@ -57,7 +57,12 @@ MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateBase::Setting(std::in
     for (const Type type : types) {
         if (const Shared<MapObjectPopupCommandBase> command = GetCommand(type)) commands.push_back(command);
     }
-    for (const Shared<MapObjectPopupCommandBase>& command : commands) command->Setup();
+    for (const Shared<MapObjectPopupCommandBase>& command : commands) {
+        command->Setup();
+        if (auto* visit = dynamic_cast<MapObjectPopupCommandHunterVisit*>(command.Get())) {
+            visit->SetTarget(m_TargetX, m_TargetY);
+        }
+    }
     return commands;
 }
 
@@ -67,6 +72,8 @@ void MapObjectPopupStaticTemplate::Show(const Maybe<MapObjectPopupParam>& param)
     if (!row) return;
     IMapObjectPopupUI& view = param->popupUI->Get();
     ShowHead(view, *row);
+    m_TargetX = param->mapObjData->map_x;
+    m_TargetY = param->mapObjData->map_y;
     view.SetPosition(param->mapObjData->map_x / kCellScale, param->mapObjData->map_y / kCellScale);
     SetContent(*param, *row);
 }
@@ -92,19 +99,13 @@ void MapObjectPopupTemplateGeneral::SetContent(const MapObjectPopupParam& param,
 }
 
 MapObjectPopupTemplateBase::Commands MapObjectPopupTemplateDropItem::GetButtonSetting(int objType) const {
-    return Setting({objType == static_cast<int>(ObjectType::TREASURE_CHEST) ? Type::HunterCollect : Type::NoFunction});
+    return Setting({objType == static_cast<int>(ObjectType::TREASURE_CHEST) ? Type::HunterRecycle : Type::NoFunction});
 }
 
 void MapObjectPopupTemplateDropItem::SetContent(const MapObjectPopupParam& param, const ObjectData&) {
     IMapObjectPopupUI& view = param.popupUI->Get();
     view.SetTextUnderIcon(true, Format::GetTextData(kRandomScore));
-    const Commands commands = GetButtonSetting(param.objType);
-    for (const Shared<MapObjectPopupCommandBase>& command : commands) {
-        if (auto* collect = dynamic_cast<MapObjectPopupCommandHunterCollect*>(command.Get())) {
-            collect->SetTarget(param.mapObjData->map_x, param.mapObjData->map_y);
-        }
-    }
-    view.SetButton(commands);
+    view.SetButton(GetButtonSetting(param.objType));
     view.SetTextUnderButton(false, "");
     std::vector<int> items, counts, equipment, equipmentCounts;
     SysPluginData::GetDropListArrayByDropGroupID(kChestDropGroup, items, counts, equipment, equipmentCounts);
@@ -144,6 +145,8 @@ void MapObjectPopupTemplateHunterNPC::Show(const Maybe<MapObjectPopupParam>& par
 
 void MapObjectPopupTemplateHunterNPC::SetContent(const MapObjectPopupParam& param) {
     const MarchObjectData& march = param.marchObjController->GetMarchObjectData();
+    m_TargetX = static_cast<int>(march.pos_x);
+    m_TargetY = static_cast<int>(march.pos_y);
     const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(march.owner_id));
     if (!row) return;
     IMapObjectPopupUI& view = param.popupUI->Get();

@@ -40,9 +40,12 @@ public:
     virtual Commands GetButtonSetting(int objType) const = 0;
 
 protected:
+    /// Each command is aimed at the object of the pop-up that it is set up for.
     Commands Setting(std::initializer_list<Type> types) const;
 
     MapObjectPopupUICommandContainer m_CommandContainer;
+    /// Where the object of the open pop-up stands, in the map's units.
+    int m_TargetX = 0, m_TargetY = 0;
 };
 
 /// The head that the three static templates share: title, icon and position. False without a designer row.
