@@ -148,7 +148,7 @@ void BlockCtrl::SetMiningBlock(const Shared<ReportBase>& report) {
         mining->GetMap(map, x, y);
         const MiningReport::Amounts bonus = mining->GetBuffResList();
         row->SetResource(mining->GetResList(), &bonus);
-        row->SetTitle(mining->GetListTitle(), "", mining->Time(), ReportUtil::GetMapCoordStr(map, x, y));
+        row->SetTitle(mining->GetHeading(), "", mining->Time(), ReportUtil::GetMapCoordStr(map, x, y));
         row->ShowRedPoint(!entry->IsRead);
     }
 }

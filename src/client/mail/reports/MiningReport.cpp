@@ -1,15 +1,20 @@
 #include "client/mail/reports/MiningReport.h"
 
+#include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/mail/ReportUtil.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
+#include "core_api/enums/ObjectType.h"
 
 namespace {
 
 constexpr TextId kFieldReport = 509040019;
 constexpr TextId kGatheredAt = 901290;
+constexpr TextId kCoreGave = 204009003;
+/// A core's row names the boost that it gives at this entry of its variables.
+constexpr size_t kCoreBuffVariable = 3;
 constexpr const char* kSeparator = "\n===========\n";
 
 }  // namespace
@@ -81,6 +86,15 @@ std::string MiningReport::GetListDescription() const {
     bool gathered = false;
     for (int i = 0; i < ResLength; ++i) gathered = gathered || GetResValue(i) > 0;
     return gathered ? GetListTitle() + Format::GetTextData(kFieldReport) : GetListTitle();
+}
+
+std::string MiningReport::GetHeading() const {
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(ObjID());
+    if (!row || row->m_Type != static_cast<int>(ObjectType::CORE) || row->m_Variable.size() <= kCoreBuffVariable)
+        return GetListTitle();
+    const Designer_BuffData& boost = DataTableManager::GetBuffData(row->m_Variable[kCoreBuffVariable]);
+    if (boost.ID == 0) return GetListTitle();
+    return Format::Text(kCoreGave, GetListTitle(), Format::GetTextData(TextId{static_cast<int>(boost.NameID)}));
 }
 
 std::string MiningReport::GetListTitle2() const {

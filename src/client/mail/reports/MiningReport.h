@@ -30,6 +30,8 @@ public:
     /// The items in the order found, up to the first empty slot.
     Amounts GetItemList() const;
     std::string GetListTitle2() const;
+    /// A core's report names the boost that it gave: "Lv.1 Energy Core gave Attack Boost". A field's is its title.
+    std::string GetHeading() const;
 
     std::string GetDetailContent() const override;
     /// The field's name.
