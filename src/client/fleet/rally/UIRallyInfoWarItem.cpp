@@ -47,10 +47,8 @@ using Arrow = RallyInfoEnums::RallyFightArrow;
 using Status = RallyInfoEnums::RallyStatus;
 
 constexpr TextId kJoin{201020009};
-constexpr TextId kCancel{100004002};
-constexpr TextId kOk{100004001};
 constexpr TextId kPleaseConfirm{100005002};
-constexpr TextId kCallOffRally{201020030};
+constexpr TextId kCallOffRally{201020030}, kCallOff{201020031}, kKeepRally{201020032};
 constexpr TextId kDistance{100006049};
 constexpr TextId kShipsOfMost{100002003};
 constexpr TextId kGathering{201020004};
@@ -137,7 +135,8 @@ void UIRallyInfoWarItem::InitWarItem() {
     m_CancleObj = Find("Cancle");
     ShowIfPresent(m_CancleObj, false);
     m_CancleLabel = Find<ui::Label>("Cancle/CancleLabel");
-    if (m_CancleLabel) m_CancleLabel->SetText(Format::GetTextData(kCancel));
+    // The leader's button calls the rally off, in words that no dialog's Cancel shares.
+    if (m_CancleLabel) m_CancleLabel->SetText(Format::GetTextData(kCallOff));
     m_CancleBtn = Find("Cancle/CancleBtn");
     if (m_CancleBtn) ui::Listen(m_CancleBtn).click = {this, &UIRallyInfoWarItem::OnClickCancleBtn};
 
@@ -593,9 +592,10 @@ void UIRallyInfoWarItem::SendTroopsToDefend(const Shared<FreeGoInfo>& order, con
 void UIRallyInfoWarItem::OnClickCancleBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     if (!IsRally() || !PopWindowManager::instance) return;
-    PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::DoubleCheck, Format::GetTextData(kPleaseConfirm), {Format::GetTextData(kCallOffRally)},
-        {this, &UIRallyInfoWarItem::CallOffRally}, nullptr, Format::GetTextData(kOk), Format::GetTextData(kCancel));
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kPleaseConfirm),
+                                                {Format::GetTextData(kCallOffRally)},
+                                                {this, &UIRallyInfoWarItem::CallOffRally}, nullptr,
+                                                Format::GetTextData(kCallOff), Format::GetTextData(kKeepRally));
 }
 
 void UIRallyInfoWarItem::CallOffRally() {
