@@ -79,7 +79,8 @@ TEST_F(HuntingGround, AMatchLaysTheHunterHudOverTheHuntingGroundAndExitGivesTheM
     driver.Wait(0.5);
     EXPECT_FALSE(fleet->GetNode()->FindInChildren<GalaxyEffectController>());
 
-    driver.Play("tap ExitBtn\n absent TopBoard\n expect Base");
+    // The fleet stays in the match, and the player is told so and how to bring it home.
+    driver.Play("tap ExitBtn\n absent TopBoard\n expect Base\n expect \"*hunts on until the match ends*\"");
     EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), map);
 }
 

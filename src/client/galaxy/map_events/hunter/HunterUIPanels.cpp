@@ -30,7 +30,8 @@ REGISTER_COMPONENT(HunterUIMapInfo);
 
 namespace {
 
-constexpr TextId kBoostsListed{955000020}, kWarningsShowHere{955000021}, kToYourTroop{955000022}, kLeaving{955000023};
+constexpr TextId kBoostsListed{955000020}, kWarningsShowHere{955000021}, kToYourTroop{955000022}, kLeaving{955000023},
+    kFleetHuntsOn{955000057};
 
 constexpr TextId kPosition{100001001};
 constexpr TextId kMatchEnds{976000001}, kMatchOver{976000002};
@@ -273,6 +274,8 @@ void HunterUIEventInfo::OnClickCurrTroopBtn() {
 void HunterUIEventInfo::OnClickExitBtn() {
     Click();
     Msg::Show(kLeaving);
+    // The fleet stays in the match: only the rescue boat's Leave takes it out.
+    if (HunterManager::GetPlayerFleet()) Msg::Show(kFleetHuntsOn);
     HunterManager::LeaveHuntingGround();
 }
 
