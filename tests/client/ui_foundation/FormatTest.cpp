@@ -58,11 +58,15 @@ TEST(Format, NumbersTakeTheMarksOfThePlayersLanguage) {
         const char* grouped;
         const char* decimals;
         const char* prefixed;
+        const char* filled;
     };
-    for (const Case& c :
-         {Case{"EN", "3,600", "1,234.50", "29.0K"}, Case{"DE", "3.600", "1.234,50", "29,0K"},
-          Case{"FR", "3\u00A0600", "1\u00A0234,50", "29,0K"}, Case{"JP", "3,600", "1,234.50", "29.0K"}}) {
+    for (const Case& c : {Case{"EN", "3,600", "1,234.50", "29.0K", "4,940 at 1352.25 by A.B, 7"},
+                          Case{"DE", "3.600", "1.234,50", "29,0K", "4.940 at 1352,25 by A.B, 7"},
+                          Case{"FR", "3\u00A0600", "1\u00A0234,50", "29,0K", "4\u00A0940 at 1352,25 by A.B, 7"},
+                          Case{"JP", "3,600", "1,234.50", "29.0K", "4,940 at 1352.25 by A.B, 7"}}) {
         SysPlugin::Sys_SetLanguage(c.language);
+        // A table's text writes its numbers by a specifier in the language's marks too; a name keeps its own.
+        EXPECT_EQ(Format::Fill("{0:N0} at {1:0.00} by {2}, {3}", 4940, 1352.25, "A.B", 7), c.filled) << c.language;
         EXPECT_EQ(Format::ValueFormat(3600), c.grouped) << c.language;
         EXPECT_EQ(Format::LongValueFormat(3600), c.grouped) << c.language;
         EXPECT_EQ(Format::ValueFormat(1234.5f, 2), c.decimals) << c.language;

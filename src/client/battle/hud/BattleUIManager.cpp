@@ -252,10 +252,18 @@ void BattleUIManager::PlayBattleStart2(float wordPlayTime, float wordStayTime) {
                                Obj_UIStart->Find("Start02/Preface03/Label02"), wordPlayTime, wordStayTime));
 }
 
+std::string BattleUIManager::PlaceInSpace() {
+    const std::string x = Format::Fill("{0:0.00}", 1352.25), y = Format::Fill("{0:0.00}", 1526198.23),
+                      z = Format::Fill("{0:0.00}", 84915661.62);
+    // Where a comma marks the decimals, the numbers are parted by semicolons.
+    const std::string_view between = x.find(',') != std::string::npos ? "; " : ", ";
+    return x + std::string(between) + y + std::string(between) + z;
+}
+
 Task BattleUIManager::PlayBattleStartStep1(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, Ref<Node> label03,
                                            float wordPlayTime, float wordStayTime) {
     const std::string str1 = Format::GetTextData(kCoordinate);
-    constexpr std::string_view str2 = "1352.25, 1526198.23, 84915661.62";
+    const std::string str2 = PlaceInSpace();
     const std::string str3 = Format::GetTextData(kPlaceOfTheBattle);
     const auto [time1, time2] = Shares(str1, str2, wordPlayTime);
     const float disappear = playObj ? Extension::ReTween(playObj, false, 0) : 0;

@@ -135,6 +135,8 @@ private:
     Task _LoadScene(std::string path, engine::LoadMode mode, bool bMerge, Action<> callback);
     void LoadDone(Ref<engine::Scene> scene);
     void ShowOnly(const Ref<Node>& shown);
+    /// The opening's place in space, written as the player's language writes decimals.
+    static std::string PlaceInSpace();
     Task PlayBattleStartStep1(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, Ref<Node> label03,
                               float wordPlayTime, float wordStayTime);
     Task PlayBattleStartStep2(Ref<Node> playObj, Ref<Node> label01, Ref<Node> label02, float wordPlayTime,

@@ -37,9 +37,7 @@ NumberMarks MarksOf(std::string_view language) {
     return {};
 }
 
-std::string InLanguage(std::string number) {
-    const NumberMarks marks = MarksOf(SysPlugin::Sys_GetLanguage());
-    if (marks.group == "," && marks.decimal == ".") return number;
+std::string WithMarks(std::string_view number, const NumberMarks& marks) {
     std::string out;
     out.reserve(number.size() + 4);
     for (const char c : number) {
@@ -50,6 +48,49 @@ std::string InLanguage(std::string number) {
         } else {
             out += c;
         }
+    }
+    return out;
+}
+
+bool IsPlain(const NumberMarks& marks) {
+    return marks.group == "," && marks.decimal == ".";
+}
+
+std::string InLanguage(std::string number) {
+    const NumberMarks marks = MarksOf(SysPlugin::Sys_GetLanguage());
+    return IsPlain(marks) ? number : WithMarks(number, marks);
+}
+
+/// Digits and the marks and signs around them, as a number written by a specifier reads.
+bool IsWrittenNumber(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return std::ranges::any_of(text, digit) && std::ranges::all_of(text, [&](char c) {
+               return digit(c) || std::string_view(",.-+% ").find(c) != std::string_view::npos;
+           });
+}
+
+/// The pattern with the numbers that it writes by a specifier ("{1:N0}", "{0:0.00}") already written, in the player's
+/// language's marks, ready to be filled with the rest.
+std::string NumbersInLanguage(std::string_view pattern, std::span<const engine::FormatArg> args) {
+    if (pattern.find(':') == std::string_view::npos) return std::string(pattern);
+    const NumberMarks marks = MarksOf(SysPlugin::Sys_GetLanguage());
+    if (IsPlain(marks)) return std::string(pattern);
+    std::string out;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        const char letter = pattern[at];
+        if ((letter == '{' || letter == '}') && at + 1 < pattern.size() && pattern[at + 1] == letter) {
+            out += pattern.substr(at++, 2);
+            continue;
+        }
+        const size_t close = letter == '{' ? pattern.find('}', at) : std::string_view::npos;
+        const std::string_view item = close == std::string_view::npos ? "" : pattern.substr(at, close - at + 1);
+        if (item.find(':') == std::string_view::npos) {
+            out += letter;
+            continue;
+        }
+        const std::string written = engine::ComposeList(item, args);
+        out += IsWrittenNumber(written) ? WithMarks(written, marks) : std::string(item);
+        at = close;
     }
     return out;
 }
@@ -75,7 +116,8 @@ std::string Format::GetLocalTextData(TextId id) {
 
 std::string Format::FillList(std::string_view pattern, std::span<const engine::FormatArg> args) {
     try {
-        return engine::ComposeList(pattern, args);
+        // A number that a table's text writes by a specifier is grouped as the player's language groups it.
+        return engine::ComposeList(NumbersInLanguage(pattern, args), args);
     } catch (const engine::ParseError& error) {
         engine::Log::Error("The text \"{}\" cannot be filled: {}", pattern, error.what());
         return std::string(pattern);
