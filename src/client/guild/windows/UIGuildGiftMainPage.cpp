@@ -392,7 +392,8 @@ void UIGuildGiftMainPage::ShowHint(Ref<Node> button, TextId text, Vec3 shift) {
     Taps::PlayConfirm();
     const Ref<HintWindow> hints = PopWindowManager::instance->hintWindow;
     if (!m_HintLabelItemPrefabObj || !hints) return;
-    if (std::exchange(m_IsCurrShowHint, false)) return hints->Close();
+    // A tap anywhere closes the hint, this button's own among them: a hint that is gone shows again.
+    if (std::exchange(m_IsCurrShowHint, false) && hints->IsActive()) return hints->Close();
     const Ref<HintLabelItem> line = HintLabelItem::Create(Format::GetTextData(text), kHintWidth);
     m_IsCurrShowHint = true;
     hints->PopUp(button->Position() + shift, {line->GetNode()}, ui::Pivot::Left, true);
