@@ -20,17 +20,29 @@ REGISTER_COMPONENT(Condition_Module);
 void Condition_Module::Init() {
     ConditionLook::CaptionGoButton(Go_btn);
     // A row's parts answer taps whether the template made them button events or plain buttons.
-    if (const auto icon = Icon->GetComponent<ButtonEvent>()) {
-        icon->RegisterOnClickBtn({this, &Condition_Module::OnClickIconBtn});
-    } else {
-        ui::Listen(Icon).click = {this, &Condition_Module::OnClickIconBtn};
-    }
+    ListenToIcon();
     if (const auto go = Go_btn->GetComponent<ButtonEvent>()) {
         go->RegisterOnClickBtn({this, &Condition_Module::OnClickGoBtn});
     } else {
         ui::Listen(Go_btn).click = {this, &Condition_Module::OnClickGoBtn};
     }
     m_HintLabelItemPrefab = LoadPart(HINT_LABEL_ITEM_PATH);
+}
+
+void Condition_Module::SetIconHintData(int itemID) {
+    m_ItemID = itemID;
+    ListenToIcon();
+}
+
+void Condition_Module::ListenToIcon() {
+    if (const auto icon = Icon->GetComponent<ButtonEvent>()) {
+        icon->RegisterOnClickBtn({this, &Condition_Module::OnClickIconBtn});
+    } else if (m_ItemID != 0) {
+        ui::Listen(Icon).click = {this, &Condition_Module::OnClickIconBtn};
+    } else if (const Ref<ui::Listener> listener = Icon->GetComponent<ui::Listener>()) {
+        // A building's or a research's icon has no name to show: it shows no tap to take.
+        listener->click = nullptr;
+    }
 }
 
 void Condition_Module::SetIcon(std::string_view sprite) {

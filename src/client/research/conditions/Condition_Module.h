@@ -22,8 +22,8 @@ public:
     void SetIcon(std::string_view sprite);
     void SetConditionName(std::string_view _name);
     void SetTechCondition(TechCondition type) { _type = type; }
-    /// The item whose name a tap on the icon shows.
-    void SetIconHintData(int itemID) { m_ItemID = itemID; }
+    /// The item whose name a tap on the icon shows; without one the icon takes no taps.
+    void SetIconHintData(int itemID);
     void SetStatusPass();
     void SetStatusUnPass();
 
@@ -37,6 +37,7 @@ public:
     int m_ItemID = 0;
 
 private:
+    void ListenToIcon();
     void OnClickIconBtn();
     void OnClickGoBtn();
 
