@@ -211,9 +211,12 @@ void MainUIMgr::BtnClick_Chat() {
 
 void MainUIMgr::BtnClick_ChangeChannel() {
     Taps::PlayClick();
-    currentChannel = currentChannel == kWorldChannel   ? kGuildChannel
-                     : currentChannel == kGuildChannel ? SysPlugin::Sys_GetLanguage_Channel()
-                                                       : kWorldChannel;
+    // The channel after the one that the strip shows, which a HUD set up again takes from the chat while its own
+    // choice starts at the world's.
+    const int shown = Obj_Chat ? Obj_Chat->Channel() : currentChannel;
+    currentChannel = shown == kWorldChannel   ? kGuildChannel
+                     : shown == kGuildChannel ? SysPlugin::Sys_GetLanguage_Channel()
+                                              : kWorldChannel;
     OnChat(currentChannel, false);
     // A channel that the chat window has not opened yet holds no lines here: its newest come as they would there.
     if (SysPlugin::instance->Chat->GetChatLog(currentChannel).empty()) SyspluginChat::AskForNewestLines(currentChannel);

@@ -60,6 +60,7 @@ void UI_MainChat::SetUp() {
 }
 
 void UI_MainChat::SetChannel(int channel) {
+    m_Channel = channel;
     Child("Icons/World")->SetActive(channel == kWorldChannel);
     Child("Icons/Guild")->SetActive(channel == kGuildChannel);
     Child("Icons/Language")->SetActive(channel != kWorldChannel && channel != kGuildChannel);

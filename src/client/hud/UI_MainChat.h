@@ -18,6 +18,8 @@ public:
     void RegisterOnClickOpenChatBtn(Action<> callback) { OnClickOpenChatBtn_ = callback; }
     void RegisterOnClickChangeChannelBtn(Action<> callback) { OnClickChangeChannelBtn_ = callback; }
     void SetChannel(int channel);
+    /// The channel whose lines the strip shows: the world's until one is set.
+    int Channel() const { return m_Channel; }
     void SetChatList(const SyspluginChat::ChatLog& chatList, bool /*needTween*/ = false);
     void ShowMainChat(bool isShow);
     void ClearMsg_();
@@ -30,5 +32,6 @@ public:
 
 private:
     std::array<Ref<ui::Label>, 3> m_Lines;
+    int m_Channel = 0;
     Action<> OnClickOpenChatBtn_, OnClickChangeChannelBtn_;
 };
