@@ -2,6 +2,15 @@
 #include <regex>
 #include <sstream>
 
+#include "client/captains/info_window/UIHeroInfoHeroList.h"
+#include "client/events/special/UI_SV_Activity.h"
+#include "client/fleet/formation/captains/UIFormatInfoHeroItem.h"
+#include "client/home/panels/UI_Home_BuildingSelect.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/UIShopInfoMainPage.h"
+#include "client/shop/older_mall/UI_ShopMgr.h"
+#include "client/shop/stores/SV_Crest_Store_ItemList.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/widgets/buttons/MultiLineButton.h"
@@ -27,6 +36,7 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/DropDown.h"
 #include "platform/ui/controls/Toggle.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 namespace {
 
@@ -57,6 +67,67 @@ constexpr Excused kExcused[] = {
     {"/TabRight/", "a tab already chosen"},
     {"/TabTop/", "a tab already chosen"},
     {"/ShipType/Grid/", "the formation's ship type already chosen"},
+    {"/CaptainCamp/Grid/", "the formation's force of captains already chosen"},
+    {"/Format_Edit_Page/LeftTab/", "the formation's page of captains or of ships already chosen"},
+};
+
+/// The times when a control rightly lets a tap go, each with the reason that the player sees: what the tap lands on
+/// while it does.
+struct LetGo {
+    std::string_view why;
+    bool (*now)(const Ref<Node>& hit);
+};
+constexpr LetGo kLetGo[] = {
+    {"a control on a list that glides, which the touch stops under the finger",
+     [](const Ref<Node>& hit) {
+         for (const Node* node = hit.Get(); node; node = node->Parent().Get()) {
+             const Ref<ui::ScrollView> list = node->GetComponent<ui::ScrollView>();
+             if (list && list->CatchesAPress()) return true;
+         }
+         return false;
+     }},
+    {"a captain of the Captains window's list, which takes no pick in its first second nor for a second after the "
+     "last, while the captain just picked still shows",
+     [](const Ref<Node>& hit) {
+         const Ref<UIHeroInfoHeroList> list = hit->FindInParents<UIHeroInfoHeroList>();
+         return list && hit->FindInParents<UIFormatInfoHeroItem>() && list->RestsTaps();
+     }},
+    {"a day of a week of quests already chosen, which shows picked",
+     [](const Ref<Node>& hit) {
+         const Ref<UI_SV_Activity_Tab> day = hit->FindInParents<UI_SV_Activity_Tab>();
+         const Ref<Node> pick = day ? day->GetNode()->Find("Pick") : nullptr;
+         return pick && pick->IsActiveInHierarchy();
+     }},
+    {"an item of the items' list already chosen, which shows its frame and its page",
+     [](const Ref<Node>& hit) {
+         const Ref<UIItemIcon> item = hit->FindInParents<UIItemIcon>();
+         return item && item->IsSelected() && hit->FindInParents<SV_Crest_Store_ItemList>();
+     }},
+    {"a building of the base's Build list already chosen, which stands in its slot",
+     [](const Ref<Node>& hit) {
+         const Ref<UI_Home_BuildingSelect> list = hit->FindInParents<UI_Home_BuildingSelect>();
+         return list && list->IsChosen(hit);
+     }},
+    {"the credits' + of the shop's header on its Top Up tab, which shows chosen: the + leads there",
+     [](const Ref<Node>& hit) {
+         const Ref<UI_ShopMgr> shop = hit->FindInParents<UI_ShopMgr>();
+         return shop && hit->Path().ends_with("/Resources/Gems/Btn") && shop->CurMallType() == UI_ShopMgr::E_Gems;
+     }},
+    {"the credits' + of the cash shop's header while its Credit Store shows: the + leads there",
+     [](const Ref<Node>& hit) {
+         return hit->Path().ends_with("/TopArea/ResourceList/Table/Resource1005/Btn/Btn_Plus") &&
+                hit->FindInParents<UIShopInfoMainPage>() &&
+                ShopInfoMgr::Instance().CurrSellType() == ShopInfoEnums::GEM_STORE;
+     }},
+    {"a price of the cash shop or of the older shop while the purchase just made waits for its answer under its veil, "
+     "or as its \"Bought "
+     "…\" has just shown: one purchase at a time, and never a second by a double tap",
+     [](const Ref<Node>& hit) {
+         const std::string path = hit->Path();
+         const bool price = engine::Contains(path, "BuyBtn/") || engine::Contains(path, "PurchaseBtn/") ||
+                            engine::Contains(path, "/ShopItem(Clone)/Buttons/Buy/");
+         return price && !ShopInfoMgr::Instance().TakesOrders();
+     }},
 };
 
 /// A clock's reading ("00:59:58", "12:06") goes on by itself.
@@ -181,6 +252,9 @@ std::string LiveControlAt(Vec2 point) {
     if (!button && !listened && !hit->GetComponent<ui::Toggle>() && !hit->GetComponent<ui::DropDown>() &&
         !hit->GetComponent<TogglePopUp>())
         return {};
+    for (const LetGo& letGo : kLetGo) {
+        if (letGo.now(hit)) return {};
+    }
     const std::string path = hit->Path();
     for (const Excused& excused : kExcused) {
         const bool within =

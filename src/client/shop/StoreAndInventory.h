@@ -47,6 +47,8 @@ public:
     void PopPanelUseItemCount(const ItemData& itemData);
     /// The message that the answer to an item use needs: a shield while fleets are out, or busy fleets.
     static void UseShieldCheck(int result);
+    /// Whether `UseShieldCheck` has words of its own for the refusal of a use.
+    static bool ToldByShieldCheck(int result);
     bool IsItemShowNew(int itemID) const;
     /// Keeps an open count chooser's hint current; the rows call it every frame.
     void RefreshItemUseSteakWindow();

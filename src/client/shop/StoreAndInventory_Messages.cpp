@@ -19,6 +19,10 @@ TextId MessageOf(int result) {
 
 }  // namespace
 
+bool StoreAndInventory::ToldByShieldCheck(int result) {
+    return MessageOf(result) != 0;
+}
+
 void StoreAndInventory::UseShieldCheck(int result) {
     const TextId message = MessageOf(result);
     if (message == 0 || !PopWindowManager::instance) return;

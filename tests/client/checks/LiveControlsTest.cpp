@@ -118,4 +118,20 @@ TEST_F(LiveControls, ATouchLetGoAsTheSecondOfATapIsNoTap) {
     }
 }
 
+// A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
+// tap on the row, which fails once the list has come to rest.
+TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
+    const Vec2 middle = ScreenRectOf(Node::FindInWorld("List"))->Center();
+    driver.HoldTaps(true);
+    driver.Fling("List > Row", {0, -400});
+    driver.ExpectTapAnswered();
+    driver.TapAt(middle);
+    EXPECT_NO_THROW(driver.ExpectTapAnswered());
+    driver.Wait(2);
+    driver.ExpectTapAnswered();
+    driver.TapAt(middle);
+    EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/List/")));
+}
+
 }  // namespace

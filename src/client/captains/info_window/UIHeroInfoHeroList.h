@@ -47,6 +47,9 @@ public:
         OnSetSelectHeroCallback1 = std::move(callback);
     }
     int GetSelectHeroID() const { return m_SelectHeroID; }
+    /// Whether a tap on a captain now would be let go: the list rests in its first second and for a second after each
+    /// captain it takes.
+    bool RestsTaps() const { return !m_CanClickHeroItem; }
     HeroListType GetSelectHeroListType() const { return m_SelectHeroListType; }
     void OnClickComboBoxList();
     void UnSelectOpenPrepareHero();

@@ -105,6 +105,7 @@ void UI_Home_BuildingSelect::ShowRssBuilding(int SelArea, int SelSlotNum) {
     SetTextIfPresent(BuildBtn->Find<ui::Label>("Label"), Format::GetTextData(kBuild));
     for (const Ref<Node>& old : m_Offers) Discard(old);
     m_Offers.clear();
+    m_Chosen = nullptr;
     for (size_t j = 0; j < area->m_BuildType.size(); ++j) {
         if (area->m_BuildType.at(j) == 0) continue;
         if (!SysPluginHome::GetBuildTypeData(area->m_BuildType.at(j)) ||
@@ -119,8 +120,10 @@ void UI_Home_BuildingSelect::ShowRssBuilding(int SelArea, int SelSlotNum) {
         const Offer offer = Assess(*area, static_cast<int>(j), counts, types);
         ShowOffer(item, offer, false);
         const int idx = static_cast<int>(j);
-        ui::Listen(item->Child("Btn")).click = {
-            this, [=, this, type = offer.type, ok = offer.available] { OnSelect(idx, SelArea, SelSlotNum, type, ok); }};
+        ui::Listen(item->Child("Btn")).click = {this, [=, this, type = offer.type, ok = offer.available] {
+                                                    m_Chosen = item;
+                                                    OnSelect(idx, SelArea, SelSlotNum, type, ok);
+                                                }};
         if (const Ref<ui::Tweener> tween = item->GetComponent<ui::Tweener>()) BtnTween.push_back(tween);
     }
     if (const Ref<ui::Grid> grid = ResItem->Parent()->GetComponent<ui::Grid>()) {

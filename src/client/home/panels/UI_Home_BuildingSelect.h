@@ -32,6 +32,8 @@ public:
     Ref<Node> Preview() const { return CurrSelObj; }
     /// The offers of the area's list, in the order of the area's types.
     const std::vector<Ref<Node>>& Offers() const { return m_Offers; }
+    /// Whether the node lies in the offer of the list that was tapped last, whose building stands in the slot.
+    bool IsChosen(const Ref<Node>& node) const { return m_Chosen && node && node->IsWithin(m_Chosen); }
 
 private:
     struct Offer {
@@ -56,6 +58,7 @@ private:
     int SceneIdx = Scene::BuildingSelect;
     Ref<Node> CurrSelObj;
     std::vector<Ref<ui::Tweener>> BtnTween;
+    Ref<Node> m_Chosen;
     std::vector<Ref<Node>> m_Offers;
     bool TestMode = false;
     Action<> m_BuildAction;

@@ -227,6 +227,10 @@ bool ShopInfoMgr::IsPurchaseInFlight() const {
     return m_InFlight && engine::Time::Real() - m_InFlightSince < kLostPurchaseSeconds;
 }
 
+bool ShopInfoMgr::TakesOrders() const {
+    return !IsPurchaseInFlight() && !(m_DeliveredAt && engine::Time::Real() - *m_DeliveredAt < kRestAfterDelivery);
+}
+
 void ShopInfoMgr::EndPurchase() {
     m_InFlight = false;
 }

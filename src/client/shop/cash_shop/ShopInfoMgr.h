@@ -90,6 +90,11 @@ public:
     /// Each buyer's payment callback reports here first, so that a cancelled payment frees the purchase.
     static void OnPaymentFinished(const std::string& result);
     bool IsPurchaseInFlight() const;
+    /// Whether an order would be placed now: none is on its way, and none was delivered a moment ago, when a tap is
+    /// the second of a double tap.
+    bool TakesOrders() const;
+    /// The kind of pack that the cash shop's page shows or was last asked for.
+    int CurrSellType() const { return m_CurrSellType; }
 
     void DetectShopMonthCardData();
     const std::vector<ShopMonthCardInfo>* GetShopMonthCardInfoList() const;

@@ -217,6 +217,11 @@ void SV_Crest_Store::UseItemCallback(int result, int itemID, int, std::span<cons
     store->UseAnswered(itemID);
     if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
     UseShieldCheck(result);
+    // A refusal says why, where the shield's question does not; a lost connection is told where every use is.
+    const bool done = result == GameResult::BASIC_SUCCESS || result == GameResult::CHECK_SUCCESS;
+    if (!done && result != GameResult::CONNECTION_LOST && !StoreAndInventory::ToldByShieldCheck(result)) {
+        return Msg::ShowResult(result);
+    }
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
     if (!item) return;
     if (item->m_ResourceType == ResourceType::SPECIAL_SUMMON) return store->OnClickCloseBtn();

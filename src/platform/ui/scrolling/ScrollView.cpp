@@ -194,13 +194,17 @@ void ScrollView::SpringTo(Vec2 position, float strength, Action<> finished) {
     spring->SetEnabled(true);
 }
 
+bool ScrollView::CatchesAPress() const {
+    return m_Momentum.Length() > kCatchSpeed;
+}
+
 void ScrollView::OnPress(bool pressed) {
     if (!pressed) {
         // The finger may have caught the content outside its limits.
         m_Gliding = m_Gliding || std::exchange(m_Caught, false);
         return;
     }
-    if (m_Momentum.Length() > kCatchSpeed) Events::CancelClick();
+    if (CatchesAPress()) Events::CancelClick();
     m_Caught = m_Gliding;
     m_Momentum = {};
     m_Gliding = false;

@@ -48,6 +48,8 @@ public:
     bool IsDragging() const { return m_Dragging; }
     /// The content's speed in units a second, during a drag and after it.
     Vec2 Momentum() const { return m_Momentum; }
+    /// Whether a press now would catch the gliding content, which then stops under the finger and clicks nothing.
+    bool CatchesAPress() const;
     /// Ends the momentum and the spring.
     void Stop();
 
