@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
@@ -10,7 +12,6 @@
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
-#include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/widgets/buttons/MultiLineButton.h"
@@ -18,6 +19,7 @@
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/TogglePopUp.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/Entry.h"
 
 #include "app/Game.h"
@@ -27,6 +29,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Listener.h"
@@ -92,10 +95,17 @@ constexpr LetGo kLetGo[] = {
          const Ref<UIHeroInfoHeroList> list = hit->FindInParents<UIHeroInfoHeroList>();
          return list && hit->FindInParents<UIFormatInfoHeroItem>() && list->RestsTaps();
      }},
+    {"a tab or a choice already chosen, which wears its chosen look or its check",
+     [](const Ref<Node>& hit) {
+         return std::ranges::any_of(std::array{"TabSelected", "CheckIcon"}, [&](const char* look) {
+             const Ref<Node> chosen = engine::FindOptional<Node>(hit, look);
+             return chosen && chosen->IsActiveInHierarchy();
+         });
+     }},
     {"a day of a week of quests already chosen, which shows picked",
      [](const Ref<Node>& hit) {
          const Ref<UI_SV_Activity_Tab> day = hit->FindInParents<UI_SV_Activity_Tab>();
-         const Ref<Node> pick = day ? day->GetNode()->Find("Pick") : nullptr;
+         const Ref<Node> pick = day ? engine::FindOptional<Node>(day->GetNode(), "Pick") : nullptr;
          return pick && pick->IsActiveInHierarchy();
      }},
     {"an item of the items' list already chosen, which shows its frame and its page",
