@@ -4,12 +4,15 @@
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 
 namespace {
 
 constexpr TextId kFirstResultText{999990000};
 constexpr TextId kFirstBuildResultText{180};
 constexpr TextId kUnknownResult{999999999};
+/// The frame at which the lost connection's words were last shown.
+int lostToldAt = -1;
 
 }  // namespace
 
@@ -23,6 +26,7 @@ void Msg::Show(TextId id, int) {
 
 void Msg::ShowResult(int result, int) {
     if (!SysPlugin::instance) return;
+    if (result == GameResult::CONNECTION_LOST) lostToldAt = Time::FrameCount();
     if (SysPlugin::HasText(ResultTextId(result))) return Show(ResultTextId(result));
     engine::Log::Warning("Result code {} has no text", result);
     Show(Format::Fill(SysPlugin::GetLocalTextData(kUnknownResult), result));
@@ -40,6 +44,10 @@ bool Msg::ShowIfLost(int result) {
     if (result != GameResult::CONNECTION_LOST) return false;
     ShowResult(result);
     return true;
+}
+
+bool Msg::ToldLostThisFrame() {
+    return lostToldAt == Time::FrameCount();
 }
 
 TextId Msg::ResultTextId(int result) {

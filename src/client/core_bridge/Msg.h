@@ -18,6 +18,9 @@ public:
     /// Says that the order was not done when the lost connection took its answer, and answers whether it did. For an
     /// order whose refusals the window shows in its own way, or not at all.
     static bool ShowIfLost(int result);
+    /// Whether the lost connection's words were shown at this frame: an answer that the connection took, whose refusal
+    /// was told just before it, is told once.
+    static bool ToldLostThisFrame();
 
     static TextId ResultTextId(int result);
 };

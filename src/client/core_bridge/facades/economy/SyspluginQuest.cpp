@@ -196,7 +196,11 @@ void SyspluginQuest::OnRespQuestReward(int, std::span<const int> gained) {
 }
 
 void SyspluginQuest::OnRespQuestAllReward(int, std::span<const int> gained) {
-    if (gained.empty()) return;
+    // A claim that the game refused brings nothing, and its refusal's code may be one that no message tells.
+    if (gained.empty()) {
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        return;
+    }
     SendAllGetRewardQuestAd();
     ShowGains(gained, true);
 }
