@@ -14,6 +14,7 @@
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/tutorial/UI_Tutor_Mgr.h"
 #include "client/ui/widgets/buttons/MultiLineButton.h"
 #include "client/ui/widgets/buttons/PriceButton.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
@@ -94,6 +95,14 @@ constexpr LetGo kLetGo[] = {
      [](const Ref<Node>& hit) {
          const Ref<UIHeroInfoHeroList> list = hit->FindInParents<UIHeroInfoHeroList>();
          return list && hit->FindInParents<UIFormatInfoHeroItem>() && list->RestsTaps();
+     }},
+    {"the guide's arrow to a page before the first or after the last, drawn in its closed colour",
+     [](const Ref<Node>& hit) {
+         const Ref<UI_Tutor_Mgr> guide = hit->FindInParents<UI_Tutor_Mgr>();
+         if (!guide) return false;
+         const std::string path = hit->Path();
+         return (path.ends_with("/Buttons/NextPage") && !guide->CanGoOn()) ||
+                (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
     {"a tab or a choice already chosen, which wears its chosen look or its check",
      [](const Ref<Node>& hit) {
