@@ -34,6 +34,12 @@ void Account::SetContractVersion(int id, int version) {
     m_State.contracts.push_back({id, version});
 }
 
+// A world saved with fewer switches than the kinds has the missing ones on, as a new player's are.
+void Account::Resume() {
+    if (m_State.pushSwitches.size() < static_cast<size_t>(kPushSwitches)) m_State.pushSwitches.resize(kPushSwitches, 1);
+    m_PushDraft = m_State.pushSwitches;
+}
+
 void Account::EditPushDraft(size_t index, bool on) {
     if (index < m_PushDraft.size()) m_PushDraft[index] = on;
 }

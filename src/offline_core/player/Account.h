@@ -24,7 +24,8 @@ struct AccountState {
 /// What the player has chosen, read and unlocked outside the game's economy.
 class Account : public SavedDomain<AccountState> {
 public:
-    static constexpr int kPushSwitches = 32;
+    /// One for each index that the client sends a notification kind's switch by, 0 to 32.
+    static constexpr int kPushSwitches = 33;
 
     /// Owned, or free for everybody.
     bool HasPortrait(int id) const;
@@ -41,7 +42,7 @@ public:
     void StorePushDraft() { m_State.pushSwitches = m_PushDraft; }
 
     void StartNewPlayer() override { m_State.pushSwitches.assign(kPushSwitches, 1); }
-    void Resume() override { m_PushDraft = m_State.pushSwitches; }
+    void Resume() override;
 
     Notification<void (*)(int portrait)> portraitUnlocked;
 
