@@ -6,6 +6,7 @@
 
 #include "client/tools/map_editor/MapEditorFolders.h"
 #include "client/tools/map_editor/MapEditorMain.h"
+#include "platform/base/Format.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/RecordJson.h"
@@ -260,6 +261,14 @@ void MapDataCreater::SaveMapData(const MapData& mapData) {
     engine::Log::Info("[MapDataCreater] Save map data done. Map ID : {} ({})", mapData.DataID,
                       GetOutputAssetDataPath(MapDataType::MAP_DATA, mapData.DataID));
     MapEditorMain::ShowMsg(fmt::format("地圖 MapID ( {} ) 儲存完畢", mapData.DataID));
+}
+
+std::string MapDataCreater::Snapshot(const MapData& mapData) {
+    return engine::Concat(
+        engine::ToJson(StoredCopy(mapData)),
+        engine::ToJson(CreateGroundSetGroup(mapData.GroundSetGroupID, mapData.CurrGroundSetGroupTable)),
+        engine::ToJson(CreateObjectArrayGroup(mapData.ObjectArrayGroupID, mapData.CurrObjectArrayGroupTable)),
+        engine::ToJson(CreateArtObjectGroup(mapData.DataID, mapData.CurrArtObjectDataTable)));
 }
 
 void MapDataCreater::SaveGroundSetGroup(const MapGroundSetGroup& gsGroup) {

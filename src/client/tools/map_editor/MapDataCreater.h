@@ -62,6 +62,8 @@ public:
 
     /// Files the map, its two groups and its scenery, which is filed under the map id.
     void SaveMapData(const MapData& mapData);
+    /// What `SaveMapData` would file of the map, as text: two maps whose snapshots differ differ in what is filed.
+    static std::string Snapshot(const MapData& mapData);
     void SaveGroundSetGroup(const MapGroundSetGroup& gsGroup);
     void SaveObjectArrayGroup(const MapObjectArrayGroup& objArrayGroup);
     void SaveArtObjectGroup(const MapArtObjectGroup& artObjGroup);

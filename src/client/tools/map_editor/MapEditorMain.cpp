@@ -250,7 +250,8 @@ void MapEditorMain::BindToolButtons() {
     bind(Button::INPUT_JSON_BUTTON, &MapEditorMain::OnInputAllMapJson);
     bind(Button::CREATE_MAP_BUTTON, &MapEditorMain::OnCreateMap);
     m_UIMapEditorFunctionTool->AddButtonEvent(Button::LOAD_MAP_BUTTON, Action<>::Ownerless([] {
-                                                  if (const Ref<MapEditorMain> editor = Instance())
+                                                  const Ref<MapEditorMain> editor = Instance();
+                                                  if (editor && editor->MayLeaveOpenMap(editor->m_LoadMapID))
                                                       editor->OnLoadMap(editor->m_LoadMapID);
                                               }),
                                               false);

@@ -257,6 +257,9 @@ private:
     void UpdateMapGridPos(Ref<Node> mapGridObj, const Designer_MapSettingData& mapSettingData);
     /// The coordinate bar: the open map and the point at the middle of the view.
     void ShowCoordView();
+    /// Whether the open map may be left for `next` (0 for a new map): yes when nothing of it is unsaved, or when the
+    /// designer, told what would be dropped, asks again; no, with the question on the bar, the first time.
+    bool MayLeaveOpenMap(int next);
     void UpdateFastKeyCode();
     void NextViewMode();
     /// F8: the whole open map filled with guild resources, a test of their arrangement.
@@ -321,6 +324,12 @@ private:
     Maybe<MapData> m_CurrMapData;
     /// The map that New map has just saved, until its load is told.
     int m_CreatedMapID = 0;
+    /// What the open map held when it was loaded or last saved, which tells whether leaving it drops work.
+    std::string m_SavedSnapshot;
+    /// The map whose Load or New map was told that it drops work not saved, and when: the same again a moment later
+    /// drops it.
+    int m_DropAskedFor = -1;
+    double m_DropAskedAt = 0;
     Point m_CurrViewPoint;
     Vec3 m_CurrViewPos;
     Vec3 m_CurrGalaxyCamPos;

@@ -8,6 +8,7 @@
 #include "client/tools/map_editor/ui/UIMapEditorFunctionTool.h"
 #include "client/tools/map_editor/ui/UIMapGroundSetEditWindow.h"
 #include "client/tools/map_editor/view/MapEditorCreater.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 namespace SV_MapEditor {
@@ -33,9 +34,25 @@ void MapEditorMain::ShowLoadingWindow(bool enable) {
     tween->PlayForward();
 }
 
+bool MapEditorMain::MayLeaveOpenMap(int next) {
+    // A second ask that comes with the first touch's own double tap is not a choice the designer made.
+    constexpr double kLeastSecondsToAskAgain = 0.5;
+    if (!m_CurrMapData || MapDataCreater::Snapshot(*m_CurrMapData) == m_SavedSnapshot) return true;
+    const double now = engine::Time::Real();
+    if (m_DropAskedFor == next && now - m_DropAskedAt >= kLeastSecondsToAskAgain) {
+        m_DropAskedFor = -1;
+        return true;
+    }
+    if (m_DropAskedFor != next) m_DropAskedAt = now;
+    m_DropAskedFor = next;
+    ShowMsg(fmt::format("地圖 Map ( {} ) 有未儲存的變更：請先 Save map，或再按一次以放棄變更", m_CurrMapData->DataID));
+    return false;
+}
+
 void MapEditorMain::OnCreateMap() {
     // A form that is open keeps what the designer has typed into it until it is saved or closed.
     if (m_UIMapGroundSetEditWindow->IsActive()) return ShowMsg("請先儲存或關閉編輯中的表單");
+    if (!MayLeaveOpenMap(0)) return;
     Designer_MapSettingData setting;
     setting.MapSizeX = 1200;
     setting.MapSizeY = 1200;
@@ -86,6 +103,8 @@ void MapEditorMain::OnLoadMap(int mapID) {
     ShowLoadingWindow(true);
     m_MapCreater->CreateMapAysnc(*map);
     m_ReturnEditSystem.SetCurrentMap(map->DataID);
+    m_SavedSnapshot = MapDataCreater::Snapshot(*map);
+    m_DropAskedFor = -1;
     m_CurrMapData = std::move(map);
 }
 
@@ -118,6 +137,7 @@ void MapEditorMain::OnSaveMap() {
         }
     }
     m_MapDataCreater->SaveMapData(*m_CurrMapData);
+    m_SavedSnapshot = MapDataCreater::Snapshot(*m_CurrMapData);
 }
 
 void MapEditorMain::OnOutputAllMapJson() {
