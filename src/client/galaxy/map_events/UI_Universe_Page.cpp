@@ -11,6 +11,7 @@
 #include "client/galaxy/map_events/universe/UniverseRows.h"
 #include "client/galaxy/map_events/universe/Universe_Manager.h"
 #include "client/home/MyHome.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/sound/SoundMgr.h"
@@ -189,11 +190,17 @@ void UI_Universe_Page::EnterClick() {
     const auto index = static_cast<size_t>(current_world_index);
     if (index < row_list.size() && row_list.at(index) && row_list.at(index)->GetMapRowListCount() == 0)
         return Msg::Show(kNoneOpen);
-    // Enter reads both lists at the chosen world's place; a world past either list leaves the map where it is.
-    if (GalaxyMain::instance && index < map_list.size() && index < info_list.size()) {
-        const MapSettingData& map = map_list.at(index);
-        GalaxyMain::instance->ChangeView(
-            UserMapInfo{info_list.at(index).m_MapID, map.m_MapSizeX / 2, map.m_MapSizeY / 2}, true);
+    // Go shows the middle of the galaxy picked in the list, also from a page over the base, as View shows a rim; the
+    // lists read at the world's place would show the first world's galaxy whichever of its galaxies was picked.
+    const auto map =
+        std::ranges::find_if(map_list, [this](const MapSettingData& row) { return row.m_ID == current_map_id; });
+    if (map != map_list.end()) {
+        const int x = map->m_MapSizeX / 2, y = map->m_MapSizeY / 2;
+        if (GalaxyMain::instance) {
+            GalaxyMain::instance->ChangeView(UserMapInfo{current_map_id, x, y}, true);
+        } else if (MainUIMgr::instance) {
+            MainUIMgr::instance->EnterGalaxy(current_map_id, x, y, true);
+        }
     }
     LeaveUniverse();
 }
