@@ -82,7 +82,13 @@ void LeaveFlow() {
 }
 
 void StackStep(const Ref<Node>& step, Action<> leave) {
-    UIManager::Instance().AddUI(step, std::move(leave));
+    // A flow opened from a page that stacked it, as the testers' tools do, keeps that page's back key.
+    static Ref<Node> stacked;
+    UIManager& stack = UIManager::Instance();
+    const int count = stack.Count();
+    if (count > 0 && stack.GetUI(count - 1) != stacked) return;
+    stack.AddUI(step, std::move(leave));
+    stacked = step;
 }
 
 std::string TextOf(TextId id) {
