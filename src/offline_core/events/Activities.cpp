@@ -281,7 +281,10 @@ std::vector<RankingData> Activities::Ranking(int sortType, bool guilds, int map)
 }
 
 int Activities::OwnRank(int sortType, bool guilds, int map) const {
-    const std::vector<RankingData> rows = Ranking(sortType, guilds, map);
+    return OwnRankIn(Ranking(sortType, guilds, map), guilds);
+}
+
+int Activities::OwnRankIn(const std::vector<RankingData>& rows, bool guilds) const {
     const std::uint64_t own = guilds ? std::int64_t{OwnGuild()} : The<Player>().Id();
     const auto found = std::ranges::find(rows, own, &RankingData::id);
     return found == rows.end() ? 0 : found->rank;

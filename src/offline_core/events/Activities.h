@@ -92,6 +92,8 @@ public:
     std::vector<RankingData> Ranking(int sortType, bool guilds, int map = 0) const;
     /// From 1; 0 when unranked.
     int OwnRank(int sortType, bool guilds, int map = 0) const;
+    /// The player's or the own guild's place in rows that Ranking gave.
+    int OwnRankIn(const std::vector<RankingData>& rows, bool guilds) const;
 
     void Connect() override;
     void StartNewPlayer() override;

@@ -33,8 +33,8 @@ std::vector<RankingData> Top(int map, int sortType, int guilds) {
 }
 
 std::vector<RankingData> Around(int map, int sortType, int guilds) {
-    const int own = core_api::GamePlayer_QueryRanking(sortType, guilds, map);
     std::vector<RankingData> rows = Top(map, sortType, guilds);
+    const int own = Guard([&] { return The<Activities>().OwnRankIn(rows, guilds); });
     std::erase_if(rows, [own](const RankingData& row) { return own == 0 || std::abs(row.rank - own) > kPlacesAround; });
     return rows;
 }

@@ -233,7 +233,8 @@ int ActivityContentRewardCtrl::ThresholdScore(const ActivityData& data) {
         const int sortType = SysPluginActivity::GetScoreActivitySortType(data.m_ID);
         const int place = SysPluginActivity::QueryRanking(sortType, GUILD, kEveryMap);
         if (place == 0) return 0;
-        for (int index = 0; index < SysPluginActivity::GetAroundRankingCount(kEveryMap, sortType, GUILD); ++index) {
+        const int around = SysPluginActivity::GetAroundRankingCount(kEveryMap, sortType, GUILD);
+        for (int index = 0; index < around; ++index) {
             const Maybe<RankingData> row =
                 SysPluginActivity::GetAroundRankingByIndex(kEveryMap, sortType, GUILD, index);
             if (row && row->rank == place) return static_cast<int>(row->value);
