@@ -22,6 +22,7 @@
 #include "platform/device/Pictures.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/QuickPng.h"
 #include "platform/render/Roster.h"
 #include "platform/render/Texture.h"
 #include "platform/render/model/ModelView.h"
@@ -301,7 +302,7 @@ std::vector<std::string> Driver::Shot(std::string_view name) {
     constexpr double kRevealWait = 3;
     RunUntil([] { return !TextIsRevealing(); }, kRevealWait);
     Frames();
-    engine::WriteFile(kRepository / file, m_Game->Screenshot().EncodePng(), engine::Durability::Unsynced);
+    engine::WriteFile(kRepository / file, engine::EncodeQuickPng(m_Game->Screenshot()), engine::Durability::Unsynced);
     if (m_Looks == Looks::Compared) {
         std::vector<engine::ModelView*> kept;
         for (engine::Drawable* drawable : engine::Roster<engine::Drawable>::All()) {
@@ -311,8 +312,8 @@ std::vector<std::string> Driver::Shot(std::string_view name) {
         for (engine::ModelView* model : kept) model->kept = false;
         const engine::Image drawn = m_Game->Screenshot();
         for (engine::ModelView* model : kept) model->kept = true;
-        engine::WriteFile(kRepository / m_ShotFolder / (std::string(name) + "-drawn.png"), drawn.EncodePng(),
-                          engine::Durability::Unsynced);
+        engine::WriteFile(kRepository / m_ShotFolder / (std::string(name) + "-drawn.png"),
+                          engine::EncodeQuickPng(drawn), engine::Durability::Unsynced);
     }
     std::vector<std::string> problems = FindTextProblems();
     for (std::string& misdated : MisdatedTexts()) problems.push_back(std::move(misdated));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include "platform/render/QuickPng.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -22,6 +23,23 @@ TEST(Image, ReadsEachFormat) {
     ASSERT_EQ(drawn.Width(), 20);
     EXPECT_EQ(drawn.At(4, 4), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(drawn.At(15, 4).a, 0);
+}
+
+TEST(Image, AQuickPngHoldsThePixelsOfEveryRow) {
+    // Rows that differ from the one above by more than a byte can hold, and a wide one, as a screenshot has.
+    Image image(300, 5);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            image.At(x, y) = {static_cast<uint8_t>(x * 7 + y * 91), static_cast<uint8_t>(255 - y * 60),
+                              static_cast<uint8_t>(x), static_cast<uint8_t>(y == 2 ? 0 : 255 - x % 3)};
+        }
+    }
+    const Image read = Image::Decode(EncodeQuickPng(image), "quick.png");
+    ASSERT_EQ(read.Width(), 300);
+    ASSERT_EQ(read.Height(), 5);
+    EXPECT_TRUE(std::ranges::equal(read.Pixels(), image.Pixels()));
+    const Image dot(1, 1, {9, 8, 7, 6});
+    EXPECT_TRUE(std::ranges::equal(Image::Decode(EncodeQuickPng(dot), "dot.png").Pixels(), dot.Pixels()));
 }
 
 TEST(Image, RefusesBadFilesByName) {
