@@ -15,6 +15,7 @@
 #include "client/publisher_sdk/wrappers/VYXSDKUtils.h"
 #include "client/startup/system/SystemDialog.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
 
@@ -121,7 +122,7 @@ void VYXGameSDK::EndPurchase() {
 
 std::string VYXGameSDK::GetPurchasePrice(const std::string& cashId) {
     if (const auto price = s_Prices.find(cashId); price != s_Prices.end() && !price->second.price.empty())
-        return price->second.price;
+        return Format::StorePrice(price->second.price);
     // Said once for each product: the windows ask again at every fill.
     const bool told = !s_PricesToldMissing.insert(cashId).second;
     if (!told && PopWindowManager::instance && !PopWindowManager::instance->IsCheckWindowShown())

@@ -195,23 +195,23 @@ namespace {
 TEST_F(TableTexts, EveryLanguageOfThePickerWritesWhatTheGameAssemblesAsItsReadersDo) {
     constexpr std::string_view kSpace = "\u00A0";
     const struct Case {
-        std::string language, grouped, share, loss, captioned, date, dateAndTime;
+        std::string language, grouped, share, loss, captioned, date, dateAndTime, price;
     } cases[] = {
-        {"EN", "5,000", "12.5%", "-100.0%", "Power: 4,400", "2026/01/05", "2026/01/05 09:30"},
-        {"CH", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30"},
-        {"CN", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30"},
-        {"JP", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30"},
-        {"KR", "5,000", "12.5%", "-100.0%", "Power: 4,400", "2026/01/05", "2026/01/05 09:30"},
-        {"DE", "5.000", "12,5 %", "-100,0 %", "Power: 4.400", "05.01.2026", "05.01.2026 09:30"},
-        {"FR", "5 000", "12,5 %", "-100,0 %", "Power : 4 400", "05/01/2026", "05/01/2026 09:30"},
-        {"ESP", "5.000", "12,5 %", "-100,0 %", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
-        {"RUS", "5 000", "12,5 %", "-100,0 %", "Power: 4 400", "05.01.2026", "05.01.2026 09:30"},
-        {"PRT", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
-        {"THA", "5,000", "12.5%", "-100.0%", "Power: 4,400", "05/01/2026", "05/01/2026 09:30"},
-        {"IDN", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
-        {"VN", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
-        {"TUR", "5.000", "%12,5", "%-100,0", "Power: 4.400", "05.01.2026", "05.01.2026 09:30"},
-        {"ITA", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30"},
+        {"EN", "5,000", "12.5%", "-100.0%", "Power: 4,400", "2026/01/05", "2026/01/05 09:30", "$1,234.50"},
+        {"CH", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30", "$1,234.50"},
+        {"CN", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30", "$1,234.50"},
+        {"JP", "5,000", "12.5%", "-100.0%", "Power：4,400", "2026/01/05", "2026/01/05 09:30", "$1,234.50"},
+        {"KR", "5,000", "12.5%", "-100.0%", "Power: 4,400", "2026/01/05", "2026/01/05 09:30", "$1,234.50"},
+        {"DE", "5.000", "12,5 %", "-100,0 %", "Power: 4.400", "05.01.2026", "05.01.2026 09:30", "1.234,50 $"},
+        {"FR", "5 000", "12,5 %", "-100,0 %", "Power : 4 400", "05/01/2026", "05/01/2026 09:30", "1 234,50 $"},
+        {"ESP", "5.000", "12,5 %", "-100,0 %", "Power: 4.400", "05/01/2026", "05/01/2026 09:30", "1.234,50 $"},
+        {"RUS", "5 000", "12,5 %", "-100,0 %", "Power: 4 400", "05.01.2026", "05.01.2026 09:30", "1 234,50 $"},
+        {"PRT", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30", "$ 1.234,50"},
+        {"THA", "5,000", "12.5%", "-100.0%", "Power: 4,400", "05/01/2026", "05/01/2026 09:30", "$1,234.50"},
+        {"IDN", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30", "$1.234,50"},
+        {"VN", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30", "1.234,50 $"},
+        {"TUR", "5.000", "%12,5", "%-100,0", "Power: 4.400", "05.01.2026", "05.01.2026 09:30", "$1.234,50"},
+        {"ITA", "5.000", "12,5%", "-100,0%", "Power: 4.400", "05/01/2026", "05/01/2026 09:30", "1.234,50 $"},
     };
     // The tables write a no-break space as a space, for reading.
     const auto spaced = [&](std::string text) { return engine::Replace(text, kSpace, " "); };
@@ -225,6 +225,8 @@ TEST_F(TableTexts, EveryLanguageOfThePickerWritesWhatTheGameAssemblesAsItsReader
         EXPECT_EQ(spaced(Format::Percent(12.5, 1)), c->share) << code;
         EXPECT_EQ(spaced(Format::Percent(-100, 1)), c->loss) << code;
         EXPECT_EQ(spaced(Format::Captioned("Power", Format::ValueFormat(4400))), c->captioned) << code;
+        // The store's price, in the store's currency.
+        EXPECT_EQ(spaced(Format::StorePrice("$1,234.50")), c->price) << code;
         EXPECT_EQ(Format::Date(2026, 1, 5), c->date) << code;
         EXPECT_EQ(Format::DateAndTime(2026, 1, 5, 9, 30), c->dateAndTime) << code;
         EXPECT_TRUE(c->dateAndTime.starts_with(c->date)) << code;
@@ -234,6 +236,10 @@ TEST_F(TableTexts, EveryLanguageOfThePickerWritesWhatTheGameAssemblesAsItsReader
         EXPECT_TRUE(bonus.ends_with(Format::Percent(5))) << code << ": " << bonus;
         EXPECT_TRUE(Format::WritesPercent(Format::GetTextData(kDefenceBonus))) << code;
     }
+    // A price that the store wrote otherwise is its own, and stays as it reads.
+    SysPlugin::Sys_SetLanguage("FR");
+    for (const std::string_view own : {"9,99 €", "US$ 9.99 / month", "", "Free"})
+        EXPECT_EQ(Format::StorePrice(own), own);
     SysPlugin::Sys_SetLanguage("EN");
 }
 

@@ -34,8 +34,8 @@ void StorePaymentQuestion::Show(const engine::PaymentSheet::Question& question) 
     }
     // The game now waits for the player, not for the server: the veil and its countdown would take the question away.
     TimeoutManager::Instance().CancelTimeout(true);
-    const std::string text =
-        Format::Text(kQuestion, WhatIsBought(question), question.price) + "\n" + Format::GetTextData(kNoMoney);
+    const std::string text = Format::Text(kQuestion, WhatIsBought(question), Format::StorePrice(question.price)) +
+                             "\n" + Format::GetTextData(kNoMoney);
     popUps->ShowCheckWindowHideClose(PopWindowType::DoubleCheck, Format::GetTextData(kTitle), {text},
                                      Action<>::Ownerless(&Pay), Action<>::Ownerless(&Refuse),
                                      Format::GetTextData(kBuy));

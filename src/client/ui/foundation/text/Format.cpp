@@ -1,6 +1,7 @@
 #include "client/ui/foundation/text/Format.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "client/content/tables/LoadLocalData.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -178,6 +179,19 @@ bool Format::WritesPercent(std::string_view pattern) {
 std::string Format::Captioned(std::string_view caption, std::string_view value) {
     constexpr TextId kCaptioned{100000062};
     return SysPlugin::instance ? Text(kCaptioned, caption, value) : fmt::format("{}: {}", caption, value);
+}
+
+std::string Format::StorePrice(std::string_view storeText) {
+    constexpr TextId kPrice{100000064};
+    static const std::regex kEnglishPrice(
+        R"(([^0-9.,\s]*)\s?([0-9]{1,3}(?:,[0-9]{3})+(?:\.[0-9]+)?|[0-9]+(?:\.[0-9]+)?)\s?([^0-9.,\s]*))");
+    const std::string text(storeText);
+    std::smatch parts;
+    if (!std::regex_match(text, parts, kEnglishPrice) || (parts[1].length() > 0) == (parts[3].length() > 0))
+        return text;
+    const std::string sign = parts[1].str() + parts[3].str();
+    const std::string amount = InLanguage(parts[2].str());
+    return SysPlugin::instance ? Text(kPrice, amount, sign) : sign + amount;
 }
 
 std::string Format::ValueFormat(int value) {

@@ -101,6 +101,9 @@ public:
     /// A caption and what it names, with the colon and the spaces of the player's language: "Power: 4,400",
     /// "Puissance : 4 400".
     static std::string Captioned(std::string_view caption, std::string_view value);
+    /// A price as a store wrote it the English way, its currency's sign before or after the amount ("$9.99"), written
+    /// as the player's language writes prices: "9,99 $" in French. Any other text is the store's own and stays.
+    static std::string StorePrice(std::string_view storeText);
 
     // Durations, in seconds
 
