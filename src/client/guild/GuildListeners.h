@@ -113,6 +113,9 @@ public:
     /// These four give the result code, to the leader only.
     GUILD_SLOT(OnRecvGuildChangeName_, RegisterOnRecvGuildChangeName, int);
     GUILD_SLOT(OnRecvGuildChangeCodeName_, RegisterOnRecvGuildChangeCodeName, int);
+    /// The same two results, for the editor that sent the change while a page holds the first slots.
+    GUILD_SLOT(OnRecvGuildChangeName02_, RegisterOnRecvGuildChangeName02, int);
+    GUILD_SLOT(OnRecvGuildChangeCodeName02_, RegisterOnRecvGuildChangeCodeName02, int);
     GUILD_SLOT(OnRecvGuildChangeLanguage_, RegisterOnRecvGuildChangeLanguage, int);
     GUILD_SLOT(OnRecvGuildChangeIcon_, RegisterOnRecvGuildChangeIcon, int);
     /// When the guild ends.

@@ -44,6 +44,11 @@ void TellOfNewBanner(TextId news, int result, Field GuildInfo::* field) {
     }
 }
 
+/// A refused new name or tag says why, in the words of the founding's refusal.
+void TellRefusal(int result) {
+    if (result != GameResult::BASIC_SUCCESS) GuildManager::ShowResultMsg(result);
+}
+
 void TellLeader(const Action<int>& slot, int result) {
     if (GuildManager::IsJobLeader(GuildManager::GetSelfJob())) slot(result);
 }
@@ -92,8 +97,10 @@ void GuildManager::SetGuildChangeName(const std::string& name) {
 }
 
 void GuildManager::OnGuildChangeNameResp_(int result) {
+    TellRefusal(result);
     TellOfNewBanner(kRenamed, result, &GuildInfo::name);
     TellLeader(OnRecvGuildChangeName_, result);
+    TellLeader(OnRecvGuildChangeName02_, result);
 }
 
 void GuildManager::SetGuildChangeCodeName(const std::string& shortName) {
@@ -101,8 +108,10 @@ void GuildManager::SetGuildChangeCodeName(const std::string& shortName) {
 }
 
 void GuildManager::OnGuildChangeCodeNameResp_(int result) {
+    TellRefusal(result);
     TellOfNewBanner(kRetagged, result, &GuildInfo::short_name);
     TellLeader(OnRecvGuildChangeCodeName_, result);
+    TellLeader(OnRecvGuildChangeCodeName02_, result);
 }
 
 void GuildManager::SetGuildChangeLanguage(int language) {

@@ -9,6 +9,7 @@
 #include "client/ui/foundation/pages/UI_InputController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
@@ -92,14 +93,30 @@ void UI_InfoChangeWindow::OnClickEnterMsg() {
     // A new name or tag is paid in credits, which are spent only once the player agrees.
     const float price = SysPluginData::GetModulusValue(name ? kRenamingPrice : kRetaggingPrice);
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, engine::ToInt(price),
-                                    {this, [this, text, name](int) {
-                                         name ? GuildManager::SetGuildChangeName(text)
-                                              : GuildManager::SetGuildChangeCodeName(text);
-                                         OnCloseBtnClick();
-                                     }});
+                                    {this, [this, text, name](int) { Send_(text, name); }});
+}
+
+void UI_InfoChangeWindow::Send_(const std::string& text, bool name) {
+    // The editor stays open until the core answers: a refusal, told by the guild's manager, leaves the text to mend.
+    Listen_(true);
+    name ? GuildManager::SetGuildChangeName(text) : GuildManager::SetGuildChangeCodeName(text);
+}
+
+void UI_InfoChangeWindow::OnAnswer_(int result) {
+    Listen_(false);
+    if (result == GameResult::BASIC_SUCCESS) OnCloseBtnClick();
+}
+
+void UI_InfoChangeWindow::Listen_(bool on) {
+    GuildManager::UnRegisterOnRecvGuildChangeName02({this, &UI_InfoChangeWindow::OnAnswer_});
+    GuildManager::UnRegisterOnRecvGuildChangeCodeName02({this, &UI_InfoChangeWindow::OnAnswer_});
+    if (!on) return;
+    GuildManager::RegisterOnRecvGuildChangeName02({this, &UI_InfoChangeWindow::OnAnswer_});
+    GuildManager::RegisterOnRecvGuildChangeCodeName02({this, &UI_InfoChangeWindow::OnAnswer_});
 }
 
 void UI_InfoChangeWindow::OnCloseBtnClick() {
+    Listen_(false);
     Taps::PlayConfirm();
     TweenWindow::OnClose();
     GetNode()->SetActive(false);

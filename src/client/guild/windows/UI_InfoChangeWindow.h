@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "client/ui/foundation/TweenWindow.h"
 
 class UI_InputController;
@@ -32,6 +34,10 @@ public:
     Ref<Node> _BtnEnter;
 
 private:
+    void Send_(const std::string& text, bool name);
+    void OnAnswer_(int result);
+    void Listen_(bool on);
+
     InfoChangeType _InfoChangeType = InfoChangeType::ChangeGuildName;
     bool _IsInit = false;
     FIELDS(BaseTweenBackground, BaseTweenContent, _WindowFrame, _InputController, _LabelMsgHint, _LabelMsgTips,
