@@ -232,6 +232,8 @@ void Buffer_Row::UseClick() {
     switch (static_cast<EBuffItemType>(m_buffItemData->m_BuffItemType)) {
         case EBuffItemType::WAR:
             Building_Info::PageType = 1;
+            Building_Info::OpenShieldItems =
+                Action<>::Ownerless([item = *m_buffItemData, used = m_Callback] { OpenItemPopUp(item, used); });
             FlowMgr::instance->LoadScene(Scene::BuildingInfoWindow, nullptr,
                                          SceneCallback::Ownerless([](Ref<engine::Scene> scene) {
                                              const Ref<Node> root = Format::FindSceneRootObj(scene, "UI Root");
@@ -241,13 +243,11 @@ void Buffer_Row::UseClick() {
                                          }));
             return;
         case EBuffItemType::MOVE_HOME: return MoveBase();
-        default: return OpenItemPopUp();
+        default: return OpenItemPopUp(*m_buffItemData, m_Callback);
     }
 }
 
-void Buffer_Row::OpenItemPopUp() const {
-    const BuffItemData item = *m_buffItemData;
-    const Action<> used = m_Callback;
+void Buffer_Row::OpenItemPopUp(const BuffItemData& item, const Action<>& used) {
     FlowMgr::instance->LoadScene(Scene::UseSpeedUP, nullptr,
                                  SceneCallback::Ownerless([item, used](Ref<engine::Scene> scene) {
                                      const Ref<PopSpeedup> popUp = scene ? scene->FindComponent<PopSpeedup>() : nullptr;

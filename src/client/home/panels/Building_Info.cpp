@@ -40,6 +40,9 @@ constexpr TextId kShieldDuration{200040009};
 /// In place of the bonus column's own id, which names a ship here.
 constexpr TextId kShieldBonus{200040010};
 constexpr TextId kShieldHint{200040008};
+constexpr TextId kBuyAndUse{102002003};
+/// The scroll area of the shield page gives up the room of the button under it.
+constexpr float kShieldScrollHeight = 392;
 /// The defence centre's second buff is not tabled.
 constexpr int kDefenceCentre = 102;
 constexpr int kFirstShieldLevel = 10;
@@ -48,7 +51,8 @@ constexpr int kShieldRows = 1000;
 constexpr int kFewestColumns = 2;
 constexpr int kMostColumns = 6;
 constexpr int kFirstScrolledLevel = 6;
-constexpr float kHintWidth = 1140;
+// Narrow enough to open beside its button on the smallest screen.
+constexpr float kHintWidth = 560;
 
 std::string Layout(int columns, std::string_view part) {
     return fmt::format("{}Columns_Widget_{}", columns, part);
@@ -89,12 +93,14 @@ void Building_Info::SetUp() {
     m_CloneUnitA = m_Table->Child(Layout(kFewestColumns, "ObjectA"));
     m_CloneUnitB = m_Table->Child(Layout(kFewestColumns, "ObjectB"));
     m_BuffHint = Child("Window/BtnInfo");
+    m_ShieldItems = Child("Window/BtnShieldItems");
 
     m_TitleCtrl->SetActive(true);
     m_TitleCtrl->SetUp();
     m_TitleCtrl->RegisterOnClickBackBtnCallback(nullptr);
     m_TitleCtrl->RegisterOnClickCloseBtnCallback({this, &Building_Info::OnClickCloseBtn});
     m_BuffHint->SetActive(false);
+    m_ShieldItems->SetActive(false);
     // It may open over a page that is open already.
     FlowMgr::RefreshDepth(GetNode());
     InitSet();
@@ -210,6 +216,15 @@ void Building_Info::InitBuff() {
     SetScale(true);
     m_BuffHint->SetActive(DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
     ui::Listen(m_BuffHint).click = {this, &Building_Info::BtnClick_BuffHint};
+    // A page that tells what a shield gives leads to the shields themselves.
+    if (OpenShieldItems) {
+        m_ShieldItems->SetActive(true);
+        m_ShieldItems->Child<ui::Label>("TextLabel")->SetText(Format::GetTextData(kBuyAndUse));
+        ui::Listen(m_ShieldItems).click = {this, &Building_Info::BtnClick_ShieldItems};
+        Child<ui::Widget>("Window/Table_Info/Widget_ScrollView")->SetHeight(kShieldScrollHeight);
+        if (const Ref<ui::Panel> scroll = m_ScrollView->GetComponent<ui::Panel>())
+            scroll->SetHeight(kShieldScrollHeight);
+    }
 
     const Ref<Node> source = m_Table->Child(Layout(3, "ObjectA"));
     for (int level = kFirstShieldLevel; level <= kLastShieldLevel; ++level) {
@@ -225,6 +240,7 @@ void Building_Info::InitBuff() {
     }
     m_Table->Reposition();
     m_TableInfo->Reposition();
+    m_ScrollView->ResetPosition();
     const int commandCentre = SysPluginHome::GetBuildingLV(BuildType::GOVERNMENT_CENTER);
     if (commandCentre >= kFirstShieldLevel && commandCentre <= kLastShieldLevel) {
         _Selected = m_Table->Child("Selected_A");
@@ -242,6 +258,10 @@ void Building_Info::BtnClick_BuffHint() {
     PopWindowManager::instance->hintWindow->PopUp(m_BuffHint->Position(), {item->GetNode()}, ui::Pivot::Left, true);
 }
 
+void Building_Info::BtnClick_ShieldItems() {
+    if (OpenShieldItems) OpenShieldItems();
+}
+
 void Building_Info::OnClose() {
     TweenWindow::OnClose();
     OnClickCloseBtn();
@@ -255,4 +275,5 @@ void Building_Info::OnClickCloseBtn() {
         FlowMgr::instance->BackToMainScene(true);
     }
     PageType = 0;
+    OpenShieldItems = nullptr;
 }

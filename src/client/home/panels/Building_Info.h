@@ -22,6 +22,8 @@ public:
     static inline int BuildingInfo_ID = 0;
     /// 0 the level table, 1 the table of shield levels.
     static inline int PageType = 0;
+    /// Opens the shield items to buy and use; the shield page offers it when it is set. Closing clears it.
+    static inline Action<> OpenShieldItems;
 
     void SetUp() override;
     void OnClose() override;
@@ -29,6 +31,7 @@ public:
     void InitBuff();
     void SetPanelDepth(int depth);
     void BtnClick_BuffHint();
+    void BtnClick_ShieldItems();
     void OnClickCloseBtn();
 
     int RowCount() const { return _dataCnt; }
@@ -56,4 +59,5 @@ private:
     Ref<Node> m_CloneUnitA;
     Ref<Node> m_CloneUnitB;
     Ref<Node> m_BuffHint;
+    Ref<Node> m_ShieldItems;
 };
