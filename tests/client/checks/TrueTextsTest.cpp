@@ -173,15 +173,18 @@ TEST_F(TrueTexts, WhatThePlayerTypedIsShownAsTyped) {
     }
 }
 
+// The chat's input, opened from the base.
+constexpr std::string_view kChatInput = R"(until HeliumPlant
+                   wait 3
+                   tap OpenChatBtn
+                   until "Mako Drake"
+                   tap Bottom/MoveObj/Input)";
+
 // A chat line that the player typed, then selected in part and typed over, is the player's as the input held it, and
 // its colour code shows as it was typed; a toast of the game's own with a placeholder left in it still fails.
 TEST(TrueTextsOfTyping, AChatLineEditedInTheInputShowsAsItWasSentAndTheGamesOwnTextsAreStillRead) {
     Driver driver;
-    driver.Play(R"(until HeliumPlant
-                   wait 3
-                   tap OpenChatBtn
-                   until "Mako Drake"
-                   tap Bottom/MoveObj/Input
+    driver.Play(std::string(kChatInput) + R"(
                    type "[FF0000]{0}%s-1"
                    key shift+left
                    key shift+left
@@ -201,11 +204,7 @@ TEST(TrueTextsOfTyping, AChatLineEditedInTheInputShowsAsItWasSentAndTheGamesOwnT
 // the game's own dates are still held to the language.
 TEST(TrueTextsOfTyping, ADateThePlayerTypedIsNotTheGamesDate) {
     Driver driver;
-    driver.Play(R"(until HeliumPlant
-                   wait 3
-                   tap OpenChatBtn
-                   until "Mako Drake"
-                   tap Bottom/MoveObj/Input
+    driver.Play(std::string(kChatInput) + R"(
                    type "1-1-1000")");
     EXPECT_NO_THROW(driver.ExpectTrueTexts());
     driver.Play(R"(tap Btn_Enter
