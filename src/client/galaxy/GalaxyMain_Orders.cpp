@@ -38,7 +38,6 @@ constexpr const char* kLinePath = "Prefabs/NewGalaxy/GalaxyMarchLineController";
 constexpr int kRallyBuilding = 113;
 constexpr TextId kNoRallyBuilding{201020027};
 constexpr TextId kAlreadyRallied{201020019};
-constexpr TextId kResearchMissing{202030008};
 constexpr TextId kWarFeverTitle{100005002};
 constexpr TextId kWarFeverYes{100004001};
 constexpr int kActionPointResource = 105;
@@ -261,16 +260,9 @@ void GalaxyMain::CancelTroopFreeGoLine() {
 
 bool GalaxyMain::CheckResourceAvalable(const Maybe<::MapObjectData>& indata) {
     if (!indata) return false;
-    const auto id = static_cast<int32_t>(indata->id);
-    int group = 0;
-    if (id >= 1301 && id <= 1310) group = 10001;
-    if (id >= 1401 && id <= 1410) group = 10101;
-    if (id >= 1501 && id <= 1510) group = 10241;
-    if (group == 0) return true;
-    if (TechnologyManager::Instance().GetCurrentLevelTechDataByGroup(group)) return true;
-    if (const Maybe<TechData> research = TechnologyManager::GetTechDataByID(group))
-        Msg::Show(Format::Text(kResearchMissing, Format::GetTextData(research->m_NameID)));
-    return false;
+    const Maybe<ObjectData> row = SysPluginGalaxy::GetObjectData(static_cast<int>(indata->id));
+    if (!row || static_cast<ObjectType>(row->m_Type) != ObjectType::RESOURCE_POINT) return true;
+    return TechnologyManager::Instance().MayGather(row->m_Variable.front(), true);
 }
 
 bool GalaxyMain::CheckActionPoint(const Maybe<ObjectData>& Object) {

@@ -20,6 +20,13 @@ namespace {
 
 constexpr TextId kResearchComplete{203030008};
 constexpr TextId kResearchCancelled{102003005};
+constexpr TextId kResearchFirst{202030008};
+
+// The research groups that open the gathering of a resource: Gold Refining and Dark Matter Traps.
+constexpr int kGoldResource = 3;
+constexpr int kDarkMatterResource = 4;
+constexpr int kGoldRefining = 7;
+constexpr int kDarkMatterTraps = 9;
 
 // Pages beyond those of `TechGather`.
 constexpr int kFirstStationPage = 31;
@@ -136,6 +143,20 @@ Maybe<TechData> TechnologyManager::GetCurrentLevelTechDataByGroup(int group) con
         if (held && held->m_Group == group) return held;
     }
     return std::nullopt;
+}
+
+bool TechnologyManager::MayGather(int resourceType, bool say) {
+    const int group = resourceType == kGoldResource         ? kGoldRefining
+                      : resourceType == kDarkMatterResource ? kDarkMatterTraps
+                                                            : 0;
+    if (group == 0) return true;
+    RefreshMyTech();
+    if (GetCurrentLevelTechDataByGroup(group)) return true;
+    if (say) {
+        const Maybe<TechData> research = GetTechFirstLvDataByGroup(group);
+        Msg::Show(Format::Text(kResearchFirst, research ? Format::GetTextData(research->m_NameID) : std::string()));
+    }
+    return false;
 }
 
 Maybe<TechData> TechnologyManager::SelfDataByGroup(int group) const {

@@ -55,6 +55,9 @@ public:
     int SelfLevelByGroup(int group) const { return SelfDataByGroup(group).Or({}).m_LV; }
     Maybe<TechData> GetCurrentLevelTechDataByGroup(int group) const;
     Maybe<TechData> SelfDataByGroup(int group) const;
+    /// Whether fleets may gather the resource of this type: gold and dark matter each wait for their research. When
+    /// they may not and `say` is set, a toast names the research to make first.
+    bool MayGather(int resourceType, bool say);
     bool CheckMaxLV(int group) const;
     static bool CheckPreparation(int nextid);
     /// These two hand what is missing to the technology window, if it is open.

@@ -36,7 +36,6 @@ GalaxyUIPlayerHR::TargetPoint GalaxyUIPlayerHR::SearchTargetPoint;
 namespace {
 
 constexpr TextId kSearch = 202030007;
-constexpr TextId kNeedResearch = 202030008;
 constexpr TextId kNothingFound = 202030010;
 constexpr TextId kNoPirateLevels = 199000025;
 constexpr TextId kLevel = 100006008;
@@ -58,20 +57,8 @@ int GalaxyUIPlayerHR::StaticGetSearchType(int idx) {
     return idx >= 0 && idx < static_cast<int>(types.size()) ? types.at(idx) : types.front();
 }
 
-bool GalaxyUIPlayerHR::PlayerTechCheck(int techDataID, bool msg) {
-    if (TechnologyManager::Instance().GetCurrentLevelTechDataByGroup(techDataID)) return true;
-    if (msg) {
-        if (const Maybe<TechData> row = TechnologyManager::GetTechDataByID(techDataID)) {
-            Msg::Show(engine::Replace(Format::GetTextData(kNeedResearch), "{0}", Format::GetTextData(row->m_NameID)));
-        }
-    }
-    return false;
-}
-
 bool GalaxyUIPlayerHR::TchCheck(int type, bool msg) {
-    if (type == 3) return PlayerTechCheck(10001, msg);
-    if (type == 4) return PlayerTechCheck(10101, msg);
-    return true;
+    return TechnologyManager::Instance().MayGather(type, msg);
 }
 
 // Set-up

@@ -34,7 +34,6 @@ public:
     static int StaticGetSearchType(int idx);
     /// The core's answer: x, y, ..., and at 5 the id of the object found.
     static void OnRespSearchObj(std::span<const int> hits);
-    static bool PlayerTechCheck(int techDataID, bool msg);
     bool TchCheck(int type, bool msg);
 
     void OnClickType(int typeIdx);
