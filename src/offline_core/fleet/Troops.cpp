@@ -358,6 +358,29 @@ int Troops::MarchValue(const std::vector<ShipCount>& ships) const {
     return slowest > 0 ? slowest : kUsualMarchValue;
 }
 
+std::vector<const Troop*> Troops::GuardsAtHome() const {
+    std::vector<const Troop*> guards;
+    for (const Guardpost& post : m_State.guards) {
+        const Troop* troop = Find(post.troop);
+        if (troop && troop->state == 0) guards.push_back(troop);
+    }
+    return guards;
+}
+
+int Troops::BreakGuards(ShipCount lost) {
+    int broken = 0;
+    for (const Troop* guard : GuardsAtHome()) {
+        for (ShipCount& entry : Mutable(guard->id)->ships) {
+            if (entry.instance != lost.instance) continue;
+            const int count = std::min(lost.count - broken, entry.count);
+            entry.count -= count;
+            broken += count;
+        }
+    }
+    if (broken > 0) The<Hangar>().Adjust(ShipChange::kMoved, lost.instance, -broken, broken);
+    return broken;
+}
+
 Result Troops::SetGuards(std::vector<Guardpost> guards) {
     for (const Guardpost& post : guards) {
         if (!Find(post.troop) || std::ranges::count(guards, post.troop, &Guardpost::troop) > 1) return kInvalid;

@@ -109,6 +109,10 @@ public:
 
     const std::vector<Guardpost>& Guards() const { return m_State.guards; }
     Result SetGuards(std::vector<Guardpost> guards);
+    /// The troops at home that hold a section of the base: with the ships left idle, they meet a raid.
+    std::vector<const Troop*> GuardsAtHome() const;
+    /// Ships of these guards that fall at home, all towed to the docks; returns how many of them there were.
+    int BreakGuards(ShipCount lost);
     void SetGuardPolicy(int policy) { m_State.guardPolicy = policy; }
 
     Notification<void (*)(int result, int troopId)> reloaded;

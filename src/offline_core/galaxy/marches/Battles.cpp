@@ -155,11 +155,11 @@ private:
         const March* march = nullptr;
     };
 
-    /// Ships that fall at home are all towed to the docks.
+    /// Ships that fall at home are all towed to the docks: the idle ones first, then those of the guards.
     static int BreakIdleShips(ShipCount lost) {
         const int count = std::min(lost.count, The<Hangar>().Idle(lost.instance));
         The<Hangar>().Adjust(ShipChange::kMoved, lost.instance, -count, count);
-        return count;
+        return count + The<Troops>().BreakGuards({lost.instance, lost.count - count});
     }
 
     ObjectId m_Id;

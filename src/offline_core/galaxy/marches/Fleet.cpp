@@ -33,6 +33,16 @@ void AddOwnShips(Fleet& fleet, ShipCount ships, const std::vector<int>& captains
     fleet.ships.push_back(std::move(squadron));
 }
 
+void AddCaptains(Fleet& fleet, const std::vector<int>& ids) {
+    const Captains& captains = The<Captains>();
+    for (const int id : ids) {
+        const Captain* captain = captains.Find(id);
+        if (!captain) continue;
+        const std::vector<int> skills = captains.Skills(*captain);
+        fleet.captains.push_back({id, captains.Level(*captain), captain->experience, skills.empty() ? 0 : skills[0]});
+    }
+}
+
 template <class Worth>
 auto Total(const Fleet& fleet, Worth worthOf) {
     decltype(worthOf(Squadron{})) total = 0;
@@ -84,13 +94,7 @@ std::vector<ShipCount> Fleet::TakeDamage(float damage) {
 Fleet FleetOf(const Troop& troop) {
     Fleet fleet;
     for (const ShipCount& ships : troop.ships) AddOwnShips(fleet, ships, troop.captains);
-    const Captains& captains = The<Captains>();
-    for (const int id : troop.captains) {
-        const Captain* captain = captains.Find(id);
-        if (!captain) continue;
-        const std::vector<int> skills = captains.Skills(*captain);
-        fleet.captains.push_back({id, captains.Level(*captain), captain->experience, skills.empty() ? 0 : skills[0]});
-    }
+    AddCaptains(fleet, troop.captains);
     fleet.pace = The<Troops>().MarchValue(troop.ships);
     fleet.cargo = The<Troops>().Cargo(troop);
     return fleet;
@@ -98,6 +102,10 @@ Fleet FleetOf(const Troop& troop) {
 
 Fleet HomeFleet() {
     Fleet fleet;
+    for (const Troop* guard : The<Troops>().GuardsAtHome()) {
+        for (const ShipCount& ships : guard->ships) AddOwnShips(fleet, ships, guard->captains);
+        AddCaptains(fleet, guard->captains);
+    }
     for (const ShipStack& stack : The<Hangar>().Stacks())
         AddOwnShips(fleet, {stack.id, The<Hangar>().Idle(stack.id)}, {});
     return fleet;
