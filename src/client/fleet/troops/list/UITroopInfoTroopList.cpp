@@ -219,7 +219,9 @@ void UITroopInfoTroopList::GenerateIconList() {
     }
     m_TroopGrid->Reposition();
     if (m_SelectTroopItemTroopID == 0) ChooseFirstVisibleTroop("GeneratIconList: SelectTroopItemTroopID = ");
+    // The first entry is chosen here, so later refreshes keep what the player picks after it.
     ShowFirstTroopInfoItemDescPick();
+    m_IsSelectTroopItemYet = true;
 }
 
 void UITroopInfoTroopList::ChooseFirstVisibleTroop(std::string_view logPrefix) {
