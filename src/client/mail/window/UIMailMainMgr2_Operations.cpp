@@ -56,6 +56,7 @@ constexpr TextId kClearReadTitle{204000007}, kClearRead{938000008}, kClearReadKe
 constexpr TextId kDeleteTitle{204000008}, kDeleteMany{938000010}, kDeleteKept{938000011};
 constexpr TextId kDeleteTicked{938000012}, kDeleteTickedMany{938000013};
 constexpr TextId kBattleNumber{938000006};
+constexpr TextId kSharedInWorldChat{938000014};
 constexpr TextId kFavouriteFailed = 204000013;
 constexpr TextId kFavouriteAdded = 204000014;
 constexpr int kBatch = 10;
@@ -706,6 +707,7 @@ void UIMailMainMgr2::OnBtnShareClick() {
     if (!current || m_CurrType != MailType::BATTLE_REPORT) return;
     if (current->Type != ReportType::PLAYER_BASE_WAR_REPORT_REPORT) return;
     SyspluginChat::SendShareReport(0, static_cast<int>(current->Report->ID()), current->Report->GetListDescription());
+    Msg::Show(Format::GetTextData(kSharedInWorldChat));
 }
 
 void UIMailMainMgr2::OnBtnTranslateClick() {

@@ -66,9 +66,11 @@ int LinkBattleReport(std::string& message) {
     size_t length = tag->length;
     const bool titled = tag->start + length < message.size() && message[tag->start + length] == ':';
     if (titled) ++length;
+    // Before the title the word takes the language's colon: "报告：" in Chinese, "Rapport : " in French.
+    const std::string suffix = Format::GetTextData(kBattleReportSuffix);
     message.replace(tag->start, length,
                     engine::Concat(Link(Format::GetTextData(kBattleReportTitle)), " ",
-                                   Format::GetTextData(kBattleReportSuffix), titled ? ": " : ""));
+                                   titled ? Format::Captioned(suffix, "") : suffix));
     return mailID;
 }
 
