@@ -110,6 +110,16 @@ int Format_Manager::GetShipWeightByInsID(int ins_id) {
     return GetShipWeightByDataID(GetShipDataIdFromInstanceId(ins_id));
 }
 
+int Format_Manager::GetTroopCargo(const TroopInfoPlugin& troop) {
+    int cargo = 0;
+    for (int i = 0; i < troop.m_ShipArraySize && i < std::ssize(troop.ShipArray()); ++i) {
+        const ShipInstancePlugin ship = GetShipInstanceByInsID(troop.ShipArray().at(i));
+        cargo += SysPluginShip::GetShipValue_ResourceLoading_WithModule_WithBuff(
+            ship.m_ID, {.tableID = ship.m_DataID, .bwithModule = true, .bWithBuff = true});
+    }
+    return cargo;
+}
+
 int Format_Manager::GetShipCombatPointByInsID(int ins_id) {
     return GetShipCombatPointByDataID(GetShipDataIdFromInstanceId(ins_id));
 }

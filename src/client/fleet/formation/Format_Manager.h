@@ -40,6 +40,8 @@ public:
     static Maybe<ShipData> GetShipDataByInsID(int ins_id);
     static int GetShipWeightByInsID(int ins_id);
     static int GetShipCombatPointByInsID(int ins_id);
+    /// What the troop's ships carry, with their modules and boosts.
+    static int GetTroopCargo(const TroopInfoPlugin& troop);
     static Maybe<ShipData> GetShipDataByDataID(int data_id);
     static int GetShipWeightByDataID(int dataID);
     static int GetShipCombatPointByDataID(int data_id);

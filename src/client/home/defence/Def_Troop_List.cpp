@@ -6,6 +6,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
+#include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/troops/TroopPolicy.h"
 #include "client/home/defence/Def_BattleMgr.h"
 #include "client/home/defence/Def_Setting_Zone.h"
@@ -40,17 +41,6 @@ TroopInfoPlugin TroopAt(int index) {
     TroopInfoPlugin troop;
     SysPluginShip::GetTroopByIndex(0, index, troop);
     return troop;
-}
-
-int CargoOf(const TroopInfoPlugin& troop) {
-    int cargo = 0;
-    for (int i = 0; i < troop.m_ShipArraySize && i < std::ssize(troop.ShipArray()); ++i) {
-        ShipInstancePlugin ship;
-        SysPluginShip::GetShipInstance(troop.ShipArray().at(i), ship);
-        cargo += SysPluginShip::GetShipValue_ResourceLoading_WithModule_WithBuff(
-            ship.m_ID, {.tableID = ship.m_DataID, .bwithModule = true, .bWithBuff = true});
-    }
-    return cargo;
 }
 
 }  // namespace
@@ -157,7 +147,8 @@ void Def_Troop_List::ExchangingShow() {
         } else {
             if (icon) icon->SetSprite("icon_collect");
             SetTextAt(cell, "Label_Value",
-                      Format::Fill("{0} {1}", Format::GetTextData(kCargo), Format::ValueFormat(CargoOf(troop))));
+                      Format::Fill("{0} {1}", Format::GetTextData(kCargo),
+                                   Format::ValueFormat(Format_Manager::GetTroopCargo(troop))));
         }
     }
     _MightType = !_MightType;

@@ -277,6 +277,8 @@ void UI_Format_List_Page::FormatShipList_Init(int troop_type, int index) {
     dominance_limit = Format_Manager::GetDominanceLimit(troop.m_CaptainInsIDArray);
     weight->SetText(Format::Fill("{0}/{1}", curr_dominance, dominance_limit));
     combat_power->SetText(Format::ValueFormat(SysPluginShip::GetTroopCombatPointByShips(record.troop_id)));
+    // The third figure is what the troop carries, as the hint of its row says.
+    if (totallimit) totallimit->SetText(Format::ValueFormat(Format_Manager::GetTroopCargo(record)));
     Troop_name->SetText(record.name);
 }
 
