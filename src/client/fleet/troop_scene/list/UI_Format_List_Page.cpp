@@ -38,6 +38,7 @@ REGISTER_COMPONENT(UI_Format_List_Page, {"CloseTween_charge_on", &UI_Format_List
 namespace {
 
 constexpr TextId kBusyCover{900043}, kShipTitle{900801}, kAutoTitle{900022}, kAutoDesc{900023};
+constexpr TextId kShipsMissing{962000006};
 constexpr TextId kRenameTitle{91}, kRenameTips{92}, kUnnamed{93}, kRenameWarning{94}, kRenameDone{95};
 constexpr TextId kEditIcon{900038}, kBusyRename{900703}, kIllegalName{900743};
 constexpr TextId kPowerHint{101000025}, kCostHint{101000033}, kCaptainHint{101000030};
@@ -260,6 +261,10 @@ void UI_Format_List_Page::FormatShipList_Init(int troop_type, int index) {
     }
 
     ShipSelected::ShowTroopShips(ship_selected_list, record.ShipByPosArray(), troop.m_ShipInsIDArray);
+    // The places drawn red are explained where the list's caption stands.
+    const bool missing =
+        std::ranges::any_of(ship_selected_list, [](const Ref<ShipSelected>& row) { return row->isDamage(); });
+    ListTitle->SetText(Format::GetTextData(missing ? kShipsMissing : kShipTitle));
 
     if (record.autoReload != 0) {
         SetToAuto();
