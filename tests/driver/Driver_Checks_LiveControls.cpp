@@ -104,9 +104,9 @@ constexpr LetGo kLetGo[] = {
          return (path.ends_with("/Buttons/NextPage") && !guide->CanGoOn()) ||
                 (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
-    {"a tab or a choice already chosen, which wears its chosen look or its check",
+    {"a tab or a choice already chosen, which wears its chosen look, its chosen frame or its check",
      [](const Ref<Node>& hit) {
-         return std::ranges::any_of(std::array{"TabSelected", "CheckIcon"}, [&](const char* look) {
+         return std::ranges::any_of(std::array{"TabSelected", "Selected", "CheckIcon"}, [&](const char* look) {
              const Ref<Node> chosen = engine::FindOptional<Node>(hit, look);
              return chosen && chosen->IsActiveInHierarchy();
          });
@@ -232,11 +232,15 @@ Maybe<std::string> Driver::NoteKept(double seconds) {
 
 namespace {
 
-/// Whether a widget of the node, or the face that its button tints, is greyed out, or wears a grey sprite, or the
-/// game's push button on it or round it wears its grey look.
+/// Whether a widget of the node, or the face that its button tints, is greyed out, or wears a grey sprite, or shows its
+/// part for the disabled look (as the base's Build button), or the game's push button on it or round it wears its grey
+/// look.
 bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button) {
     const Ref<ui::Widget> own = node->GetComponent<ui::Widget>();
     if ((own && own->IsGrey()) || (button && button->face && button->face->IsGrey())) return true;
+    // A control may have no part for its disabled look.
+    if (const Ref<Node> disabled = engine::FindOptional(node, "Disabled"); disabled && disabled->IsActiveInHierarchy())
+        return true;
     if (const Ref<ui::Sprite> sprite = node->GetComponent<ui::Sprite>();
         sprite && (engine::Contains(sprite->SpriteName(), "gray") || engine::Contains(sprite->SpriteName(), "grey")))
         return true;
