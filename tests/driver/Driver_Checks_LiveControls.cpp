@@ -104,12 +104,13 @@ constexpr LetGo kLetGo[] = {
          return (path.ends_with("/Buttons/NextPage") && !guide->CanGoOn()) ||
                 (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
-    {"a tab or a choice already chosen, which wears its chosen look, its chosen frame or its check",
+    {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its ring or its check",
      [](const Ref<Node>& hit) {
-         return std::ranges::any_of(std::array{"TabSelected", "Selected", "CheckIcon"}, [&](const char* look) {
-             const Ref<Node> chosen = engine::FindOptional<Node>(hit, look);
-             return chosen && chosen->IsActiveInHierarchy();
-         });
+         return std::ranges::any_of(std::array{"TabSelected", "Selected", "Select", "CheckIcon"},
+                                    [&](const char* look) {
+                                        const Ref<Node> chosen = engine::FindOptional<Node>(hit, look);
+                                        return chosen && chosen->IsActiveInHierarchy();
+                                    });
      }},
     {"a day of a week of quests already chosen, which shows picked",
      [](const Ref<Node>& hit) {
