@@ -1,5 +1,7 @@
 #include "client/shop/vip/UI_VIP_Progress.h"
 
+#include <utility>
+
 #include "client/ui/widgets/Taps.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
@@ -42,6 +44,8 @@ Ref<Node> UI_VIP_Progress::Add(const Ref<Node>& source, float x, float y, Color 
 void UI_VIP_Progress::Refresh() {
     FindTemplates();
     m_SpriteSelect->GetNode()->SetParent(GetNode(), engine::Keep::World);
+    // The marker goes back onto the node of the page in view once the nodes are made again.
+    const int selected = std::exchange(m_lastSelectIndex, -1);
     m_BtnList.clear();
     m_LabelList.clear();
     for (const Ref<Node>& child : m_CurrChild) child->DestroyNow();
@@ -83,6 +87,7 @@ void UI_VIP_Progress::Refresh() {
             }
         }
     }
+    Select(selected);
 }
 
 void UI_VIP_Progress::Select(int index) {
