@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "client/captains/info_window/UIHeroInfoHeroList.h"
+#include "client/events/SvActivityWindow.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/fleet/formation/captains/UIFormatInfoHeroItem.h"
 #include "client/home/panels/UI_Home_BuildingSelect.h"
@@ -117,6 +118,11 @@ constexpr LetGo kLetGo[] = {
          const Ref<UI_SV_Activity_Tab> day = hit->FindInParents<UI_SV_Activity_Tab>();
          const Ref<Node> pick = day ? engine::FindOptional<Node>(day->GetNode(), "Pick") : nullptr;
          return pick && pick->IsActiveInHierarchy();
+     }},
+    {"a day of the welcome gifts already taken, which wears its \"Taken\"",
+     [](const Ref<Node>& hit) {
+         const Ref<SvActivityDayItem> day = hit->FindInParents<SvActivityDayItem>();
+         return day && day->IsClaimed();
      }},
     {"an item of the items' list already chosen, which shows its frame and its page",
      [](const Ref<Node>& hit) {
