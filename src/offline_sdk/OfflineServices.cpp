@@ -3,6 +3,7 @@
 #include "offline_sdk/OfflineSdk.h"
 #include "offline_sdk/Publisher.h"
 #include "platform/base/Log.h"
+#include "platform/device/Device.h"
 
 namespace offline {
 namespace {
@@ -11,6 +12,9 @@ using engine::DeviceArgs;
 using engine::DeviceBridge;
 using engine::DeviceObject;
 using engine::DeviceValue;
+
+/// The forum, which the community's entrance opens too.
+constexpr const char* kForum = "https://forum.farhold.example/";
 
 constexpr int kNormal = 0;
 constexpr int kNamed = 1;
@@ -112,7 +116,7 @@ void DefinePush() {
         });
 
     const DeviceObject urls =
-        Record("VYXURLBundle", {{"forumURL", "https://forum.farhold.example/"},
+        Record("VYXURLBundle", {{"forumURL", kForum},
                                 {"livechatURL", "https://support.farhold.example/chat"},
                                 {"paymentLivechatURL", "https://support.farhold.example/payments"},
                                 {"serviceURL", "https://support.farhold.example/"}});
@@ -169,7 +173,7 @@ void DefineCommunity() {
         .Define("startBrowser",
                 [](DeviceObject&, const DeviceArgs&) {
                     engine::Log::Info("The community's browser opens");
-                    return DeviceValue();
+                    return DeviceValue(engine::Device::OpenUrl(kForum));
                 })
         .Define("setInComBat", Ignore())
         .Define("onDestroy", Ignore())

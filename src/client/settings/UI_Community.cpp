@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/publisher_sdk/PublisherSettings.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
@@ -25,6 +26,7 @@ REGISTER_COMPONENT(UI_CommunityBtn);
 namespace {
 
 constexpr TextId kTitle{200060012};
+constexpr TextId kOpensInBrowser{990400003}, kPageUnavailable{990400002};
 /// Heights of the window: a row of buttons, and four.
 constexpr float kLeast = 240, kMost = 440;
 constexpr std::array<TextId, 7> kCaptions{200069914, 200069916, 200069912, 200069915, 200069908, 200069911, 200069913};
@@ -45,7 +47,9 @@ void UI_CommunityBtn::SetRedPoint(bool shown) {
 }
 
 void UI_CommunityBtn::OnBgClick() {
-    if (CurLinkTo == LinkTo::Tavrin) return TavrinSDK::shareInstance()->startBrowser();
+    // The game itself shows nothing of the community's pages, so the player is told where they went.
+    if (CurLinkTo == LinkTo::Tavrin)
+        return Msg::Show(TavrinSDK::shareInstance()->startBrowser() ? kOpensInBrowser : kPageUnavailable);
     VYXGameSDK::OpenUrl("");
 }
 

@@ -68,8 +68,8 @@ void TavrinSDK::setTNMsgReddotListener(Action<bool> onMsgReddot) {
         {DeviceObject(std::string(kTavrin) + "$TNMsgReddotListener").Define("onMsgReddot", Forward(onMsgReddot))});
 }
 
-void TavrinSDK::startBrowser() {
-    Object().Call("startBrowser", {KestrelPlayer::currentActivity()});
+bool TavrinSDK::startBrowser() {
+    return Object().Call("startBrowser", {KestrelPlayer::currentActivity()}).AsBool();
 }
 
 void TavrinSDK::checkNewNoticeMessage() {

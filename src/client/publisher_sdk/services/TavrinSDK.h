@@ -40,7 +40,8 @@ public:
     void setSdkParams(const TavrinSDKParams& params);
     void initialize(Action<> onInitComplete, Action<bool> onShowEntrance);
     void setTNMsgReddotListener(Action<bool> onMsgReddot);
-    void startBrowser();
+    /// Whether the community's pages opened.
+    bool startBrowser();
     void checkNewNoticeMessage();
     void setInComBat(bool inCombat);
     void onDestroy();
