@@ -105,9 +105,10 @@ constexpr LetGo kLetGo[] = {
          return (path.ends_with("/Buttons/NextPage") && !guide->CanGoOn()) ||
                 (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
-    {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its ring or its check",
+    {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its lit face, its ring or its "
+     "check",
      [](const Ref<Node>& hit) {
-         return std::ranges::any_of(std::array{"TabSelected", "Selected", "Select", "CheckIcon"},
+         return std::ranges::any_of(std::array{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon"},
                                     [&](const char* look) {
                                         const Ref<Node> chosen = engine::FindOptional<Node>(hit, look);
                                         return chosen && chosen->IsActiveInHierarchy();
