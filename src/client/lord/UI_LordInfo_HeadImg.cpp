@@ -8,6 +8,8 @@
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/device/UI_LordInfo_Camera.h"
 #include "client/lord/device/UI_LordInfo_Gallery.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
@@ -89,6 +91,12 @@ void UI_LordInfo_HeadImg::SetUp() {
             if (LordInfoNewMgr::Instance) LordInfoNewMgr::Instance->SwitchPanel(LordInfoNewMgr::PANEL_MAIN);
         }));
         title->SetTitleText(Format::GetTextData(kTitle));
+        // The credits' + leads to the Credit Store, where credits for the portraits for sale are bought.
+        title->RegisterOnClickResInfoCreditAddBtn(Action<>::Ownerless([] {
+            if (!FlowMgr::instance) return;
+            FlowMgr::instance->SaveScreen();
+            FlowMgr::instance->ShowShopInfoScene(ShopInfoEnums::GEM_STORE);
+        }));
     }
     const Ref<Node> grid = Grid();
     const Ref<Node> unit = GameImgList ? GameImgList->Find("Unit") : nullptr;
