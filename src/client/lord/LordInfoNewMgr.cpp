@@ -72,14 +72,18 @@ void LordInfoNewMgr::SetPlayerID() {
     SysPluginLord::QueryLordDetail(PlayerID, CoreCallback<&LordInfoNewMgr::OnRespQueryPlayerDetail>);
 }
 
-// The answer ends the veil whatever it holds: a refused ask brings none, and nothing else would end it.
+// The answer ends the veil whatever it holds: a refused ask brings none, and nothing else would end it. Without the
+// commander's details the page has nothing to show, and goes with a word why.
 void LordInfoNewMgr::OnRespQueryPlayerDetail() {
     TimeoutManager::Instance().CancelTimeout(true);
     if (!Instance) return;
-    if (const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo()) {
-        Instance->m_QueryDetailInfo = *detail;
-        if (detail->UserId > 0 && Instance->MainPanel) Instance->MainPanel->SetPlayerData(detail->UserId);
+    const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo();
+    if (!detail || detail->UserId <= 0) {
+        Msg::ShowResult(GameResult::BASIC_FAIL);
+        return Instance->CloseUI(false);
     }
+    Instance->m_QueryDetailInfo = *detail;
+    if (Instance->MainPanel) Instance->MainPanel->SetPlayerData(detail->UserId);
     Instance->SetPanelAlpha(1);
 }
 

@@ -197,12 +197,13 @@ TEST_F(LordPages, ARefusedProfileOrStatisticsAnswerEndsTheVeil) {
              driver.Core("RefuseNext");
              LordInfoNewMgr::Instance->MainPanel->OnClickDetailInfo();
          }},
+        // Their profile, with nothing to show, goes with a word why.
         {"another player's profile",
          [&] {
              LordInfoNewMgr::PlayerID = GuildMate();
              driver.Core("RefuseNext");
              FlowMgr::instance->LoadScene(Scene::LordInfo);
-             driver.WaitFor("their profile", [] { return LordInfoNewMgr::Instance != nullptr; });
+             driver.Play("expect \"That is not possible right now.\"\n absent \"MainPanel > Top04\"");
          }},
         {"the full page's statistics",
          [&] {
