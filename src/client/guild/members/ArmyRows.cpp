@@ -19,7 +19,6 @@ constexpr Color kHighlight = Color::Bytes(255, 174, 0, 255);
 constexpr Color kIdleRow = Color::Bytes(59, 65, 67, 255);
 constexpr Color kDarkText = Color::Bytes(0, 0, 0, 255);
 constexpr Color kPaleText = Color::Bytes(207, 207, 207, 255);
-constexpr int kProfileDepth = 10000;
 
 float ArrowAngle(bool expanded) {
     return expanded ? 0.0f : 180.0f;
@@ -99,7 +98,7 @@ void ArmyExpandItem::OnClickExpand_() {
 
 void ArmyMemberItem::SetUp() {
     RegisterOnDataChange({this, &ArmyMemberItem::OnDataChange_});
-    parts_.SetUp(*this, kProfileDepth);
+    parts_.SetUp(*this);
     Child<ButtonEvent>("CheckBox")->RegisterOnClickBtn({this, &ArmyMemberItem::OnClickCheck_});
     checkBoxIcon_ = Child("CheckBox/Icon");
 }

@@ -14,7 +14,7 @@
 #include "client/guild/GuildMemberManageWindow.h"
 #include "client/guild/views/GuildTexts.h"
 #include "client/hud/MainUIMgr.h"
-#include "client/lord/LordInfoMgr.h"
+#include "client/lord/LordInfoNewMgr.h"
 #include "client/mail/MailManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -34,26 +34,29 @@ namespace {
 constexpr TextId kManage{208110001}, kTransport{203100001}, kMail{208100002}, kJoin{201020009};
 constexpr TextId kBuildFirst{199000020}, kOtherMap{248}, kTransportsBusy{203100008};
 constexpr int kPortType = 111, kTransportTroop = 2, kMailDepth = 700;
-constexpr int kCardProfileDepth = 10000, kRowProfileDepth = 1000;
 
 std::string Address(const GuildMemberItemData& data) {
     return "[" + data.guildShortName + "]" + data.guildMemberInfo.name.str();
 }
 
-void OpenProfile(int64_t playerID, int depth) {
+void OpenProfile(int64_t playerID) {
     Taps::PlayConfirm();
-    LordInfoMgr::Instance().LoadLordInfoMainScene(playerID, depth);
+    if (!FlowMgr::instance) return;
+    LordInfoNewMgr::PlayerID = playerID == SysPluginPlayer::GetUserID() ? 0 : playerID;
+    FlowMgr::instance->LoadScene(Scene::LordInfo);
+    // The profile takes the guild's place, as a letter to the member does, and the member's window goes with it.
+    if (PopWindowManager::instance && PopWindowManager::instance->guildMemberManageWindow)
+        PopWindowManager::instance->guildMemberManageWindow->OnClose();
 }
 
 }  // namespace
 
 // The parts of a member
 
-void GuildMemberParts::SetUp(engine::Component& owner, int profileDepth) {
+void GuildMemberParts::SetUp(engine::Component& owner) {
     const Ref<Node> under = owner.Child("Member");
     playerAvatar_ = under->Child<PlayerAvatar>("PlayerAvatar");
-    playerAvatar_->RegisterOnClick(
-        Action<int64_t>::Ownerless([profileDepth](int64_t id) { OpenProfile(id, profileDepth); }));
+    playerAvatar_->RegisterOnClick(Action<int64_t>::Ownerless([](int64_t id) { OpenProfile(id); }));
     playerAvatar_->SetUp();
     playerInfo_ = under->Child<PlayerInfo>("PlayerInfo");
     playerInfo_->SetUp();
@@ -83,7 +86,7 @@ void GuildMemberParts::Show(const GuildMemberItemData& data) const {
 // The card
 
 void UI_GuildMemberInfo::SetUp() {
-    parts_.SetUp(*this, kCardProfileDepth);
+    parts_.SetUp(*this);
 }
 
 void UI_GuildMemberInfo::SetData(const GuildMemberItemData& data) {
@@ -95,7 +98,7 @@ void UI_GuildMemberInfo::SetData(const GuildMemberItemData& data) {
 
 void GuildMemberItem::SetUp() {
     RegisterOnDataChange({this, &GuildMemberItem::OnDataChange_});
-    parts_.SetUp(*this, kRowProfileDepth);
+    parts_.SetUp(*this);
     btnCtrl_ = Child<SingleLineButton>("Button/SingleLineButton");
     btnCtrl_->SetUp();
     btnCtrl_->SetStatus(ButtonEnum::BLUE_S);

@@ -30,9 +30,8 @@ struct GuildMemberParts {
     Ref<PlayerInfo> playerInfo_;
     Ref<ui::Label> powerLabel_, killLabel_, contributionLabel_, statusLabel_;
 
-    /// Finds and sets up the parts under the owner's child "Member"; a tap on the portrait opens the profile above
-    /// that depth.
-    void SetUp(engine::Component& owner, int profileDepth);
+    /// Finds and sets up the parts under the owner's child "Member"; a tap on the portrait opens the member's profile.
+    void SetUp(engine::Component& owner);
     void Show(const GuildMemberItemData& data) const;
 };
 
