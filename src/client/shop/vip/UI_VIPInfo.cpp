@@ -1,4 +1,6 @@
 #include "client/shop/vip/UI_VIPInfo.h"
+
+#include <algorithm>
 #include "client/core_bridge/TextId.h"
 
 #include <ctime>
@@ -198,7 +200,11 @@ void UI_VIPInfo::OnFrame() {
     const int left = Limit > now ? static_cast<int>(Limit - now) : 0;
     const std::string countDown = Format::SecondsFormat_WithString(left);
     for (const Ref<UI_VIP_Page>& page : m_VipPageList) page->SetFreeVipRewardCountDown(countDown);
-    if (m_bShowHint && (engine::Input::Held(engine::MouseButton::Left) || engine::Input::TouchCount() > 0)) {
+    // A finger that lifts in this frame is no longer held: it is the tap that showed the hint.
+    const auto touch = engine::Input::Touches();
+    const bool held = engine::Input::Held(engine::MouseButton::Left) ||
+                      std::ranges::any_of(touch, [](const engine::Touch& finger) { return !finger.IsOver(); });
+    if (m_bShowHint && held) {
         if (PopWindowManager::instance && PopWindowManager::instance->hintWindow) {
             PopWindowManager::instance->hintWindow->Close();
         }
@@ -501,7 +507,8 @@ void UI_VIPInfo::ReceiveNoVipGift() {
 
 void UI_VIPInfo::ShowVipPointHint(bool) {
     if (!PopWindowManager::instance || !PopWindowManager::instance->hintWindow) return;
-    if (m_bShowHint) {
+    // The hint may have gone meanwhile by the back key or a tap elsewhere; then the tap shows it again.
+    if (m_bShowHint && PopWindowManager::instance->hintWindow->IsActiveInHierarchy()) {
         PopWindowManager::instance->hintWindow->Close();
         m_bShowHint = false;
         return;
