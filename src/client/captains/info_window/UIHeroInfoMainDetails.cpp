@@ -531,7 +531,8 @@ void UIHeroInfoMainDetails::OnClickSummonBtnUnEnoughMedal() {
 
 void UIHeroInfoMainDetails::OnHeroUnlock(int result, int heroID, int /*itemID*/) {
     const Ref<UIHeroInfoMainDetails> details = Instance;
-    Msg::ShowIfLost(result);
+    // A refusal says why, as a lost connection does.
+    if (!Msg::ShowIfLost(result) && result != GameResult::BASIC_SUCCESS) Msg::ShowResult(result);
     if (result == GameResult::BASIC_SUCCESS && details) {
         details->SwitchPage(HeroInfoPage::INTRO);
         if (details->OnShowSummonFxObjCallback) details->OnShowSummonFxObjCallback(true);
