@@ -175,7 +175,9 @@ void ActivityItemBase::InitObj(const ActivityData& data) {
         go->ShowText(Format::GetTextData(kGo));
     }
     ShowIfPresent(goButtonObj_, false);
-    ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
+    // On the event's own page the row is its heading, which leads nowhere further.
+    if (currScene == ActivityItemShowTo::MAIN_SCENE)
+        ui::Listen(GetNode()).click = {this, [this](Ref<Node>) { OnClickItemBtn_(); }};
 }
 
 void ActivityItemBase::FindParts() {
