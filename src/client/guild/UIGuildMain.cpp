@@ -113,6 +113,7 @@ void UIGuildMain::ReturnToGuildMain() {
     if (!main || main->Roots().empty()) return;
     for (const Ref<Node>& root : main->Roots()) {
         if (const Ref<UIGuildMainPage> page = root->Find<UIGuildMainPage>("MainPage")) {
+            if (page->GetNode()->IsActive()) page->FillGuildInfo();
             page->RefreshRedPoint();
             break;
         }

@@ -109,6 +109,17 @@ void UIGuildMainPage::SetUp(Ref<UI_TitleController> titleCtrl) {
 void UIGuildMainPage::ShowPage() {
     m_TitleCtrl->RegisterOnPromit(nullptr);
     GetNode()->SetActive(true);
+    FillGuildInfo();
+    RefreshRedPoint();
+    if (FlowMgr::QuestGotoType == FlowMgr::GotoUIPage) {
+        constexpr int kHelpPage = 13;
+        if (FlowMgr::QuestGotoRef == kHelpPage) OnClickHelpBtn();
+        FlowMgr::ClearGoToPara();
+    }
+    GuildManager::RegisterOnGuildJobChangeForGuildMainPage({this, &UIGuildMainPage::OnRecvGuildJobModify});
+}
+
+void UIGuildMainPage::FillGuildInfo() {
     m_SelfGuildInfo = GuildManager::GetSelfGuildInfo().Or({});
     const GuildInfo& guild = m_SelfGuildInfo;
     m_GuildFlag->SetGuildIconInfo(guild.icon);
@@ -122,13 +133,6 @@ void UIGuildMainPage::ShowPage() {
     m_AnnouncementItemLabel->SetText(GuildTexts::Declaration(guild.inner_declaration));
     m_AnnouncementScrollView->TableReposition();
     m_AnnouncementScrollView->ScrollViewReposition();
-    RefreshRedPoint();
-    if (FlowMgr::QuestGotoType == FlowMgr::GotoUIPage) {
-        constexpr int kHelpPage = 13;
-        if (FlowMgr::QuestGotoRef == kHelpPage) OnClickHelpBtn();
-        FlowMgr::ClearGoToPara();
-    }
-    GuildManager::RegisterOnGuildJobChangeForGuildMainPage({this, &UIGuildMainPage::OnRecvGuildJobModify});
 }
 
 void UIGuildMainPage::HidePage() {

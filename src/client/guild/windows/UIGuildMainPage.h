@@ -22,6 +22,9 @@ public:
     void HidePage();
 
     void RefreshRedPoint();
+    /// Fills the guild's figures and announcement from its record, which a feature page may have changed: the gifts
+    /// claimed there raise the gift level.
+    void FillGuildInfo();
     void RefreshWarRedPoint();
     void RefreshTerritoryRedPoint();
     void RefreshHelpRedPoint();
