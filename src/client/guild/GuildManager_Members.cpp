@@ -24,6 +24,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/red_points/RedPointMgr.h"
+#include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/Chat.h"
 #include "core_api/enums/GameResult.h"
@@ -112,7 +113,9 @@ void WelcomePlayer() {
     SwitchChatTo(ChatChannel::kGuild);
     if (SysPluginGuild::GetHelpCount() > 0 && MainUIMgr::instance) MainUIMgr::instance->TurnHelpBtn(true);
     if (const Maybe<GuildInfo> guild = GuildManager::GetSelfGuildInfo()) {
-        Msg::Show(Format::Text(kJoinedGuild, std::string(guild->short_name), std::string(guild->name)));
+        // A guild that took the player while the game was closed says so as it signs in.
+        MessageBoard::ShowOnceLoaded(
+            Format::Text(kJoinedGuild, std::string(guild->short_name), std::string(guild->name)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "offline_core/guild/Guilds.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 #include "offline_core/chat/Chat.h"
 #include "offline_core/frame/Wording.h"
@@ -305,9 +306,16 @@ void Guilds::StartNewPlayer() {
 
 void Guilds::Greet() {
     guildNews.storeOpened.Post(1, 0);
+    const bool welcome = std::exchange(m_WelcomeOwed, false);
     if (!Own()) return;
     guildNews.guildChanged.Post(OwnGuild(), 0);
     guildNews.bookmarksListed.Post(kSuccess);
+    if (welcome) guildNews.memberChanged.Post(The<Player>().Id(), 1);
+}
+
+void Guilds::Reset() {
+    SavedDomain::Reset();
+    m_WelcomeOwed = false;
 }
 
 void Guilds::Tick() {

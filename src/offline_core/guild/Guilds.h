@@ -113,6 +113,7 @@ public:
     void StartNewPlayer() override;
     void Greet() override;
     void Tick() override;
+    void Reset() override;
 
 private:
     Result CheckBanner(const Banner& banner) const;
@@ -120,6 +121,9 @@ private:
     void Dissolve(GuildId id);
 
     std::vector<std::function<void(PlayerId)>> m_LeaveListeners;
+    /// A guild took the player while the game was away, as it played the absence through: the player is welcomed at
+    /// the next connection, since news is not kept for a client that is not there.
+    bool m_WelcomeOwed = false;
 };
 
 constexpr int kFoundingPrice = 629;

@@ -1,4 +1,5 @@
 #include "offline_core/chat/Chat.h"
+#include "offline_core/frame/Core.h"
 #include "offline_core/guild/Guilds.h"
 #include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
@@ -58,6 +59,7 @@ void Guilds::Admit(Guild& guild, PlayerId player, int job) {
         guildNews.memberChanged.Post(player, 1);
     }
     if (IsSelf(player)) guildNews.bookmarksListed.Post(kSuccess);
+    if (IsSelf(player) && !Core::Instance().IsConnected()) m_WelcomeOwed = true;
     Log(guild.id, job == eGuildJob::R5 ? LogEntry::Founded : LogEntry::Joined, NameOf(player));
     The<Chat>().SayWorded({ChatChannel::kGuild, guild.id}, Chat::kHerald, "Welcome aboard, {0}!", {NameOf(player)});
 }

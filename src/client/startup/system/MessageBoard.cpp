@@ -75,6 +75,21 @@ bool MessageBoard::Waiting() {
     return std::ranges::any_of(Waits(), [](const std::function<bool()>& busy) { return busy(); });
 }
 
+std::vector<std::string>& MessageBoard::HeldForLoading() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+
+bool MessageBoard::Loading() {
+    // The first loading screen comes before the flow's own, and a game that has not yet loaded the base is signing in.
+    return !FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete() || FlowMgr::instance->IsBigLoading();
+}
+
+void MessageBoard::ShowOnceLoaded(std::string text) {
+    if (!Loading()) return Msg::Show(text);
+    HeldForLoading().push_back(std::move(text));
+}
+
 std::vector<Ref<Node>>& MessageBoard::KeptOff() {
     static std::vector<Ref<Node>> parts;
     return parts;
@@ -305,6 +320,9 @@ float MessageBoard::ColumnHeight() const {
 }
 
 void MessageBoard::OnFrame() {
+    if (!HeldForLoading().empty() && !Loading()) {
+        for (const std::string& text : std::exchange(HeldForLoading(), {})) Show(text);
+    }
     if (Waiting()) {
         for (const Toast& toast : m_Toasts) toast.node->GetComponent<ui::Sprite>()->SetAlpha(0);
         return;

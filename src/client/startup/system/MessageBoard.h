@@ -29,6 +29,9 @@ public:
     static void WaitWhile(std::function<bool()> busy);
     /// Whether something holds the toasts now.
     static bool Waiting();
+    /// Shows the text once the loading screen has gone, at once when none shows: news that comes while the game
+    /// signs in, which the player would not see behind it.
+    static void ShowOnceLoaded(std::string text);
     /// A part of the screen that is no window, such as a building's menu, which toasts keep off while it shows, as
     /// they keep off the top page.
     static void KeepOff(Ref<Node> part);
@@ -85,6 +88,8 @@ private:
     static std::vector<std::function<bool()>>& Waits();
     static std::vector<Ref<Node>>& KeptOff();
     static std::vector<Ref<Node>>& Bars();
+    static std::vector<std::string>& HeldForLoading();
+    static bool Loading();
 
     Ref<Node> m_Template;
     std::vector<Toast> m_Toasts;
