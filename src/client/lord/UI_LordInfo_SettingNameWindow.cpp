@@ -1,5 +1,6 @@
 #include "client/lord/UI_LordInfo_SettingNameWindow.h"
 
+#include <algorithm>
 #include <regex>
 #include <utility>
 
@@ -28,6 +29,7 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
+#include "platform/base/Names.h"
 #include "platform/base/Utf8.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
@@ -46,6 +48,8 @@ constexpr int kRenameItemIcon = 61, kNickNameItem = 62;
 constexpr int kRenameTutorialSection = 4, kRenameTutorialStep = 123;
 constexpr int kWidth = 700, kHeight = 350;
 constexpr size_t kShortestPlainName = 3;
+/// The name's record holds this many bytes, and a letter beyond A to Z takes two to four of them.
+constexpr size_t kNameBytes = 31;
 constexpr int kGemStore = 4;
 
 int Price() {
@@ -117,6 +121,9 @@ void UI_LordInfo_SettingNameWindow::SetUp(LordInfoChangeItem item) {
     if (!inputController_) return;
     inputController_->SetInputCharacterLimit(Limit(), 0);
     inputController_->isEqualCharacterLimit = false;
+    // The counter counts letters against the room that those typed leave: ten Hangul syllables fill a name.
+    inputController_->SetRoom(
+        [limit = Limit()](const std::string& text) { return std::min(limit, engine::names::Room(text, kNameBytes)); });
     inputController_->SetInputDefultText(Format::GetTextData(kPlaceholder));
     inputController_->Init();
     inputController_->SetOrignalName(nickName ? CurrentNickName() : UI_LordInfo_MainPanel::GetMyNameWithoutGuild());
@@ -252,7 +259,8 @@ void UI_LordInfo_SettingNameWindow::SetConfirm2() {
 
 bool UI_LordInfo_SettingNameWindow::CheckName() const {
     const std::string entry = Entry();
-    if (entry.empty() || static_cast<int>(engine::utf8::Decode(entry).size()) > Limit()) return false;
+    if (entry.empty() || entry.size() > kNameBytes || static_cast<int>(engine::utf8::Decode(entry).size()) > Limit())
+        return false;
     static const std::regex kNotPlain("[^A-Za-z0-9]");
     const bool plain = !std::regex_search(entry, kNotPlain);
     return !plain || entry.size() >= kShortestPlainName;

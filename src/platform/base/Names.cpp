@@ -127,4 +127,18 @@ bool ReadAlike(std::string_view name, std::string_view other) {
     return drawn == otherDrawn || folded == otherFolded;
 }
 
+int Room(std::string_view text, size_t bytes) {
+    int letters = 0;
+    size_t used = 0, widest = 1;
+    for (const char32_t c : utf8::Decode(text)) {
+        std::string encoded;
+        utf8::Append(encoded, c);
+        if (used + encoded.size() > bytes) return letters;
+        used += encoded.size();
+        widest = std::max(widest, encoded.size());
+        letters += c > 0xFFFF ? 2 : 1;
+    }
+    return letters + static_cast<int>((bytes - used) / widest);
+}
+
 }  // namespace engine::names

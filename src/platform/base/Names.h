@@ -18,6 +18,12 @@ bool IsLetterOrDigit(char32_t character);
 /// Valid UTF-8 of letters, digits and the `signs`, with single spaces between words when `spaces` allows them.
 bool IsWellFormed(std::string_view name, bool spaces, std::u32string_view signs = {});
 
+/// How many letters, in UTF-16 units, a field of `bytes` bytes holds with the text in it, which a counter of letters
+/// counts against: a letter beyond A to Z takes two to four bytes, so that ten Hangul syllables fill thirty-one. The
+/// rest of the room is counted in letters as wide as the widest typed. A text that does not fit gets the letters of it
+/// that do, fewer than it has.
+int Room(std::string_view text, size_t bytes);
+
 /// Whether the two names read as one.
 bool ReadAlike(std::string_view name, std::string_view other);
 

@@ -1,7 +1,5 @@
 #include "client/guild/windows/GuildNameRules.h"
 
-#include <algorithm>
-
 #include "platform/base/Names.h"
 #include "platform/base/Utf8.h"
 
@@ -60,16 +58,7 @@ int Length(std::string_view text) {
 }
 
 int Room(std::string_view text, int limit) {
-    int letters = 0;
-    size_t bytes = 0, widest = 1;
-    for (const char32_t c : engine::utf8::Decode(text)) {
-        const size_t width = Bytes(c);
-        if (bytes + width > static_cast<size_t>(limit)) return letters;
-        bytes += width;
-        widest = std::max(widest, width);
-        letters += c > 0xFFFF ? 2 : 1;
-    }
-    return letters + static_cast<int>((static_cast<size_t>(limit) - bytes) / widest);
+    return engine::names::Room(text, static_cast<size_t>(limit));
 }
 
 }  // namespace GuildNameRules
