@@ -108,4 +108,37 @@ std::string Substring(std::string_view text, int start, int count) {
     return std::string(text.substr(from, ByteOffset(text, first + std::max(count, 0)) - from));
 }
 
+std::string FitBytes(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
+    const std::u32string letters = Decode(text);
+    size_t kept = 0, used = 0;
+    for (; kept < letters.size(); ++kept) {
+        std::string encoded;
+        Append(encoded, letters[kept]);
+        if (used + encoded.size() > bytes) break;
+        used += encoded.size();
+    }
+    const auto isFlagHalf = [](char32_t c) { return c >= 0x1F1E6 && c <= 0x1F1FF; };
+    // A skin tone, a variation selector or a joiner belongs to the letter before it, and a joiner to the one after.
+    const auto bindsBack = [](char32_t c) {
+        return (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x200D || c == 0x20E3;
+    };
+    while (kept > 0 && (letters[kept - 1] == 0x200D || bindsBack(letters[kept]))) --kept;
+    size_t flagHalves = 0;
+    while (flagHalves < kept && isFlagHalf(letters[kept - 1 - flagHalves])) ++flagHalves;
+    if (flagHalves % 2 == 1 && kept < letters.size() && isFlagHalf(letters[kept])) --kept;
+    // An opening of a tag whose close was cut off goes with it.
+    for (size_t i = kept; i-- > 0;) {
+        const char32_t c = letters[i];
+        if (c == U'>' || c == U']') break;
+        if (c != U'<' && c != U'[') continue;
+        const char32_t close = c == U'<' ? U'>' : U']';
+        const size_t end = letters.find(close, kept);
+        const size_t reopened = letters.find_first_of(U"<[", i + 1);
+        if (end != std::u32string::npos && (reopened == std::u32string::npos || reopened > end)) kept = i;
+        break;
+    }
+    return Encode(std::u32string_view(letters).substr(0, kept));
+}
+
 }  // namespace engine::utf8

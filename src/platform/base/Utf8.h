@@ -26,4 +26,9 @@ int Length(std::string_view text);
 /// By UTF-16 units, clamped to the text. A cut inside a surrogate pair moves to before it.
 std::string Substring(std::string_view text, int start, int count = 0x7FFFFFFF);
 
+/// The longest start of the text that fits in `bytes` bytes, as a record's text field keeps it: cut between letters,
+/// never inside a flag's pair or after a joiner, nor inside a tag such as "<color=red>" or "[b]" that the text closes
+/// further on, which would leave half of it. A tag that the text itself leaves open stays.
+std::string FitBytes(std::string_view text, size_t bytes);
+
 }  // namespace engine::utf8

@@ -91,6 +91,26 @@ TEST(Utf8, CountsUtf16UnitsAndSurvivesBadBytes) {
     for (const char* bad : {"\xE6\x98", "\xC0\x80", "\xED\xA0\x80", "\xFF"}) EXPECT_FALSE(utf8::IsValid(bad));
 }
 
+TEST(Utf8, FitBytesCutsBetweenLettersAndBeforeHalfATag) {
+    const struct {
+        const char* text;
+        size_t bytes;
+        const char* kept;
+    } cases[] = {
+        {"가나다라마바사", 20, "가나다라마바"},
+        {"abc", 3, "abc"},
+        {"<color=red>적</color>", 20, "<color=red>적"},
+        {"[b]기지[/b]", 11, "[b]기지"},
+        {"a[b]", 2, "a"},
+        // Typed open, the tag is the player's own text and stays as far as it fits.
+        {"<colour red and more", 10, "<colour re"},
+        {"ab👍🏽", 7, "ab"},
+        {"🇰🇷🇰🇷", 12, "🇰🇷"},
+        {"a👨‍👩", 8, "a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8::FitBytes(c.text, c.bytes), c.kept) << c.text;
+}
+
 TEST(Strings, SplitKeepsOrDropsEmptyParts) {
     EXPECT_THAT(Split(",a,", ','), ElementsAre("", "a", ""));
     EXPECT_THAT(Split("a--b--", "--", EmptyParts::Drop), ElementsAre("a", "b"));

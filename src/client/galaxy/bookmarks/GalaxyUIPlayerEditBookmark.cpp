@@ -18,6 +18,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "platform/base/Format.h"
+#include "platform/base/Utf8.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
@@ -49,6 +50,8 @@ constexpr TextId kReplaceLine2 = 202020015;
 constexpr TextId kReplaceLine3 = 202020016;
 constexpr TextId kNoAuthority = 199000005;
 constexpr int kPersonalLimit = 100;
+/// What a bookmark's record holds of its name.
+constexpr size_t kNameBytes = 20;
 constexpr int kCloseAudio = 1006;
 constexpr std::array<std::string_view, 3> kKindPaths{"Content/MarkType/Grid/Table/01_Marked/Btn",
                                                      "Content/MarkType/Grid/Table/02_Friend/Btn",
@@ -70,6 +73,12 @@ void GalaxyUIPlayerEditBookmark::OnCreated() {
 void GalaxyUIPlayerEditBookmark::Build() {
     if (okBtn) return;
     inputDesc = Child<ui::TextInput>("Content/Coordinate/Input");
+    // The box keeps what the record holds, cut between letters and before a tag that would lose its end, so that the
+    // name it shows is the name saved.
+    inputDesc->onChange += {this, [this] {
+                                const std::string kept = engine::utf8::FitBytes(inputDesc->Value(), kNameBytes);
+                                if (kept != inputDesc->Value()) inputDesc->SetValueQuietly(kept);
+                            }};
     textLoc = Child<ui::Label>("Content/Coordinate/Title/Label");
     okBtn = Child<UniversalButton>("Content/Btn/UniversalButton");
     okBtn->SetUp(ButtonEnum::BLUE, {this, &GalaxyUIPlayerEditBookmark::OnClickOK});
