@@ -153,8 +153,7 @@ bool Label::SplitsWord() const {
 }
 
 bool Label::LacksGlyph() const {
-    return std::ranges::any_of(Lines().Text().glyphs,
-                               [](const ShapedGlyph& glyph) { return glyph.index == 0 && !glyph.blank; });
+    return std::ranges::any_of(Lines().Text().glyphs, &ShapedGlyph::undrawn);
 }
 
 std::string Label::LinkAt(Vec2 screenPoint) const {

@@ -193,6 +193,10 @@ TEST(Label, TellsAWordBrokenForWantOfRoomAndACharacterNoFontDraws) {
     EXPECT_TRUE(ShowLabel("", "Fleet ሰላም")->LacksGlyph());
     // Control characters take no room and are never drawn as a box, DEL and the C1 ones included.
     EXPECT_FALSE(ShowLabel("", "a\x01b\tc\x7F d\u0085e\u009F")->LacksGlyph());
+    // A skin tone that no face joins to its hand would be a swatch beside it: the hand is drawn alone.
+    const auto toned = ShowLabel("", "ok 👍🏽");
+    EXPECT_FALSE(toned->LacksGlyph());
+    EXPECT_EQ(toned->Width(), ShowLabel("", "ok 👍")->Width());
 }
 
 // Labels that set one text alike share its lines, so every way of setting it must give lines of its own.

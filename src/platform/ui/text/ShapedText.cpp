@@ -1,5 +1,6 @@
 #include "platform/ui/text/ShapedText.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cwctype>
 
@@ -18,6 +19,10 @@ constexpr char32_t kZeroWidthSpace = 0x200B;
 
 bool IsBlank(char32_t c) {
     return c <= U' ' || c == 0x3000 || c == kZeroWidthSpace;
+}
+
+bool IsSkinTone(char32_t c) {
+    return c >= 0x1F3FB && c <= 0x1F3FF;
 }
 
 /// Accents, joiners and variation selectors must be shaped together with the character before them.
@@ -85,6 +90,17 @@ ShapedText Shape(std::string_view source, const ShapingStyle& style) {
         shaped.glyphs.push_back({placed[i], faces[own], text.offsets[own], text.spanOf[own],
                                  next > own ? breaks[next - 1] : BreakAfter::Never, IsBlank(text.characters[own]),
                                  levels.empty() ? std::uint8_t{0} : levels[own]});
+        ShapedGlyph& glyph = shaped.glyphs.back();
+        // The shaper keeps a tone in its hand's cluster: a second glyph there is the tone drawn on its own.
+        const bool toneApart =
+            i > 0 && placed[i - 1].character == own &&
+            std::any_of(text.characters.begin() + own, text.characters.begin() + std::max(next, own + 1), IsSkinTone);
+        if (toneApart && glyph.index != 0) {
+            // No face here has colours, and the hand is drawn bare, as it reads without the tone.
+            glyph.blank = true;
+            glyph.advance = glyph.offsetX = glyph.offsetY = 0;
+        }
+        glyph.undrawn = (glyph.index == 0 && !glyph.blank) || (toneApart && glyph.advance > 0);
     }
     return shaped;
 }

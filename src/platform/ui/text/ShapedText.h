@@ -21,6 +21,9 @@ struct ShapedGlyph : PlacedGlyph {
     BreakAfter breakAfter = BreakAfter::IfNeeded;
     bool blank = false;
     std::uint8_t level = 0;  ///< Odd where it is read right to left.
+    /// Drawn as no font means it: a box for a character that no face has, or a skin tone shaped apart from the hand
+    /// that it colours, which a face without colours draws as a swatch of its own.
+    bool undrawn = false;
 };
 
 /// What decides the glyphs of a text. The font size does not.
