@@ -166,3 +166,17 @@ TEST(DriverGames, AGameSpeaksTheLanguageChosenBeforeItBegan) {
     EXPECT_THAT(failureOf("language RUS"), HasSubstr("the game speaks DE, not RUS"));
     EXPECT_THAT(failureOf("language de"), HasSubstr("the language picker offers no de, only EN, CH, CN"));
 }
+
+// The language notice's OK ends the game at once: a step after it finds the game gone, where a shot showed the picker
+// still standing and only the next tap told that the game had quit.
+TEST(DriverGames, AStepAfterTheGameQuitFindsItGone) {
+    Driver driver;
+    driver.Play(
+        "until HeliumPlant\n wait 2\n tap \"Right > System\"\n tap \"Btn_Language > Icon_Language\"\n"
+        "reveal Français\n tap Français\n tap \"LanguageWindow > ConfirmButton\"\n"
+        "tap \"DoubleCheckWindow > YESButton\"\n wait 2");
+    for (const char* step : {"shot after-quit", "back", "expect LanguageWindow"}) {
+        EXPECT_THAT([&] { driver.Play(step); }, testing::ThrowsMessage<JourneyFailure>(HasSubstr("the game has quit")))
+            << step;
+    }
+}

@@ -166,6 +166,12 @@ void Driver::Play(std::string_view script) {
 
 void Driver::Play(const JourneyStep& step) {
     const Command& command = CommandFor(step);
+    // A game that has quit shows nothing more: its window is gone, where the last frame would stand still as if the
+    // game had ignored what closed it.
+    constexpr std::string_view kWithoutTheGame[] = {"wait", "allow", "tester", "tutorial", "kept"};
+    if (m_Game->HasQuit() && std::ranges::find(kWithoutTheGame, step.command) == std::end(kWithoutTheGame)) {
+        throw JourneyFailure(step.origin + "\n  the game has quit, and only restart starts it again");
+    }
     try {
         command.run(*this, step);
     } catch (const GameFault& fault) {
