@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <utility>
 
 #include "platform/base/Files.h"
 #include "platform/scene/Blueprint.h"
@@ -39,6 +40,8 @@ struct TemplateState {
     std::unique_ptr<TemplateSource> source = std::make_unique<EmptySource>();
     std::vector<TemplatePass> passes;
     WordTranslator translator = nullptr;
+    /// While a scene that keeps its words as written is built.
+    bool wordsAsWritten = false;
     std::vector<SourceFile> addedSheets;
     /// Read again after the source, the sheets or the content's root have changed.
     Maybe<Sheet> shared;
@@ -109,7 +112,7 @@ bool IsPassAttribute(std::string_view name) {
 constexpr std::string_view kWordAttributes[] = {"text", "hint", "title", "notice", "caption"};
 
 const std::string& Shown(std::string_view attribute, const std::string& text) {
-    if (!State().translator || !Templates::HoldsWords(attribute)) return text;
+    if (!State().translator || State().wordsAsWritten || !Templates::HoldsWords(attribute)) return text;
     const std::string* translated = State().translator(text);
     return translated ? *translated : text;
 }
@@ -280,7 +283,17 @@ Ref<Node> Templates::Build(const SourceFile& file) {
 std::vector<Ref<Node>> Templates::BuildScene(const SourceFile& file) {
     const std::shared_ptr<const Blueprint> scene = Expanded(file);
     if (scene->element.name != "Scene") return TemplateBuilder().Build(std::span(scene.get(), 1));
-    return TemplateBuilder().Build(scene->children);
+    const std::string words = scene->element.Attribute("words", "translated");
+    if (words != "translated" && words != "as written") scene->Fail("words are \"translated\" or \"as written\"");
+    const bool before = std::exchange(State().wordsAsWritten, words == "as written");
+    try {
+        std::vector<Ref<Node>> roots = TemplateBuilder().Build(scene->children);
+        State().wordsAsWritten = before;
+        return roots;
+    } catch (...) {
+        State().wordsAsWritten = before;
+        throw;
+    }
 }
 
 std::unique_ptr<TemplateSource> Templates::SetSource(std::unique_ptr<TemplateSource> source) {

@@ -55,7 +55,8 @@ class Templates {
 public:
     /// The template's root, outside every scene. The caller owns it, and clones it to use it.
     static Ref<Node> Build(const SourceFile& file);
-    /// The roots of a `<Scene>`, not yet in any scene. Any other document is a scene of one root.
+    /// The roots of a `<Scene>`, not yet in any scene. Any other document is a scene of one root. A scene whose
+    /// `<Scene words="as written">` says so shows its words as they are written in every language, as a tool's do.
     static std::vector<Ref<Node>> BuildScene(const SourceFile& file);
 
     /// Returns the source it replaces, so that a caller that lends the templates another one can give it back.
@@ -66,7 +67,8 @@ public:
     /// Returns true, so that a module can add its pass as it loads: `const bool kAdded = Templates::AddPass(...)`.
     static bool AddPass(TemplatePass pass);
     /// The attributes `text`, `hint`, `title`, `notice` and `caption` hold words for the player. Each of them goes
-    /// through the translator, once one is set, on its way to its field; null sets none.
+    /// through the translator, once one is set, on its way to its field, unless its scene keeps them as written;
+    /// null sets none.
     static void SetWordTranslator(WordTranslator translator);
     static bool HoldsWords(std::string_view attribute);
 };

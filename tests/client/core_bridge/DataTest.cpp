@@ -152,6 +152,22 @@ TEST_F(Texts, ATemplatesWordsShowInThePlayersLanguageOrAsWritten) {
     }
 }
 
+// A designers' tool keeps its words as written in every language, where a word that the game translates elsewhere
+// showed translated and the rest in English, and all in English once the tool was opened alone.
+TEST_F(Texts, AToolsSceneKeepsItsWordsAsWritten) {
+    Translate("DE", {{"Search", "Suchen!"}});
+    SysPlugin::Sys_SetLanguage("DE");
+    const auto shown = [](std::string_view scene) {
+        const std::vector<Ref<Node>> roots = engine::Templates::BuildScene({"tool.xml", std::string(scene)});
+        const std::string words = roots.front()->GetComponent<ui::Label>()->Text();
+        for (const Ref<Node>& root : roots) root->DestroyNow();
+        return words;
+    };
+    EXPECT_EQ(shown(R"(<Scene words="as written"><Label text="Search"/></Scene>)"), "Search");
+    EXPECT_EQ(shown(R"(<Scene><Label text="Search"/></Scene>)"), "Suchen!");
+    SysPlugin::Sys_SetLanguage("EN");
+}
+
 TEST_F(Texts, AMissingTextIsEmptyAndReported) {
     EXPECT_EQ(SysPlugin::Sys_GetTextData(0), "");
     const ExpectedError reported("777777777 null DataPtr");
