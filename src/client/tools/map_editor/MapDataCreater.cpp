@@ -172,9 +172,13 @@ Maybe<MapData> MapDataCreater::GetMapData(int mapID) {
     map.CurrGroundSetGroupTable = ground ? ground->Target() : MakeShared<MapGroundSetGroup::Table>();
     MapObjectArrayGroup* objects = m_MapObjectArrayGroupTable.Find(map.ObjectArrayGroupID);
     map.CurrObjectArrayGroupTable = objects ? objects->Target() : MakeShared<MapObjectArrayGroup::Table>();
-    MapArtObjectGroup* art = m_MapArtObjectGroupTable.Find(mapID);
-    map.CurrArtObjectDataTable = art ? art->Target() : MakeShared<MapArtObjectGroup::Table>();
+    map.CurrArtObjectDataTable = GetArtObjectsOf(mapID);
     return map;
+}
+
+Shared<MapArtObjectGroup::Table> MapDataCreater::GetArtObjectsOf(int mapID) {
+    MapArtObjectGroup* art = m_MapArtObjectGroupTable.Find(mapID);
+    return art ? art->Target() : MakeShared<MapArtObjectGroup::Table>();
 }
 
 MapGroundSetGroup MapDataCreater::CreateGroundSetGroup(int groupID, const Shared<MapGroundSetGroup::Table>& table) {

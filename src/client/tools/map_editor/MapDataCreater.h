@@ -59,6 +59,8 @@ public:
     /// Of those, the one with the shortest diagonal; the earlier of equals.
     Maybe<Designer_CoordinateGroupData> GetMinCoordRangeCoordinateGroupData(Vec2 targetCoord) const;
     std::vector<MapArtObjectGroup> GetMapArtObjectGroupTable() const;
+    /// The scenery filed under the map id, as saving and exporting file it; empty when none is.
+    Shared<MapArtObjectGroup::Table> GetArtObjectsOf(int mapID);
 
     /// Files the map, its two groups and its scenery, which is filed under the map id.
     void SaveMapData(const MapData& mapData);

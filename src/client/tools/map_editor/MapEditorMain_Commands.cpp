@@ -91,7 +91,12 @@ void MapEditorMain::ShowEditMapSettingWindow(const Designer_MapSettingData& sett
 
 void MapEditorMain::OnLoadMap(int mapID) {
     Maybe<MapData> map = m_MapDataCreater->GetMapData(mapID);
-    if (!map) map = m_MapTableMain->CreateMapDataFromJson(mapID);
+    if (!map) {
+        // A map of the game's own tables, never saved here, shows the scenery exported for it: saved without it,
+        // the map would file no scenery over what was exported.
+        map = m_MapTableMain->CreateMapDataFromJson(mapID);
+        if (map) map->CurrArtObjectDataTable = m_MapDataCreater->GetArtObjectsOf(mapID);
+    }
     if (!map) {
         ShowMsg(fmt::format("Map ID [{}] 找不到指定地圖的資料", mapID));
         return;
