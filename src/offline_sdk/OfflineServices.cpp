@@ -171,8 +171,16 @@ void DefineCommunity() {
                     return DeviceValue();
                 })
         .Define("startBrowser",
-                [](DeviceObject&, const DeviceArgs&) {
+                [](DeviceObject& self, const DeviceArgs&) {
+                    // Its browser shows the waiting messages, which are read from then on.
                     engine::Log::Info("The community's browser opens");
+                    Publisher publisher = ReadPublisher();
+                    if (publisher.communityMessages) {
+                        publisher.communityMessages = false;
+                        WritePublisher(publisher);
+                    }
+                    const DeviceObject reddot = self.Field("reddot").AsObject();
+                    if (reddot) reddot.Call("onMsgReddot", {false});
                     return DeviceValue(engine::Device::OpenUrl(kForum));
                 })
         .Define("setInComBat", Ignore())
