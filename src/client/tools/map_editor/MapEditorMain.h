@@ -330,6 +330,8 @@ private:
     /// drops it.
     int m_DropAskedFor = -1;
     double m_DropAskedAt = 0;
+    /// The unsaved work that the question was about.
+    std::string m_DropAskedWork;
     Point m_CurrViewPoint;
     Vec3 m_CurrViewPos;
     Vec3 m_CurrGalaxyCamPos;

@@ -35,16 +35,21 @@ void MapEditorMain::ShowLoadingWindow(bool enable) {
 }
 
 bool MapEditorMain::MayLeaveOpenMap(int next) {
-    // A second ask that comes with the first touch's own double tap is not a choice the designer made.
-    constexpr double kLeastSecondsToAskAgain = 0.5;
-    if (!m_CurrMapData || MapDataCreater::Snapshot(*m_CurrMapData) == m_SavedSnapshot) return true;
+    // A second ask that comes with the first touch's own double tap is not a choice the designer made, and one long
+    // after the question, or after the work has changed since, is not an answer to it.
+    constexpr double kLeastSecondsToAskAgain = 0.5, kMostSecondsToAnswer = 10;
+    if (!m_CurrMapData) return true;
+    std::string work = MapDataCreater::Snapshot(*m_CurrMapData);
+    if (work == m_SavedSnapshot) return true;
     const double now = engine::Time::Real();
-    if (m_DropAskedFor == next && now - m_DropAskedAt >= kLeastSecondsToAskAgain) {
+    const bool sameQuestion = m_DropAskedFor == next && work == m_DropAskedWork;
+    if (sameQuestion && now - m_DropAskedAt >= kLeastSecondsToAskAgain && now - m_DropAskedAt <= kMostSecondsToAnswer) {
         m_DropAskedFor = -1;
         return true;
     }
-    if (m_DropAskedFor != next) m_DropAskedAt = now;
+    if (!sameQuestion || now - m_DropAskedAt > kMostSecondsToAnswer) m_DropAskedAt = now;
     m_DropAskedFor = next;
+    m_DropAskedWork = std::move(work);
     ShowMsg(fmt::format("地圖 Map ( {} ) 有未儲存的變更：請先 Save map，或再按一次以放棄變更", m_CurrMapData->DataID));
     return false;
 }
