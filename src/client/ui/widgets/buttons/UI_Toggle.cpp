@@ -32,11 +32,13 @@ void UI_Toggle::ToggleTweenOff() {
 void UI_Toggle::SetTweenOn_() {
     bgOnTweenWid_->SetActive(true);
     JumpTo(1);
+    tweenOn_ = true;
 }
 
 void UI_Toggle::SetTweenOff_() {
     JumpTo(0);
     CloseBgOnTween_();
+    tweenOn_ = false;
 }
 
 void UI_Toggle::JumpTo(float factor) {
