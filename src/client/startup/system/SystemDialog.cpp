@@ -1,5 +1,7 @@
 #include "client/startup/system/SystemDialog.h"
 
+#include <utility>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -35,14 +37,20 @@ void SystemDialog::AskToQuit() {
 }
 
 void SystemDialog::AskToQuit(const std::string& title) {
-    PopWindowManager::instance->ShowCheckWindow(
-        PopWindowType::DoubleCheck, title, {SysPlugin::GetLocalTextData(UIManager::kQuitQuestion)}, &SysPlugin::Quit);
+    std::string question = SysPlugin::GetLocalTextData(UIManager::kQuitQuestion);
+    if (const std::string warning = s_QuitWarning ? s_QuitWarning() : std::string(); !warning.empty())
+        question = warning + "\n" + question;
+    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, title, {question}, &SysPlugin::Quit);
     s_QuitQuestion = PopWindowManager::instance->doubleCheckWindow->Pops();
 }
 
 bool SystemDialog::AsksToQuit() {
     const Ref<PopWindowManager> popUps = PopWindowManager::instance;
     return popUps && popUps->IsCheckWindowShown() && popUps->doubleCheckWindow->Pops() == s_QuitQuestion;
+}
+
+void SystemDialog::SetQuitWarning(std::function<std::string()> warning) {
+    s_QuitWarning = std::move(warning);
 }
 
 void SystemDialog::TakeBackQuitQuestion() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// The dialogs that the system itself raises, which must work before the designer tables are in.
@@ -14,7 +15,11 @@ public:
     static bool AsksToQuit();
     /// Closes the quit question, if it shows, and answers nothing.
     static void TakeBackQuitQuestion();
+    /// What quitting now would lose, which the quit question says above itself when it is not empty, as a tool's
+    /// work not saved; none clears it.
+    static void SetQuitWarning(std::function<std::string()> warning);
 
 private:
     static inline int s_QuitQuestion = 0;
+    static inline std::function<std::string()> s_QuitWarning;
 };

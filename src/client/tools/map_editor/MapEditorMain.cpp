@@ -1,10 +1,14 @@
 #include "client/tools/map_editor/MapEditorMain.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <string>
 
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
+#include "client/startup/system/SystemDialog.h"
 #include "client/tools/map_editor/MapDataCreater.h"
 #include "client/tools/map_editor/MapEditorTableMain.h"
 #include "client/tools/map_editor/MapEditorTouch.h"
@@ -43,6 +47,14 @@ using Button = Tool::ButtonIndexType;
 
 void MapEditorMain::OnStarted() {
     _Instance = this;
+    // Quitting drops the open map's work not saved, as a Load does: the question says so.
+    SystemDialog::SetQuitWarning([] {
+        const Ref<MapEditorMain> editor = Instance();
+        if (!editor || !editor->m_CurrMapData ||
+            MapDataCreater::Snapshot(*editor->m_CurrMapData) == editor->m_SavedSnapshot)
+            return std::string();
+        return fmt::format("地圖 Map ( {} ) 有未儲存的變更：離開將放棄變更", editor->m_CurrMapData->DataID);
+    });
     Start(ILoadMain());
 }
 
@@ -111,6 +123,7 @@ Task MapEditorMain::ILoadGalaxyBackgroundScene(Action<> onFinished) {
 }
 
 void MapEditorMain::OnDestroyed() {
+    SystemDialog::SetQuitWarning(nullptr);
     if (m_ZoomTableTaken) GalaxyTouch::ZoomDistance = m_OrigZoomDistance;
     if (m_HidMainUI && MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, false);
     if (_Instance.Get() == this) _Instance = nullptr;
