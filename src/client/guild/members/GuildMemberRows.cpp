@@ -22,6 +22,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 
 REGISTER_COMPONENT(GuildExpandItem_New);
@@ -178,7 +179,10 @@ void GuildGroupExpandItem2_Single::SetData(const DataDetail& detail) {
 }
 
 void GuildGroupExpandItem2_Single::OnClickObject(int64_t playerID) {
-    ShowHint(playerID, IconLord_Leader->GetNode()->Position(), LabelName->Text());
+    // The bubble points at the card's top edge and stands above it where there is room, so that the member it acts on
+    // stays in sight.
+    const Rect card = ui::BoundsOf(GetNode());
+    ShowHint(playerID, GetNode()->ToWorld(Vec3{card.Center().x, card.YMax(), 0}), LabelName->Text());
 }
 
 void GuildGroupExpandItem4_Single::SetUp() {
