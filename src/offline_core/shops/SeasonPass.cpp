@@ -4,6 +4,7 @@
 
 #include "offline_core/economy/Items.h"
 #include "offline_core/frame/Feed.h"
+#include "offline_core/mail/Mailbox.h"
 #include "offline_core/shops/Schedules.h"
 
 namespace offline {
@@ -14,6 +15,9 @@ constexpr int kPointsPerDeed = 10;
 constexpr int kBankPercent = 10;
 
 enum Update { kNewSeason = 1, kPassBought };
+
+/// The system mail that brings what a season left uncollected.
+constexpr uint32_t kLeftRewardsRow = 108;
 
 /// A season has one big prize, whatever level and track it is asked for by.
 SeasonReward Normalised(SeasonReward reward) {
@@ -89,6 +93,26 @@ void SeasonPass::GrantPaidTrack() {
     updated.Post(kPassBought);
 }
 
+void SeasonPass::SendRewardsLeft() {
+    // What the player earned is the player's: the season's end does not take it away.
+    Goods left;
+    const auto leave = [&](SeasonReward reward) {
+        const int group = Waiting(reward);
+        if (group == 0) return;
+        m_State.collected.push_back(Normalised(reward));
+        for (const Stack& stack : Draw(group)) Add(left, stack);
+    };
+    leave({.kind = SeasonReward::kBigPrize});
+    for (int level = 1; level <= Level(); ++level) {
+        leave({level, false});
+        leave({level, true});
+    }
+    if (left.empty()) return;
+    Mail mail{.dataId = kLeftRewardsRow};
+    for (const Stack& stack : left) mail.attachments.push_back({stack.id, stack.amount});
+    The<Mailbox>().Deliver(core_api::MailType::SYSTEM_MAIL, core_api::ReportType::SYSTEM, std::move(mail));
+}
+
 void SeasonPass::Connect() {
     OnDeed([this](const Deed& deed) {
         if (m_State.period == 0) return;
@@ -102,6 +126,7 @@ void SeasonPass::Connect() {
 void SeasonPass::Tick() {
     const Schedule* seasons = scheduleTable.Find(kSchedule);
     if (Now() < m_State.ends || !seasons) return;
+    SendRewardsLeft();
     The<Wallet>().Grant(m_State.bank, Cause::kReward);
     The<Wallet>().Set(kPoints, 0, Cause::kCounter);
     const int period = PeriodAfter(m_State.period);

@@ -72,6 +72,8 @@ public:
 private:
     /// Its drop group if it can be collected now, else 0.
     int Waiting(SeasonReward reward) const;
+    /// Mails the player, at the season's end, the rewards earned and not collected.
+    void SendRewardsLeft();
 };
 
 }  // namespace offline
