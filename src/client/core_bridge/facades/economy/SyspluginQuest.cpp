@@ -191,8 +191,13 @@ void SyspluginQuest::HandOver(const RewardCallback& callback, int id, std::span<
 void SyspluginQuest::OnRespQuestReward(int, std::span<const int> gained) {
     const SysPluginTutorialFlow::FeatureHooks& tutorial = SysPluginTutorialFlow::Hooks();
     if (tutorial.inOpeningTutorial() && !tutorial.overlayShown()) return;
+    // A claim that the game refused brings nothing, as with Collect all.
+    if (gained.empty()) {
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        return;
+    }
     SendAllGetRewardQuestAd();
-    if (!gained.empty()) ShowGains(gained, false);
+    ShowGains(gained, false);
 }
 
 void SyspluginQuest::OnRespQuestAllReward(int, std::span<const int> gained) {
