@@ -476,10 +476,8 @@ private:
     /// Whether the tap awaited has been answered, by what is on the screen now.
     bool TapWasAnswered();
     Maybe<TapAwaited> m_TapAwaited;
-    /// Whether the taps made are held to be answered: in `tap-answered`, and in random play when
-    /// FARHOLD_LIVE_CONTROLS=1 asks for it, until the controls that it still finds dead are mended.
+    /// Whether the taps made are held to be answered: in `tap-answered`, and in random play.
     bool m_HoldsTaps = false;
-    static bool MonkeyHoldsTaps();
     /// What the screen showed at the end of the last move, by part, from which the parts that changed by themselves
     /// before a tap are told.
     std::map<std::string, std::string> m_LastLook;

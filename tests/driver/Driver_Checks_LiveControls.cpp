@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -360,9 +359,4 @@ void Driver::TapAnswered(std::string_view target) {
     TapAt(point);
     m_HoldsTaps = held;
     ExpectTapAnswered();
-}
-
-bool Driver::MonkeyHoldsTaps() {
-    const char* asked = std::getenv("FARHOLD_LIVE_CONTROLS");
-    return asked && std::string_view(asked) == "1";
 }

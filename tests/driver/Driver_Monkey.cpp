@@ -319,7 +319,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();
     m_TapAwaited.Reset();
-    m_HoldsTaps = MonkeyHoldsTaps();
+    m_HoldsTaps = true;
     try {
         if (resumed) {
             WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
@@ -446,6 +446,8 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
         PrintReached(seed, move, reached);
         throw JourneyFailure(fmt::format("at move {}{}: {}", move, TutorialState(), failure.what()));
     }
+    // A journey's own taps after random play are held only by `tap-answered`.
+    m_HoldsTaps = false;
     PrintReached(seed, count, reached);
 }
 
