@@ -113,6 +113,14 @@ constexpr LetGo kLetGo[] = {
                                         return chosen && chosen->IsActiveInHierarchy();
                                     });
      }},
+    {"the formation's Save or Load whose presets show, which wears its lit ring",
+     [](const Ref<Node>& hit) {
+         const std::string path = hit->Path();
+         if (!path.ends_with("/Btns/SaveTroopBtn") && !path.ends_with("/Btns/LoadTroopBtn")) return false;
+         // A button may be drawn without its ring.
+         const Ref<ui::Sprite> ring = engine::FindOptional<ui::Sprite>(hit, "Bg");
+         return ring && ring->SpriteName() == "Btn_CircleBg05";
+     }},
     {"a day of a week of quests already chosen, which shows picked",
      [](const Ref<Node>& hit) {
          const Ref<UI_SV_Activity_Tab> day = hit->FindInParents<UI_SV_Activity_Tab>();
