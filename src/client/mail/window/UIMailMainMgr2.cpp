@@ -38,6 +38,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
 
 REGISTER_COMPONENT(UIMailMainMgr2);
 
@@ -153,6 +154,14 @@ void UIMailMainMgr2::OnDisabled() {
 }
 
 void UIMailMainMgr2::OnFrame() {
+    // Read all with nothing unread, and Clear read with nothing read, show themselves off.
+    const auto offer = [](const Ref<Node>& holder, bool any) {
+        if (const Ref<ui::Button> button = holder ? holder->GetComponent<ui::Button>() : nullptr;
+            button && button->IsInteractable() != any)
+            button->SetInteractable(any);
+    };
+    offer(m_ReadAllBtn, !std::ranges::all_of(m_WarpperList, &ReportWarpper::IsRead));
+    offer(m_DeleteAllReadedBtn, std::ranges::any_of(m_WarpperList, &ReportWarpper::IsRead));
     if (!std::exchange(m_bLoadNextPage, false)) return;
     LoadPage(CurPage + 1, static_cast<int>(m_LoadingType));
 }
