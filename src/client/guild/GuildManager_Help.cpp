@@ -11,6 +11,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/research/UI_Tech_Mgr.h"
 #include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/GuildRecords.h"
 #include "core_api/records/HomeRecords.h"
@@ -76,6 +77,9 @@ void GuildManager::HelpAll() {
 
 void GuildManager::OnHelpAllResp_(int result, int hasHelped) {
     ShowResultMsg(result);
+    // The shared results keep the plain refusals quiet, and the help buttons stay as they were: they are told here.
+    if (result == GameResult::BASIC_ERROR || result == GameResult::BASIC_FAIL) Msg::ShowResult(GameResult::BASIC_FAIL);
+    if (result == GameResult::BASIC_INVALID) Msg::ShowResult(result);
     // The news of each help follows the answer, and says the same, so that the last word is not one of asking.
     data.helpedEveryone = hasHelped == 1;
     if (hasHelped == 1) Msg::Show(kHelpedEveryone);
