@@ -170,6 +170,20 @@ TEST_F(BuildContentTest, TheTextCheckNamesEachFaultyTranslationByFileIdAndLangua
                                      tap + "DE: there is no translation", tap + "FR: there is no translation"));
 }
 
+// Thai writes no spaces between words: a space parts phrases, and a line may break at it. A number keeps the word that
+// it counts on its line, as "8 ชั่วโมง" (8 hours) must, whatever the English holds.
+TEST_F(BuildContentTest, TheTextCheckHoldsAThaiNumberToTheWordAfterIt) {
+    Write("texts/t.csv", "ID,EN\n1,For 8 hours\n2,For 9 hours\n3,Helium-3 plants");
+    Write("texts/THA/t.csv",
+          "ID,EN,THA\n1,For 8 hours,เป็นเวลา 8 ชั่วโมง\n2,For 9 hours,เป็นเวลา 9\u00a0ชั่วโมง\n3,Helium-3 plants,"
+          "โรงงานฮีเลียม-3");
+    std::vector<std::string> found;
+    for (const std::string& problem : GatherTexts(Sources(m_Options.assets)).Problems({})) {
+        found.push_back(problem.substr(m_Options.assets.string().size() + 1));
+    }
+    EXPECT_THAT(found, testing::ElementsAre(testing::StartsWith("texts/THA/t.csv:2: text 1 in THA: ")));
+}
+
 TEST(ShelfPacker, NothingOverlapsOrLeavesItsPage) {
     engine::Random random(1);
     std::vector<PackedSize> sizes(200);

@@ -24,18 +24,21 @@ constexpr std::string_view kWithoutWordSpaces[] = {"CH", "CN", "JP", "THA"};
 /// What a translation must keep of its English: the placeholders, the colour and underline tags and the line breaks,
 /// each as often, and whether it starts or ends with a space; and where the English holds a number to its unit with a
 /// no-break space ("(1 min)"), that no number of the translation stands apart from the word after it, so that no line
-/// breaks between them.
+/// breaks between them. Thai holds every number to the Thai word after it so, whatever the English does: a space there
+/// parts phrases, and a line that breaks at it leaves the number without what it counts.
 struct Shape {
     std::vector<std::string> tokens;
     bool leadingSpace = false;
     bool trailingSpace = false;
-    bool gluedNumber = false;  ///< A digit followed by a no-break space.
-    bool looseNumber = false;  ///< A digit followed by an ordinary space and a word.
+    bool gluedNumber = false;      ///< A digit followed by a no-break space.
+    bool looseNumber = false;      ///< A digit followed by an ordinary space and a word.
+    bool looseThaiNumber = false;  ///< A digit followed by an ordinary space and a Thai letter.
 
     /// A language that writes no spaces between its words may leave out a space at the edge of the English, where it
     /// only parts the word from the one before or after: "35分" and "前" read "35分前".
     bool KeptBy(const Shape& translation, std::string_view language) const {
         if (gluedNumber && translation.looseNumber) return false;
+        if (language == "THA" && translation.looseThaiNumber) return false;
         if (translation.tokens == tokens && translation.leadingSpace == leadingSpace &&
             translation.trailingSpace == trailingSpace)
             return true;
@@ -57,6 +60,9 @@ struct Shape {
         static const std::regex kGlued("[0-9]\xC2\xA0"), kLoose("[0-9] [^0-9 ]");
         shape.gluedNumber = std::regex_search(text, kGlued);
         shape.looseNumber = std::regex_search(text, kLoose);
+        // The Thai letters, U+0E00 to U+0E7F, in UTF-8.
+        static const std::regex kLooseThai("[0-9] \xE0[\xB8\xB9]");
+        shape.looseThaiNumber = std::regex_search(text, kLooseThai);
         return shape;
     }
 };
