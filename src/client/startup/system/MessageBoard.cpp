@@ -82,7 +82,8 @@ std::vector<std::string>& MessageBoard::HeldForLoading() {
 
 bool MessageBoard::Loading() {
     // The first loading screen comes before the flow's own, and a game that has not yet loaded the base is signing in.
-    return !FlowMgr::instance || !FlowMgr::instance->IsBigLoadingComplete() || FlowMgr::instance->IsBigLoading();
+    const Ref<FlowMgr> flow = FlowMgr::instance;
+    return flow && (!flow->IsBigLoadingComplete() || flow->IsBigLoading());
 }
 
 void MessageBoard::ShowOnceLoaded(std::string text) {
