@@ -127,9 +127,8 @@ private:
 };
 
 constexpr int kFoundingPrice = 629;
-constexpr int kRenamingPrice = 631;
-constexpr int kRetaggingPrice = 632;
-constexpr int kBadgePrice = 633;
+/// A new name, a new tag and a new emblem cost the same credits.
+constexpr int kBannerPrice = 633;
 
 /// Empty for an unknown player.
 std::string NameOf(PlayerId player);

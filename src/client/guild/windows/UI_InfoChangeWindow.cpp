@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kWidth = 700, kHeight = 350;
 constexpr TextId kTips{456}, kEnter{100004001}, kUnchanged{528}, kBadCharacters{208114005}, kNoRoom{208114007};
-/// The designer constants of the prices of a new name and of a new tag.
-constexpr int kRenamingPrice = 631, kRetaggingPrice = 632;
+/// The designer constant of the price of a new name or tag, the one the guild's settings ask too.
+constexpr int kChangePrice = 633;
 
 struct TypeTexts {
     int limit, minimum;
@@ -64,8 +64,7 @@ void UI_InfoChangeWindow::SetUp(InfoChangeType type) {
     _InputController->SetInputDefultText(Format::GetTextData(texts.placeholder));
     _WindowFrame->SetTitle(Format::GetTextData(texts.title));
     _LabelMsgHint->SetText(Format::GetTextData(texts.hint));
-    const float price =
-        SysPluginData::GetModulusValue(type == InfoChangeType::ChangeGuildName ? kRenamingPrice : kRetaggingPrice);
+    const float price = SysPluginData::GetModulusValue(kChangePrice);
     _LabelMsgTips->SetText(Format::Text(kTips, Format::ValueFormat(engine::ToInt(price))));
     _LabelBtnEnter->SetText(Format::GetTextData(kEnter));
     _InputController->Init();
@@ -91,7 +90,7 @@ void UI_InfoChangeWindow::OnClickEnterMsg() {
     const GuildInfo guild = GuildManager::GetSelfGuildInfo().Or({});
     if (text == (name ? guild.name.str() : guild.short_name.str())) return Msg::Show(kUnchanged);
     // A new name or tag is paid in credits, which are spent only once the player agrees.
-    const float price = SysPluginData::GetModulusValue(name ? kRenamingPrice : kRetaggingPrice);
+    const float price = SysPluginData::GetModulusValue(kChangePrice);
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, engine::ToInt(price),
                                     {this, [this, text, name](int) { Send_(text, name); }});
 }

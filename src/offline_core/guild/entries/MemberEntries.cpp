@@ -236,13 +236,13 @@ core_api::Bool core_api::GamePlayer_SetNeedApplication(Bool isNeed) {
 
 core_api::Bool core_api::GamePlayer_GuildChangeShortName(const char* name) {
     return RequestTelling(guildNews.tagSet, [tag = CopyIn(name)] {
-        return The<Guilds>().ChangeBanner(kRetaggingPrice, [&](Banner& banner) { banner.tag = tag; });
+        return The<Guilds>().ChangeBanner(kBannerPrice, [&](Banner& banner) { banner.tag = tag; });
     });
 }
 
 core_api::Bool core_api::GamePlayer_GuildChangeName(const char* name) {
     return RequestTelling(guildNews.nameSet, [text = CopyIn(name)] {
-        return The<Guilds>().ChangeBanner(kRenamingPrice, [&](Banner& banner) { banner.name = text; });
+        return The<Guilds>().ChangeBanner(kBannerPrice, [&](Banner& banner) { banner.name = text; });
     });
 }
 
@@ -254,7 +254,7 @@ core_api::Bool core_api::GamePlayer_GuildChangeLanguage(int lang) {
 
 core_api::Bool core_api::GamePlayer_GuildChangeIcon(uint16_t icon_array_size, const uint16_t* icon_array) {
     return RequestTelling(guildNews.badgeSet, [badge = BadgeOf(icon_array_size, icon_array)] {
-        return The<Guilds>().ChangeBanner(kBadgePrice, [&](Banner& banner) { banner.badge = badge; });
+        return The<Guilds>().ChangeBanner(kBannerPrice, [&](Banner& banner) { banner.badge = badge; });
     });
 }
 
