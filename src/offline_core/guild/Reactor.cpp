@@ -77,19 +77,20 @@ Result Reactor::Open(int coreId, bool all) {
     return kSuccess;
 }
 
-Result Reactor::Fill(int times, Stack& reward) {
+Result Reactor::Fill(int times, int& filled) {
     Guild* guild = The<Guilds>().Own();
     if (!guild) return kNotInGuild;
     if (times < 1) return kInvalid;
     if (!The<Wallet>().Charge({{ResourceType::REACTOR_ENERGY, times * EnergyPerFill()}}, Cause::kPrice))
         return kNotEnoughResources;
-    reward = {ResourceType::GUILD_CREDITS, times * kCreditsPerFill};
-    The<Wallet>().Grant({reward}, Cause::kBought);
+    The<Wallet>().Grant({{ResourceType::GUILD_CREDITS, times * kCreditsPerFill}}, Cause::kBought);
 
     const ReactorLevel& level = LevelAt(guild->reactorExperience);
     guild->reactorEnergy += times * EnergyPerFill();
+    filled = 0;
     if (guild->reactorEnergy < level.m_Energy) return kSuccess;
-    m_State.treasures += guild->reactorEnergy / level.m_Energy;
+    filled = static_cast<int>(guild->reactorEnergy / level.m_Energy);
+    m_State.treasures += filled;
     m_State.treasureLevel = level.m_LV;
     m_State.treasureEnds = Now() + kDay;
     guild->reactorEnergy %= level.m_Energy;

@@ -49,7 +49,8 @@ public:
     const ReactorState& State() const { return m_State; }
     void GiveCore(PlayerId from, Deed deed, int item);
     Result Open(int coreId, bool all);
-    Result Fill(int times, Stack& reward);
+    /// Puts the player's energy in, paid back in guild credits; `filled` counts the bars it filled, each a treasure.
+    Result Fill(int times, int& filled);
     Result ClaimTreasure(int& drop);
 
     void Connect() override;

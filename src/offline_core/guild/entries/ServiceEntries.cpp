@@ -129,11 +129,12 @@ core_api::Bool core_api::GamePlayer_UseCore(uint16_t coreID, Bool bUseAll, OnRes
 }
 
 core_api::Bool core_api::GamePlayer_FillEnergy(int16_t fillTimes, OnRespNotifyCallBack_Int64_2Int callback) {
-    return RequestWith<Stack>([=](Stack& reward) { return The<Reactor>().Fill(fillTimes, reward); },
-                              [=](Result result, Stack reward) {
-                                  if (result != kSuccess) ReportRefusal(result);
-                                  Call(callback, The<Player>().Id(), reward.amount, reward.id);
-                              });
+    // The answer counts the bars filled, each a treasure to claim: only then is the player told the reactor is full.
+    return RequestWith<int>([=](int& filled) { return The<Reactor>().Fill(fillTimes, filled); },
+                            [=](Result result, int filled) {
+                                if (result != kSuccess) ReportRefusal(result);
+                                Call(callback, The<Player>().Id(), result == kSuccess ? filled : 0, 0);
+                            });
 }
 
 core_api::Bool core_api::GamePlayer_GetGuildTreasure(OnRespNotifyCallBack_Int2 callback) {
