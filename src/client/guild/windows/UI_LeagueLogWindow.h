@@ -46,6 +46,8 @@ public:
     void AddLogDataArray(const std::vector<ChatInfo>& chatInfoAry, bool addFront);
     void RegisterOnClickClose(Action<> callback) { _OnCloseCallback = std::move(callback); }
     void OnClickClose();
+    /// The back key closes the log as its close button does, where it only took it off the window stack.
+    void OnClose() override { OnClickClose(); }
     void SetNotice(bool yes);
     /// At the list's end, with ten entries or more and no page on its way.
     void OnChangeScrollBar();
