@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace offline {
 
 // Last, once every other domain has moved on.
@@ -76,6 +78,16 @@ std::vector<March*> OwnMarches() {
     return The<Marches>().Where([](const March& m) { return m.IsOwn(); });
 }
 
+/// Whether the march is in a fight whose report is yet to come: the attacker, the one attacked, or one that sits inside
+/// either side. That report counts every ship that the march lost since it set out.
+bool AwaitsReport(const March& march) {
+    const Battles& battles = The<Battles>();
+    if (march.battle != 0 || march.foe != 0 || !battles.AttackersOf(march.id).empty()) return true;
+    if (march.inside == 0) return false;
+    const March* host = The<Marches>().Find(march.inside);
+    return (host && host->battle != 0) || !battles.AttackersOf(march.inside).empty();
+}
+
 int ShipsOf(const Troop& troop) {
     int ships = 0;
     for (const ShipCount& entry : troop.ships) ships += entry.count;
@@ -89,21 +101,17 @@ void WorldAudit::Resume() {
     m_Started = false;
 }
 
-std::int64_t WorldAudit::FallenOut() const {
+std::int64_t WorldAudit::FallenOut(bool reported) const {
     std::int64_t fallen = 0;
     for (const March* march : OwnMarches()) {
-        if (!m_Unbalanced.contains(march->id)) fallen += march->fleet.Launched() - march->fleet.Ships();
+        if (m_Unbalanced.contains(march->id) || (reported && AwaitsReport(*march))) continue;
+        fallen += march->fleet.Launched() - march->fleet.Ships();
     }
     return fallen;
 }
 
 bool WorldAudit::Fighting() {
-    const Battles& battles = The<Battles>();
-    for (const March* march : OwnMarches()) {
-        if (march->battle != 0 || march->foe != 0 || !battles.AttackersOf(march->id).empty()) return true;
-        if (march->inside != 0 && !battles.AttackersOf(march->inside).empty()) return true;
-    }
-    return false;
+    return std::ranges::any_of(OwnMarches(), [](const March* march) { return AwaitsReport(*march); });
 }
 
 void WorldAudit::ReadReports() {
@@ -168,7 +176,9 @@ void WorldAudit::CheckMarches() {
         m_Started = true;
         m_Ended.clear();
         m_Gone = 0;
-        m_Reported = FallenOut();
+        // What the marches out lost in the fights that ended before is in reports filed before; what they lost so
+        // far in a fight that goes on, after a restart, is in the report that ends it.
+        m_Reported = FallenOut(true);
         m_LastMail = The<Mailbox>().LastId();
         m_PlunderTold = m_PlunderHome = {};
         return;

@@ -60,8 +60,9 @@ private:
     void ReadReports();
     /// Whether one of the player's marches is in a fight whose report is yet to come.
     static bool Fighting();
-    /// The ships of the player's marches out and balanced that have fallen since they set out.
-    std::int64_t FallenOut() const;
+    /// The ships of the player's marches out and balanced that have fallen since they set out; when `reported`, only
+    /// of those whose fights have all been reported.
+    std::int64_t FallenOut(bool reported = false) const;
     void CheckMarches();
     /// What a battle report tells the player's troops brought away from a raid on a base, which their marches bring
     /// home.
