@@ -50,7 +50,7 @@ bool MapEditorMain::MayLeaveOpenMap(int next) {
     if (!sameQuestion || now - m_DropAskedAt > kMostSecondsToAnswer) m_DropAskedAt = now;
     m_DropAskedFor = next;
     m_DropAskedWork = std::move(work);
-    ShowMsg(fmt::format("地圖 Map ( {} ) 有未儲存的變更：請先 Save map，或再按一次以放棄變更", m_CurrMapData->DataID));
+    ShowMsg(fmt::format("地圖 Map ( {} ) 有未儲存的變更：請先儲存地圖，或再按一次以放棄變更", m_CurrMapData->DataID));
     return false;
 }
 
