@@ -26,6 +26,7 @@
 #include "client/mail/window/UIMailListItem.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/mail/window/UIPagePersonal.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
@@ -541,7 +542,11 @@ void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
             MailManager::Instance().RemoveID(requestType, id);
         }
         OnRespNotifyCallBack_Array answer = nullptr;
-        if (answered && b + 1 == batches.size()) answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
+        if (answered && b + 1 == batches.size()) {
+            answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
+            // A slow answer shows that it is awaited, as every order's does, and holds the buttons until it comes.
+            TimeoutManager::Instance().StartTimeout(true);
+        }
         if (group) {
             SysPluginMail::DeleteBattleMailType(reportType == ReportType::TRANSPORT ? 1 : 2, answer);
         } else {
@@ -551,6 +556,7 @@ void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
 }
 
 void UIMailMainMgr2::OnDeleteCallback(std::span<const int>) {
+    TimeoutManager::Instance().CancelTimeout(true);
     const Ref<UIMailMainMgr2> self = instance;
     if (!self) return;
     self->SetupWapperList(self->CurrType(), true);
