@@ -444,7 +444,7 @@ TEST_F(GuildFeatures, TheHelpWindowCountsHelpsAgainstTheLimitAndHasNobodyToHelpW
     EXPECT_TRUE(speed->ListedRequests().empty());
     EXPECT_FALSE(speed->Child("HelpAllButton/UniversalButton")->IsActive());
     speed->OnClickHelpAllBtn_();
-    driver.Play("expect \"No one needs help now.\"");
+    driver.Play("expect \"No other member needs help now.\"");
 
     help->ClickRightTab_(UI_Guild_HelpMgr::TRANSPORT);
     EXPECT_FALSE(speed->IsActive());
