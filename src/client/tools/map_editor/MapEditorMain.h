@@ -260,6 +260,8 @@ private:
     /// Whether the open map may be left for `next` (0 for a new map): yes when nothing of it is unsaved, or when the
     /// designer, told what would be dropped, asks again; no, with the question on the bar, the first time.
     bool MayLeaveOpenMap(int next);
+    /// Whether a map is open; if none is, the bar says so.
+    bool HasOpenMap();
     void UpdateFastKeyCode();
     void NextViewMode();
     /// F8: the whole open map filled with guild resources, a test of their arrangement.

@@ -54,6 +54,12 @@ bool MapEditorMain::MayLeaveOpenMap(int next) {
     return false;
 }
 
+bool MapEditorMain::HasOpenMap() {
+    // A command on the open map says why it does nothing when no map is open.
+    if (!m_CurrMapData) ShowMsg("尚未開啟地圖：請先 Load 一張地圖");
+    return static_cast<bool>(m_CurrMapData);
+}
+
 void MapEditorMain::OnCreateMap() {
     // A form that is open keeps what the designer has typed into it until it is saved or closed.
     if (m_UIMapGroundSetEditWindow->IsActive()) return ShowMsg("請先儲存或關閉編輯中的表單");
@@ -138,7 +144,7 @@ void MapEditorMain::OnCreateMapFinished(Point coord) {
 }
 
 void MapEditorMain::OnSaveMap() {
-    if (!m_CurrMapData) return;
+    if (!HasOpenMap()) return;
     if (!m_MapDataCreater->CheckCoordGroupTableExist()) {
         if (const auto groups = m_MapTableMain->GetCoordinateGroupDataTable()) {
             std::vector<Designer_CoordinateGroupData> rows;
@@ -151,7 +157,7 @@ void MapEditorMain::OnSaveMap() {
 }
 
 void MapEditorMain::OnOutputAllMapJson() {
-    if (!m_CurrMapData) return;
+    if (!HasOpenMap()) return;
     m_MapTableMain->ChangeMapDataTable(*m_CurrMapData);
     m_MapTableMain->ChangeCoordGroupTable(m_MapDataCreater->GetCoordinateGroupDataTable());
     for (const MapEditorTableName table :
@@ -176,7 +182,7 @@ void MapEditorMain::OnTablesInput() {
 }
 
 void MapEditorMain::OnOutputAllMapArtObject() {
-    if (!m_CurrMapData) return;
+    if (!HasOpenMap()) return;
     m_MapDataCreater->SaveArtObjectGroup(
         MapDataCreater::CreateArtObjectGroup(m_CurrMapData->DataID, m_CurrMapData->CurrArtObjectDataTable));
     for (const MapArtObjectGroup& group : m_MapDataCreater->GetMapArtObjectGroupTable()) {
