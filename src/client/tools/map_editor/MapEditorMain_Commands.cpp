@@ -56,7 +56,7 @@ bool MapEditorMain::MayLeaveOpenMap(int next) {
 
 bool MapEditorMain::HasOpenMap() {
     // A command on the open map says why it does nothing when no map is open.
-    if (!m_CurrMapData) ShowMsg("尚未開啟地圖：請先 Load 一張地圖");
+    if (!m_CurrMapData) ShowMsg("尚未開啟地圖：請先讀取一張地圖");
     return static_cast<bool>(m_CurrMapData);
 }
 
