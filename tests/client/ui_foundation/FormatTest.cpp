@@ -137,9 +137,12 @@ TEST_F(TableTexts, ASpeedUpsLengthOnItsIconIsWrittenInThePlayersLanguage) {
 TEST_F(TableTexts, ShortTimesAndMonthsAreInThePlayersWordsAndAnElapsedTimeStandsWhereTheLanguagePutsItsAgo) {
     const struct {
         const char *language, *ago, *seconds, *march;
-    } cases[] = {{"EN", "35 min ago", "45sec(s)", "MAR"},  {"JP", "35分前", "45秒", "3月"},
-                 {"THA", "35 นาทีที่แล้ว", "45 วินาที", "มี.ค."}, {"RUS", "35 мин назад", "45 сек.", "МАР"},
-                 {"DE", "vor 35 Min.", "45 Sek.", "MÄR"},  {"FR", "il y a 35 min", "45 s", "MARS"}};
+    } cases[] = {{"EN", "35 min ago", "45sec(s)", "MAR"},
+                 {"JP", "35分前", "45秒", "3月"},
+                 {"THA", "35\u00a0นาทีที่แล้ว", "45\u00a0วินาที", "มี.ค."},
+                 {"RUS", "35 мин назад", "45 сек.", "МАР"},
+                 {"DE", "vor 35 Min.", "45 Sek.", "MÄR"},
+                 {"FR", "il y a 35 min", "45 s", "MARS"}};
     for (const auto& c : cases) {
         SysPlugin::Sys_SetLanguage(c.language);
         EXPECT_EQ(Format::SecondsPassFormat_WithString(35 * 60), c.ago) << c.language;
