@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <map>
 
 #include "client/hud/touch/GalaxyTouch.h"
@@ -75,24 +76,29 @@ TEST_F(EditorScene, StartsOverTheGalaxyWithItsOwnZoomLevelAndGivesTheTableBack) 
     EXPECT_NE(GalaxyTouch::ZoomDistance, before);
 }
 
-TEST_F(EditorScene, ItsOwnButtonsAndCaptionsReadInEnglish) {
-    // The row form's title and field names and the message line carry the designers' words, which stay as written.
+TEST_F(EditorScene, ItsOwnButtonsAndCaptionsSpeakTheLanguageOfItsMessages) {
+    // The designers' words are those of the editor's messages, as written in every language of the game; ids, paths
+    // and coordinates stay as those messages write them, "Map ID : 1".
     const Ref<Node> ui = editor->Child("MapEditorUI/UIRoot");
     const Ref<Node> form = ui->FindDescendant("UIMapGroundSetEditWindow");
     const Ref<Node> message = ui->FindDescendant("UIMapEditorMsg");
-    int read = 0;
+    int chineseLabels = 0;
     for (const Ref<ui::Label>& label : ui->FindAllInChildren<ui::Label>(true)) {
         if (Under(label->GetNode(), form) || Under(label->GetNode(), message)) continue;
-        ++read;
         const std::string_view text = label->Text();
         // Chinese characters begin with the bytes E4 to E9 in UTF-8.
         const bool chinese = std::ranges::any_of(text, [](char c) {
             const auto byte = static_cast<unsigned char>(c);
             return byte >= 0xE4 && byte <= 0xE9;
         });
-        EXPECT_FALSE(chinese) << label->GetNode()->Path() << " reads " << text;
+        chineseLabels += chinese;
+        const bool latin =
+            std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        const bool asMessagesWrite =
+            text.find("ID") != std::string_view::npos || text.find('/') != std::string_view::npos;
+        EXPECT_TRUE(chinese || !latin || asMessagesWrite) << label->GetNode()->Path() << " reads " << text;
     }
-    EXPECT_GT(read, 40);
+    EXPECT_GT(chineseLabels, 35);
 }
 
 TEST_F(EditorScene, ARefusedSaveSaysWhyOverTheFormThatStaysOpen) {
