@@ -28,6 +28,7 @@ enum class DeedKind {
     ResourceGathered,     ///< resource, amount
     Scouted,              ///< object type, 1
     BaseAttacked,         ///< 1 for a victory else 0, 1
+    BaseDefended,         ///< 1 for a victory else 0, 1
 };
 
 struct Deed {

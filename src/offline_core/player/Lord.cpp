@@ -149,6 +149,11 @@ void Lord::Hear(const Deed& deed) {
         case DeedKind::TechResearched: Earn(kExperiencePerDeed); break;
         case DeedKind::PirateBeaten: ++record.win; break;
         case DeedKind::BaseAttacked: ++(deed.subject ? record.win : record.lose); break;
+        case DeedKind::BaseDefended:
+            ++(deed.subject ? record.win : record.lose);
+            // A defence lost is a base lost: it burns.
+            if (!deed.subject) ++record.myCrash;
+            break;
         case DeedKind::Scouted: ++record.scout; break;
         case DeedKind::ResourceGathered: record.totalgatherRes += static_cast<uint32_t>(deed.amount); break;
         default: break;

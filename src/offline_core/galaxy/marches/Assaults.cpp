@@ -147,6 +147,7 @@ void FinishRaid(March& raider, BattleOutcome& outcome) {
     CountBaseBattle(raider.owner, outcome.won);
     CountBaseBattle(victim, !outcome.won);
     if (raider.IsOwn()) Announce({DeedKind::BaseAttacked, outcome.won ? 1 : 0});
+    if (IsSelf(victim)) Announce({DeedKind::BaseDefended, outcome.won ? 0 : 1});
     if (!outcome.won) return;
 
     Plunder(raider, victim, outcome);

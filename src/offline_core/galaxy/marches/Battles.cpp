@@ -349,13 +349,16 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
 
 void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won, bool lastBlow) {
     const Target target = attacker.target;
-    // The foe's losses are counted once, by the fight that struck the last blow.
-    if (attacker.IsOwn() && target.owner != 0 && lastBlow)
-        The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
     Fleet attackers = attacker.fleet;
     for (const March* helper : The<Marches>().Inside(attacker.id)) {
         attackers.ships.insert(attackers.ships.end(), helper->fleet.ships.begin(), helper->fleet.ships.end());
     }
+    // The foe's losses are counted once, by the fight that struck the last blow: those of the defenders for the
+    // player who attacks, those of the attackers for the player who defends.
+    if (attacker.IsOwn() && target.owner != 0 && lastBlow)
+        The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
+    if (IsSelf(target.owner) && !attacker.IsOwn() && lastBlow)
+        The<Player>().Profile().kills += attackers.Launched() - attackers.Ships();
     if (attacker.IsTroop()) TallyNeighbour(attacker.owner, attacker.fleet, lastBlow ? defenders : Fleet{});
     if (lastBlow && (target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP))
         TallyNeighbour(target.owner, held, attackers);
