@@ -38,6 +38,8 @@ namespace {
 
 constexpr TextId kBackToTheHunt{955000140};
 constexpr TextId kTheHunt{955000142};
+constexpr TextId kYes{20};
+constexpr TextId kNo{25};
 
 constexpr TextId kSigningIn{990000010};
 constexpr TextId kCheckingContent{990000011};
@@ -287,8 +289,8 @@ void StartGame::FirstSceneFinish(Ref<engine::Scene>) {
 void StartGame::OfferHunterReturn() {
     const Ref<SysPluginHunter> hunter = SysPlugin::instance->Hunter;
     if (hunter->GetPlayerHunterMapId() <= 0) return;
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kTheHunt),
-                                                {Format::GetTextData(kBackToTheHunt)},
-                                                {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }},
-                                                {hunter, [=] { hunter->CancelHunter(); }}, "YES", "NO");
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::DoubleCheck, Format::GetTextData(kTheHunt), {Format::GetTextData(kBackToTheHunt)},
+        {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }}, {hunter, [=] { hunter->CancelHunter(); }},
+        Format::GetTextData(kYes), Format::GetTextData(kNo));
 }
