@@ -137,6 +137,8 @@ void UI_HomeBuffer::InitBuffUI2() {
             if (kind == EBuffItemType::WAR) row->NoButton();
             if (single) break;
         }
+        // A kind of which the game has no item shows its title alone.
+        group->HideArrowWhileEmpty();
         group->Reposition();
     }
 }

@@ -42,6 +42,8 @@ public:
     bool IsItemExists(Ref<Node> itemObj) const { return std::ranges::count(itemList_, itemObj) > 0; }
     /// Does nothing while it is folded.
     void Reposition();
+    /// Takes its arrow away while it holds nothing to open or fold.
+    void HideArrowWhileEmpty() { Child("ExpandButton")->SetActive(!itemList_.empty()); }
     void SetTableSorting(ui::Arranger::Sorting sorting) { contentTable_->sort = sorting; }
 
 private:
