@@ -294,6 +294,8 @@ void SvActivityDayItem::OnRespGetRewardActivity(int result, int dropID) {
     if (Msg::ShowIfLost(result)) return;
     if (result != kResultReward) {
         engine::Log::Warning("SvActivityItem:OnRespGetRewardActivity error ,resutl is:{}", result);
+        // The day stays to be taken, and the player hears why the tap brought nothing.
+        Msg::ShowResult(result);
         return;
     }
     if (card) card->SetState(true, false);
