@@ -175,6 +175,7 @@ void SV_Crest_Store::InitTarget() {
     UniversalButton_UseItem->SetUp();
     SetupDefaultItemClickEvent();
     const Ref<Node> max = Obj_ItemPackageCount->Child("Btn_Max");
+    m_MaxButton = max->GetComponent<ui::Widget>();
     ui::Listen(max).click = {this, &SV_Crest_Store::OnClickBuy_Max};
     SetTextAt(max, "Label", Format::GetTextData(kMax));
 
@@ -342,6 +343,7 @@ void SV_Crest_Store::OnFrame() {
 }
 
 void SV_Crest_Store::OnClickBuy_Max(Ref<Node>) {
+    if (m_MaxButton->IsGrey()) return;
     Taps::PlayConfirm();
     SelectedCount = std::max(1, GetMaxUseAmount());
     DInput_ItemPackageCount->UpdateUIInputValue(false, SelectedCount);
@@ -385,6 +387,7 @@ void SV_Crest_Store::UpdateBuyCondiction() {
     Obj_ItemPackageCount->SetActive(item.m_Usable != 2);
     if (item.m_Usable != 0) return;
     const int most = GetMaxUseAmount();
+    m_MaxButton->SetGrey(SelectedCount >= std::max(1, most));
     if (most >= 2) {
         const bool canAdd = SelectedCount < most && SelectedCount <= item.m_ResourceLimit;
         ShowCountLooks(canAdd, !canAdd, SelectedCount >= 2, SelectedCount < 2, true);

@@ -145,6 +145,8 @@ private:
     Ref<UniversalButton> UniversalButton_Buy, UniversalButton_UseItem;
     std::array<Ref<Node>, 2> SpritePlus, SpriteMinus, Sp_ItemPackagePlus, Sp_ItemPackageMinus;
     Ref<Node> Wid_ItemPackage, Obj_ItemPackageCount;
+    /// Greyed while the count is already the most that can be used.
+    Ref<ui::Widget> m_MaxButton;
     /// Says where an item that the bag cannot use is used.
     Ref<ui::Label> m_UsedInLabel;
 
