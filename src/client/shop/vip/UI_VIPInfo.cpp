@@ -251,6 +251,13 @@ Task UI_VIPInfo::_ChangePage(int Lv) {
         m_VipPageCenterOnChild->CenterOn(page->GetNode());
     }
     m_VipProgress->Select(Lv - 1);
+    ShowPageArrows();
+}
+
+// An arrow shows only where there is a level to turn to.
+void UI_VIPInfo::ShowPageArrows() {
+    m_LeftPageSprite->SetActive(m_CurrLevelPage > 1);
+    m_RightPageSprite->SetActive(m_CurrLevelPage < MaxLv);
 }
 
 void UI_VIPInfo::UpdateLvDescription(int Lv) {
@@ -264,6 +271,7 @@ void UI_VIPInfo::OnPageCenter(Ref<Node> center) {
     if (page->VipLevel() == m_CurrLevelPage) return;
     m_CurrLevelPage = page->VipLevel();
     m_VipProgress->Select(m_CurrLevelPage - 1);
+    ShowPageArrows();
 }
 
 // The free daily gift

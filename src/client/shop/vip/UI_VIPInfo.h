@@ -66,6 +66,7 @@ public:
     void UpdateLimitTime();
     void UpdateRewardUIState();
     Task _ChangePage(int Lv);
+    void ShowPageArrows();
     void OnPageCenter(Ref<Node> center);
     void ShowVipPointHint(bool bShow);
     void OnClickAddPointBtn_();
