@@ -104,10 +104,10 @@ constexpr LetGo kLetGo[] = {
          return (path.ends_with("/Buttons/NextPage") && !guide->CanGoOn()) ||
                 (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
-    {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its lit face, its ring or its "
-     "check",
+    {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its lit face, its ring, its "
+     "check or its pick mark",
      [](const Ref<Node>& hit) {
-         return std::ranges::any_of(std::array{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon"},
+         return std::ranges::any_of(std::array{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon", "Pick"},
                                     [&](const char* look) {
                                         const Ref<Node> chosen = engine::FindOptional<Node>(hit, look);
                                         return chosen && chosen->IsActiveInHierarchy();
