@@ -47,10 +47,10 @@ TEST_F(VipWindow, TheNodesSpreadOverTheRowAndTheArrowsStopAtTheEnds) {
     EXPECT_FLOAT_EQ(row->Nodes().back()->LocalPosition().x, 448);
     EXPECT_EQ(static_cast<int>(window->Pages().size()), window->GetMaxLv());
     EXPECT_EQ(window->CurrentPage(), 1);
-    driver.Play("tap \"Pages > Left\"\n wait 0.5");
-    EXPECT_EQ(window->CurrentPage(), 1);
+    // At either end the arrow that would turn past it is not shown.
+    driver.Play("absent \"Pages > Left\"\n expect \"Pages > Right\"");
     window->UpdateLvDescription(window->GetMaxLv());
-    driver.Play("wait 1\n tap \"Pages > Right\"\n wait 0.5");
+    driver.Play("wait 1\n absent \"Pages > Right\"\n expect \"Pages > Left\"");
     EXPECT_EQ(window->CurrentPage(), window->GetMaxLv());
     EXPECT_EQ(row->SelectedIndex(), window->GetMaxLv() - 1);
 }
