@@ -17,6 +17,11 @@ const std::string& Format::GetTextData(TextId id) {
     return id == ChatTags::kBattleReportTitle ? title : id == ChatTags::kBattleReportSuffix ? suffix : none;
 }
 
+// A caption and its value, as the English table joins them.
+std::string Format::Captioned(std::string_view caption, std::string_view value) {
+    return engine::Concat(caption, ": ", value);
+}
+
 namespace {
 
 const std::string_view kOpen = ChatTags::kLinkPattern.substr(0, ChatTags::kLinkPattern.find("{0}"));
