@@ -45,6 +45,7 @@ const SysSettingAccountInfo& SysSettingAccountMgr::GetAccountInfo() {
     std::ranges::stable_sort(
         bindings, {}, [login](const VYXUserBindingProfile& binding) { return binding.getType() == login ? 0 : 1; });
     if (!bindings.empty()) {
+        account.deviceLogin = login == VYXLoginType::GUEST;
         account.bindStatus = Status::BINDING;
         account.bindPlatform = PlatformOf(bindings.front().getType());
         account.UID = bindings.front().getDisplayName();

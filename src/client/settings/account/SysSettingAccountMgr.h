@@ -73,6 +73,9 @@ struct SysSettingAccountInfo {
     SysSettingEnum::AccountBindPlatform bindPlatform = SysSettingEnum::AccountBindPlatform::NULL_;
     std::string UID;
     bool hasReward = false;
+    /// Played through the device's own login, not through the platform it is bound to: there is no platform session
+    /// to log out of.
+    bool deviceLogin = false;
 };
 
 /// Keeps the account record of the settings, built afresh from the SDK's session and the

@@ -184,8 +184,11 @@ void UI_BasicSetting_AccountWindow_MainInfo::SetUpReward_() {
     ShowIfPresent(rewardObj_, false);
 }
 
+// An account bound to Facebook or WeChat but played through the device's own login has no platform session to log
+// out of: it is offered the device account's ways to another account instead of a log out that could only lead back
+// to itself.
 void UI_BasicSetting_AccountWindow_MainInfo::SetUpAccountButtons_(const SysSettingAccountInfo& account) {
-    const bool bound = account.bindStatus == Status::BINDING;
+    const bool platformSession = account.bindStatus == Status::BINDING && !account.deviceLogin;
     const auto show = [&](MainBtn button) { ShowButton(Index(button), true, account.bindPlatform); };
     switch (account.bindPlatform) {
         case Platform::GOOGLE:
@@ -193,10 +196,15 @@ void UI_BasicSetting_AccountWindow_MainInfo::SetUpAccountButtons_(const SysSetti
             show(MainBtn::CHANGE_ACCOUNT);
             break;
         case Platform::FACEBOOK:
-            if (bound) show(MainBtn::LOGOUT);
+            if (platformSession) {
+                show(MainBtn::LOGOUT);
+            } else if (account.deviceLogin) {
+                show(MainBtn::CROSS_DEVICE);
+                show(MainBtn::CHANGE_ACCOUNT);
+            }
             break;
         case Platform::WECHAT:
-            if (bound) {
+            if (platformSession) {
                 show(MainBtn::REAL_NAME_AUTH);
                 show(MainBtn::LOGOUT);
             } else {
