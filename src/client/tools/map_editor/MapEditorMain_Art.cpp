@@ -160,6 +160,9 @@ void MapEditorMain::OnClickCreateArtObject(Vec3 /*pos*/) {
         if (!editor || path.empty()) return;
         editor->m_PendingTemplatePath = path;
         editor->m_ArtObjectSetViewer->Set({0, {path}, {}, {}, {1, 1, 1}});
+        // The piece under the pointer is not on the map yet: the bar says how it gets there.
+        const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+        ShowMsg(fmt::format("美術 {} 尚未放置：在地圖上雙擊放置，按右鍵取消", name));
     }));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshView.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/ui/Events.h"
 
 REGISTER_COMPONENT_AS("ArtObjectSet", SV_MapEditor::ArtObjectSet);
 REGISTER_COMPONENT_AS("ArtObjectUnit", SV_MapEditor::ArtObjectUnit);
@@ -59,9 +60,14 @@ void ArtObjectSet::ClearArtObject() {
     m_TargetArtObjData = {};
 }
 
+// The template waiting to be placed follows the pointer over the map; over the panel it is not drawn, so that it never
+// seems to have been placed under a button.
 void ArtObjectSet::OnFrame() {
     if (!m_TargetArtObj || !m_GalaxyCameraObj) return;
     const Vec2 pointer = engine::Input::Pointer();
+    const bool overMap = !ui::Events::IsOverUi(pointer);
+    if (m_TargetArtObj->IsActive() != overMap) m_TargetArtObj->SetActive(overMap);
+    if (!overMap) return;
     const Vec3 ground = MapEditorTouch::ScreenPointToPlanePoint(*m_GalaxyCameraObj, {pointer.x, pointer.y, 0});
     m_TargetArtObj->SetPosition({ground.x, 0, ground.z});
 }
