@@ -322,8 +322,12 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::InitButtons_() {
          signIn(VYXLoginType::GOOGLE_PLAY),
          {},
          Platform::GOOGLE},
+        // No to the bind's question is an answer: the account page comes back, unbound.
         {PlatformBtn::GOOGLE_BIND_CHECK, "GoogleBindCheck", 0, 200061019, bindTo(VYXLoginType::GOOGLE_PLAY),
-         message(955000153)},
+         Action<>::Ownerless([] {
+             Confirm();
+             BackToMainInfo();
+         })},
         {PlatformBtn::GOOGLE_LOGIN_CHECK, "GoogleLoginCheck", 0, 0, forward(Window::SUCCESS_SWITCH),
          message(955000154)},
         {PlatformBtn::FACEBOOK, "Facebook", 200061011, 0, forward(Window::FACEBOOK_SWITCH), {}, Platform::FACEBOOK},
@@ -525,6 +529,10 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::OnBound(VYXException error, std
     DevicePlatform::OnBindFinished(std::move(error), std::move(userId));
     if (!bound) return;
     Manager().GetAccountInfo();
+    BackToMainInfo();
+}
+
+void UI_BasicSetting_AccountWindow_PlatformInfo::BackToMainInfo() {
     if (Instance) Instance->ShowPlatformInfo(false);
     if (const Ref<UI_BasicSetting_AccountWindow_MainInfo> main = UI_BasicSetting_AccountWindow_MainInfo::Instance) {
         main->SetUp();

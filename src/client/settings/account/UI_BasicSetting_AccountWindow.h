@@ -85,6 +85,8 @@ private:
 
     void OnClickSuccessSwitchBtn();
     static void OnBound(VYXException error, std::string userId);
+    /// Leaves the platform page for the account page, filled afresh.
+    static void BackToMainInfo();
 
     std::array<SysSettingAccountMgr::ButtonGroup, static_cast<size_t>(SysSettingEnum::PlatformInfoBtn::MAX)> btnGroup;
     Ref<ui::Table> platformInfoTable_;
