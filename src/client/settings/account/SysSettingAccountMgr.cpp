@@ -49,6 +49,9 @@ const SysSettingAccountInfo& SysSettingAccountMgr::GetAccountInfo() {
         account.bindStatus = Status::BINDING;
         account.bindPlatform = PlatformOf(bindings.front().getType());
         account.UID = bindings.front().getDisplayName();
+        for (size_t i = 1; i < bindings.size(); ++i) {
+            account.moreBindings.emplace_back(PlatformOf(bindings[i].getType()), bindings[i].getDisplayName());
+        }
     } else if (PlatformOf(login) != Platform::NULL_) {
         // Signed in through a platform whose profile has not come yet.
         account.bindStatus = Status::BINDING;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Maybe.h"
@@ -76,6 +77,8 @@ struct SysSettingAccountInfo {
     /// Played through the device's own login, not through the platform it is bound to: there is no platform session
     /// to log out of.
     bool deviceLogin = false;
+    /// The other platforms the account is bound to, with the id of its account on each.
+    std::vector<std::pair<SysSettingEnum::AccountBindPlatform, std::string>> moreBindings;
 };
 
 /// Keeps the account record of the settings, built afresh from the SDK's session and the

@@ -89,6 +89,11 @@ void UI_BasicSetting_AccountWindow_MainInfo::InitAccountInfo_() {
     defBindInfoIcon_ = Find<ui::Sprite>("Info/DefaultBindInfo/Icon");
     defBindInfoUIDLabel_ = Find<ui::Label>("Info/DefaultBindInfo/UIDLabel");
     defBindInfoStatusLabel_ = Find<ui::Label>("Info/DefaultBindInfo/StatusLabel");
+    moreBindInfoObj_ = GetNode()->Find("Info/MoreBindInfo");
+    moreBindInfoTable_ = Find<ui::Table>("Info/MoreBindInfo");
+    moreBindInfoIcon_ = Find<ui::Sprite>("Info/MoreBindInfo/Icon");
+    moreBindInfoUIDLabel_ = Find<ui::Label>("Info/MoreBindInfo/UIDLabel");
+    moreBindInfoStatusLabel_ = Find<ui::Label>("Info/MoreBindInfo/StatusLabel");
     rewardObj_ = GetNode()->Find("Info/Reward");
     rewardTable_ = Find<ui::Table>("Info/Reward");
     rewardHintLabel_ = Find<ui::Label>("Info/Reward/HintLabel");
@@ -132,11 +137,12 @@ void UI_BasicSetting_AccountWindow_MainInfo::InitButtons_() {
 }
 
 void UI_BasicSetting_AccountWindow_MainInfo::ClearMainInfo() {
-    for (const Ref<ui::Label>& label : {playerVYXIDLabel_, vyxIDStatusLabel_, defBindInfoUIDLabel_,
-                                        defBindInfoStatusLabel_, rewardHintLabel_, rewardNumLabel_}) {
+    for (const Ref<ui::Label>& label :
+         {playerVYXIDLabel_, vyxIDStatusLabel_, defBindInfoUIDLabel_, defBindInfoStatusLabel_, rewardHintLabel_,
+          rewardNumLabel_, moreBindInfoUIDLabel_, moreBindInfoStatusLabel_}) {
         SetTextIfPresent(label, "");
     }
-    for (const Ref<ui::Sprite>& sprite : {defBindInfoIcon_, rewardIcon_}) {
+    for (const Ref<ui::Sprite>& sprite : {defBindInfoIcon_, rewardIcon_, moreBindInfoIcon_}) {
         if (sprite) sprite->SetSprite("");
     }
 }
@@ -174,6 +180,17 @@ void UI_BasicSetting_AccountWindow_MainInfo::SetUpDefaultBind_(const SysSettingA
         SetTextIfPresent(defBindInfoUIDLabel_, account.UID);
         SetTextIfPresent(defBindInfoStatusLabel_, Format::GetTextData(kBound));
         Relay(defBindInfoTable_);
+    }
+    // A second platform bound later is listed under the first.
+    const bool more = bound && !account.moreBindings.empty();
+    ShowIfPresent(moreBindInfoObj_, more);
+    if (more) {
+        const auto& [platform, uid] = account.moreBindings.front();
+        if (moreBindInfoIcon_)
+            moreBindInfoIcon_->SetSprite(SysSettingAccountMgr::GetBindAccountPlatformSpriteName(platform));
+        SetTextIfPresent(moreBindInfoUIDLabel_, uid);
+        SetTextIfPresent(moreBindInfoStatusLabel_, Format::GetTextData(kBound));
+        Relay(moreBindInfoTable_);
     }
     ShowButton(Index(MainBtn::DEFAULT_BIND), !bound, account.bindPlatform);
 }

@@ -51,11 +51,12 @@ private:
     void OnClickRealNameAuthButton_();
     void OnClickLogoutButton_();
 
-    Ref<Node> vyxIDObj_, defBindInfoObj_, rewardObj_;
-    Ref<ui::Table> vyxIDTable_, defBindInfoTable_, rewardTable_, buttonsTable_;
+    Ref<Node> vyxIDObj_, defBindInfoObj_, rewardObj_, moreBindInfoObj_;
+    Ref<ui::Table> vyxIDTable_, defBindInfoTable_, rewardTable_, buttonsTable_, moreBindInfoTable_;
     Ref<ui::Label> playerVYXIDLabel_, vyxIDStatusLabel_, defBindInfoUIDLabel_, defBindInfoStatusLabel_;
+    Ref<ui::Label> moreBindInfoUIDLabel_, moreBindInfoStatusLabel_;
     Ref<ui::Label> rewardHintLabel_, rewardNumLabel_;
-    Ref<ui::Sprite> defBindInfoIcon_, rewardIcon_;
+    Ref<ui::Sprite> defBindInfoIcon_, rewardIcon_, moreBindInfoIcon_;
     std::array<SysSettingAccountMgr::ButtonGroup, static_cast<size_t>(SysSettingEnum::MainInfoBtn::MAX)> btnGroup;
     Request OnClickDefaultBind_, OnClickCrossDevice_, OnChangeAccount_, OnClickLogout_;
     Action<> OnClickRealNameAuth_;
