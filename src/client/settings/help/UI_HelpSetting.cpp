@@ -64,6 +64,12 @@ void UI_HelpSetting::OnClickLiveSupportButton_() {
     VYXGameSDK::onLiveChat();
 }
 
+// Live support is the publisher's customer service, the page that the settings' own question button opens.
+void UI_HelpSetting::OnClickCustomerServiceButton_() {
+    SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    VYXGameSDK::onServiceURL();
+}
+
 void UI_HelpSetting::OnClickServiceButton_() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     ShowInWebView(UIWebView_, GetNode(), kService, kServiceText);

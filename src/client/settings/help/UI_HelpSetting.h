@@ -23,7 +23,7 @@ private:
     void OnClickLiveSupportButton_();
     void OnClickServiceButton_();
     void OnClickQandAButton_();
-    void OnClickCustomerServiceButton_() {}
+    void OnClickCustomerServiceButton_();
 
     Ref<ui::Label> titleLabel_;
     Ref<Node> gameGuideButtonObj_, privacyButtonObj_, customerServiceButtonObj_, serviceButtonObj_, qandaButtonObj_,
