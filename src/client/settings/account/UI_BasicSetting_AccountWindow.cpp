@@ -8,6 +8,7 @@
 #include "client/settings/AccountBindWindow.h"
 #include "client/settings/help/SettingPageParts.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/WindowFrame.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
@@ -610,6 +611,17 @@ void UI_BasicSetting_AccountWindow::SetUp() {
     Manager().currWindow = Window::MAIN_INFO;
     GetNode()->SetActive(true);
     PlayTweenWindow();
+    StackBackKey_();
+}
+
+void UI_BasicSetting_AccountWindow::StackBackKey_() {
+    UIManager::Instance().AddUI(GetNode(), {this, &UI_BasicSetting_AccountWindow::OnBackKey_});
+}
+
+void UI_BasicSetting_AccountWindow::OnBackKey_() {
+    const bool last = Manager().currWindow == Window::MAIN_INFO;
+    OnClickCloseBtn_();
+    if (!last && GetNode()->IsActive()) StackBackKey_();
 }
 
 void UI_BasicSetting_AccountWindow::OnClose() {

@@ -110,6 +110,9 @@ private:
     void InitWindowCtrl_();
     void InitWindowFrame_();
     void InitInfo_();
+    /// The back key takes the steps back that the close button takes, and so stays with the window until its last.
+    void StackBackKey_();
+    void OnBackKey_();
 
     Ref<WindowFrame> frame_;
     Ref<UI_BasicSetting_AccountWindow_MainInfo> mainInfo_;
