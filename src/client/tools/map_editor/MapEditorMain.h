@@ -171,6 +171,10 @@ public:
         table.erase(static_cast<uint32_t>(id));
     }
     bool CheckGroundSetDataExist(int id) const;
+    /// The open map's size in cells; none while no map is open.
+    Maybe<Point> OpenMapSize() const {
+        return HasMap() ? Maybe<Point>(Point(Setting().MapSizeX, Setting().MapSizeY)) : Maybe<Point>();
+    }
     bool CheckObjectArrayDataExist(int id) const;
     void ClearDrawDragGroundSet();
     void DrawDragGroundSet(Vec2 startCoord, Vec2 endCoord);

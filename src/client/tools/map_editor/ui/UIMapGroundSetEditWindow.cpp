@@ -291,6 +291,17 @@ bool UIMapGroundSetEditWindow::IsTaken(int id) const {
     }
 }
 
+// A ground set lies on the open map's cells, as one drawn on the map does; the form keeps one typed past its edge.
+bool UIMapGroundSetEditWindow::FitsOpenMap(const Designer_NewGroundSetData& row) {
+    const Ref<MapEditorMain> editor = MapEditorMain::Instance();
+    const Maybe<Point> size = editor ? editor->OpenMapSize() : Maybe<Point>();
+    if (!size) return true;
+    const auto inside = [&size](int x, int y) { return x >= 0 && y >= 0 && x < size->x && y < size->y; };
+    if (inside(row.PointX1, row.PointY1) && inside(row.PointX2, row.PointY2)) return true;
+    MapEditorMain::ShowMsg(fmt::format("地塊座標超出地圖範圍 [0,0] - [{},{}]", size->x - 1, size->y - 1));
+    return false;
+}
+
 void UIMapGroundSetEditWindow::OnEditSave() {
     const auto save = [this]<class Row>(const Action<Row>& callback) {
         const Maybe<Row> row = MergeFieldInfo(Row{}, m_EditFieldUnitList);
@@ -298,6 +309,9 @@ void UIMapGroundSetEditWindow::OnEditSave() {
         if (row->ID <= 0) return MapEditorMain::ShowMsg(fmt::format("ID ( {} ) 無效的數值", row->ID));
         if (m_IsCreate && IsTaken<Row>(row->ID)) {
             return MapEditorMain::ShowMsg(fmt::format("ID ( {} ) 資料已存在", row->ID));
+        }
+        if constexpr (std::is_same_v<Row, Designer_NewGroundSetData>) {
+            if (!FitsOpenMap(*row)) return;
         }
         if (callback) callback(*row);
         TweenPanel(false);

@@ -66,6 +66,7 @@ private:
     static Maybe<Row> MergeFieldInfo(Row data, const std::vector<Ref<UIEditFieldUnit>>& fieldUnitList);
     template <class Row>
     bool IsTaken(int id) const;
+    static bool FitsOpenMap(const Designer_NewGroundSetData& row);
     void ClearFieldUnitList();
     void CreateFieldUnit(const std::vector<EditFieldUnitData>& fieldUnitList);
     /// A copy of the form-row template in the form, set up.
