@@ -50,9 +50,7 @@ void UI_Format_Select_Page::OpenSelectPageFromRally(int slots) {
     type1_ship_list.clear();
     type2_ship_list.clear();
     type3_ship_list.clear();
-    for (int index = 0; index < SysPluginShip::GetShipInstanceCount(); ++index) {
-        ShipInstancePlugin stack;
-        SysPluginShip::GetShipInstanceByIndex(index, stack);
+    for (const ShipInstancePlugin& stack : SysPluginShip::GetFreeShipStacks()) {
         const Maybe<ShipData> row = SysPluginData::GetShipData(stack.m_DataID);
         const int type = row ? row->m_ShipType : 0;
         if (type == 1) type1_ship_list.push_back(stack);

@@ -1,5 +1,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 
+#include <algorithm>
+
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -52,6 +54,16 @@ void SysPluginShip::GetShipInstanceByIndex(int index, ShipInstancePlugin& ship_i
     core_api::ShipInstancePluginStruct ship;
     core_api::GamePlayer_GetShipInstanceByIndex(index, &ship);
     ship_instance = ShipInstancePlugin(ship);
+}
+
+std::vector<ShipInstancePlugin> SysPluginShip::GetFreeShipStacks() {
+    std::vector<ShipInstancePlugin> stacks(static_cast<std::size_t>(std::max(GetShipInstanceCount(), 0)));
+    for (int index = 0; index < std::ssize(stacks); ++index) {
+        ShipInstancePlugin& stack = stacks[index];
+        GetShipInstanceByIndex(index, stack);
+        stack.m_CurrNum = std::max(GetIdleShipCount(stack.m_ID), 0);
+    }
+    return stacks;
 }
 
 bool SysPluginShip::BuildShip(int shipId, int number, bool byRuby) {

@@ -36,6 +36,9 @@ public:
         return core_api::GamePlayer_GetShipInstanceTroopCount(instanceID);
     }
     static int GetIdleShipCount(int shipId) { return core_api::GamePlayer_GetIdleShipCount(shipId); }
+    /// Every stack in the core's order, each counting as `m_CurrNum` only its ships that no troop holds: those out on
+    /// a march, or in a troop at home, cannot be put into another troop.
+    static std::vector<ShipInstancePlugin> GetFreeShipStacks();
     static void GetShipBuffData() { core_api::GamePlayer_GetShipBuffData(); }
 
     // Building and upgrading

@@ -300,9 +300,8 @@ void UI_Format_Edit_Page::ShipDataListInit() {
     type1_ship_list.clear();
     type2_ship_list.clear();
     type3_ship_list.clear();
-    for (int index = 0; index < SysPluginShip::GetShipInstanceCount(); ++index) {
-        ShipInstancePlugin stack;
-        SysPluginShip::GetShipInstanceByIndex(index, stack);
+    // Only the ships at home and in no troop can be placed; the core refuses the others.
+    for (const ShipInstancePlugin& stack : SysPluginShip::GetFreeShipStacks()) {
         ship_list.push_back(stack);
         const Maybe<ShipData> row = SysPluginData::GetShipData(stack.m_DataID);
         const int type = row ? row->m_ShipType : 0;

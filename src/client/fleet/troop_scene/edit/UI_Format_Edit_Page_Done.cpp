@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "client/core_bridge/CoreCalls.h"
@@ -27,33 +26,6 @@ namespace {
 constexpr TextId kNoShips{218}, kNoPlaceableStack{900163}, kNoShipPlaced{900169}, kOverLimit{900161};
 constexpr TextId kDamagedShip{900162}, kDefendingNow{900997}, kChangedMeanwhile{900999};
 constexpr std::string_view kNoDoneAction = "Btn_Cb isn't assigned!";
-
-/// The names of the basic results, for the messages of a refused request.
-constexpr std::array<std::pair<int, std::string_view>, 18> kBasicResults{{
-    {GameResult::NONE, "NONE"},
-    {GameResult::DATA_VERSION_ERROR, "DATA_VERSION_ERROR"},
-    {GameResult::CHECK_SUCCESS, "CHECK_SUCCESS"},
-    {GameResult::GUILD_INVITE_CANCELLED, "GUILD_INVITE_CANCELLED"},
-    {GameResult::GUILD_DISMISSED, "GUILD_DISMISSED"},
-    {GameResult::LOGIN_REFUSED, "LOGIN_REFUSED"},
-    {GameResult::SERVER_SHUTDOWN, "SERVER_SHUTDOWN"},
-    {GameResult::LOGIN_NO_ACCOUNT, "LOGIN_NO_ACCOUNT"},
-    {GameResult::LOGIN_NO_TABLES, "LOGIN_NO_TABLES"},
-    {GameResult::LOGIN_ALREADY_RUNNING, "LOGIN_ALREADY_RUNNING"},
-    {GameResult::SAVE_RESTORED, "SAVE_RESTORED"},
-    {GameResult::SAVE_LOST, "SAVE_LOST"},
-    {GameResult::BASIC_NONE, "BASIC_NONE"},
-    {GameResult::BASIC_ERROR, "BASIC_ERROR"},
-    {GameResult::BASIC_FAIL, "BASIC_FAIL"},
-    {GameResult::BASIC_SUCCESS, "BASIC_SUCCESS"},
-    {GameResult::BASIC_CHECK_SUCCESS, "BASIC_CHECK_SUCCESS"},
-    {GameResult::BASIC_INVALID, "BASIC_INVALID"},
-}};
-
-std::string BasicResultName(int result) {
-    const auto found = std::ranges::find(kBasicResults, result, &std::pair<int, std::string_view>::first);
-    return found == kBasicResults.end() ? std::to_string(result) : std::string(found->second);
-}
 
 int CountNonZero(const std::vector<int>& ids) {
     return static_cast<int>(std::ranges::count_if(ids, [](int id) { return id != 0; }));
@@ -293,14 +265,15 @@ void UI_Format_Edit_Page::DoneEdit(const TroopInfo& info) {
 void UI_Format_Edit_Page::CreateTroopCB(int, int result) {
     TimeoutManager::Instance().CancelTimeout(true);
     if (result == kResultSuccess) return DoneAndCloseEditPage();
-    Msg::ShowRefusal("CreateTroopCB Result: " + BasicResultName(result), result);
+    // The player reads why in the player's language: a troop over the limit, ships no longer free, and so on.
+    Msg::ShowResult(result);
 }
 
 void UI_Format_Edit_Page::EditTroopCB(int result) {
     TimeoutManager::Instance().CancelTimeout(true);
     if (result == GameResult::SHIP_TROOP_CAPTAIN_ERROR) return Msg::Show(kDamagedShip);
     if (result == kResultSuccess) return DoneAndCloseEditPage();
-    Msg::ShowRefusal("EditTroop_Result: " + BasicResultName(result), result);
+    Msg::ShowResult(result);
 }
 
 void UI_Format_Edit_Page::DoneAndCloseEditPage() {
