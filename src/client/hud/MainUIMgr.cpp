@@ -201,8 +201,10 @@ MainUIMgr::_ButtonGroup MainUIMgr::_ButtonGroup::Of(const Ref<Node>& root, const
 
 void MainUIMgr::OnFrame() {
     if (!bInit || !SysPlugin::instance) return;
-    if (const uint32_t minute = SysPlugin::GetServerTime() / 60; std::exchange(m_ClockMinute, minute) != minute) {
-        const engine::DateTime now = SysPlugin::CurServerDateTime();
+    // The clock turns with the time it shows, so that it is never a minute behind.
+    const engine::DateTime now = SysPlugin::CurServerDateTime();
+    if (const auto minute = static_cast<uint32_t>(now.UnixSeconds() / 60);
+        std::exchange(m_ClockMinute, minute) != minute) {
         m_UTCTimeLabel->SetText("UTC " + Format::DayAndTime(now.Month(), now.Day(), now.Hour(), now.Minute()));
         if (LinkSystem::instance) LinkSystem::instance->m_PlayerPrefsMgr->CheckResetTodayNoShow();
     }
