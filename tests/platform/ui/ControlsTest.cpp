@@ -332,6 +332,30 @@ TEST_F(Controls, AnInputValidatesAndKeepsItsCaretInView) {
     EXPECT_TRUE(root->Child<ui::Label>("In/L")->Text().starts_with("-1."));
 }
 
+TEST_F(Controls, ACountsInputSelectsAllAtTheTouchThatFocusesItAndPlacesTheCaretAtTheNext) {
+    Show(R"(<Widget name="In" size="100 30" with="TextInput" validation="integer" selectsAllOnFocus="true">
+              <Label name="L" fill="0" align="left"/></Widget>
+            <Widget name="Away" size="50" offset="0 200" with="Button"/>)");
+    const auto input = root->Child<ui::TextInput>("In");
+    input->SetValue("300");
+    // Touched at its left, where the caret would stand before the first digit.
+    const Vec2 left{At("In").x + 2, At("In").Center().y};
+    Stroke(left, {}, 1);
+    Type("5");
+    EXPECT_EQ(input->Value(), "5");
+    RunSeconds(1);  // not a double tap, which selects all
+    Stroke(left, {}, 1);
+    Type("2");
+    EXPECT_EQ(input->Value(), "25");
+
+    input->selectsAllOnFocus = false;
+    Tap("Away");
+    RunSeconds(1);
+    Stroke(left, {}, 1);
+    Type("1");
+    EXPECT_EQ(input->Value(), "125");
+}
+
 TEST_F(Controls, ATextListDropsItsOldestParagraph) {
     Show(R"(<Label name="Log" with="TextList" maxParagraphs="2"/>)");
     for (const char* line : {"a", "b", "c"}) root->Child<ui::TextList>("Log")->Add(line);

@@ -1,5 +1,7 @@
 #include "platform/ui/controls/TextInput.h"
 
+#include <utility>
+
 #include "platform/base/Utf8.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -84,7 +86,12 @@ void TextInput::OnSelect(bool selected) {
     m_FirstShown = 0;
     if (selected) {
         g_Focused = this;
-        m_Buffer.MoveCaret(m_Buffer.Text().size());
+        m_SelectedByTouch = selectsAllOnFocus && static_cast<bool>(Events::CurrentTouch());
+        if (m_SelectedByTouch) {
+            m_Buffer.SelectAll();
+        } else {
+            m_Buffer.MoveCaret(m_Buffer.Text().size());
+        }
     } else if (g_Focused.Get() == this) {
         g_Focused = nullptr;
         engine::Input::EndTextEntry();
@@ -94,6 +101,8 @@ void TextInput::OnSelect(bool selected) {
 
 void TextInput::OnPress(bool pressed) {
     const Maybe<TouchState> touch = Events::CurrentTouch();
+    // The touch that selected all leaves the selection as it is, until it lets go.
+    if (std::exchange(m_SelectedByTouch, m_SelectedByTouch && pressed)) return;
     if (!pressed || !touch || !m_Focused) return;
     m_Buffer.MoveCaret(PlaceAt(touch->position));
     Show();
@@ -101,7 +110,7 @@ void TextInput::OnPress(bool pressed) {
 
 void TextInput::OnDrag(Vec2) {
     const Maybe<TouchState> touch = Events::CurrentTouch();
-    if (!touch || !m_Focused) return;
+    if (!touch || !m_Focused || m_SelectedByTouch) return;
     m_Buffer.MoveCaret(PlaceAt(touch->position), true);
     Show();
 }

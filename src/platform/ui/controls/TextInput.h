@@ -33,6 +33,9 @@ public:
     bool password = false;
     /// Enter breaks the line, and Ctrl+Enter submits.
     bool multiline = false;
+    /// The touch that gives it the focus selects all that it holds, so that what is typed then takes its place, as in
+    /// a count's field; a later touch places the caret.
+    bool selectsAllOnFocus = false;
 
     const std::string& Value() const { return m_Value; }
     void SetValue(std::string_view value);
@@ -95,8 +98,10 @@ private:
     std::array<Ref<Widget>, 3> m_SelectionMarks;
     double m_BlinkStart = 0;
     bool m_Focused = false;
-    FIELDS(onChange, onSubmit, label, limit, validation, password, multiline, m_Value, m_Placeholder, m_TextColor,
-           m_PlaceholderColor);
+    /// The touch under way gave the focus, and selected all.
+    bool m_SelectedByTouch = false;
+    FIELDS(onChange, onSubmit, label, limit, validation, password, multiline, selectsAllOnFocus, m_Value, m_Placeholder,
+           m_TextColor, m_PlaceholderColor);
 };
 ENUM_NAMES(TextInput::Validation, None, Integer, Decimal, Alphanumeric);
 

@@ -15,6 +15,8 @@ REGISTER_COMPONENT(Digit_UIInput);
 void Digit_UIInput::OnCreated() {
     InutObj = GetComponent<ui::TextInput>();
     if (!InutObj) return;
+    // A tap on a count selects it, so that the number typed then takes its place.
+    InutObj->selectsAllOnFocus = true;
     InutObj->onChange.Set({this, &Digit_UIInput::OnInputChange});
     InutObj->onSubmit.Set({this, &Digit_UIInput::OnInputSumit});
     ui::Listen(GetNode()).select = {this, &Digit_UIInput::ProcessSelectStatus};
