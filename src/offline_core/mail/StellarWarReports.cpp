@@ -48,10 +48,10 @@ void FileStellarWarReport(const March& attacker, const Fleet& defenders, int obj
     war.defenceShips = StellarShipsOf(defenders);
     // The attacker scores the power of the defenders' ships that fell, and counts them.
     float felled = 0;
-    for (const Squadron& squadron : defenders.ships) felled += squadron.power * (squadron.launched - squadron.count);
+    for (const Squadron& squadron : defenders.ships) felled += squadron.power * squadron.Fallen();
     war.attackScores = {{.name = NameOf(attacker.owner), .value = static_cast<int>(felled + 0.5f)}};
-    war.attackKills = {{.name = NameOf(attacker.owner), .value = defenders.Launched() - defenders.Ships()}};
-    war.defenceKills = {{.name = guards, .value = attackers.Launched() - attackers.Ships()}};
+    war.attackKills = {{.name = NameOf(attacker.owner), .value = defenders.Fallen()}};
+    war.defenceKills = {{.name = guards, .value = attackers.Fallen()}};
     Deliver(std::move(war));
 }
 

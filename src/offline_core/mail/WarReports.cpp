@@ -39,17 +39,18 @@ struct Side {
     std::vector<std::pair<PlayerId, Fleet>> troops;  ///< The leader's first.
 };
 
-/// Ships towed home for repair are badly hit; only the rest are lost.
+/// Ships towed home for repair are badly hit; only the rest are lost. A fleet that fought before goes into this fight
+/// with what that fight left it.
 WarLine LineOf(const Squadron& squadron) {
-    const int fallen = squadron.launched - squadron.count;
+    const int fallen = squadron.Fallen();
     const int towed = std::clamp(squadron.towed, 0, fallen);
-    return {.design = squadron.design, .before = squadron.launched, .heavy = towed, .lost = fallen - towed};
+    return {.design = squadron.design, .before = squadron.count + fallen, .heavy = towed, .lost = fallen - towed};
 }
 
 std::vector<WarLine> LinesOf(const Fleet& fleet) {
     std::vector<WarLine> lines;
     for (const Squadron& squadron : fleet.ships) {
-        if (squadron.launched > 0) lines.push_back(LineOf(squadron));
+        if (squadron.count + squadron.Fallen() > 0) lines.push_back(LineOf(squadron));
     }
     return lines;
 }
@@ -75,7 +76,7 @@ std::vector<WarLine> LinesOf(const Side& side) {
 int PowerLost(const Side& side) {
     float power = 0;
     for (const auto& [player, fleet] : side.troops) {
-        for (const Squadron& squadron : fleet.ships) power += squadron.power * (squadron.launched - squadron.count);
+        for (const Squadron& squadron : fleet.ships) power += squadron.power * squadron.Fallen();
     }
     return static_cast<int>(std::lround(power));
 }
@@ -151,7 +152,7 @@ WarAccount AccountOf(const Side& side, const Side& foe, Cell battle, int key) {
                        .portrait = base.portrait,
                        .guildId = static_cast<int>(base.guild)};
     int killed = 0;
-    for (const auto& [player, troop] : foe.troops) killed += troop.Launched() - troop.Ships();
+    for (const auto& [player, troop] : foe.troops) killed += troop.Fallen();
     account.kills = {killed};
     return account;
 }

@@ -99,10 +99,10 @@ void Release(March& defender) {
 void TallyNeighbour(PlayerId player, const Fleet& own, const Fleet& foe) {
     if (IsSelf(player) || !The<Neighbours>().Find(player)) return;
     float lost = 0;
-    for (const Squadron& squadron : own.ships) lost += squadron.power * (squadron.launched - squadron.count);
+    for (const Squadron& squadron : own.ships) lost += squadron.power * squadron.Fallen();
     Base& base = The<Neighbours>().Edit(player);
     base.power = std::max<std::int64_t>(base.power - static_cast<std::int64_t>(std::lround(lost)), 0);
-    base.kills += foe.Launched() - foe.Ships();
+    base.kills += foe.Fallen();
 }
 
 }  // namespace
@@ -355,10 +355,8 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
     }
     // The foe's losses are counted once, by the fight that struck the last blow: those of the defenders for the
     // player who attacks, those of the attackers for the player who defends.
-    if (attacker.IsOwn() && target.owner != 0 && lastBlow)
-        The<Player>().Profile().kills += defenders.Launched() - defenders.Ships();
-    if (IsSelf(target.owner) && !attacker.IsOwn() && lastBlow)
-        The<Player>().Profile().kills += attackers.Launched() - attackers.Ships();
+    if (attacker.IsOwn() && target.owner != 0 && lastBlow) The<Player>().Profile().kills += defenders.Fallen();
+    if (IsSelf(target.owner) && !attacker.IsOwn() && lastBlow) The<Player>().Profile().kills += attackers.Fallen();
     if (attacker.IsTroop()) TallyNeighbour(attacker.owner, attacker.fleet, lastBlow ? defenders : Fleet{});
     if (lastBlow && (target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP))
         TallyNeighbour(target.owner, held, attackers);
@@ -383,6 +381,14 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
         // A garrison destroyed leads nothing: its captains are seen again with the ships that come back or rebuild.
         if (kept->fleet.Ships() == 0) kept->fleet.captains.clear();
     }
+
+    // The report told what every fleet of the fight lost so far; a fleet that fights again, such as one attacked
+    // where it camps, or on its way home, is told its next fight from here.
+    for (March* fought : The<Marches>().Inside(attacker.id)) fought->fleet.Told();
+    for (March* fought : The<Marches>().Inside(target.id)) fought->fleet.Told();
+    if (March* defender = The<Marches>().Find(target.id)) defender->fleet.Told();
+    if (const auto gone = m_Gone.find(target.id); gone != m_Gone.end()) gone->second.Told();
+    attacker.fleet.Told();
 
     if (won) {
         for (March* helper : The<Marches>().Inside(target.id)) The<Marches>().SendHome(*helper);

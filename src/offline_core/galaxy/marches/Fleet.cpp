@@ -60,6 +60,17 @@ int Fleet::Launched() const {
     return Total(*this, [](const Squadron& squadron) { return squadron.launched; });
 }
 
+int Fleet::Fallen() const {
+    return Total(*this, [](const Squadron& squadron) { return squadron.Fallen(); });
+}
+
+void Fleet::Told() {
+    for (Squadron& squadron : ships) {
+        squadron.told = squadron.launched - squadron.count;
+        squadron.towed = 0;
+    }
+}
+
 float Fleet::Attack() const {
     return Total(*this, [](const Squadron& squadron) { return squadron.attack * squadron.count; });
 }

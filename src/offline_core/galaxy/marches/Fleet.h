@@ -9,6 +9,9 @@ namespace offline {
 
 /// The ships of one design in a fleet, with what one of them was worth when it set out.
 struct Squadron {
+    /// The ships that fell since the last battle report that told of this fleet, or since the launch.
+    int Fallen() const { return launched - told - count; }
+
     int design = 0;
     int instance = 0;  ///< The player's stack that they belong to; 0 for anybody else's.
     int count = 0;
@@ -17,8 +20,9 @@ struct Squadron {
     float attack = 0;
     float power = 0;
     std::vector<int> modules{};
-    int towed = 0;  ///< Of the player's ships that fell since the launch, those towed home to the docks for repair.
-    FIELDS(design, instance, count, launched, hull, attack, power, modules, towed);
+    int towed = 0;  ///< Of the player's ships fallen since the last report, those towed home to the docks for repair.
+    int told = 0;   ///< Of the ships fallen since the launch, those that the reports of earlier fights counted.
+    FIELDS(design, instance, count, launched, hull, attack, power, modules, towed, told);
 };
 
 struct Officer {
@@ -35,6 +39,10 @@ struct Fleet {
 
     int Ships() const;
     int Launched() const;
+    /// The ships that fell since the last battle report that told of this fleet: each report tells its own fight.
+    int Fallen() const;
+    /// A report has told what the fleet lost so far; the next one counts from here.
+    void Told();
     float Attack() const;
     float Hull() const;
     float LaunchedHull() const;
