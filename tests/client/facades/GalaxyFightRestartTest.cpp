@@ -1,5 +1,8 @@
 #include "client/facades/GalaxyTest.h"
+#include "core_api/Player.h"
 #include "core_api/enums/FreeGoState.h"
+
+#include <numeric>
 
 namespace {
 
@@ -48,5 +51,35 @@ INSTANTIATE_TEST_SUITE_P(, GalaxyFightRestart,
                              return std::get<0>(info.param).name + std::string("AfterSecond") +
                                     std::to_string(std::get<1>(info.param));
                          });
+
+// A rival's fleet that leaves in the middle of the player's attack ends the fight, which is told at the attacker's next
+// round with what the rival had lost until it left: the player's kills count those ships, also when the game was
+// quit and started again just after it left.
+class GalaxyTargetLeaves : public GalaxyTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GalaxyTargetLeaves, TheFightItLeftCountsWhatItLost) {
+    const bool restart = GetParam();
+    Offline("GiveShips", 1001, 1000);
+    Offline("GiveShips", 2001, 200);
+    Offline("NeighbourLevel", kRival, 10);
+    Offline("NeighbourMarch", kRival, FreeGoState::GO_MINING, 3, 1);
+    Skip(30);
+    Offline("March", FreeGoState::GO_PLAYER, 3, 1, 420);
+    AwaitState(FreeGoState::IN_PLAYER);
+    Skip(3);
+    const MarchObjectData rival = *Galaxy::GetMarchObjectData(OwnMarch()->target_obj_id);
+    const int fallen = static_cast<int>(rival.total_ship_num) -
+                       std::accumulate(rival.ship_num_array.begin(), rival.ship_num_array.end(), 0);
+    ASSERT_GT(fallen, 0) << "the rounds fought cost the rival nothing";
+    ASSERT_EQ(core_api::GamePlayer_GetKillCounter(), 0);
+
+    Offline("NeighboursHome");
+    if (restart) Restart();
+    AwaitState(FreeGoState::IN_HOME);
+    EXPECT_EQ(core_api::GamePlayer_GetKillCounter(), fallen);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GalaxyTargetLeaves, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithARestart" : "WithoutARestart"; });
 
 }  // namespace

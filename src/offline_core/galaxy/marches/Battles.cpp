@@ -303,15 +303,16 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
     March* defender = The<Marches>().Find(target.id);
     const bool escaped = The<Marches>().Resolve(attacker.order).id != target.id || (defender && defender->moving);
     const Result why = escaped ? kTargetGone : rules.check(attacker, target);
-    const auto left = m_Gone.find(target.id);
+    Fleet* left = GoneFleetOf(target.id);
     const auto forget = [&] {
-        if (left != m_Gone.end() && AttackersOf(target.id).empty()) m_Gone.erase(left);
+        if (left && AttackersOf(target.id).empty())
+            std::erase_if(m_State.gone, [&](const GoneFleet& gone) { return gone.march == target.id; });
     };
     if (why != kSuccess && attacker.count == 0) {
         The<Marches>().TurnBack(attacker, why);
         return forget();
     }
-    Fleet& theirFleet = defender ? defender->fleet : left != m_Gone.end() ? left->second : GarrisonOf(target);
+    Fleet& theirFleet = defender ? defender->fleet : left ? *left : GarrisonOf(target);
     const Side ours(attacker.id, attacker.fleet, &attacker);
     const Side theirs(target.id, theirFleet, defender);
     // Once rounds were fought, a target that gets away ends the fight unwon: both sides have its report of what they
@@ -387,7 +388,7 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
     for (March* fought : The<Marches>().Inside(attacker.id)) fought->fleet.Told();
     for (March* fought : The<Marches>().Inside(target.id)) fought->fleet.Told();
     if (March* defender = The<Marches>().Find(target.id)) defender->fleet.Told();
-    if (const auto gone = m_Gone.find(target.id); gone != m_Gone.end()) gone->second.Told();
+    if (Fleet* gone = GoneFleetOf(target.id)) gone->Told();
     attacker.fleet.Told();
 
     if (won) {
@@ -428,6 +429,11 @@ void Battles::Publish(LiveReport report) {
     });
 }
 
+Fleet* Battles::GoneFleetOf(ObjectId march) {
+    const auto found = std::ranges::find(m_State.gone, march, &GoneFleet::march);
+    return found == m_State.gone.end() ? nullptr : &found->fleet;
+}
+
 const LiveReport* Battles::FindReport(int id) const {
     const auto age = static_cast<std::size_t>(m_LastReport - id);
     return age < m_Reports.size() ? &m_Reports[m_Reports.size() - 1 - age] : nullptr;
@@ -439,7 +445,7 @@ void Battles::Resume() {
 
 void Battles::Connect() {
     The<Marches>().OnRemoved([this](const March& march) {
-        if (!AttackersOf(march.id).empty()) m_Gone.insert_or_assign(march.id, march.fleet);
+        if (!AttackersOf(march.id).empty()) m_State.gone.push_back({march.id, march.fleet});
         Rejoin(march);
     });
 }
@@ -457,7 +463,6 @@ void Battles::Tick() {
 void Battles::Reset() {
     SavedDomain::Reset();
     m_Fights.clear();
-    m_Gone.clear();
     m_Reports.clear();
 }
 

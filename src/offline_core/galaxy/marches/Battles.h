@@ -73,10 +73,18 @@ struct Garrison {
     FIELDS(key, fleet, fought);
 };
 
+/// A fleet that went home while it was being fought, as it left, for the report that ends each of those fights.
+struct GoneFleet {
+    ObjectId march = 0;
+    Fleet fleet;
+    FIELDS(march, fleet);
+};
+
 struct BattlesState {
     std::vector<Garrison> garrisons;
     std::uint32_t lastBattle = 0;
-    FIELDS(garrisons, lastBattle);
+    std::vector<GoneFleet> gone;
+    FIELDS(garrisons, lastBattle, gone);
 };
 
 /// Where a neighbour's ships are: its whole fleet is those at home, those out on the map and those lost, until the
@@ -132,13 +140,13 @@ private:
     /// A neighbour's garrison long out of a fight is whole again but for the ships that are out.
     void Rebuild(Garrison& garrison, PlayerId neighbour);
     void Publish(LiveReport report);
+    /// The fleet of a march that went home while it was being fought, or null.
+    Fleet* GoneFleetOf(ObjectId march);
 
     /// Each fight's target and attacker.
     std::set<std::pair<ObjectId, ObjectId>> m_Fights;
     /// Each kind of attack by the state of its order.
     std::map<int, AssaultRules> m_Assaults;
-    /// The fleets that went home while they were being fought, for the report that ends each of those fights.
-    std::map<ObjectId, Fleet> m_Gone;
     std::deque<LiveReport> m_Reports;
     int m_LastReport = 0;
     std::vector<std::function<void(const BattleOutcome&)>> m_Listeners;
