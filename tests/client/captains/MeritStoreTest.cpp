@@ -94,7 +94,7 @@ TEST_F(MeritStore, TheDailyFreeDrawsCountTheRecruitmentBuildingsShare) {
     driver.Core("SetBuilding", {"112", "1"});
     Open();
     // The constant's two a day, and one more from the building's first level.
-    driver.ExpectText("FreeLotteryInfo > LotteryAmountLabel", "Free draws: */3");
+    driver.ExpectText("FreeLotteryInfo > LotteryAmountLabel", "Silver Recruitment free draws: */3");
 }
 
 }  // namespace

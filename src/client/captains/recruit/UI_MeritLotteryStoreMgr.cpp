@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/MeritLotteryStoreManager.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr TextId kTitle{900441}, kInfoTitle{651}, kRuleTitle{901141}, kRuleMsg{901142}, kDraw{900442}, kFree{900380},
     kOpensIn{900783}, kTimeLeft{100000014}, kClosed{900975}, kNextFree{901398}, kTimesN{100002004},
     kFreeLeft{992000100}, kDrops{992000101};
-constexpr int kMultiCapConstant = 261, kDailyFreeDrawsConstant = 262;
+constexpr int kMultiCapConstant = 261, kDailyFreeDrawsConstant = 262, kSilverPool = 1;
 constexpr int kRevealDepth = 100;
 
 bool Scheduled(const Maybe<MeritLotteryData>& pool) {
@@ -89,7 +90,10 @@ void UI_Merit_FreeLotteryInfo::Refresh() {
     cdCompleteTime_ = wallet->GetResourceValue(ResourceType::MERITLOTTERY_FREE_CD);
     cdRemainTime_ = std::max(cdCompleteTime_ - serverTime_, 0);
     if (!lotteryAmountLabel_ || !cooldownTimeLabel_ || !resetTimeLabel_) return;
-    lotteryAmountLabel_->SetText(Format::Text(kFreeLeft, currentFreeAmount_, fmt::format("{}", maxFreeAmount_)));
+    // The free draws are the silver recruitment's, so the panel names that pool: a draw here leaves one fewer there.
+    const Maybe<MeritLotteryData> silver = SysPluginStore::GetMeritLotteryData(kSilverPool);
+    lotteryAmountLabel_->SetText(Format::Text(kFreeLeft, currentFreeAmount_, fmt::format("{}", maxFreeAmount_),
+                                              silver ? Format::GetTextData(TextId{silver->m_NameID}) : ""));
     cooldownTimeLabel_->SetText(Format::Text(kNextFree, Format::ConvertToTimeFormat(cdRemainTime_)));
     const bool left = currentFreeAmount_ > 0;
     lotteryAmountLabel_->GetNode()->SetActive(left && cdRemainTime_ <= 0);
