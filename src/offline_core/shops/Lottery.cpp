@@ -1,5 +1,7 @@
 #include "offline_core/shops/Lottery.h"
 
+#include <algorithm>
+
 #include "core_api/enums/ResourceType.h"
 #include "offline_core/captains/Captains.h"
 #include "offline_core/economy/Bonuses.h"
@@ -21,18 +23,23 @@ struct FreeDraws {
     int left;
     int due;
     int wait;
+    bool daily;  ///< Refilled at the daily reset, rather than when its wait is over.
 };
 
-constexpr FreeDraws kSilver{1, ResourceType::MERITLOTTERY_FREE, ResourceType::MERITLOTTERY_FREE_CD, 5 * kMinute};
+constexpr FreeDraws kSilver{1, ResourceType::MERITLOTTERY_FREE, ResourceType::MERITLOTTERY_FREE_CD, 5 * kMinute, true};
 constexpr FreeDraws kGolden{2, ResourceType::MERITLOTTERY_GOLD_FREE, ResourceType::MERITLOTTERY_GOLD_FREE_RESET,
-                            2 * kDay};
+                            2 * kDay, false};
 
 bool TakeFreeDraw(int pool) {
     Wallet& wallet = The<Wallet>();
     for (const FreeDraws& free : {kSilver, kGolden}) {
         if (free.pool != pool || wallet.Amount(free.left) == 0 || Now() < wallet.Amount(free.due)) continue;
-        wallet.Set(free.left, wallet.Amount(free.left) - 1, Cause::kCounter);
-        wallet.Set(free.due, static_cast<int>(Now() + free.wait), Cause::kCounter);
+        const int left = wallet.Amount(free.left) - 1;
+        wallet.Set(free.left, left, Cause::kCounter);
+        // The next free draw after the day's last is the one that the daily reset brings: the time kept is when a
+        // draw is free again, which the windows count down to.
+        const Time due = std::max(Now() + free.wait, left == 0 && free.daily ? NextDailyReset() : Time{0});
+        wallet.Set(free.due, static_cast<int>(due), Cause::kCounter);
         return true;
     }
     return false;
