@@ -230,6 +230,8 @@ public:
     static void SetGuildChangeIcon(int count, std::span<const uint16_t> parts);
     static void DismissGuild();
     static void DismissGuildCancel();
+    /// The whole seconds left before the own guild goes, 0 while it is not being disbanded.
+    static int DisbandSecondsLeft();
     static void ShowGuildChangeLanguageWindow(Action<> onClose, Action<const LangInfo&> onConfirm);
     static void ShowGuildChangeIconWindow(const GuildInfo& guild, int depth, Action<> onClose,
                                           Action<const std::vector<uint16_t>&> onConfirm, int creditPrice,

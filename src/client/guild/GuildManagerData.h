@@ -54,8 +54,9 @@ struct GuildManagerData {
     int16_t selfMapID = 0;
     bool isWaitUserDetail = false;
     uint32_t queryArmyGroupsGuildID = 0;
-    /// The own guild is being disbanded: the player's leaving is its end, and is told so.
-    bool disbanding = false;
+    /// While the own guild is being disbanded, the world time at which it goes, else 0: the player's leaving is its
+    /// end, and is told so.
+    uint32_t disbandingUntil = 0;
     /// The member whom the player expels, until the guild has told of their going.
     int64_t expelling = 0;
     /// The player's last help was a help for all, whose news each says so.

@@ -204,7 +204,7 @@ void GuildManager::QuitGuildResp_(int64_t playerID, const char* playerName) {
     if (!self) {
         if (std::exchange(data.expelling, 0) != playerID) Msg::Show(Format::Text(kMemberLeft, name));
     } else {
-        Msg::Show(Format::GetTextData(std::exchange(data.disbanding, false) ? kGuildDisbanded : kSelfLeft));
+        Msg::Show(Format::GetTextData(std::exchange(data.disbandingUntil, 0) != 0 ? kGuildDisbanded : kSelfLeft));
     }
     self ? OnSelfLeft(playerID) : OnMemberLeft(playerID, name);
     RefreshMapFor(playerID);

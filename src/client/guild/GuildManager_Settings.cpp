@@ -17,8 +17,10 @@
 #include "client/guild/GuildManager.h"
 #include "client/settings/UI_IconWindow.h"
 #include "client/shop/stores/SV_Crest_Guild_Store.h"
+#include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/LangInfo.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/text/Format.h"
 #include "core_api/Chat.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/records/GuildRecords.h"
@@ -137,9 +139,15 @@ void GuildManager::DismissGuild() {
 
 // Told as the order is given, and again as it comes due, when its end is no news.
 void GuildManager::OnDismissGuildResp_(uint32_t endTime) {
-    data.disbanding = endTime != 0;
-    if (endTime > SysPlugin::GetServerTime()) Msg::Show(kDismissalBegun);
+    data.disbandingUntil = endTime;
+    // Told again as the game signs in, while the count-down still runs.
+    if (endTime > SysPlugin::GetServerTime()) MessageBoard::ShowOnceLoaded(Format::GetTextData(kDismissalBegun));
     OnRecvDismissGuild_(endTime);
+}
+
+int GuildManager::DisbandSecondsLeft() {
+    const int64_t left = int64_t{data.disbandingUntil} - int64_t{SysPlugin::GetServerTime()};
+    return data.disbandingUntil != 0 && left > 0 ? static_cast<int>(left) : 0;
 }
 
 void GuildManager::DismissGuildCancel() {
@@ -147,7 +155,7 @@ void GuildManager::DismissGuildCancel() {
 }
 
 void GuildManager::OnDismissGuildCancelResp_(int result) {
-    if (result == GameResult::BASIC_SUCCESS) data.disbanding = false;
+    if (result == GameResult::BASIC_SUCCESS) data.disbandingUntil = 0;
     result == GameResult::BASIC_SUCCESS ? Msg::Show(kDisbandingCalledOff) : ShowResultMsg(result);
     OnRecvDismissGuildCancel_(result);
 }

@@ -310,6 +310,8 @@ void Guilds::Greet() {
     if (!Own()) return;
     guildNews.guildChanged.Post(OwnGuild(), 0);
     guildNews.bookmarksListed.Post(kSuccess);
+    // A disbanding ordered before the game closed still counts down, and the leader's window shows what is left of it.
+    if (Own()->ends > Now()) guildNews.dismissalSet.Post(static_cast<std::uint32_t>(Own()->ends));
     if (welcome) guildNews.memberChanged.Post(The<Player>().Id(), 1);
 }
 

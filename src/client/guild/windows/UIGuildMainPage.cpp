@@ -11,6 +11,7 @@
 #include "client/guild/features/UI_Guild_TerritoryMgr.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "client/guild/views/GuildTexts.h"
+#include "client/guild/windows/UI_Guild_Main_SettingPage_New.h"
 #include "client/mail/MailManager.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -117,6 +118,7 @@ void UIGuildMainPage::ShowPage() {
         FlowMgr::ClearGoToPara();
     }
     GuildManager::RegisterOnGuildJobChangeForGuildMainPage({this, &UIGuildMainPage::OnRecvGuildJobModify});
+    UI_Guild_Main_SettingPage_New::ResumeDisbandCountdown();
 }
 
 void UIGuildMainPage::FillGuildInfo() {

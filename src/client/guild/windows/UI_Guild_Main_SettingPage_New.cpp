@@ -168,6 +168,7 @@ void UI_Guild_Main_SettingPage_New::ClickDisbandBtn_() {
 }
 
 void UI_Guild_Main_SettingPage_New::AskToDisband() {
+    if (ResumeDisbandCountdown()) return;
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(kDisband),
                                                 {Format::GetTextData(kDisbandQuestion)},
                                                 &UI_Guild_Main_SettingPage_New::SetDisbandGuild_);
@@ -176,14 +177,29 @@ void UI_Guild_Main_SettingPage_New::AskToDisband() {
 // The order goes at once and the world counts it down, so that a game closed meanwhile still sees the guild go; the
 // count-down's Cancel, or the back key, calls it off.
 void UI_Guild_Main_SettingPage_New::SetDisbandGuild_() {
-    const Ref<TimerWindow> timer = PopWindowManager::instance->timerWindow;
-    if (!timer) return;
+    if (!PopWindowManager::instance->timerWindow) return;
     GuildManager::DismissGuild();
+    ShowDisbandCountdown(static_cast<float>(SysPluginData::GetModulusValue(kDisbandCountDown)));
+}
+
+// A restart does not stop the world's count: the leader finds it running, with its Cancel, rather than a fresh question
+// whose count would end long after the guild.
+bool UI_Guild_Main_SettingPage_New::ResumeDisbandCountdown() {
+    const int left = GuildManager::DisbandSecondsLeft();
+    const Ref<TimerWindow> timer = PopWindowManager::instance->timerWindow;
+    if (left <= 0 || !timer || !GuildManager::CheckJobAuthority(GuildManager::DISSOVE, GuildManager::GetSelfJob())) {
+        return false;
+    }
+    if (!timer->IsActive()) ShowDisbandCountdown(static_cast<float>(left));
+    return true;
+}
+
+void UI_Guild_Main_SettingPage_New::ShowDisbandCountdown(float seconds) {
+    const Ref<TimerWindow> timer = PopWindowManager::instance->timerWindow;
     timer->RegisterOnClickCancel(&UI_Guild_Main_SettingPage_New::OnCancelDisbandGuild);
     timer->RegisterOnTimesUp(&UI_Guild_Main_SettingPage_New::DismissNow);
     timer->SetTitle(Format::GetTextData(kDisband));
-    timer->PopUp(Format::GetTextData(kDisbandCounting),
-                 static_cast<float>(SysPluginData::GetModulusValue(kDisbandCountDown)));
+    timer->PopUp(Format::GetTextData(kDisbandCounting), seconds);
 }
 
 // The count-down closed with the game calls nothing off.

@@ -36,6 +36,8 @@ public:
     void ClickDisbandBtn_();
     /// Asks, then counts down, then disbands the guild and closes its windows.
     static void AskToDisband();
+    /// While the guild is being disbanded, shows the count-down of what is left, if it is not showing, and says true.
+    static bool ResumeDisbandCountdown();
     void LeaveGuild_();
     /// Shows the player's own guild as others see it, in the scene that holds the other-guild pages.
     static void OnGuild_OthersMainSceneFinish_(Ref<engine::Scene> scene);
@@ -45,6 +47,7 @@ private:
     static void ShowNoEnoughAuthority();
     void ShowComingSoon();
     static void SetDisbandGuild_();
+    static void ShowDisbandCountdown(float seconds);
     static void OnCancelDisbandGuild();
     static void DismissNow();
     static void SuccessDismissGuild_(uint32_t endTime);
