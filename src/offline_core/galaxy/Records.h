@@ -9,6 +9,7 @@
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/March.h"
+#include "offline_core/guild/Freight.h"
 
 namespace offline {
 
@@ -25,12 +26,13 @@ MarchObjectData RecordOf(const March& march);
 core_api::MoveObjHandle MoveObjHandleOf(const March& march);
 core_api::RallyMemberHandle RallyMemberHandleOf(const March& march);
 
-/// Fills a record's paired resource lists and returns how many entries it used.
+/// Fills a record's paired resource lists with what a march will bring, and returns how many entries it used.
 int CopyLoad(const March& march, auto& types, auto& amounts) {
-    const std::size_t count = std::min(march.load.size(), types.size());
+    const Goods load = Freight::Arriving(march);
+    const std::size_t count = std::min(load.size(), types.size());
     for (std::size_t i = 0; i < count; ++i) {
-        types[i] = march.load[i].id;
-        amounts[i] = march.load[i].amount;
+        types[i] = load[i].id;
+        amounts[i] = load[i].amount;
     }
     return static_cast<int>(count);
 }

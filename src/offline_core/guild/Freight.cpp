@@ -53,10 +53,9 @@ void FileReport(const March& march, bool arrived) {
                   .y = cell.y};
     if (!arrived) freightage.outcome = static_cast<int>(core_api::FailReportType::TRANSPORT_FAIL_NOT_SAME_GUILD);
     // The sender's report tells what left their base, the receiver's what reached theirs after the tariff.
-    const bool received = arrived && !march.IsOwn();
-    for (const Stack& stack : march.load) {
+    for (const Stack& stack : arrived ? Freight::Arriving(march) : march.load) {
         freightage.types.push_back(stack.id);
-        freightage.amounts.push_back(static_cast<int>(received ? AfterTariff(stack.amount) : stack.amount));
+        freightage.amounts.push_back(static_cast<int>(stack.amount));
     }
     The<Mailbox>().Deliver(core_api::MailType::BATTLE_REPORT, core_api::ReportType::TRANSPORT, std::move(mail));
 }
@@ -65,10 +64,8 @@ void Deliver(March& march) {
     const PlayerId receiver = march.target.owner;
     FileReport(march, IsReceiver(march, march.target));
     if (IsReceiver(march, march.target)) {
-        for (const Stack& stack : std::exchange(march.load, {})) {
-            if (IsSelf(receiver))
-                The<Wallet>().Grant({{stack.id, static_cast<int>(AfterTariff(stack.amount))}}, Cause::kYield);
-        }
+        if (IsSelf(receiver)) The<Wallet>().Grant(Freight::Arriving(march), Cause::kYield);
+        march.load.clear();
         if (march.IsOwn() || IsSelf(receiver)) guildNews.freightArrived.Post(march.owner, receiver);
     }
     The<Marches>().SendHome(march);
@@ -82,6 +79,14 @@ int Freight::Capacity() {
 
 int Freight::Tariff() {
     return std::clamp(kFullTariff - PlayerBonuses().Whole(Bonus::TradeTax), 0, kFullTariff);
+}
+
+Goods Freight::Arriving(const March& march) {
+    Goods load = march.load;
+    const bool shipment = march.order.state == FreeGoState::GO_TRANSPORT && IsReceiver(march, march.target);
+    if (!shipment || march.IsOwn()) return load;
+    for (Stack& stack : load) stack.amount = static_cast<int>(AfterTariff(stack.amount));
+    return load;
 }
 
 void Freight::Connect() {

@@ -530,12 +530,13 @@ TEST_F(GuildFeatures, TheTerritoryYieldIsGroupedAndItsCollectGreysWhileNothingIs
 }
 
 TEST_F(GuildFeatures, AnArrivedTransportThatTheCoreStillReportsRebuildsTheListAtMostOnceASecond) {
-    driver.Core("NeighbourFreight", {"0", "2", "1500"});
+    // 2,000 sent, 1,400 to come after the tariff.
+    driver.Core("NeighbourFreight", {"0", "2", "2000"});
     FlowMgr::instance->ShowScene<UI_Guild_HelpMgr>(Scene::GuildHelp, [](Ref<UI_Guild_HelpMgr> help) {
         help->SetUp();
         help->PageEnter(UI_Guild_HelpMgr::ASSISTANCE, false);
     });
-    driver.Play("until \"Assistance > Mineral/Label\" \"1.5K\"");
+    driver.Play("until \"Assistance > Mineral/Label\" \"1.4K\"");
     const Ref<UI_Guild_Help_AssisitancePage> page =
         UI_Guild_HelpMgr::instance->Child<UI_Guild_Help_AssisitancePage>("Assistance");
     ASSERT_EQ(page->Rows().size(), 1u);

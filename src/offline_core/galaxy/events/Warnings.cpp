@@ -1,5 +1,7 @@
 #include "offline_core/galaxy/events/Warnings.h"
 
+#include <numeric>
+
 #include "offline_core/galaxy/Records.h"
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Marches.h"
@@ -66,8 +68,10 @@ EarlyWarningInfo Warnings::Describe(const March& march) {
     info.CaptainLv = record.captain_lv_array;
     info.ShipDataID = record.ship_data_id_array;
     info.ShipNum = record.ship_num_array;
-    info.totalCount = march.fleet.Ships();
     const Kind kind = KindOf(march);
+    // A shipment's warning reads its count as the cargo, what will arrive.
+    info.totalCount = kind == kTransport ? std::accumulate(info.ResValue.begin(), info.ResValue.begin() + info.Num, 0)
+                                         : march.fleet.Ships();
     info.bScout = kind == kHelp || kind == kTransport || The<Research>().Has(kScannerTech);
     return info;
 }
