@@ -465,6 +465,9 @@ private:
         std::string control;
         std::map<std::string, std::string> before;
         std::set<std::string> restless;
+        /// The windows on the window stack as it landed: one that opens or closes answers it, though it came in
+        /// just before, as a tap on a window's dim in its entrance closes it.
+        std::vector<std::string> windows;
         std::int64_t requests = 0;
         double at = 0;
         bool answered = false;

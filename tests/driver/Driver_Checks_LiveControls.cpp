@@ -15,6 +15,7 @@
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_Tutor_Mgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/MultiLineButton.h"
 #include "client/ui/widgets/buttons/PriceButton.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
@@ -214,6 +215,15 @@ std::set<std::string> Changed(const std::map<std::string, std::string>& before,
     return changed;
 }
 
+/// The windows on the window stack that show, from the bottom.
+std::vector<std::string> StackedWindows() {
+    std::vector<std::string> windows;
+    for (const Ref<Node>& window : UIManager::Instance().Entries()) {
+        if (window && window->IsActiveInHierarchy()) windows.push_back(window->Path());
+    }
+    return windows;
+}
+
 /// The requests sent to the core so far, and whether one or its answer is still on its way.
 struct Traffic {
     std::int64_t sent = 0;
@@ -274,11 +284,12 @@ bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button) {
 
 /// The path of the control that a tap at the point lands on, while it shows itself live: a button that is neither
 /// switched off nor greyed, a toggle, a drop-down or a node whose clicks are listened to. Empty for none, for one that
-/// answers while it is held instead, as an ⓘ that shows its hint under the finger, and for a tutorial's layer, which
-/// takes every tap and passes on only those on the control that it rings.
+/// answers while it is held instead, as an ⓘ that shows its hint under the finger, for a tutorial's layer, which
+/// takes every tap and passes on only those on the control that it rings, and for one that the player cannot see (a
+/// page laid out unseen before it shows, faded out or scaled to nothing), which shows itself to nobody.
 std::string LiveControlAt(Vec2 point) {
     const Ref<Node> hit = ui::Events::HitAt(point);
-    if (!hit) return {};
+    if (!hit || !IsShown(hit)) return {};
     const Ref<Node> tutorial = TutorialFlowMgr::rootObj;
     if (tutorial && hit->IsWithin(tutorial)) return {};
     const Ref<ui::Button> button = hit->GetComponent<ui::Button>();
@@ -311,14 +322,15 @@ void Driver::NoteTapAt(Vec2 point) {
     if (control.empty()) return;
     std::map<std::string, std::string> before = LookOfScreen();
     std::set<std::string> restless = Changed(m_LastLook, before);
-    m_TapAwaited =
-        TapAwaited{std::move(control), std::move(before), std::move(restless), Requests().sent, Time::Real()};
+    m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless),
+                              StackedWindows(),   Requests().sent,   Time::Real()};
 }
 
 bool Driver::TapWasAnswered() {
     TapAwaited& tap = *m_TapAwaited;
     if (tap.answered) return true;
     tap.asked = tap.asked || Requests().sent != tap.requests;
+    if (StackedWindows() != tap.windows) return tap.answered = true;
     for (const std::string& part : Changed(tap.before, LookOfScreen())) {
         if (tap.restless.contains(part)) continue;
         // A toast that goes away by itself, or fades, answers nothing; one that comes does.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
@@ -115,6 +116,55 @@ TEST_F(LiveControls, ATouchLetGoAsTheSecondOfATapIsNoTap) {
             EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
                         ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
         }
+    }
+}
+
+// A control that the player cannot see, as a page laid out unseen before it shows, shows itself to nobody: a tap on it
+// is held to nothing, though it does nothing; once it shows, the same tap fails.
+TEST_F(LiveControls, AControlNotYetSeenIsNoLiveControl) {
+    const Ref<Node> dead = Node::FindInWorld("Dead");
+    const Vec2 point = ScreenRectOf(dead)->Center();
+    driver.HoldTaps(true);
+    for (const float alpha : {0.01f, 1.0f}) {
+        dead->GetComponent<ui::Widget>()->SetAlpha(alpha);
+        driver.Wait(1);
+        driver.ExpectTapAnswered();
+        driver.TapAt(point);
+        if (alpha < 1) {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        }
+    }
+}
+
+// A tap on a window's dim as the window comes in closes it: its parts came just before the tap, and that they go is no
+// change of theirs, but the window that leaves the stack answers the tap; a dim that closes nothing fails.
+TEST_F(LiveControls, AWindowClosedInItsEntranceAnswersTheTap) {
+    const Ref<Node> window = Node::FindInWorld("UI Root")->Child("Window");
+    const Ref<Ticking> owner = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+    bool closes = true;
+    ui::Listen(window->Child("Dim")).click = {owner.Get(), [&](Ref<Node>) {
+                                                  if (closes) window->SetActive(false);
+                                              }};
+    driver.HoldTaps(true);
+    for (const bool closing : {true, false}) {
+        closes = closing;
+        driver.Wait(1);
+        driver.ExpectTapAnswered();
+        window->SetActive(true);
+        UIManager::Instance().AddUI(window, {owner.Get(), [window] { window->SetActive(false); }});
+        driver.Frames(1);
+        driver.TapAt(ScreenRectOf(window->Child("Dim"))->Center());
+        if (closing) {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Window/Dim, which shows itself")));
+        }
+        UIManager::Instance().RemoveUI(window, false);
+        window->SetActive(false);
     }
 }
 
