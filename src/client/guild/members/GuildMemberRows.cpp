@@ -175,7 +175,9 @@ void GuildGroupExpandItem2_Single::SetData(const DataDetail& detail) {
     SpriteOnline->GetNode()->SetActive(detail.Status == 0);
     SpriteOnline->SetSprite(detail.Online ? "Icon_Alliance_Online" : "Icon_Alliance_Offline");
     const int64_t id = detail.PlayerID;
-    BtnCommand->RegisterOnClickBtn({this, [this, id] { OnClickObject(id); }});
+    // The player's own card offers no command, so it takes no tap.
+    BtnCommand->RegisterOnClickBtn(GetMemberCommand(id) > 0 ? Action<>{this, [this, id] { OnClickObject(id); }}
+                                                            : Action<>{});
 }
 
 void GuildGroupExpandItem2_Single::OnClickObject(int64_t playerID) {

@@ -117,7 +117,9 @@ void UI_Guild_Main_MembersPage_New::SetLeaderInfo() {
     LeaderPower->SetText(Figure(leader.CombatPoint));
     LeaderKill->SetText(Figure(leader.KillCounter));
     const Ref<ButtonEvent> block = m_WidLord->GetOrAddComponent<ButtonEvent>();
-    const bool tappable = DataTableManager::GetLevelFlagData(LevelFlagENUM::GUILD_MEMBER_CLICK_LEADER);
+    // A leader's own block offers no command on oneself.
+    const bool tappable = DataTableManager::GetLevelFlagData(LevelFlagENUM::GUILD_MEMBER_CLICK_LEADER) &&
+                          GuildGroupExpandItem2_Single::GetMemberCommand(leader.player_id) > 0;
     block->RegisterOnClickBtn(tappable ? Action<>{this, &UI_Guild_Main_MembersPage_New::OnClickLeader_} : Action<>{});
 }
 

@@ -8,7 +8,13 @@ REGISTER_COMPONENT(ButtonEvent);
 
 void ButtonEvent::RegisterOnClickBtn(Action<> OnClickBtn) {
     OnClickBtn_ = OnClickBtn;
-    ui::Listen(GetNode()).click = {this, &ButtonEvent::Click_};
+    // With nothing to do the node takes no tap, so that it plays no click and answers nothing.
+    ui::Listener& listener = ui::Listen(GetNode());
+    if (OnClickBtn_) {
+        listener.click = {this, &ButtonEvent::Click_};
+    } else {
+        listener.click.Clear();
+    }
 }
 
 void ButtonEvent::Click_() {
