@@ -210,6 +210,9 @@ private:
     void SyncDominanceLimit();
     /// What the limit would be once the auto fill has filled the free captain places.
     int LimitAfterAutoCaptains() const;
+    /// Whether the auto fill has a place to fill: a ship place empty or damaged, or a free captain place with a captain
+    /// to put in it.
+    bool AutoHasPlaceToFill() const;
     std::vector<ShipInstancePlugin>* GetShipTypeListByShipInsID(int id);
     Ref<CommonUnit> ShipCellOf(int id) const;
     Ref<CommonUnit> CaptainCellOf(int id) const;

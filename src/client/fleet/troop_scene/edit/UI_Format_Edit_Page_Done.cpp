@@ -77,7 +77,7 @@ void UI_Format_Edit_Page::CheckAndSetAutoButtonStatus() {
         return (IsPve() || stack.m_CurrNum >= 1) &&
                limit >= curr_dominance + Format_Manager::GetShipWeightByInsID(stack.m_ID);
     });
-    btn_Auto->SetStatus(fits ? ButtonEnum::BLACK : ButtonEnum::GRAY);
+    btn_Auto->SetStatus(fits && AutoHasPlaceToFill() ? ButtonEnum::BLACK : ButtonEnum::GRAY);
 }
 
 // Sorting and the auto fill's choices

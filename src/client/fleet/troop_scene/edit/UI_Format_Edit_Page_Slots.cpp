@@ -75,6 +75,11 @@ int UI_Format_Edit_Page::GetNextDamageShipSlotIndex() const {
     return -1;
 }
 
+bool UI_Format_Edit_Page::AutoHasPlaceToFill() const {
+    if (GetNextEmptyShipSlotIndex() >= 0 || GetNextDamageShipSlotIndex() >= 0) return true;
+    return GetCurrentHeroEmptyCount() > 0 && GetNextAutoHero();
+}
+
 Ref<ShipSelected> UI_Format_Edit_Page::GetNextEmptyShipSlot() const {
     const int index = GetNextEmptyShipSlotIndex();
     return index < 0 ? nullptr : ship_selected_list[index];
