@@ -40,8 +40,7 @@ void CreditConfirmWindow::ShowWindow(int resType, int needCnt, Action<int> call,
                                      TextId hintNeedCode) {
     const auto ask = [=](Ref<CreditConfirmWindow> window) {
         window->InitObj();
-        window->Fill(resType, needCnt, call, hintEnoughCode, hintNeedCode);
-        window->AskOrConfirm();
+        window->AskOrConfirm(window->Fill(resType, needCnt, call, hintEnoughCode, hintNeedCode));
     };
     FlowMgr::instance->ShowScene(Scene::CreditConfirm, Action<Ref<CreditConfirmWindow>>::Ownerless(ask));
 }
@@ -75,7 +74,7 @@ void CreditConfirmWindow::InitObj() {
     m_NoBtn->ShowText(Format::GetTextData(DialogText::kNo));
 }
 
-void CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextId hintEnoughCode, TextId hintNeedCode) {
+bool CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextId hintEnoughCode, TextId hintNeedCode) {
     const int balance = SysPlugin::instance->Resource->GetResourceValue(resType);
     const bool enough = balance >= needCnt;
     const std::string color = Format::GetResTypeColorCode(resType);
@@ -90,6 +89,7 @@ void CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
     eventCall = enough ? call : Action<int>([](int) { GoToGemStroe(); });
     // The shortage window spends nothing, so it offers no switch for the confirmations of spending.
     if (Obj_TNS_CheckBox) Obj_TNS_CheckBox->SetActive(enough);
+    return enough;
 }
 
 // Another currency, such as the guild store's guild credits, shows its own icon and name in the credits' place.
@@ -105,9 +105,10 @@ std::string CreditConfirmWindow::ShowCurrency(int resType) {
     return Format::GetTextData(other ? other->m_NameID : kCredits);
 }
 
-// The scene has the box ticked, so that confirming unseen keeps the reminder off.
-void CreditConfirmWindow::AskOrConfirm() {
-    if (!LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) return OnClick_Button_Confirm();
+// The scene has the box ticked, so that confirming unseen keeps the reminder off. Only a payment goes unasked: a
+// shortfall still says that the credits are short before it offers the store, as the box's words promise no more.
+void CreditConfirmWindow::AskOrConfirm(bool enough) {
+    if (enough && !LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) return OnClick_Button_Confirm();
     if (Toggle_TNS_CheckBox) Toggle_TNS_CheckBox->SetOn(false);
     SetActive(true);
     sourceTable->Reposition();

@@ -25,7 +25,8 @@ public:
     static constexpr TextId kSpend{102000003};
     static constexpr TextId kShortBy{102000005};
 
-    /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded.
+    /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded and the balance
+    /// covers the amount.
     static void ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode = kSpend,
                            TextId hintNeedCode = kShortBy);
     /// Closes everything and opens the shop at the gems.
@@ -45,10 +46,11 @@ public:
 private:
     void OnCreated() override;
     void InitObj();
-    void Fill(int resType, int needCnt, Action<int> call, TextId hintEnoughCode, TextId hintNeedCode);
+    /// Whether the balance covers the amount.
+    bool Fill(int resType, int needCnt, Action<int> call, TextId hintEnoughCode, TextId hintNeedCode);
     /// Gives the currency's name.
     std::string ShowCurrency(int resType);
-    void AskOrConfirm();
+    void AskOrConfirm(bool enough);
     void OnClickCloseButton();
 
     static inline Ref<CreditConfirmWindow> instance_;
