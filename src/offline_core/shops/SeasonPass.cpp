@@ -16,8 +16,8 @@ constexpr int kBankPercent = 10;
 
 enum Update { kNewSeason = 1, kPassBought };
 
-/// The system mail that brings what a season left uncollected.
-constexpr uint32_t kLeftRewardsRow = 108;
+/// The system mails that bring what a season left uncollected, and what its bank kept.
+constexpr uint32_t kLeftRewardsRow = 108, kBankRow = 109;
 
 /// A season has one big prize, whatever level and track it is asked for by.
 SeasonReward Normalised(SeasonReward reward) {
@@ -113,6 +113,15 @@ void SeasonPass::SendRewardsLeft() {
     The<Mailbox>().Deliver(core_api::MailType::SYSTEM_MAIL, core_api::ReportType::SYSTEM, std::move(mail));
 }
 
+void SeasonPass::SendBank() {
+    Mail mail{.dataId = kBankRow};
+    for (const Stack& stack : m_State.bank) {
+        if (stack.amount > 0) mail.attachments.push_back({stack.id, stack.amount});
+    }
+    if (mail.attachments.empty()) return;
+    The<Mailbox>().Deliver(core_api::MailType::SYSTEM_MAIL, core_api::ReportType::SYSTEM, std::move(mail));
+}
+
 void SeasonPass::Connect() {
     OnDeed([this](const Deed& deed) {
         if (m_State.period == 0) return;
@@ -127,7 +136,7 @@ void SeasonPass::Tick() {
     const Schedule* seasons = scheduleTable.Find(kSchedule);
     if (Now() < m_State.ends || !seasons) return;
     SendRewardsLeft();
-    The<Wallet>().Grant(m_State.bank, Cause::kReward);
+    SendBank();
     The<Wallet>().Set(kPoints, 0, Cause::kCounter);
     const int period = PeriodAfter(m_State.period);
     m_State = {};

@@ -74,6 +74,8 @@ private:
     int Waiting(SeasonReward reward) const;
     /// Mails the player, at the season's end, the rewards earned and not collected.
     void SendRewardsLeft();
+    /// Pays out the bank, at the season's end, by mail, so that the player reads what it kept.
+    void SendBank();
 };
 
 }  // namespace offline
