@@ -30,6 +30,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "support/CoreSession.h"
@@ -57,6 +58,10 @@ std::vector<std::string> TextsAt(std::string_view target) {
         // A bar reads as a player reads it: how full it is, in whole percent.
         if (const Ref<ui::ProgressBar> bar = found->GetComponent<ui::ProgressBar>())
             texts.push_back(fmt::format("{}%", std::lround(bar->Value() * 100)));
+        // A picture reads as the name of what it shows, which tells a ships icon from a power icon.
+        if (const Ref<ui::Sprite> picture = found->GetComponent<ui::Sprite>();
+            picture && !picture->SpriteName().empty())
+            texts.push_back(picture->SpriteName());
         for (const Ref<ui::Widget>& widget : found->FindAllInChildren<ui::Widget>()) {
             const Ref<Node> node = widget->GetNode();
             if (node == found || (!TextOf(node).empty() && IsShown(node))) texts.push_back(TextOf(node));
