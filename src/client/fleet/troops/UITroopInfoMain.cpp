@@ -46,6 +46,14 @@ void UITroopInfoMain::SetUp() {
     InitTroopPage();
 }
 
+std::vector<Ref<Node>> UITroopInfoMain::InterfaceParts() const {
+    std::vector<Ref<Node>> parts;
+    for (const Ref<Node>& part : {m_QueueListObj, m_TroopListObj}) {
+        if (part) parts.push_back(part);
+    }
+    return parts;
+}
+
 void UITroopInfoMain::InitTroopPage() {
     m_TroopPageObj = Find("TroopPage");
     if (m_TroopPageObj) m_TroopPageObj->SetActive(false);

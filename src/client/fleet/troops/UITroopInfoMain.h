@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/content/pooling/OverridableSceneBehaviour.h"
 #include "client/hud/TroopInfoEnums.h"
 #include "platform/base/Shared.h"
@@ -65,6 +67,8 @@ public:
     void Tutorial_ForceCleanTroopList();
     Ref<UITroopInfoTroopList> GetTroopListUI() const { return m_TroopList; }
     Ref<UITroopInfoQueueList> GetQueueListUI() const { return m_QueueList; }
+    /// What the map's name plates keep clear of: the march queue, and the troop list while it is open.
+    std::vector<Ref<Node>> InterfaceParts() const;
 
     /// The march time, in seconds, of the path last found for the line.
     int g_TroopTotalTime = 0;

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "client/core_bridge/PlayerData.h"
+#include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/map_events/HunterUIMgr.h"
 #include "client/galaxy/objects/GalaxyUIObjectInfo.h"
 #include "client/hud/MainUIMgr.h"
@@ -269,6 +270,10 @@ void GalaxyPlateLayout::MeasureInterface() {
     // On the hunting ground its own HUD lies over the map, the object's pop-up among it.
     if (const Ref<HunterUIMgr> hunter = HunterUIMgr::Instance) {
         for (const Ref<Node>& part : hunter->InterfaceParts()) parts.push_back(part);
+    }
+    // The panel of the player's troops lies over the map's lower left, its march queue always and its list when open.
+    if (const Ref<UITroopInfoMain> troops = UITroopInfoMain::instance) {
+        for (const Ref<Node>& part : troops->InterfaceParts()) parts.push_back(part);
     }
     for (const Ref<Node>& part : parts) {
         if (!part->IsActiveInHierarchy()) continue;
