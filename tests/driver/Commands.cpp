@@ -102,6 +102,7 @@ constexpr Command kCommands[] = {
     {"apart TARGET OTHER [PIXELS]",
      [](Driver& d, Step s) { d.ExpectApart(s.arguments[0], s.arguments[1], s.NumberOr(2, 0)); }},
     {"fits TARGET", [](Driver& d, Step s) { d.ExpectFits(s.arguments[0]); }},
+    {"unshrunk TARGET", [](Driver& d, Step s) { d.ExpectUnshrunk(s.arguments[0]); }},
     {"allow TEXT", [](Driver& d, Step s) { d.Allow(s.arguments[0]); }},
     {"logged TEXT [SECONDS]", [](Driver& d, Step s) { d.Logged(s.arguments[0], s.SecondsOr(1, 2)); }},
     {"unlogged TEXT", [](Driver& d, Step s) { d.Unlogged(s.arguments[0]); }},

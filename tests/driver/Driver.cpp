@@ -306,6 +306,23 @@ void Driver::ExpectFits(std::string_view target) {
     if (!problems.empty()) Fail(fmt::format("\"{}\" does not fit: {}", target, engine::Join(problems, "; ")));
 }
 
+void Driver::ExpectUnshrunk(std::string_view target) {
+    Expect(target);
+    // Letters shrunk well below those of the lines around them fit their room only as a smudge.
+    constexpr float kLeastShrink = 0.9f;
+    std::vector<std::string> problems;
+    for (const Ref<Node>& found : FindTargets(target)) {
+        for (const Ref<ui::Label>& label : found->FindAllInChildren<ui::Label>()) {
+            const float shown = label->ShownFontSize();
+            if (IsShown(label->GetNode()) && shown < label->FontSize() * kLeastShrink) {
+                problems.push_back(fmt::format("{} \"{}\" at {}% of its size", label->GetNode()->Path(), label->Text(),
+                                               std::lround(100 * shown / label->FontSize())));
+            }
+        }
+    }
+    if (!problems.empty()) Fail(fmt::format("\"{}\" is shrunk to fit: {}", target, engine::Join(problems, "; ")));
+}
+
 std::vector<std::string> Driver::Shot(std::string_view name) {
     if (!engine::IsSafeRelativePath(name)) Fail("a shot's name must stay inside its folder");
     const engine::Path file = m_ShotFolder / (std::string(name) + ".png");

@@ -209,6 +209,8 @@ public:
     /// It shows, within 2 s, and its text is none of those that a shot lists: cut short, over another, off the screen,
     /// out of its frame or cut off by its list's side, broken inside a word or with a character that no font draws.
     void ExpectFits(std::string_view target);
+    /// It shows, within 2 s, and no label in it has letters shrunk below nine tenths of their size to fit its room.
+    void ExpectUnshrunk(std::string_view target);
     bool Sees(std::string_view target) const;
     /// A line of the game's log, at any level, holds the text: one written since the start, or within `seconds`.
     void Logged(std::string_view text, double seconds = 2);
