@@ -51,7 +51,8 @@ constexpr std::string_view kPairHeroPath = "UI/IconHero/IconPairHero";
 constexpr std::string_view kBackBtnPath = "UI/Common/BackBtn";
 constexpr std::string_view kChangeLeaderPath = "UI/Common/Hint/Item/HintChangeLeaderItem";
 
-constexpr TextId kLevelPrefix{100006008};
+/// A captain's level before the name, as the reports and the captains' icons write it: "Lv.3".
+constexpr TextId kCaptainLevel{100006009};
 constexpr TextId kShips{101000031};
 constexpr TextId kArrived{201020013};
 constexpr TextId kArrivingIn{201020006};
@@ -80,7 +81,7 @@ bool IsSelf(int64_t playerID) {
 }
 
 std::string CaptainText(int id, int level, const std::string& name) {
-    return id >= 1 ? Format::GetTextData(kLevelPrefix) + " " + std::to_string(level) + " " + name : std::string();
+    return id >= 1 ? Format::Fill(Format::GetTextData(kCaptainLevel), level) + " " + name : std::string();
 }
 
 std::string StayText(uint32_t seconds) {
