@@ -259,6 +259,9 @@ void GuildEmptyMemberItem::OnDataChange_(std::any data, int) {
     if (!row) return;
     armyIndex_ = row->armyIndex;
     noticeLabel_->SetText(row->btnMsg);
+    // The plus offers the naming, which is the leader's alone.
+    if (const Ref<Node> plus = noticeTable_->Find("Icon"))
+        plus->SetActive(GuildManager::IsJobLeader(GuildManager::GetSelfJob()));
     if (const Ref<ui::Table> table = noticeTable_->Find<ui::Table>(".")) table->Reposition();
 }
 

@@ -19,6 +19,8 @@ REGISTER_COMPONENT(UI_Guild_Main_MembersPage);
 namespace {
 
 constexpr TextId kTotal{208020002}, kLeaderTitle{208101001}, kNoChief{198000003}, kRankChanged{208109007};
+// Only the leader names chiefs; the others are not asked to.
+constexpr TextId kNoChiefYet{198000004};
 constexpr int kSlots = 5;
 constexpr int kOfficerGroup = 4;
 constexpr Color kLeaderTint = Color::Bytes(233, 255, 255, 255);
@@ -117,7 +119,9 @@ void UI_Guild_Main_MembersPage::GenerateArmyGroups_() {
             AddMember_(*group->chiefMemberInfo);
         } else if (group->armyGroupIndex < kOfficerGroup) {
             // The officers' group is made of chiefs' rank, and has none over it.
-            dataList_.emplace_back(GuildEmptyMemberItem::Data{Format::GetTextData(kNoChief), group->armyGroupIndex});
+            const bool names = GuildManager::IsJobLeader(GuildManager::GetSelfJob());
+            dataList_.emplace_back(
+                GuildEmptyMemberItem::Data{Format::GetTextData(names ? kNoChief : kNoChiefYet), group->armyGroupIndex});
             poolIDList_.push_back(pools_.empty);
         }
         for (const GuildMemberInfo& member : group->guildMemberInfoList) AddMember_(member);
