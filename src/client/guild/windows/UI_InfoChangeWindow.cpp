@@ -31,9 +31,9 @@ struct TypeTexts {
 };
 
 constexpr TypeTexts kNameTexts{UI_InfoChangeWindow::MAX_LIMIT_GUILD_NAME_LENGTH,
-                               UI_InfoChangeWindow::MIN_LIMIT_GUILD_NAME_LENGTH, 815, 208000020, 454};
+                               UI_InfoChangeWindow::MIN_LIMIT_GUILD_NAME_LENGTH, 815, 208000020, 208000022};
 constexpr TypeTexts kTagTexts{UI_InfoChangeWindow::MAX_LIMIT_GUILD_CODE_NAME_LENGTH,
-                              UI_InfoChangeWindow::MIN_LIMIT_GUILD_CODE_NAME_LENGTH, 818, 208000019, 455};
+                              UI_InfoChangeWindow::MIN_LIMIT_GUILD_CODE_NAME_LENGTH, 818, 208000019, 208000021};
 
 }  // namespace
 
