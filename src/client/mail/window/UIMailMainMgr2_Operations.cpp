@@ -251,6 +251,9 @@ void UIMailMainMgr2::BackMainPage() {
         } else if (m_CurrType == MailType::BATTLE_REPORT || m_CurrType == MailType::GUILD_MAIL ||
                    m_CurrType == MailType::SYSTEM_MAIL) {
             page = CONTENT;
+        } else if (m_CurrType == MailType::FAVORITE_MAIL && ReportWarpper::Currnet) {
+            // The favourites hold letters and reports alike: the one open shows again, as in their own boxes.
+            page = ReportWarpper::Currnet->Type == ReportType::PERSONAL ? PERSONAL : CONTENT;
         }
     }
     SwitchPage(page);
