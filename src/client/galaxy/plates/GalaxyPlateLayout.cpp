@@ -29,6 +29,8 @@ namespace {
 
 /// The panels of plates, in the order in which they are weighed.
 constexpr std::string_view kPanels[] = {"TroopInfoPanel", "PlayerInfoPanel", "BuildingInfoPanel"};
+/// The panel of the numbers that rise over a fight.
+constexpr std::string_view kNumbersPanel = "BattleInfoPanel";
 /// The interface moves rarely; it is measured again this often, in real seconds.
 constexpr double kMeasureInterfaceEvery = 0.25;
 /// Seconds for a plate to fade back in.
@@ -625,7 +627,23 @@ void GalaxyPlateLayout::OnLateFrame() {
         plate.root->SetAlpha(plate.root->Alpha() + step);
         plate.measured->hidden = false;
     }
+    FadeNumbers();
     ForgetOwnChanges();
+}
+
+void GalaxyPlateLayout::FadeNumbers() {
+    const Ref<Node> panel = Find(kNumbersPanel);
+    if (!panel || !panel->IsActiveInHierarchy()) return;
+    for (Node* number : panel->AllChildren()) {
+        if (!number->IsActive()) continue;
+        const Ref<ui::Widget> root = number->GetComponent<ui::Widget>();
+        if (!root) continue;
+        Maybe<Rect> bounds;
+        MeasureShown(*number, 1, true, bounds);
+        const bool clear =
+            !bounds || std::ranges::none_of(m_Interface, [&bounds](Rect part) { return part.Overlaps(*bounds); });
+        if (const float alpha = clear ? 1 : 0; root->Alpha() != alpha) root->SetAlpha(alpha);
+    }
 }
 
 void GalaxyPlateLayout::ForgetOwnChanges() {

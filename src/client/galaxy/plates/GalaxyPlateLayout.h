@@ -17,7 +17,8 @@ class Widget;
 /// Keeps the map's name plates readable. A plate that would lie under the interface, run off the screen or cover a
 /// plate that matters more is faded out until its place is clear again. Fights matter most, then the own base, other
 /// bases, marches and the rest; of equals, the one nearer the middle of the screen. It sits on the map's interface
-/// root and works on the plates of its panels after they have followed their objects.
+/// root and works on the plates of its panels after they have followed their objects. A number that rises over a fight
+/// is not seen while it lies under the interface either.
 ///
 /// Measuring a plate walks its parts, so what a plate covers is kept in the space of its root, and measured again only
 /// when something in the plate has changed (which `engine::BranchChanges` tells) or its root has been scaled; so is its
@@ -95,6 +96,8 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
     void ForgetMeasures();
+    /// Fades out at once the numbers over fights that lie under the interface, and shows again those clear of it.
+    void FadeNumbers();
     /// What the slots of a panel still tell.
     struct Follows {
         /// They may be followed: the panel is the one they were filled for.
