@@ -14,8 +14,13 @@ constexpr int kSilentCodes[] = {11407, 11408, 21269, 21404, 21408};
 constexpr int kCodesPerServer = 10000;
 
 bool IsSilent(int code) {
-    return (code >= GameResult::BASIC_NONE && code <= GameResult::BASIC_INVALID) ||
-           std::ranges::count(kSilentCodes, code);
+    return code == GameResult::BASIC_NONE || code == GameResult::BASIC_SUCCESS ||
+           code == GameResult::BASIC_CHECK_SUCCESS || std::ranges::count(kSilentCodes, code);
+}
+
+/// A request that the core could not carry out is, to the player, one that was not possible.
+int AsShown(int code) {
+    return code == GameResult::BASIC_ERROR ? GameResult::BASIC_FAIL : code;
 }
 
 /// True when the code is news about joining a guild, which the guild's windows show.
@@ -43,7 +48,8 @@ void SysPlugin::ShowResultCode(int result, const std::string& msg) {
         const std::string text = GetLocalTextData(Msg::ResultTextId(result));
         instance->ShowServerError(msg.empty() ? text : text + "\n" + msg);
     } else {
-        Msg::ShowResult(result % kCodesPerServer);
+        // A refused request says that it was not done, whichever request it was.
+        Msg::ShowResult(AsShown(result % kCodesPerServer));
     }
 }
 

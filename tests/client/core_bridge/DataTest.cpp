@@ -104,7 +104,11 @@ using Texts = CoreTest;
 TEST_F(Texts, ResultCodesShowTheirTextOrNothing) {
     const std::pair<int, std::vector<std::string>> cases[] = {
         {kResultSuccess, {}},
-        {GameResult::BASIC_FAIL, {}},
+        {GameResult::BASIC_CHECK_SUCCESS, {}},
+        // A refused request says that it was not done.
+        {GameResult::BASIC_FAIL, {"That is not possible right now."}},
+        {GameResult::BASIC_ERROR, {"That is not possible right now."}},
+        {GameResult::BASIC_INVALID, {"That request is not valid."}},
         {21404, {}},
         {GameResult::GUILD_DISMISSED, {}},
         {GameResult::BUILD_QUEUE_BUSY, {"Your construction crews are busy."}},

@@ -274,7 +274,7 @@ int UIHeroInfoSkillUpgradeDetails::RaisedSlot(const std::vector<int>& beforeIDs,
 void UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp(int result, int heroID, int /*itemID*/) {
     const Ref<UIHeroInfoSkillUpgradeDetails> panel = Instance;
     if (panel) panel->m_IsWaitingForSkillLvUp = false;
-    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
+    if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     // The record is renewed even when the window has closed since.
     Heroes().RefreshHeroDataByHeroID(heroID);
     if (!panel) return;
@@ -325,7 +325,7 @@ void UIHeroInfoSkillUpgradeDetails::OnClickAwakeningSkillUnlockBtn() {
 }
 
 void UIHeroInfoSkillUpgradeDetails::OnHeroAwakeningSkillLevelUp(int result, int heroID) {
-    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
+    if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     Heroes().RefreshHeroDataByHeroID(heroID);
     const Ref<UIHeroInfoSkillUpgradeDetails> panel = Instance;
     if (!panel) return;

@@ -539,7 +539,7 @@ void UIHeroInfoStarUpgradeDetails::OnHeroRankUp(int result, int heroID, int addS
         panel->InitAllSlotIndex();
         return;
     }
-    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
+    if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     const int old = panel->m_CurrStarExp, curr = panel->m_CurrStarNum, goal = panel->m_GoalStarNum;
     panel->m_BoomRatio =
         panel->m_AddStarExp > 0 ? static_cast<float>(addStarExp) / static_cast<float>(panel->m_AddStarExp) : 0;

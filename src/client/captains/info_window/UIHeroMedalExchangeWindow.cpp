@@ -279,7 +279,7 @@ void UIHeroMedalExchangeWindow::OnClickConfirmBtn() {
 }
 
 void UIHeroMedalExchangeWindow::OnCaptainItemTrade(int result, int heroID) {
-    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
+    if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     HeroInfoMgr::Instance().RefreshHeroDataByHeroID(heroID);
     const Ref<UIHeroMedalExchangeWindow> window = Instance;
     if (!window) return;

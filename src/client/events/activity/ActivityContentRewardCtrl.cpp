@@ -474,11 +474,11 @@ void RewardMgr::ShowDrop(int dropID) {
 }
 
 void RewardMgr::OnRespGetRewardActivity(int result, int dropID) {
-    if (result == kResultReward) ShowDrop(dropID);
+    result == kResultReward ? ShowDrop(dropID) : SysPlugin::ShowResultCode(result);
     RefreshPagesAfterClaim(result == kResultReward);
 }
 
 void RewardMgr::OnRespGetRewardRankingActivity(int result, int, int dropID) {
-    if (result == kResultReward) ShowDrop(dropID);
+    result == kResultReward ? ShowDrop(dropID) : SysPlugin::ShowResultCode(result);
     RefreshPagesAfterClaim(result == kResultReward);
 }

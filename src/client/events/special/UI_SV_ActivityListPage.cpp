@@ -99,7 +99,7 @@ void UI_SV_ActivityListPage::InitTable() {
 void UI_SV_ActivityListPage::ShowRewardAnswer(int result, int dropID, Ref<UI_SV_ActivityListPage> page) {
     if (page) page->m_ClaimWaiting = false;
     if (result != kResultReward) {
-        Msg::ShowIfLost(result);
+        SysPlugin::ShowResultCode(result);
         // The row that was greyed for the claim takes its state again.
         if (page) page->RefreshRows();
         return;

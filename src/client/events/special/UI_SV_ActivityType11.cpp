@@ -372,7 +372,7 @@ void UI_SV_ActivityType11::OnTreasureClick() {
 }
 
 void UI_SV_ActivityType11::OnRespGetRewardActivity(int result, int dropID) {
-    if (Msg::ShowIfLost(result) || result != kResultReward) return;
+    if (result != kResultReward) return SysPlugin::ShowResultCode(result);
     RewardMgr::ShowDrop(dropID);
     if (instance) {
         instance->RefreshAllRedPoints();

@@ -474,7 +474,7 @@ void GalaxyUISpacePopUp::ShowTerritoryTeleport(Ref<Node> editModeBuilding, int r
 
 void GalaxyUISpacePopUp::BuyMoveItemCallback(int result, int /*itemID*/, int /*amount*/) {
     DragObjModeManager::Instance().HoldPageForAnswer(false);
-    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
+    if (result != kResultSuccess) return SysPlugin::ShowResultCode(result);
     const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
     if (galaxy) galaxy->ShowPopUpTool(false);
     const Ref<GalaxyUISpacePopUp> menu = Instance();

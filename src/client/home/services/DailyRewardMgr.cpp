@@ -45,7 +45,7 @@ void DailyRewardMgr::RewardDaily() {
 }
 
 void DailyRewardMgr::OnGetDailyRewardBack(int result, int, int) {
-    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
+    if (result != kResultSuccess) return SysPlugin::ShowResultCode(result);
     int times = 0;
     const std::vector<Designer_DailyRewardData> rows = DataTableManager::GetDailyRewardList(Instance().order, times);
     std::vector<int> items;

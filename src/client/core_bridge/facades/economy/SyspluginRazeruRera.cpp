@@ -43,5 +43,6 @@ void SyspluginRazeruRera::OnRazeruReraUpdateNotify(int aResult) {
 }
 
 void SyspluginRazeruRera::OnRazeruReraRewardNotify(int result, int level, int track, int kind) {
-    if (result == kResultSuccess) Hooks().rewardGranted(level, track == kPaidTrack, kind == kBigPrize);
+    if (result != kResultSuccess) return SysPlugin::ShowResultCode(result);
+    Hooks().rewardGranted(level, track == kPaidTrack, kind == kBigPrize);
 }

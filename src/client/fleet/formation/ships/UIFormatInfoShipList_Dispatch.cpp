@@ -234,7 +234,7 @@ bool UIFormatInfoShipList::HunterMatch() {
 }
 
 void UIFormatInfoShipList::HunterMatchCallback(int result, int troopID) {
-    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
+    if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     engine::Log::Debug("UIFormatInfoShipList > HunterMatchCallback : result = {}  troopID = {}", result, troopID);
     if (Instance) Instance->HunterMatchTroop(troopID);
 }

@@ -406,7 +406,7 @@ void UI_DailyRewardMgr::OnClickItemBtn(int slot) {
 void UI_DailyRewardMgr::OnGetDailyRewardBack(int result, int actionType, int giftId) {
     const Ref<UI_DailyRewardMgr> window = _instance;
     if (window) window->m_Claiming = false;
-    if (Msg::ShowIfLost(result) || result != GameResult::BASIC_SUCCESS) return;
+    if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     // The port's bubble and the description follow the manager.
     DailyRewardMgr::Instance().RefreshDailyReward();
     if (!window) return;
