@@ -35,16 +35,22 @@ const std::regex& Placeholder() {
 }
 
 /// What tells a player the bare number of a result where words should say what happened: a message that is only a
-/// number or only the name of a code in the program ("BASIC_FAIL"), or the lost connection's code filled into a
-/// refusal ("The ships could not be built (46).").
+/// number or only the name of a code in the program ("BASIC_FAIL"), the lost connection's code filled into a
+/// refusal ("The ships could not be built (46)."), or a plain refusal's code filled into a message ("(52)").
 Maybe<std::string> RawCodeIn(const Ref<Node>& node, const std::string& text) {
     static const std::string lostCode = fmt::format("({})", static_cast<int>(GameResult::CONNECTION_LOST));
+    static const std::string refusalCodes[] = {fmt::format("({})", static_cast<int>(GameResult::BASIC_ERROR)),
+                                               fmt::format("({})", static_cast<int>(GameResult::BASIC_FAIL)),
+                                               fmt::format("({})", static_cast<int>(GameResult::BASIC_INVALID))};
     static const std::regex codeName(R"([A-Z][A-Z0-9]*(_[A-Z0-9]+)+)");
     const bool message = static_cast<bool>(node->FindInParents<MessageBoard>());
     const bool bareNumber = !text.empty() && text.find_first_not_of("0123456789") == text.npos && message;
     if (message && std::regex_match(text, codeName))
         return fmt::format("{} tells a result by its name in the program: \"{}\"", node->Path(), text);
-    if (!bareNumber && !engine::Contains(text, lostCode)) return {};
+    const bool refusalCode = message && std::ranges::any_of(refusalCodes, [&](const std::string& code) {
+                                 return engine::Contains(text, code);
+                             });
+    if (!bareNumber && !refusalCode && !engine::Contains(text, lostCode)) return {};
     return fmt::format("{} tells a result by its number: \"{}\"", node->Path(), text);
 }
 

@@ -33,7 +33,10 @@ void Msg::ShowResult(int result, int) {
 }
 
 void Msg::ShowRefusal(TextId refusal, int result) {
-    if (!ShowIfLost(result)) Show(Format::Text(refusal, result));
+    if (ShowIfLost(result)) return;
+    // A result with words of its own says what happened; only one without them is told by its number.
+    if (SysPlugin::HasText(ResultTextId(result))) return ShowResult(result);
+    Show(Format::Text(refusal, result));
 }
 
 void Msg::ShowRefusal(const std::string& refusal, int result) {

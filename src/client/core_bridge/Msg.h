@@ -12,7 +12,7 @@ public:
     /// The text of a result code.
     static void ShowResult(int result, int type = 0);
     /// Says why an order was not done: that the connection was lost before it was, when the lost connection took its
-    /// answer, and otherwise `refusal` filled with the code.
+    /// answer, the result's own words when it has them, and otherwise `refusal` filled with the code.
     static void ShowRefusal(TextId refusal, int result);
     static void ShowRefusal(const std::string& refusal, int result);
     /// Says that the order was not done when the lost connection took its answer, and answers whether it did. For an

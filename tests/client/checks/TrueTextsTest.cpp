@@ -134,6 +134,10 @@ TEST(TrueTextsOfMessages, AMessageThatIsOnlyANumberFails) {
     Msg::Show("46");
     driver.Wait(0.5);
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("by its number: \"46\"")));
+    // So does a plain refusal's code filled into a message, where the refusal has words of its own.
+    Msg::Show("The ships could not be built (52).");
+    driver.Wait(0.5);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("(52)")));
 }
 
 TEST(TrueTextsOfMessages, AMessageThatIsOnlyTheNameOfACodeFails) {
