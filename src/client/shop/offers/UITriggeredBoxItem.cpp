@@ -90,8 +90,11 @@ void UITriggeredBoxItem::TimeOut() {
 
 void UITriggeredBoxItem::OnClickTriggeredBoxItem() {
     Taps::PlayConfirm();
-    const Shared<TriggeredBoxInfo> info =
-        TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(TriggerIdOf(GetNode()));
+    TriggeredBoxMgr& boxes = TriggeredBoxMgr::Instance();
+    const int id = TriggerIdOf(GetNode());
+    // A sign-in after a lost connection forgets the boxes, which the HUD's icons still show: they are read again.
+    if (!boxes.GetTriggeredBoxInfoByTriggerID(id)) boxes.DetectTriggeredBoxList();
+    const Shared<TriggeredBoxInfo> info = boxes.GetTriggeredBoxInfoByTriggerID(id);
     if (info && PopWindowManager::instance) PopWindowManager::instance->SetTriggeredBoxWindow(info);
 }
 
