@@ -34,6 +34,7 @@
 namespace {
 
 constexpr TextId kNotBuiltYet = 199000020, kComingSoon = 199000099, kNoGuildChat = 200050007;
+constexpr TextId kStoreAfterTutorial = 955000102;
 constexpr int kWorldChannel = 0, kGuildChannel = 1;
 /// Not used by the settings; the start depth that the HUD hands them.
 constexpr int kSettingsDepth = 1001;
@@ -233,8 +234,9 @@ void MainUIMgr::ShowChatPage(const std::string& targetName, const UserMapInfo& p
 
 void MainUIMgr::ShowShopCreditPage(Ref<Node>) {
     constexpr int kGemStore = 4;
-    if (!SysPluginTutorialFlow::Hooks().inAnyTutorial() && FreezeFor(Scene::ShopInfo))
-        FlowMgr::instance->ShowShopInfoScene(kGemStore);
+    // The store would stand over the tutorial's steps; while a step waits unseen, the credits are in reach and say so.
+    if (SysPluginTutorialFlow::Hooks().inAnyTutorial()) return Msg::Show(kStoreAfterTutorial);
+    if (FreezeFor(Scene::ShopInfo)) FlowMgr::instance->ShowShopInfoScene(kGemStore);
 }
 
 void MainUIMgr::ShowHelp(Ref<Node>) {

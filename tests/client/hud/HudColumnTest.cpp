@@ -5,6 +5,7 @@
 #include "client/hud/gains/UI_TrailEffect.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -184,6 +185,23 @@ TEST_F(Hud, TheCameraMovesAgainWhenTheQuestsDoNotOpen) {
     TouchBase::SwitchZoomAndCamMove(false);
     hud->OnQuestSceneLoaded(nullptr);
     EXPECT_TRUE(TouchBase::m_EnableZoom && TouchBase::m_EnableCameraMove);
+}
+
+// While a step of the tutorial waits unseen, its overlay closed, the HUD's credits are in reach: they say that the
+// Credit Store opens after the tutorial, where a tap did nothing, and open it once the tutorial is over.
+TEST_F(Hud, TheCreditsInTheTutorialSayWhenTheStoreOpens) {
+    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    const TutorialFlowEnums::Section played = tutorial.currTutorialSection;
+    for (const std::string_view credits : {"Resources/Grid/Gem/Btn", "Resources/Grid/Gem/Plus/Btn"}) {
+        tutorial.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+        driver.TapAnswered(credits);
+        driver.Expect("The Credit Store opens once the tutorial is done.");
+        driver.Absent("Top04 > Label_Title");
+        driver.Wait(4);
+    }
+    tutorial.currTutorialSection = played;
+    driver.TapAnswered("Resources/Grid/Gem/Btn");
+    driver.Play("until \"Top04 > Label_Title\" Shop");
 }
 
 TEST_F(Hud, TheLeftTipsStackFromTheTop) {
