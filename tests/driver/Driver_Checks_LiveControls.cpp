@@ -34,6 +34,7 @@
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -106,11 +107,15 @@ constexpr LetGo kLetGo[] = {
                 (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
     {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its lit face, its ring, its "
-     "check or its pick mark",
+     "check or its pick mark (a card under a collider that covers it whole, as a store's goods, wears it beside it)",
      [](const Ref<Node>& hit) {
+         // A bare collider, with no look of its own, takes the taps of the card that it covers.
+         const bool collider = hit->ChildCount() == 0 && !hit->GetComponent<ui::Sprite>() &&
+                               !hit->GetComponent<ui::Label>() && !hit->GetComponent<ui::Picture>();
+         const Ref<Node> choice = collider && hit->Parent() ? hit->Parent() : hit;
          return std::ranges::any_of(std::array{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon", "Pick"},
                                     [&](const char* look) {
-                                        const Ref<Node> chosen = engine::FindOptional<Node>(hit, look);
+                                        const Ref<Node> chosen = engine::FindOptional<Node>(choice, look);
                                         return chosen && chosen->IsActiveInHierarchy();
                                     });
      }},
