@@ -50,6 +50,13 @@ void UICommandCenterBuffItem::UpdateItems(const CommandCenterMgr::SBuffViewData&
     }
     for (size_t i = data.subDataList.size(); i < m_subItemList.size(); ++i) m_subItemList[i].SetActive(false, false);
     SubTable->Reposition();
+    // A bonus with no source has nothing to fold, and takes no tap; a drag on it still moves the list.
+    ui::Listener& listener = ui::Listen(GetNode());
+    if (data.subDataList.empty()) {
+        listener.click.Clear();
+    } else {
+        listener.click = {this, &UICommandCenterBuffItem::OnClickCollapse};
+    }
 }
 
 void UICommandCenterBuffItem::OnClickCollapse() {
