@@ -327,8 +327,9 @@ void UI_ShopItem::OnClickItemBuyBtn() {
 }
 
 void UI_ShopItem::OnCallBackOrderItem(int result, int id) {
-    if (result != kResultSuccess) return TimeoutManager::Instance().CancelTimeout(true);
-    shop_parts::PayInStore(id, {this, &UI_ShopItem::OnGooglePaymentFinish});
+    // A refused order says so, as the cash shop's packs do, where the tap on Buy seemed to do nothing.
+    Maybe<MallCashPackData> ordered;
+    shop_parts::OnOrderAnswer(result, id, ordered, {this, &UI_ShopItem::OnGooglePaymentFinish});
 }
 
 void UI_ShopItem::OnGooglePaymentFinish(const std::string& result) {
