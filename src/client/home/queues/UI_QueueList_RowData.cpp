@@ -152,7 +152,9 @@ std::string UI_QueueList_RowData::GetTimeHintString() const {
 }
 
 void UI_QueueList_RowData::OnBtnClick() {
-    if (std::exchange(m_ClickBlocked, true)) return;
+    // The guard keeps a hasty second tap from acting twice; a locked row only says what opens it, at every tap.
+    const bool locked = Model().GetQueueStatus(CategoryToStatus(), order) == Status::Locked;
+    if (std::exchange(m_ClickBlocked, true) && !locked) return;
     Model().JumpTo(CategoryToStatus(), order);
 }
 
