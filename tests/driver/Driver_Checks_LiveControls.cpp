@@ -107,17 +107,26 @@ constexpr LetGo kLetGo[] = {
                 (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
     {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its lit face, its ring, its "
-     "check or its pick mark (a card under a collider that covers it whole, as a store's goods, wears it beside it)",
+     "check or its pick mark, of its own or drawn over it (a store's goods under the collider that covers their card, "
+     "the kind that the map's search has chosen)",
      [](const Ref<Node>& hit) {
-         // A bare collider, with no look of its own, takes the taps of the card that it covers.
-         const bool collider = hit->ChildCount() == 0 && !hit->GetComponent<ui::Sprite>() &&
-                               !hit->GetComponent<ui::Label>() && !hit->GetComponent<ui::Picture>();
-         const Ref<Node> choice = collider && hit->Parent() ? hit->Parent() : hit;
-         return std::ranges::any_of(std::array{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon", "Pick"},
-                                    [&](const char* look) {
-                                        const Ref<Node> chosen = engine::FindOptional<Node>(choice, look);
-                                        return chosen && chosen->IsActiveInHierarchy();
-                                    });
+         static constexpr std::array kLooks{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon", "Pick"};
+         const auto worn = [](const Ref<Node>& look) { return look && look->IsActiveInHierarchy(); };
+         if (std::ranges::any_of(kLooks, [&](const char* look) { return worn(engine::FindOptional<Node>(hit, look)); }))
+             return true;
+         // A frame that a list or a card moves over its chosen part stands beside it, a level or two up.
+         const Maybe<Rect> place = ScreenRectOf(hit);
+         if (!place) return false;
+         const Ref<Node> parent = hit->Parent();
+         for (const Ref<Node>& above : {parent, parent ? parent->Parent() : nullptr}) {
+             if (!above) continue;
+             for (const char* look : kLooks) {
+                 const Ref<Node> frame = engine::FindOptional<Node>(above, look);
+                 const Maybe<Rect> over = frame && worn(frame) ? ScreenRectOf(frame) : Maybe<Rect>();
+                 if (over && over->Contains(place->Center())) return true;
+             }
+         }
+         return false;
      }},
     {"the formation's Save or Load whose presets show, which wears its lit ring",
      [](const Ref<Node>& hit) {

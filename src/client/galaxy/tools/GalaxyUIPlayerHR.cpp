@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/tweeners/Tweener.h"
 
@@ -269,6 +270,12 @@ void GalaxyUIPlayerHR::SetAmount(int setCnt) {
 }
 
 void GalaxyUIPlayerHR::SetCount() {
+    // The level's ends grey the step that would pass them.
+    const auto greyAt = [this](std::string_view step, bool atEnd) {
+        Child<ui::Widget>(engine::Concat("Selected_Info/Animation/SelectNum/", step))->SetGrey(atEnd);
+    };
+    greyAt("BtnMinus/BtnMinus", currLV <= 0);
+    greyAt("BtnPlus/BtnPlus", currLV >= GetCurrMaxCnt() - 1);
     labelCurrLv->SetText(engine::Compose("[E1F7F7]{0}[-] [F9B005]{1}[-]", Format::GetTextData(kLevel),
                                          Format::Text(kOfMax, currLV + 1, GetCurrMaxCnt())));
 }
