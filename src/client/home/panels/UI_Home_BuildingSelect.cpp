@@ -106,6 +106,9 @@ void UI_Home_BuildingSelect::ShowRssBuilding(int SelArea, int SelSlotNum) {
     for (const Ref<Node>& old : m_Offers) Discard(old);
     m_Offers.clear();
     m_Chosen = nullptr;
+    // Nothing is chosen yet, so the button builds nothing and wears its grey look until a building is chosen.
+    ShowIfPresent(BuildBtn->Find("Actived"), false);
+    ShowIfPresent(BuildBtn->Find("Disabled"), true);
     for (size_t j = 0; j < area->m_BuildType.size(); ++j) {
         if (area->m_BuildType.at(j) == 0) continue;
         if (!SysPluginHome::GetBuildTypeData(area->m_BuildType.at(j)) ||
@@ -152,8 +155,6 @@ UI_Home_BuildingSelect::Offer UI_Home_BuildingSelect::Assess(const BuildAreaData
 void UI_Home_BuildingSelect::ShowOffer(const Ref<Node>& item, const Offer& offer, bool sharedName) {
     const Maybe<BuildTypeData> type = SysPluginHome::GetBuildTypeData(offer.type);
     const std::string name = type ? Format::GetTextData(type->m_NameID) : "";
-    ShowIfPresent(BuildBtn->Find("Actived"), offer.available);
-    ShowIfPresent(BuildBtn->Find("Disabled"), !offer.available);
     const Ref<Node> active = item->Child("Btn/Active");
     const Ref<Node> disabled = item->Child("Btn/Disabled");
     active->SetActive(offer.available);
