@@ -11,6 +11,7 @@
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
+#include "client/shop/stores/SV_Crest_Store.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
@@ -151,6 +152,12 @@ constexpr LetGo kLetGo[] = {
      [](const Ref<Node>& hit) {
          const Ref<UIItemIcon> item = hit->FindInParents<UIItemIcon>();
          return item && item->IsSelected() && hit->FindInParents<SV_Crest_Store_ItemList>();
+     }},
+    {"the bag's Use while a use waits for its answer, or a moment after one that took the last of an item, while the "
+     "item chosen in its place has just shown: one use at a time, and never the next item's by a double tap",
+     [](const Ref<Node>& hit) {
+         const Ref<SV_Crest_Store> bag = hit->FindInParents<SV_Crest_Store>();
+         return bag && hit->Path().ends_with("/ItemPackage/Use/UniversalButton") && bag->RestsUse();
      }},
     {"a building of the base's Build list already chosen, which stands in its slot",
      [](const Ref<Node>& hit) {

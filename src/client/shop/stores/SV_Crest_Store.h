@@ -49,6 +49,9 @@ public:
     int GetSelectedID() const { return SelectedID; }
     int GetSelectedCount() const { return SelectedCount; }
     int GetBuyCondiction() const { return BuyCondiction; }
+    /// Whether Use takes no press now: while a use waits for its answer, and a moment after one that used its item
+    /// up, while the item chosen in its place has just shown.
+    bool RestsUse() const;
 
     void SetTarget(int id);
     void ClickTab(int Idx);

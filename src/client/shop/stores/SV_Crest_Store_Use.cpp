@@ -85,6 +85,10 @@ bool SV_Crest_Store::CheckInDiffMap() {
     return base && galaxy->currViewPos->map_id != base->map_id;
 }
 
+bool SV_Crest_Store::RestsUse() const {
+    return Time::UnscaledNow() < m_UseHeldUntil;
+}
+
 bool SV_Crest_Store::TakeUse() {
     const double now = Time::UnscaledNow();
     if (now < m_UseHeldUntil) return false;
