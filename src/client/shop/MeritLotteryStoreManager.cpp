@@ -2,6 +2,7 @@
 
 #include "client/captains/recruit/UI_MeritLotteryStoreMgr.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -42,7 +43,11 @@ void MeritLotteryStoreManager::UseMeritLottery(uint16_t data_id, uint16_t meritN
 }
 
 void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) {
-    if (!array) return;
+    // A draw that the game refused brings nothing, and says so.
+    if (!array || size < 2) {
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        return;
+    }
     const std::vector<int> values = CopyList<int>(size, array);
     std::vector<int> itemIDs, itemNums;
     for (std::size_t pair = 0; pair + 1 < values.size(); pair += 2) {
