@@ -22,6 +22,7 @@
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/TogglePopUp.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/effects/WidgetMaterial.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "core_api/Entry.h"
 
@@ -278,15 +279,24 @@ Maybe<std::string> Driver::NoteKept(double seconds) {
 
 namespace {
 
-/// Whether a widget of the node, or the face that its button tints, is greyed out, or wears a grey sprite, or shows its
-/// part for the disabled look (as the base's Build button), or the game's push button on it or round it wears its grey
-/// look.
+/// Whether a widget of the node, or the face that its button tints, is greyed out, or drawn in the grey material (also
+/// its "Bg"), or wears a grey sprite, or shows its part for the disabled look (as the base's Build button) or its grey
+/// art, or the game's push button on it or round it wears its grey look.
 bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button) {
     const Ref<ui::Widget> own = node->GetComponent<ui::Widget>();
     if ((own && own->IsGrey()) || (button && button->face && button->face->IsGrey())) return true;
-    // A control may have no part for its disabled look.
-    if (const Ref<Node> disabled = engine::FindOptional(node, "Disabled"); disabled && disabled->IsActiveInHierarchy())
+    // The grey material takes the colour out of a control's face, as of a round + whose art is its "Bg".
+    const auto drawnGrey = [](const Ref<ui::Widget>& face) {
+        return face && face->GetMaterial() && face->GetMaterial() == WidgetMaterial::Gray();
+    };
+    const Ref<Node> bg = engine::FindOptional(node, "Bg");
+    if (drawnGrey(own) || (button && drawnGrey(button->face)) || (bg && drawnGrey(bg->GetComponent<ui::Widget>())))
         return true;
+    // A control may have no part for its disabled look; a store's count step shows its grey art over its own.
+    for (const char* look : {"Disabled", "Bg_Gray"}) {
+        if (const Ref<Node> disabled = engine::FindOptional(node, look); disabled && disabled->IsActiveInHierarchy())
+            return true;
+    }
     if (const Ref<ui::Sprite> sprite = node->GetComponent<ui::Sprite>();
         sprite && (engine::Contains(sprite->SpriteName(), "gray") || engine::Contains(sprite->SpriteName(), "grey")))
         return true;
@@ -305,9 +315,10 @@ bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button) {
 
 /// The path of the control that a tap at the point lands on, while it shows itself live: a button that is neither
 /// switched off nor greyed, a toggle, a drop-down or a node whose clicks are listened to. Empty for none, for one that
-/// answers while it is held instead, as an ⓘ that shows its hint under the finger, for a tutorial's layer, which
-/// takes every tap and passes on only those on the control that it rings, and for one that the player cannot see (a
-/// page laid out unseen before it shows, faded out or scaled to nothing), which shows itself to nobody.
+/// answers while it is held instead, as an ⓘ that shows its hint under the finger (but not a count's step, which takes
+/// every quick tap), for a tutorial's layer, which takes every tap and passes on only those on the control that it
+/// rings, and for one that the player cannot see (a page laid out unseen before it shows, faded out or scaled to
+/// nothing), which shows itself to nobody.
 std::string LiveControlAt(Vec2 point) {
     const Ref<Node> hit = ui::Events::HitAt(point);
     if (!hit || !IsShown(hit)) return {};
@@ -315,7 +326,8 @@ std::string LiveControlAt(Vec2 point) {
     if (tutorial && hit->IsWithin(tutorial)) return {};
     const Ref<ui::Button> button = hit->GetComponent<ui::Button>();
     const Ref<ui::Listener> listener = hit->GetComponent<ui::Listener>();
-    if (listener && listener->press) return {};
+    // A count's step, which takes every quick tap and repeats while held, answers the tap all the same.
+    if (listener && listener->press && !listener->TakesSecondTap()) return {};
     if (button && (!button->IsInteractable() || button->CurrentState() == ui::Button::State::Disabled)) return {};
     if (LooksGreyed(hit, button)) return {};
     const bool listened = listener && (listener->click || listener->doubleClick);

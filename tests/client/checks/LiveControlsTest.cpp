@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/widgets/effects/SpriteGrayScale.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
@@ -62,6 +63,33 @@ TEST_F(LiveControls, ALiveControlThatChangesNothingFailsByItsName) {
     Node::FindInWorld("Dead")->GetComponent<ui::Button>()->SetInteractable(false);
     EXPECT_NO_THROW(driver.TapAnswered("Dead"));
     EXPECT_NO_THROW(driver.TapAnswered("Backdrop"));
+}
+
+// A round control whose art is drawn in the grey material shows itself off, as the captains' medal exchange draws its
+// + at the most; lit, it fails when it does nothing.
+TEST_F(LiveControls, AControlDrawnGreyIsNoLiveControl) {
+    const Ref<Node> round = Node::FindInWorld("Round");
+    ui::Listen(round).click = [](Ref<Node>) {};
+    const Ref<SpriteGrayScale> look = round->Child("Bg")->AddComponent<SpriteGrayScale>();
+    look->m_IsActive = true;
+    look->RefreshGrayScale();
+    EXPECT_NO_THROW(driver.TapAnswered("Round"));
+    look->m_IsActive = false;
+    look->RefreshGrayScale();
+    EXPECT_THAT([&] { driver.TapAnswered("Round"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Round, which shows itself live")));
+}
+
+// A count's step, which takes every quick tap and repeats while it is held, answers a tap too, and fails when that
+// does nothing; a control that answers while held instead, as an ⓘ that shows its hint under the finger, is let be.
+TEST_F(LiveControls, AStepThatRepeatsWhileHeldIsHeldToItsTap) {
+    const Ref<Node> step = Node::FindInWorld("Step");
+    ui::Listener& listener = ui::Listen(step);
+    listener.press = [](Ref<Node>, bool) {};
+    EXPECT_NO_THROW(driver.TapAnswered("Step"));
+    listener.bBlockMultiClick = false;
+    EXPECT_THAT([&] { driver.TapAnswered("Step"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Step, which shows itself live")));
 }
 
 // What answers a tap may come a moment later, as an awaited answer does: a page that shows, a part that moves or turns
