@@ -19,6 +19,7 @@
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
 
 REGISTER_COMPONENT(UI_ItemSelectCount);
@@ -52,6 +53,8 @@ void UI_ItemSelectCount::Init() {
     FindOnce(iconGetUseRss, pop, "Mid/UseInfo/IconObj");
     FindOnce(iconGetBuyRss, pop, "Mid/BuyInfo/IconObj");
     FindOnce(currSlider, pop, "Top/SelectNum/Slider");
+    FindOnce(btnMinus, pop, "Top/SelectNum/Btn_Minus");
+    FindOnce(btnPlus, pop, "Top/SelectNum/Btn_Plus");
     FindOnce(currPage, GetNode(), "Panel_Count");
     FindOnce(currPanel, GetNode(), "Panel_Count");
     if (bCommonInit) return;
@@ -182,6 +185,9 @@ void UI_ItemSelectCount::SetCount() {
         }
     }
     if (useBtn) useBtn->SetStatus(currCount < 1 ? ButtonEnum::GRAY : ButtonEnum::GREEN);
+    // A step that would leave the count as it is shows itself off.
+    if (btnMinus) btnMinus->SetInteractable(currCount > 0);
+    if (btnPlus) btnPlus->SetInteractable(currCount < useMaxCnt);
 }
 
 void UI_ItemSelectCount::OnClickAdd() {

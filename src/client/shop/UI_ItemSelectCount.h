@@ -6,6 +6,7 @@
 #include "client/ui/foundation/TweenWindow.h"
 
 namespace ui {
+class Button;
 class Label;
 class Panel;
 class Slider;
@@ -77,6 +78,8 @@ private:
     Ref<Node> iconItem;
     Ref<ui::Sprite> iconGetUseRss, iconGetBuyRss;
     Ref<ui::Slider> currSlider;
+    /// Switched off while their step would leave the count as it is.
+    Ref<ui::Button> btnMinus, btnPlus;
     Ref<ui::Panel> currPanel;
     int totalRss = 0;
     int resType = 0;

@@ -24,6 +24,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ProgressBar.h"
 
 REGISTER_COMPONENT(UIHeroMedalExchangeWindow);
@@ -122,8 +123,13 @@ void UIHeroMedalExchangeWindow::InitBtns() {
     if ((m_AddCountBtnObj = Find("Content/Btns/AddCountBtn")))
         ui::Listen(m_AddCountBtnObj).click = {this, &UIHeroMedalExchangeWindow::OnClickAddCountBtn};
     m_AddCountLabel = Find<ui::Label>("Content/Btns/AddCountBtn/Static/HintLabel");
-    if ((m_MaxBtnObj = Find("Content/Btns/MaxBtn")))
+    if ((m_MaxBtnObj = Find("Content/Btns/MaxBtn"))) {
         ui::Listen(m_MaxBtnObj).click = {this, &UIHeroMedalExchangeWindow::OnClickMaxBtn};
+        if (const Ref<Node> bg = m_MaxBtnObj->Find("Static/Bg"); bg && !m_MaxBtnSGS) {
+            m_MaxBtnSGS = bg->GetOrAddComponent<SpriteGrayScale>();
+            m_MaxBtnSGS->SetUp();
+        }
+    }
     if ((m_MaxHintLabel = Find<ui::Label>("Content/Btns/MaxBtn/Static/HintLabel")))
         m_MaxHintLabel->SetText(Format::GetTextData(kMax));
     m_ConfirmBtnObj = Find("Content/Btns/ConfirmBtn");
@@ -227,6 +233,13 @@ void UIHeroMedalExchangeWindow::DetectExchangeCount() {
         m_ItemIcon2->SetCount(m_CurrMedalCount + m_ExchangeCount);
     }
     m_ExchangeCountLabel->SetText(std::to_string(m_ExchangeCount));
+    ShowMaxLive(m_ExchangeCount < m_CurrCommonCount);
+}
+
+void UIHeroMedalExchangeWindow::ShowMaxLive(bool live) {
+    if (m_MaxBtnSGS) SetGrey(m_MaxBtnSGS, !live);
+    if (const Ref<ui::Button> max = m_MaxBtnObj ? m_MaxBtnObj->GetComponent<ui::Button>() : nullptr)
+        max->SetInteractable(live);
 }
 
 void UIHeroMedalExchangeWindow::AfterCount() {

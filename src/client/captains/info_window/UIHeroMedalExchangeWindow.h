@@ -60,6 +60,8 @@ private:
     void DetectMedal();
     void DetectExchangeIcon();
     void DetectExchangeCount();
+    /// Max lit, or greyed and switched off while every universal medal is already counted in.
+    void ShowMaxLive(bool live);
     std::string MedalText() const;
     void AfterCount();
 
@@ -73,6 +75,8 @@ private:
     Ref<ui::Label> m_Item1NameLabel, m_Item2NameLabel, m_ExchangeCountLabel;
     Ref<Node> m_SubBtnObj, m_BtnMinusObj, m_AddBtnObj, m_BtnPlusObj;
     Ref<SpriteGrayScale> m_BtnMinusSGS, m_BtnPlusSGS;
+    /// Max's grey look, while every universal medal is already counted in.
+    Ref<SpriteGrayScale> m_MaxBtnSGS;
     Ref<Node> m_AddCountBtnObj, m_MaxBtnObj, m_ConfirmBtnObj;
     Ref<ui::Label> m_AddCountLabel, m_MaxHintLabel;
     Ref<UniversalButton> m_ConfirmBtnSLB;

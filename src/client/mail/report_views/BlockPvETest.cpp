@@ -28,6 +28,11 @@ void Bind(const Ref<ui::Button>& button, Action<> action) {
     if (button) button->onClick += std::move(action);
 }
 
+/// A step that would leave the choice as it is shows itself off.
+void ShowStep(const Ref<ui::Button>& button, bool moves) {
+    if (button) button->SetInteractable(moves);
+}
+
 Maybe<TroopInfoPlugin> Troop(int index) {
     if (index < 0 || index >= SysPluginShip::GetTroopTypeCount(0)) return {};
     TroopInfoPlugin troop;
@@ -88,6 +93,7 @@ void BlockPvETest::ReloadTeam() {
         }
     }
     SetTextIfPresent(m_TextTeam, text);
+    for (const Ref<ui::Button>& step : {m_BtnTeamPre, m_BtnTeamNext}) ShowStep(step, m_CurrMaxTeam > 1);
 }
 
 void BlockPvETest::ReloadEnemy() {
@@ -102,6 +108,8 @@ void BlockPvETest::ReloadEnemy() {
         }
     }
     SetTextIfPresent(m_TextEnemy, text);
+    for (const Ref<ui::Button>& step : {m_BtnEnemyPre, m_BtnEnemyNext, m_BtnEnemyPre10, m_BtnEnemyNext10})
+        ShowStep(step, m_CurrMaxEnemy > 1);
 }
 
 void BlockPvETest::PvETest() {
@@ -129,10 +137,14 @@ void BlockBaseWarTest::ReloadInfo() {
 
 void BlockBaseWarTest::ReloadState() {
     SetTextIfPresent(m_TextState, PlayerBattleMain::TestBattleState == kFirstStage ? "第一階段" : "第二階段");
+    ShowStep(m_BtnStatePre, PlayerBattleMain::TestBattleState > kFirstStage);
+    ShowStep(m_BtnStateNext, PlayerBattleMain::TestBattleState < kLastStage);
 }
 
 void BlockBaseWarTest::ReloadTeamCnt() {
     SetTextIfPresent(m_TextTeamCnt, "每邊隊伍數目:" + std::to_string(PlayerBattleMain::TestCount));
+    ShowStep(m_BtnTeamCntPre, PlayerBattleMain::TestCount > kFewestTroops);
+    ShowStep(m_BtnTeamCntNext, PlayerBattleMain::TestCount < kMostTroops);
 }
 
 void BlockBaseWarTest::MoveStateIdx(int step) {

@@ -16,6 +16,8 @@ void UI_Slider_Count::SetUnit(Ref<ui::Slider> Slider, Ref<ui::Button> Sub, Ref<u
                               CountLblType aCLT) {
     m_Hold = {};
     _Slider_Count = Slider;
+    _Button_Sub_Count = Sub;
+    _Button_Add_Count = Add;
     _Label_Count = Count;
     CLT = aCLT;
     Taps::BindWithSound(Sub, {this, &UI_Slider_Count::SubCount});
@@ -79,6 +81,8 @@ void UI_Slider_Count::SetSlider() {
 
 void UI_Slider_Count::ShowCount(int count) {
     _Count = count;
+    if (_Button_Sub_Count) _Button_Sub_Count->SetInteractable(_Count != _CountMin);
+    if (_Button_Add_Count) _Button_Add_Count->SetInteractable(_Count != _CountMax);
     SetCountText();
     CalSliderValue();
 }

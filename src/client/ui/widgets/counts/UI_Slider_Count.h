@@ -5,7 +5,8 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
 
-/// Chooses a count with a slider and a minus and a plus button, which repeat ever faster while they are held.
+/// Chooses a count with a slider and a minus and a plus button, which repeat ever faster while they are held, and show
+/// themselves off at the count's ends.
 class UI_Slider_Count : public engine::Component {
 public:
     /// "5/10" or "5".
@@ -45,6 +46,8 @@ private:
 
     CountLblType CLT = Cur_Max;
     Ref<ui::Slider> _Slider_Count;
+    /// Switched off while their step would leave the count as it is.
+    Ref<ui::Button> _Button_Sub_Count, _Button_Add_Count;
     Ref<ui::Label> _Label_Count;
     int _Count = 0, _CountMin = 0, _CountMax = 0;
     Action<int> OnCallDrag, OnValueChange;
