@@ -237,6 +237,7 @@ void UI_Fun_Freight::SetPlayer() {
         const bool open = SelectMaxCnt.at(row) > 0;
         if (const Ref<ui::HitBox> hit = ResSlider.at(row)->GetComponent<ui::HitBox>()) hit->SetEnabled(open);
         ResInput.at(row)->SetEnabled(open);
+        ShowSteps(row);
     }
     _AllCnt = _Tax = _SendCnt = 0;
     transportBtn->SetStatus(ButtonEnum::GRAY);
@@ -475,8 +476,18 @@ void UI_Fun_Freight::SetCount() {
         }
         ResCount.at(row)->SetText(Format::ValueFormat(SelectResCnt.at(row)));
         if (bDrag) ResInput.at(row)->SetValueQuietly(ResCount.at(row)->Text());
+        ShowSteps(row);
     }
     GetValue(std::accumulate(SelectResCnt.begin(), SelectResCnt.end(), 0));
+}
+
+void UI_Fun_Freight::ShowSteps(int row) {
+    // A step that would leave the amount as it is shows itself off.
+    const RowParts& parts = m_Rows.at(row);
+    if (const Ref<ui::Button> sub = parts.sub ? parts.sub->GetComponent<ui::Button>() : nullptr)
+        sub->SetInteractable(SelectResCnt.at(row) > 0);
+    if (const Ref<ui::Button> add = parts.add ? parts.add->GetComponent<ui::Button>() : nullptr)
+        add->SetInteractable(SelectResCnt.at(row) < SelectMaxCnt.at(row));
 }
 
 void UI_Fun_Freight::GetValue(int cnt) {

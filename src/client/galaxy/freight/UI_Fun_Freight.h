@@ -73,6 +73,8 @@ private:
         Ref<Node> add, sub;
     };
 
+    /// The row's - and + lit only where they can step.
+    void ShowSteps(int row);
     void OnCreated() override;
     void OnEnabled() override;
     void OnStarted() override;
