@@ -472,6 +472,8 @@ private:
         std::vector<std::string> windows;
         std::int64_t requests = 0;
         double at = 0;
+        /// The scene of the control, whose 3D objects the tap may set going.
+        Ref<engine::Scene> world;
         bool answered = false;
         /// It sent a request, whose answer the screen may wait for.
         bool asked = false;

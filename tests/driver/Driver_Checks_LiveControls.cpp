@@ -32,6 +32,7 @@
 #include "driver/Target.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Drawable.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
@@ -194,11 +195,18 @@ bool ReadsAClock(const std::string& text) {
 }
 
 /// What each shown part of the interface shows: its text, its picture, its colour, whether it is greyed or on, and
-/// where it lies.
-std::map<std::string, std::string> LookOfScreen() {
+/// where it lies; and with a scene, which of its 3D objects a camera sees, each by itself, as a beam that a ship's
+/// demonstration fires where the last one was.
+std::map<std::string, std::string> LookOfScreen(const Ref<engine::Scene>& world = nullptr) {
     std::map<std::string, std::string> look;
     std::map<std::string, int> seen;
     for (const Ref<Node>& node : ActiveNodes()) {
+        if (world && node->GetScene() == world) {
+            for (const Ref<engine::Drawable>& drawn : node->GetComponents<engine::Drawable>()) {
+                if (drawn->IsEnabled() && drawn->IsSeen())
+                    look.emplace(fmt::format("world:{}@{}", node->Path(), static_cast<const void*>(drawn.Get())), "");
+            }
+        }
         // A message told again keeps the one on screen up longer, and one may wait unseen behind the veil.
         if (const Ref<MessageBoard> board = node->GetComponent<MessageBoard>())
             look.emplace("messages", std::to_string(board->Told()));
@@ -353,10 +361,13 @@ void Driver::NoteTapAt(Vec2 point) {
     if (!m_HoldsTaps) return;
     std::string control = LiveControlAt(point);
     if (control.empty()) return;
-    std::map<std::string, std::string> before = LookOfScreen();
+    // What the tap fires in its own scene's world answers it too.
+    const Ref<Node> hit = ui::Events::HitAt(point);
+    Ref<engine::Scene> world = hit ? hit->GetScene() : nullptr;
+    std::map<std::string, std::string> before = LookOfScreen(world);
     std::set<std::string> restless = Changed(m_LastLook, before);
     m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless),
-                              StackedWindows(),   Requests().sent,   Time::Real()};
+                              StackedWindows(),   Requests().sent,   Time::Real(), std::move(world)};
 }
 
 bool Driver::TapWasAnswered() {
@@ -364,7 +375,7 @@ bool Driver::TapWasAnswered() {
     if (tap.answered) return true;
     tap.asked = tap.asked || Requests().sent != tap.requests;
     if (StackedWindows() != tap.windows) return tap.answered = true;
-    for (const std::string& part : Changed(tap.before, LookOfScreen())) {
+    for (const std::string& part : Changed(tap.before, LookOfScreen(tap.world))) {
         if (tap.restless.contains(part)) continue;
         // A toast that goes away by itself, or fades, answers nothing; one that comes does.
         if (part.starts_with(kToast) && tap.before.contains(part)) continue;

@@ -8,6 +8,7 @@
 #include "driver/Journey.h"
 #include "driver/Target.h"
 #include "platform/base/Format.h"
+#include "platform/render/Drawable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
@@ -90,6 +91,18 @@ TEST_F(LiveControls, AStepThatRepeatsWhileHeldIsHeldToItsTap) {
     listener.bBlockMultiClick = false;
     EXPECT_THAT([&] { driver.TapAnswered("Step"); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Step, which shows itself live")));
+}
+
+// A tap that sets something going in its scene's world, as a ship's weapon demonstration fires its missiles, answers
+// the tap, though nothing of the interface changes.
+TEST_F(LiveControls, AnObjectThatTheTapFiresInTheWorldAnswersIt) {
+    Node::FindInWorld("Spark")->GetComponent<engine::Drawable>()->SetEnabled(false);
+    ui::Listen(Node::FindInWorld("Dead")).click = [](Ref<Node>) {
+        Node::FindInWorld("Spark")->GetComponent<engine::Drawable>()->SetEnabled(true);
+    };
+    EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
 }
 
 // What answers a tap may come a moment later, as an awaited answer does: a page that shows, a part that moves or turns
