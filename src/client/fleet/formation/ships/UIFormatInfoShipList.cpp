@@ -451,6 +451,8 @@ void UIFormatInfoShipList::DetectShipCountMarchBtnCtrl() {
 void UIFormatInfoShipList::DetectShipCountNotEnoughLabel() {
     const bool none = m_NormalOwnAllShipCount < 1;
     if (m_NotEnoughLabel) m_NotEnoughLabel->GetNode()->SetActive(none);
+    // With no ship to send there is nothing to clear.
+    if (m_CleanBtn) m_CleanBtn->SetStatus(none ? ButtonEnum::GRAY : ButtonEnum::BLUE);
     if (!m_MarchBtn) return;
     m_MarchBtn->SetStatus(none ? ButtonEnum::GRAY : ButtonEnum::BLUE);
     if (none) {
