@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/bookmarks/GalaxyUIPlayerEditBookmark.h"
 #include "client/galaxy/events/HunterManager.h"
 #include "client/galaxy/map_events/HunterUIMgr.h"
 #include "client/galaxy/map_events/UIHunterInfoMain.h"
@@ -175,6 +176,7 @@ void HookTheFlow() {
     };
     galaxy.bookmarksChanged = [] {
         if (const Ref<GalaxyMain> shown = GalaxyMain::instance) shown->RefreshBookMark();
+        GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded();
     };
     galaxy.tutorialCellsQueried = [] {
         if (const Ref<GalaxyMain> shown = GalaxyMain::instance) shown->CheckCreateTutorialObj();

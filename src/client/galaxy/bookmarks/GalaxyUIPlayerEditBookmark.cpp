@@ -9,6 +9,7 @@
 #include "client/galaxy/GalaxyMain.h"
 #include "client/galaxy/bookmarks/GalaxyUIPlayerBookmarkList.h"
 #include "client/guild/GuildManager.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -135,6 +136,7 @@ void GalaxyUIPlayerEditBookmark::OnEnabled() {
 void GalaxyUIPlayerEditBookmark::OnDisabled() {
     TweenWindow::OnDisabled();
     m_AwaitingGuildPush = false;
+    m_AwaitingPersonalAdd = false;
     GuildManager::RegistGuildBookmarkUpdate(nullptr);
     GuildManager::RegisterOnArmyGroupChangeSetting(nullptr);
 }
@@ -233,6 +235,20 @@ Maybe<BookMarkInfo> GalaxyUIPlayerEditBookmark::FindAtPoint() const {
     return {};
 }
 
+bool GalaxyUIPlayerEditBookmark::AddPersonalBookmark(int kind, const std::string& name) {
+    // The editor stays behind the network veil until the answer: a refused bookmark keeps the name as typed.
+    TimeoutManager::Instance().StartTimeout(true);
+    m_AwaitingPersonalAdd = SysPluginGalaxy::AddBookMark(kind, currPos.map_id, currPos.map_x, currPos.map_y, name);
+    if (!m_AwaitingPersonalAdd) TimeoutManager::Instance().CancelTimeout(true);
+    return m_AwaitingPersonalAdd;
+}
+
+void GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded() {
+    const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open;
+    if (!editor || !editor->IsActiveInHierarchy() || !std::exchange(editor->m_AwaitingPersonalAdd, false)) return;
+    editor->OnClickCloseView();
+}
+
 void GalaxyUIPlayerEditBookmark::AddGuildBookmark() {
     m_AwaitingGuildPush = true;
     SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage, currPos.map_id, currPos.map_x,
@@ -253,8 +269,8 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
         if (!guild) {
             if (SysPluginGalaxy::GetGetBookMarkCount() >= kPersonalLimit) {
                 Msg::Show(kFull);
-            } else {
-                SysPluginGalaxy::AddBookMark(kind, currPos.map_id, currPos.map_x, currPos.map_y, text);
+            } else if (AddPersonalBookmark(kind, text)) {
+                return;
             }
             OnClickCloseView();
             return;

@@ -32,6 +32,8 @@ public:
     void OnClickOK();
     void OnClickCloseView(Ref<Node> clicked = nullptr);
     static void OnRespEditBookMark(int index, int page);
+    /// A personal bookmark that this editor asked for was added: the editor closes.
+    static void OnPersonalBookmarkAdded();
     static void OnGuildBookmarkUpdateCallback(int type, int mapID, int x, int y);
     static void OnRecvGuildJobModify(int64_t playerID, int64_t armyGroup);
 
@@ -66,9 +68,13 @@ private:
     /// Show without the opening, which puts the editor on top of the window stack.
     void Fill(const UserMapInfo& point, int page, const std::string& name, bool bShowDuplicateNotice, int bookmarkType);
     void AddGuildBookmark();
+    /// Whether the request went out.
+    bool AddPersonalBookmark(int kind, const std::string& name);
     Maybe<BookMarkInfo> FindAtPoint() const;
 
     /// Set while a guild bookmark request of this editor waits for its push.
     bool m_AwaitingGuildPush = false;
+    /// Set while a personal bookmark of this editor waits for its answer.
+    bool m_AwaitingPersonalAdd = false;
     static inline Ref<GalaxyUIPlayerEditBookmark> s_Open;
 };

@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/Galaxy.h"
 
 namespace {
@@ -180,6 +181,7 @@ Maybe<BookMarkInfo> SysPluginGalaxy::GetBookMark(int mapId, int x, int y) {
 }
 
 void SysPluginGalaxy::OnRespAddBookMark() {
+    TimeoutManager::Instance().CancelTimeout(true);
     Msg::Show(kBookmarkAdded);
     Hooks().bookmarksChanged();
 }
