@@ -289,6 +289,7 @@ void UI_ChatMgr::OnRespChatChange(int channel) {
     if (!chat || !m_TabObjLeft) return;
     const SyspluginChat::ChatLog& lines = chat->GetChatLog(channel);
     const bool own = !lines.empty() && lines.back().chatInfo.playerID == SysPluginPlayer::GetUserID();
+    if (own && std::exchange(m_AwaitingOwnLine, false) && inputDesc) inputDesc->SetValue("");
     // The player's own line is no news to the player: only others' lines light their tab.
     if (!own && ChannelCount() > 0) m_TabObjLeft->PlayChatHint(std::min(channel, ChannelCount() - 1));
     if (channel != chat->currentChannel()) return;
@@ -369,7 +370,8 @@ void UI_ChatMgr::Send(const std::string& text) {
     } else {
         SyspluginChat::Chat_Send(channel, text);
     }
-    inputDesc->SetValue("");
+    // The line stays in the box until it comes back as said: a refused one is there to send again.
+    m_AwaitingOwnLine = true;
 }
 
 // Closing

@@ -150,6 +150,8 @@ private:
     Ref<UI_ChatContent> m_OriginalCC;
     double beforeUpdateChatRealtime_ = -UPDATE_CHAT_TIME;
     double beforeSendMsgRealtime_ = -1e9;
+    /// Set from a line's Send until the line comes back as said.
+    bool m_AwaitingOwnLine = false;
     std::vector<ChatObjSort> SortTableObjList, SortTableObjList_Visable;
     /// The channel whose list `listChat` gives: the facade's own, which grows at the front as older pages come.
     int m_ListChannel = ChatChannel::kWorld;
