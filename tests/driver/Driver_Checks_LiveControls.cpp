@@ -115,8 +115,13 @@ constexpr LetGo kLetGo[] = {
      [](const Ref<Node>& hit) {
          static constexpr std::array kLooks{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon", "Pick"};
          const auto worn = [](const Ref<Node>& look) { return look && look->IsActiveInHierarchy(); };
-         if (std::ranges::any_of(kLooks, [&](const char* look) { return worn(engine::FindOptional<Node>(hit, look)); }))
-             return true;
+         // The look may be its own or lie one part down, as a ship design's frame under its name.
+         std::vector<Ref<Node>> parts{hit};
+         for (const Ref<Node>& child : hit->Children()) parts.push_back(child);
+         for (const Ref<Node>& part : parts) {
+             if (std::ranges::any_of(kLooks, [&](const char* look) { return worn(engine::FindOptional<Node>(part, look)); }))
+                 return true;
+         }
          // A frame that a list or a card moves over its chosen part stands beside it, a level or two up.
          const Maybe<Rect> place = ScreenRectOf(hit);
          if (!place) return false;
