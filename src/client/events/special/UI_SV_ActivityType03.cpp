@@ -122,7 +122,10 @@ void UI_SV_ActivityType03_Content::OnGetRewardClick() {
 }
 
 void UI_SV_ActivityType03_Content::OnGoToBtnClick() {
-    const int group = CurActivityData.m_ConditionType.at(m_IntegralIdx);
+    // An event that earns its points in one group names it once, for its first threshold: the later thresholds' Go
+    // leads to the same way of earning them.
+    int group = 0;
+    for (int k = m_IntegralIdx; k >= 0 && group <= 0; --k) group = CurActivityData.m_ConditionType.at(k);
     const std::vector<ScoresData> rows = SysPluginActivity::GetScoresDataArrayByGroupID(group);
     if (m_GotoRef < std::ssize(rows) && FlowMgr::instance)
         FlowMgr::instance->QuestGotoFunc(rows[m_GotoRef].m_GotoType, rows[m_GotoRef].m_GotoRef);
