@@ -410,7 +410,11 @@ void UI_VIPInfo::GetVipDailyExpCallback(int addExp, int levelUp) {
         window->ReadVipInfo();
         return window->UpdateAllUI();
     }
-    if (addExp < 1) return;
+    // A refusal brings nothing, and the day's points stay to be taken: it is told, unless the lost connection was.
+    if (addExp < 1) {
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        return;
+    }
     window->CurrExp += static_cast<uint32_t>(addExp);
     window->UpdateAllUI();
     window->ShowVipInfoWindow();
