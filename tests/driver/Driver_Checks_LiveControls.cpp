@@ -113,7 +113,7 @@ constexpr LetGo kLetGo[] = {
      "check or its pick mark, of its own or drawn over it (a store's goods under the collider that covers their card, "
      "the kind that the map's search has chosen)",
      [](const Ref<Node>& hit) {
-         static constexpr std::array kLooks{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon", "Pick"};
+         static constexpr std::array kLooks{"TabSelected", "Selected", "BgOn", "Select", "CheckIcon", "Check", "Pick"};
          const auto worn = [](const Ref<Node>& look) { return look && look->IsActiveInHierarchy(); };
          // The look may be its own or lie one part down, as a ship design's frame under its name.
          std::vector<Ref<Node>> parts{hit};
