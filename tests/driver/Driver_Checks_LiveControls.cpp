@@ -87,6 +87,11 @@ struct LetGo {
     bool (*now)(const Ref<Node>& hit);
 };
 constexpr LetGo kLetGo[] = {
+    {"a control just clicked, which takes a click at once after it for a bounce of the finger",
+     [](const Ref<Node>& hit) {
+         const Ref<ui::Listener> listener = hit->GetComponent<ui::Listener>();
+         return listener && listener->IsDeaf();
+     }},
     {"a control on a list that glides, which the touch stops under the finger",
      [](const Ref<Node>& hit) {
          for (const Node* node = hit.Get(); node; node = node->Parent().Get()) {

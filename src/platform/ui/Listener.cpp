@@ -12,8 +12,12 @@ void Listener::OnPress(bool pressed) {
     press(GetNode(), pressed);
 }
 
+bool Listener::IsDeaf() const {
+    return bBlockMultiClick && Time::UnscaledNow() < m_DeafUntil;
+}
+
 void Listener::OnClick() {
-    if (bBlockMultiClick && Time::UnscaledNow() < m_DeafUntil) return;
+    if (IsDeaf()) return;
     m_DeafUntil = Time::UnscaledNow() + kRepeatGuard;
     click(GetNode());
 }

@@ -35,6 +35,8 @@ public:
     bool bBlockMultiClick = true;
 
     bool TakesSecondTap() const override { return !bBlockMultiClick || doubleClick; }
+    /// Whether a click now would be taken for a bounce of the finger after the last one, and dropped.
+    bool IsDeaf() const;
 
     void OnPress(bool pressed) override;
     void OnClick() override;

@@ -209,6 +209,31 @@ TEST_F(LiveControls, AWindowClosedInItsEntranceAnswersTheTap) {
     }
 }
 
+// A click at once after a click on the same control, at another end of it, is taken for a bounce of the finger and
+// dropped: it is held to nothing, where the same tap a moment later fails on a control that does nothing.
+TEST_F(LiveControls, AClickTakenForABounceIsNoTap) {
+    const Ref<Node> plain = Node::FindInWorld("Plain");
+    const Rect box = *ScreenRectOf(plain);
+    const Vec2 first{box.x + 4, box.Center().y}, point{box.XMax() - 4, box.Center().y};
+    const Ref<Ticking> owner = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+    ui::Listen(plain).click = {owner.Get(), [](Ref<Node>) {}};
+    for (const double rest : {0.0, 1.0}) {
+        driver.Wait(1);
+        driver.HoldTaps(false);
+        driver.TapAt(first);
+        driver.Wait(rest);
+        driver.HoldTaps(true);
+        driver.ExpectTapAnswered();
+        driver.TapAt(point);
+        if (rest == 0) {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Plain, which shows itself live")));
+        }
+    }
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {

@@ -182,8 +182,11 @@ TEST(TouchRouting, ListenersIgnoreABounceAndMayCloseTheirWindow) {
     listener.click = {root, [&] { clicks += 100; }};
     listener.click = {root, [&] { clicks += ui::Events::CurrentTouch()->position == kMiddle; }};
     Stroke({kMiddle});
+    EXPECT_TRUE(listener.IsDeaf()) << "a click at once is a bounce";
     Stroke({kMiddle});
     EXPECT_EQ(clicks, 1);
+    RunFrames(static_cast<int>(ui::Listener::kRepeatGuard * 60) + 2);
+    EXPECT_FALSE(listener.IsDeaf());
     listener.bBlockMultiClick = false;
     Stroke({kMiddle});
     EXPECT_EQ(clicks, 2);
