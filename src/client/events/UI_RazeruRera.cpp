@@ -306,6 +306,8 @@ void UI_RazeruRera::OnBuyRazeruReraClick() {
 void UI_RazeruRera::OnCallBackBuyRazeruRera_SDK(int result, int) {
     engine::Log::Info("OnCallBackBuyRazeruRera_SDK");
     if (result != kSuccess) {
+        // A refused order says so, as the shop's packs do, where the tap on Buy seemed to do nothing.
+        VYXGameSDK::ShowCannotBuyPurchase();
         RefreshPurchaseBtn(true);
         TimeoutManager::Instance().CancelTimeout(true);
         return;
