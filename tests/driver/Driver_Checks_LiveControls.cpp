@@ -124,7 +124,8 @@ constexpr LetGo kLetGo[] = {
          std::vector<Ref<Node>> parts{hit};
          for (const Ref<Node>& child : hit->Children()) parts.push_back(child);
          for (const Ref<Node>& part : parts) {
-             if (std::ranges::any_of(kLooks, [&](const char* look) { return worn(engine::FindOptional<Node>(part, look)); }))
+             if (std::ranges::any_of(kLooks,
+                                     [&](const char* look) { return worn(engine::FindOptional<Node>(part, look)); }))
                  return true;
          }
          // A frame that a list or a card moves over its chosen part stands beside it, a level or two up.
@@ -376,8 +377,8 @@ void Driver::NoteTapAt(Vec2 point) {
     Ref<engine::Scene> world = hit ? hit->GetScene() : nullptr;
     std::map<std::string, std::string> before = LookOfScreen(world);
     std::set<std::string> restless = Changed(m_LastLook, before);
-    m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless),
-                              StackedWindows(),   Requests().sent,   Time::Real(), std::move(world)};
+    m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(),
+                              Requests().sent,    Time::Real(),      std::move(world)};
 }
 
 bool Driver::TapWasAnswered() {

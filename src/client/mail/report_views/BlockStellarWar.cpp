@@ -24,7 +24,8 @@ std::string BestOf(bool atk, uint32_t mail) {
     return Format::Text(kBest, name, Format::LongValueFormat(score));
 }
 
-/// The side's ships, and those of them that the other side destroyed when its kills are known.
+/// The side's ships, and those of them that the other side put out of the fight when its kills are known: as after
+/// any fight, the docks take in what they have room for, so the line calls them badly hit or lost, not lost.
 std::string ShipsOf(const StellarWarReportBase& report, bool atk) {
     const int ships = SysPluginMail::GetStellarWarShipInfoCount(atk, report.ID());
     const int64_t lost = report.ShipsLost(atk);
