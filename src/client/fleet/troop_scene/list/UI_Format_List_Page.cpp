@@ -38,7 +38,7 @@ REGISTER_COMPONENT(UI_Format_List_Page, {"CloseTween_charge_on", &UI_Format_List
 namespace {
 
 constexpr TextId kBusyCover{900043}, kShipTitle{900801}, kAutoTitle{900022}, kAutoDesc{900023};
-constexpr TextId kShipsMissing{962000006};
+constexpr TextId kShipsMissing{962000006}, kNoGuard{209700005};
 constexpr TextId kRenameTitle{91}, kRenameTips{92}, kUnnamed{93}, kRenameWarning{94}, kRenameDone{95};
 constexpr TextId kEditIcon{900038}, kBusyRename{900703}, kIllegalName{900743};
 constexpr TextId kPowerHint{101000025}, kCostHint{101000033}, kCaptainHint{101000030};
@@ -52,6 +52,13 @@ constexpr int kInBattle = 2;
 std::string WithoutSpaces(std::string text) {
     std::erase(text, ' ');
     return text;
+}
+
+/// Whether any of the player's troops holds a section of the base, and so meets a raid there.
+bool AnyTroopGuards(const std::vector<TroopInfo>& troops) {
+    return std::ranges::any_of(troops, [](const TroopInfo& troop) {
+        return troop.troopinfo_plugin && SysPluginShip::IsDefTroop(troop.troopinfo_plugin->troop_id);
+    });
 }
 
 int TroopIdOf(const TroopInfo& info) {
@@ -261,10 +268,12 @@ void UI_Format_List_Page::FormatShipList_Init(int troop_type, int index) {
     }
 
     ShipSelected::ShowTroopShips(ship_selected_list, record.ShipByPosArray(), troop.m_ShipInsIDArray);
-    // The places drawn red are explained where the list's caption stands.
+    // The places drawn red are explained where the list's caption stands; else a troop at home hears there that none
+    // defends the base, since a troop defends it only from a section of the defence page.
     const bool missing =
         std::ranges::any_of(ship_selected_list, [](const Ref<ShipSelected>& row) { return row->isDamage(); });
-    ListTitle->SetText(Format::GetTextData(missing ? kShipsMissing : kShipTitle));
+    const bool unguarded = troop_type == 0 && record.state == 0 && !AnyTroopGuards(TroopsOfType(troop_type));
+    ListTitle->SetText(Format::GetTextData(missing ? kShipsMissing : unguarded ? kNoGuard : kShipTitle));
 
     if (record.autoReload != 0) {
         SetToAuto();
