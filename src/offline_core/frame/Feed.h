@@ -29,6 +29,7 @@ enum class DeedKind {
     Scouted,              ///< object type, 1
     BaseAttacked,         ///< 1 for a victory else 0, 1
     BaseDefended,         ///< 1 for a victory else 0, 1
+    DenAttacked,          ///< 1 for a victory else 0, 1
 };
 
 struct Deed {

@@ -148,7 +148,8 @@ void Lord::Hear(const Deed& deed) {
         case DeedKind::BuildingUpgraded:
         case DeedKind::TechResearched: Earn(kExperiencePerDeed); break;
         case DeedKind::PirateBeaten: ++record.win; break;
-        case DeedKind::BaseAttacked: ++(deed.subject ? record.win : record.lose); break;
+        case DeedKind::BaseAttacked:
+        case DeedKind::DenAttacked: ++(deed.subject ? record.win : record.lose); break;
         case DeedKind::BaseDefended:
             ++(deed.subject ? record.win : record.lose);
             // A defence lost is a base lost: it burns.

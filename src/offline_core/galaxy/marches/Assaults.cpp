@@ -44,6 +44,12 @@ Result CheckBase(const March& attacker, const Target& target) {
     return The<Neighbours>().Find(target.owner)->IsShielded() ? kTargetProtected : kSuccess;
 }
 
+/// How many of the player's troops fight in an attack: the attacker itself, or the player's troop in another's rally.
+int OwnTroopsIn(const March& attacker) {
+    const std::vector<March*> members = The<Marches>().Inside(attacker.id);
+    return (attacker.IsOwn() ? 1 : 0) + static_cast<int>(std::ranges::count_if(members, &March::IsOwn));
+}
+
 /// Everyone of the player's who took part in the victory gets the level's spoils.
 void RewardHunters(March& attacker, BattleOutcome& outcome) {
     const LevelData* level = LevelOfObject(attacker.target.dataId);
@@ -64,6 +70,9 @@ void RewardHunters(March& attacker, BattleOutcome& outcome) {
 }
 
 void RazePirateBase(March& attacker, BattleOutcome& outcome) {
+    // Each of the player's troops in the fight won or lost a battle, alone or in a rally.
+    for (int troops = OwnTroopsIn(attacker); troops > 0; --troops)
+        Announce({DeedKind::DenAttacked, outcome.won ? 1 : 0});
     RewardHunters(attacker, outcome);
     if (outcome.won) The<MapObjects>().Remove(attacker.target.GetCell());
 }
@@ -146,7 +155,8 @@ void FinishRaid(March& raider, BattleOutcome& outcome) {
         IsSelf(victim) ? HullOf(The<Defence>()) : The<Neighbours>().Find(victim).value().HullLeft();
     CountBaseBattle(raider.owner, outcome.won);
     CountBaseBattle(victim, !outcome.won);
-    if (raider.IsOwn()) Announce({DeedKind::BaseAttacked, outcome.won ? 1 : 0});
+    for (int troops = OwnTroopsIn(raider); troops > 0; --troops)
+        Announce({DeedKind::BaseAttacked, outcome.won ? 1 : 0});
     if (IsSelf(victim)) Announce({DeedKind::BaseDefended, outcome.won ? 0 : 1});
     if (!outcome.won) return;
 
