@@ -38,6 +38,8 @@ public:
     GUILD_SLOT(m_OnGuildJobChangeForGuildMainPage, RegisterOnGuildJobChangeForGuildMainPage, int64_t, int64_t);
     GUILD_SLOT(OnTransferChief_, RegisterOnTransferChief, );
     GUILD_SLOT(OnTransferLeader_, RegisterOnTransferLeader, int64_t);
+    /// The player's own job may have changed: a new rank or post, or the lead handed over.
+    GUILD_SLOT(OnSelfJobChanged_, RegisterOnSelfJobChanged, );
     GUILD_SLOT(OnGuildAssignChiefResp_, RegisterOnGuildAssignChiefResp, int64_t, int64_t);
     GUILD_SLOT(OnRecvMemberQuitGuild_, RegisterOnRecvMemberQuitGuild, int64_t);
     GUILD_SLOT(OnRecvSelfQuitGuild_, RegisterOnRecvSelfQuitGuild_, int64_t);
@@ -120,6 +122,8 @@ public:
     GUILD_SLOT(OnRecvGuildChangeIcon_, RegisterOnRecvGuildChangeIcon, int);
     /// When the guild ends.
     GUILD_SLOT(OnRecvDismissGuild_, RegisterOnRecvDismissGuild, uint32_t);
+    /// The same, for the count-down that waits for the game's yes to the order.
+    GUILD_SLOT(OnRecvDismissGuild02_, RegisterOnRecvDismissGuild02, uint32_t);
     GUILD_SLOT(OnRecvDismissGuildCancel_, RegisterOnRecvDismissGuildCancel, int);
     /// What changed, then its value.
     GUILD_SLOT(OnUpdateGuild_, RegisterOnUpdateGuild_, int, int);

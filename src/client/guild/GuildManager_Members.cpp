@@ -261,6 +261,7 @@ void GuildManager::OnGuildChangeArmyGroupResp_(int64_t playerID, int64_t value) 
     OnArmyGroupChange_(playerID, value);
     OnArmyGroupChange_Setting_(playerID, value);
     m_OnGuildJobChangeForGuildMainPage(playerID, value);
+    if (playerID == GetSelfPlayerID()) OnSelfJobChanged_();
     if (std::exchange(GuildOwner::ChangePlayerID, 0) == playerID) Msg::Show(kRankChanged);
     const std::string title = GuildConsultant::GetJobString(static_cast<int>(value));
     const Maybe<GuildMemberInfo> member = GetGuildMemberInfo(playerID);
@@ -275,6 +276,8 @@ void GuildManager::OnTransferLeaderResp_(int64_t leaderID, int64_t result) {
     if (ShowRefusal(leaderID, result) || !Announce(kNewLeader, leaderID)) return;
     RefreshMiniMap();
     OnTransferLeader_(leaderID);
+    // The former leader and the new one both have another job now.
+    OnSelfJobChanged_();
 }
 
 void GuildManager::TransferChief(int64_t playerID) {

@@ -143,6 +143,7 @@ void GuildManager::OnDismissGuildResp_(uint32_t endTime) {
     // Told again as the game signs in, while the count-down still runs.
     if (endTime > SysPlugin::GetServerTime()) MessageBoard::ShowOnceLoaded(Format::GetTextData(kDismissalBegun));
     OnRecvDismissGuild_(endTime);
+    OnRecvDismissGuild02_(endTime);
 }
 
 int GuildManager::DisbandSecondsLeft() {

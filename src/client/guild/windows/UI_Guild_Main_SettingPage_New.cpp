@@ -1,8 +1,6 @@
 #include "client/guild/windows/UI_Guild_Main_SettingPage_New.h"
 
 #include "client/core_bridge/Msg.h"
-#include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/members/UI_Guild_OthersMainMgr.h"
 #include "client/guild/windows/UIGuildList.h"
@@ -32,7 +30,6 @@ constexpr TextId kGuildInfo{208110002}, kGuildList{208110003}, kRanking{20003000
 constexpr TextId kInvite{208110005}, kDisband{208110007}, kLeave{208110006}, kComingSoon{199000099};
 constexpr TextId kNoAuthority{199000005}, kDisbandQuestion{208113002}, kDisbandCounting{208113003};
 constexpr TextId kLeaveQuestion{208113001};
-constexpr int kDisbandCountDown = 621;
 constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
 
 void OpenInvitation(UI_Guild_InviteMgr::UIKind kind) {
@@ -59,6 +56,8 @@ void UI_Guild_Main_SettingPage_New::SetUp(Ref<UI_TitleController> title) {
             Taps::BindWithSound(hall->GetOrAddComponent<ui::Button>(),
                                 {this, &UI_Guild_Main_SettingPage_New::OnClickGuildHallBtn_});
         }
+        // Held while the page lives: the lead handed over in the hall above it must turn Disband into Leave here.
+        GuildManager::RegisterOnSelfJobChanged({this, &UI_Guild_Main_SettingPage_New::SetPageInfo});
     }
     SetPageInfo();
 }
@@ -66,14 +65,7 @@ void UI_Guild_Main_SettingPage_New::SetUp(Ref<UI_TitleController> title) {
 void UI_Guild_Main_SettingPage_New::SwitchPage(bool bValue) {
     if (bValue) {
         m_TitleCtrl->RegisterOnPromit(nullptr);
-        GuildManager::RegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
-        GuildManager::RegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
-        m_isSelfLeader = GuildManager::IsJobLeader(GuildManager::GetSelfJob());
         SetPageInfo();
-    } else {
-        // The member tab takes the leader's slot as it opens, before this page is left.
-        GuildManager::UnRegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
-        GuildManager::UnRegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
     }
     GetNode()->SetActive(bValue);
 }
@@ -124,14 +116,6 @@ void UI_Guild_Main_SettingPage_New::ShowComingSoon() {
     Msg::Show(kComingSoon);
 }
 
-void UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify(int64_t playerID, int64_t) {
-    if (playerID == SysPluginPlayer::GetUserID()) SetPageInfo();
-}
-
-void UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify(int64_t newLeaderID) {
-    if (m_isSelfLeader || newLeaderID == SysPluginPlayer::GetUserID()) SetPageInfo();
-}
-
 void UI_Guild_Main_SettingPage_New::ClickGuildInfoBtn_() {
     Taps::PlayConfirm();
     FlowMgr::instance->ShowScene<UIGuildCreate>(Scene::GuildCreate,
@@ -175,11 +159,17 @@ void UI_Guild_Main_SettingPage_New::AskToDisband() {
 }
 
 // The order goes at once and the world counts it down, so that a game closed meanwhile still sees the guild go; the
-// count-down's Cancel, or the back key, calls it off.
+// count-down shows once the game has taken the order, and its Cancel, or the back key, calls it off. A refused order
+// shows only the refusal.
 void UI_Guild_Main_SettingPage_New::SetDisbandGuild_() {
     if (!PopWindowManager::instance->timerWindow) return;
+    GuildManager::RegisterOnRecvDismissGuild02(&UI_Guild_Main_SettingPage_New::OnDisbandTaken);
     GuildManager::DismissGuild();
-    ShowDisbandCountdown(static_cast<float>(SysPluginData::GetModulusValue(kDisbandCountDown)));
+}
+
+void UI_Guild_Main_SettingPage_New::OnDisbandTaken(uint32_t) {
+    GuildManager::UnRegisterOnRecvDismissGuild02(&UI_Guild_Main_SettingPage_New::OnDisbandTaken);
+    ResumeDisbandCountdown();
 }
 
 // A restart does not stop the world's count: the leader finds it running, with its Cancel, rather than a fresh question
@@ -240,6 +230,5 @@ void UI_Guild_Main_SettingPage_New::OnGuild_OthersMainSceneFinish_(Ref<engine::S
 }
 
 void UI_Guild_Main_SettingPage_New::OnDestroyed() {
-    GuildManager::UnRegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
-    GuildManager::UnRegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
+    GuildManager::UnRegisterOnSelfJobChanged({this, &UI_Guild_Main_SettingPage_New::SetPageInfo});
 }

@@ -20,12 +20,9 @@ public:
     enum Button { kGuildInfo, kGuildList, kRanking, kApplications, kInvite, kLeave, kButtons };
 
     void SetUp(Ref<UI_TitleController> title);
-    /// Holds the rank slots while shown.
     void SwitchPage(bool bValue);
     void SetPageInfo();
     void SwitchBtnStatus(int index, bool enabled, Action<> action);
-    void OnRecvGuildJobModify(int64_t playerID, int64_t armyGroup);
-    void OnRecvGuildLeaderModify(int64_t newLeaderID);
 
     void ClickGuildInfoBtn_();
     void OnClickJoinBtn();
@@ -47,6 +44,7 @@ private:
     static void ShowNoEnoughAuthority();
     void ShowComingSoon();
     static void SetDisbandGuild_();
+    static void OnDisbandTaken(uint32_t endTime);
     static void ShowDisbandCountdown(float seconds);
     static void OnCancelDisbandGuild();
     static void DismissNow();
@@ -57,5 +55,4 @@ private:
     std::vector<Ref<ButtonEvent>> m_BtnEventAy;
     std::vector<Ref<ui::Label>> m_BtnLabelAy;
     std::vector<Ref<ui::Sprite>> m_BtnIcon, m_BtnBG;
-    bool m_isSelfLeader = false;
 };
