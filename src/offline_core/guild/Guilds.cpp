@@ -239,6 +239,15 @@ Result Guilds::ChangeSettings(const std::function<void(Guild&)>& change) {
     return kSuccess;
 }
 
+Result Guilds::SetDeclaration(bool inner, std::string text) {
+    const Member* self = FindMember(The<Player>().Id());
+    if (!self) return kNotInGuild;
+    if (self->Rank() < Member::kOfficerRank) return kNoAuthority;
+    (inner ? Own()->innerDeclaration : Own()->outerDeclaration) = std::move(text);
+    guildNews.guildChanged.Post(OwnGuild(), 0);
+    return kSuccess;
+}
+
 Result Guilds::AddBookmark(const BookMarkInfo& mark) {
     if (const Result may = Permit(Authority::Mark); may != kSuccess) return may;
     const Cell cell{mark.map_id, mark.map_x, mark.map_y};

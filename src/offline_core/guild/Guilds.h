@@ -104,6 +104,8 @@ public:
     /// Changes the banner for the credits that the constant `price` names.
     Result ChangeBanner(int price, const std::function<void(Banner&)>& change);
     Result ChangeSettings(const std::function<void(Guild&)>& change);
+    /// The leader, the rank-4 members and the consultants write the guild's declarations.
+    Result SetDeclaration(bool inner, std::string text);
 
     Result AddBookmark(const BookMarkInfo& mark);
     Result RemoveBookmark(Cell cell);

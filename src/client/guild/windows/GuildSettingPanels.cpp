@@ -29,7 +29,6 @@ constexpr int kIconParts = 6;
 constexpr float kRecruitmentPause = 0.1f;
 constexpr TextId kComingSoon{100000036};
 constexpr int kFlagPrice = 633;
-constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
 
 /// Writes the button's text and gives it its tap.
 void Bind(engine::Component& panel, std::string_view path, TextId text, Action<> tap) {
@@ -91,13 +90,8 @@ void ChiefSetting::SetUp() {
 }
 
 void ChiefSetting::SetJob(int job) {
+    // The leader, the rank-4 members and the consultants write the declarations; the lower ranks never see them.
     GetNode()->SetActive(!GuildManager::IsJobMember(job));
-    // The declarations are the guild's settings: a rank that may not change them sees their buttons grey.
-    const Color tint =
-        GuildManager::CheckJobAuthority(GuildManager::CHANGE_SETTING, job) ? Color::White() : kDisabledTint;
-    for (const std::string_view button : {"InsideStatementBtn", "OutsideStatementBtn"}) {
-        for (const Ref<ui::Sprite>& part : Child(button)->FindAllInChildren<ui::Sprite>(true)) part->SetColor(tint);
-    }
 }
 
 // The leader's panel

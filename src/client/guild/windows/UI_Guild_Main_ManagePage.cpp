@@ -1,6 +1,5 @@
 #include "client/guild/windows/UI_Guild_Main_ManagePage.h"
 
-#include "client/core_bridge/Msg.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/core/PageManager.h"
 #include "client/guild/views/UI_StatementWindow.h"
@@ -20,7 +19,7 @@ REGISTER_COMPONENT(UI_Guild_Main_ManagePage);
 
 namespace {
 
-constexpr TextId kLeaveTitle{208110006}, kLeaveQuestion{208113001}, kNoAuthority{199000005};
+constexpr TextId kLeaveTitle{208110006}, kLeaveQuestion{208113001};
 constexpr int kLeaderPanelDepth = 80;
 
 void OpenInvitation() {
@@ -141,18 +140,11 @@ void UI_Guild_Main_ManagePage::OnRecvQuitGuild_(int64_t) {
     ClickColseBtn_();
 }
 
-// A rank that may not change the declarations learns it at the tap, before writing one.
 void UI_Guild_Main_ManagePage::OnClickEditInsideStatementBtn_() {
-    if (!GuildManager::CheckJobAuthority(GuildManager::CHANGE_SETTING, GuildManager::GetSelfJob())) {
-        return Msg::Show(kNoAuthority);
-    }
     SetUpStatementWindow(false);
 }
 
 void UI_Guild_Main_ManagePage::OnClickEditOutsideStatementBtn_() {
-    if (!GuildManager::CheckJobAuthority(GuildManager::CHANGE_SETTING, GuildManager::GetSelfJob())) {
-        return Msg::Show(kNoAuthority);
-    }
     SetUpStatementWindow(true);
 }
 

@@ -269,9 +269,9 @@ void core_api::GamePlayer_GetGuildDeclaration(uint32_t guildID, Bool bInner,
 
 void core_api::GamePlayer_SetGuildDeclaration(uint32_t guildID, Bool bInner, const char* pDeclaration,
                                               OnRespNotifyCallBack_Void callback) {
-    const auto change = [=, text = DeclarationOf(pDeclaration)](Guild& guild) {
-        (bInner ? guild.innerDeclaration : guild.outerDeclaration) = text;
-    };
-    Command([=] { return guildID == OwnGuild() ? The<Guilds>().ChangeSettings(change) : kNoAuthority; },
-            [=] { Call(callback); });
+    Command(
+        [=, text = DeclarationOf(pDeclaration)] {
+            return guildID == OwnGuild() ? The<Guilds>().SetDeclaration(bInner, text) : kNoAuthority;
+        },
+        [=] { Call(callback); });
 }
