@@ -1,6 +1,7 @@
 #include "client/guild/windows/UI_Guild_Main_SettingPage_New.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/members/UI_Guild_OthersMainMgr.h"
 #include "client/guild/windows/UIGuildList.h"
@@ -56,7 +57,8 @@ void UI_Guild_Main_SettingPage_New::SetUp(Ref<UI_TitleController> title) {
             Taps::BindWithSound(hall->GetOrAddComponent<ui::Button>(),
                                 {this, &UI_Guild_Main_SettingPage_New::OnClickGuildHallBtn_});
         }
-        // Held while the page lives: the lead handed over in the hall above it must turn Disband into Leave here.
+        // Held while the page lives, as the hall's member tab takes the rank slots: the lead handed over in the hall
+        // above it must turn Disband into Leave here.
         GuildManager::RegisterOnSelfJobChanged({this, &UI_Guild_Main_SettingPage_New::SetPageInfo});
     }
     SetPageInfo();
@@ -65,7 +67,14 @@ void UI_Guild_Main_SettingPage_New::SetUp(Ref<UI_TitleController> title) {
 void UI_Guild_Main_SettingPage_New::SwitchPage(bool bValue) {
     if (bValue) {
         m_TitleCtrl->RegisterOnPromit(nullptr);
+        GuildManager::RegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
+        GuildManager::RegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
+        m_isSelfLeader = GuildManager::IsJobLeader(GuildManager::GetSelfJob());
         SetPageInfo();
+    } else {
+        // The member tab takes the leader's slot as it opens, before this page is left.
+        GuildManager::UnRegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
+        GuildManager::UnRegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
     }
     GetNode()->SetActive(bValue);
 }
@@ -114,6 +123,14 @@ void UI_Guild_Main_SettingPage_New::ShowNoEnoughAuthority() {
 
 void UI_Guild_Main_SettingPage_New::ShowComingSoon() {
     Msg::Show(kComingSoon);
+}
+
+void UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify(int64_t playerID, int64_t) {
+    if (playerID == SysPluginPlayer::GetUserID()) SetPageInfo();
+}
+
+void UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify(int64_t newLeaderID) {
+    if (m_isSelfLeader || newLeaderID == SysPluginPlayer::GetUserID()) SetPageInfo();
 }
 
 void UI_Guild_Main_SettingPage_New::ClickGuildInfoBtn_() {
@@ -231,4 +248,6 @@ void UI_Guild_Main_SettingPage_New::OnGuild_OthersMainSceneFinish_(Ref<engine::S
 
 void UI_Guild_Main_SettingPage_New::OnDestroyed() {
     GuildManager::UnRegisterOnSelfJobChanged({this, &UI_Guild_Main_SettingPage_New::SetPageInfo});
+    GuildManager::UnRegisterOnArmyGroupChangeSetting({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify});
+    GuildManager::UnRegisterOnTransferLeader({this, &UI_Guild_Main_SettingPage_New::OnRecvGuildLeaderModify});
 }

@@ -20,9 +20,12 @@ public:
     enum Button { kGuildInfo, kGuildList, kRanking, kApplications, kInvite, kLeave, kButtons };
 
     void SetUp(Ref<UI_TitleController> title);
+    /// Holds the rank slots while shown.
     void SwitchPage(bool bValue);
     void SetPageInfo();
     void SwitchBtnStatus(int index, bool enabled, Action<> action);
+    void OnRecvGuildJobModify(int64_t playerID, int64_t armyGroup);
+    void OnRecvGuildLeaderModify(int64_t newLeaderID);
 
     void ClickGuildInfoBtn_();
     void OnClickJoinBtn();
@@ -55,4 +58,5 @@ private:
     std::vector<Ref<ButtonEvent>> m_BtnEventAy;
     std::vector<Ref<ui::Label>> m_BtnLabelAy;
     std::vector<Ref<ui::Sprite>> m_BtnIcon, m_BtnBG;
+    bool m_isSelfLeader = false;
 };
