@@ -11,7 +11,9 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/device/Preferences.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Label.h"
@@ -183,6 +185,40 @@ TEST_F(OlderCaptainWindow, TheExperiencePageLowersACountAsItsRequestLeavesAndCla
     driver.Wait(0.5);
     EXPECT_EQ(SysPluginResource::Instance()->GetResourceValue(kExperienceBook), 0);
     driver.Play("shot captains-experience");
+}
+
+// The window's own experience page and the captain page's rank-up answer tell the player what happened in the game's
+// words: the item used by its name, a refusal by what the result says or by the refusal's words with its code.
+TEST_F(OlderCaptainWindow, AnswersToUsingExperienceAndRankingUpAreToldInWords) {
+    std::vector<std::string> toasts;
+    SysPlugin::instance->MessageEvent +=
+        Action<const std::string&, int>::Ownerless([&toasts](const std::string& text, int) { toasts.push_back(text); });
+    driver.Core("SetAmount", {std::to_string(kExperienceBook), "3"});
+    Open(0);
+    const Ref<UI_UseExp_Page> page = driver.Expect("UI Root")->Find<UI_UseExp_Page>("UseExp_Page");
+    Window().ManagePage()->SetActive(false);
+    page->SetActive(true);
+    page->Init();
+    page->InitHeroDataByCaptainInsID(kStartingCaptain);
+    const std::string before = page->Child<ui::Label>("Hero_Data/Exp")->Text();
+    const std::string used = "Used " + TableValueFormat::_TableValueFormat_ItemData_Name(kExperienceBook) + ".";
+
+    driver.Core("RefuseNext");
+    page->SingleUseExp(kExperienceBook);
+    driver.Wait(0.5);
+    EXPECT_EQ(page->Child<ui::Label>("Hero_Data/Exp")->Text(), before);
+    page->SingleUseExp(kExperienceBook);
+    driver.Wait(0.5);
+    EXPECT_NE(page->Child<ui::Label>("Hero_Data/Exp")->Text(), before) << "the page reads its captain again";
+    EXPECT_THAT(toasts, ElementsAre("That is not possible right now.", used));
+
+    toasts.clear();
+    UI_UseExp_Page::AddExpCB(GameResult::CAPTAIN_UP_TOP, kStartingCaptain, kExperienceBook);
+    UI_UseExp_Page::AddExpCB(777, kStartingCaptain, kExperienceBook);
+    UI_Hero_Page::RankUpCB(GameResult::BASIC_FAIL);
+    UI_Hero_Page::RankUpCB(777);
+    EXPECT_THAT(toasts, ElementsAre("This captain is at the highest level.", "It could not be used (777).",
+                                    "That is not possible right now.", "The captain could not rank up (777)."));
 }
 
 // The captain experience page that a captain's page opens reads that captain, whichever captain the captains'

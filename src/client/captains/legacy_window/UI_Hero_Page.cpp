@@ -47,6 +47,7 @@ constexpr TextId kRankUpNews{900349};
 constexpr TextId kMedalsForNextRank{902965};
 constexpr TextId kRankUpRunning{901400};
 constexpr TextId kRankUpNotYet{901401};
+constexpr TextId kRankUpRefused{955000083};
 constexpr std::string_view kSkillRowPath = "prefabs/Hero/HeroSkillTable_Row";
 constexpr std::string_view kSkillAtlases = "Icons/HeroSkill";
 constexpr int kForces = 5;
@@ -418,8 +419,7 @@ void UI_Hero_Page::RankUpClick() {
 }
 
 void UI_Hero_Page::RankUpCB(int result) {
-    if (result != kSuccess && result != 0)
-        return Msg::ShowRefusal("RankUp_FailResult: " + std::to_string(result), result);
+    if (result != kSuccess && result != 0) return Msg::ShowRefusal(kRankUpRefused, result);
     if (instance) instance->RefreshDataAndUI();
     if (const Ref<UI_Hero_Mgr> window = UI_Hero_Mgr::Instance()) {
         window->_IsUpdateCaptainList = true;

@@ -34,6 +34,8 @@ constexpr TextId kTitle{561};
 constexpr TextId kUse{102002001};
 constexpr TextId kUseSeveral{102002002};
 constexpr TextId kCancel{100004002};
+constexpr TextId kItemUsed{199000018};
+constexpr TextId kUseRefused{955000130};
 constexpr int kChooserDepth = 1460;
 constexpr int kSuccess = 53;
 
@@ -176,9 +178,11 @@ void UI_UseExp_Page::ContinousUse(std::vector<int> parameters, int count) {
     }
 }
 
-void UI_UseExp_Page::AddExpCB(int result, int, int) {
-    if (!Succeeded(result)) return Msg::ShowRefusal("AddExp_FailResult: " + std::to_string(result), result);
-    Msg::Show("AddExp_SuccessResult: " + std::to_string(result));
+// A used item is told by its name, as wherever the player uses one.
+void UI_UseExp_Page::AddExpCB(int result, int, int itemID) {
+    if (!Succeeded(result)) return Msg::ShowRefusal(kUseRefused, result);
+    if (SysPluginData::GetItemData(itemID))
+        Msg::Show(Format::Text(kItemUsed, TableValueFormat::_TableValueFormat_ItemData_Name(itemID)));
     if (instance) instance->InitHeroDataByCaptainInsID(instance->CaptainInsID);
 }
 
