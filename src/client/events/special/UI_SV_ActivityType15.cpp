@@ -29,6 +29,7 @@ namespace {
 constexpr TextId kRanking{200030001}, kMyPoints{211024001}, kPersonalRank{211000004}, kGuildRank{211000005};
 constexpr TextId kNeedsPoints{211010002}, kOpened{100006022}, kContents{100006020}, kGuildPoints{211024002};
 constexpr float kHintWidth = 300;
+constexpr TextId kNotOpened{997000011};
 constexpr int kBoxOpened = 0;
 
 }  // namespace
@@ -158,12 +159,7 @@ void UI_SV_ActivityType15::SetBox(uint32_t score) {
 void UI_SV_ActivityType15::GetActivityType15ItemCallback(int activityID, int result, int index) {
     const Ref<UI_SV_ActivityType15> page = _instance;
     if (!page || !page->CurActivityData || activityID != page->CurActivityData->m_ID) return;
-    if (result != kBoxOpened) {
-        Msg::ShowRefusal(Format::Fill("GetActivityType15ItemCallback acid is:{0},result is:{1},index is:{2}",
-                                      activityID, result, index),
-                         result);
-        return;
-    }
+    if (result != kBoxOpened) return Msg::ShowRefusal(kNotOpened, result);
     if (index >= 0 && index < std::ssize(page->m_boxList)) page->m_boxList.at(index)->SetItemState(Open);
     RewardMgr::ShowDrop(page->CurActivityData->m_DropGroupID.at(std::clamp(index, 0, kBoxes - 1)));
     if (UI_SV_Activity::instance) UI_SV_Activity::instance->RefreshRedPoint(false, -1);
