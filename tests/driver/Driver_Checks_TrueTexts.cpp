@@ -36,8 +36,13 @@ const std::regex& Placeholder() {
 
 /// What tells a player the bare number of a result where words should say what happened: a message that is only a
 /// number or only the name of a code in the program ("BASIC_FAIL"), the lost connection's code filled into a
-/// refusal ("The ships could not be built (46)."), or a plain refusal's code filled into a message ("(52)").
+/// refusal ("The ships could not be built (46)."), a plain refusal's code filled into a message ("(52)"), or a name
+/// in the program followed by a number, as a developer's log line reads ("RankUp_FailResult: 52", "CreateTroopCB
+/// Result: 204"). Such a name joins words with an underscore or runs three or more of them together, each from a
+/// capital ("ATK" is a word of its own); a word or two may stand between it and its colon.
 Maybe<std::string> RawCodeIn(const Ref<Node>& node, const std::string& text) {
+    static const std::regex namedCode(
+        R"(\b(?:[A-Za-z][A-Za-z0-9]*(?:_[A-Za-z0-9]+)+|[A-Z]?[a-z][a-z0-9]*(?:[A-Z][a-z0-9]*){2,})(?:\s+[A-Za-z]+){0,2}\s*[:=]\s*-?[0-9])");
     static const std::string lostCode = fmt::format("({})", static_cast<int>(GameResult::CONNECTION_LOST));
     static const std::string refusalCodes[] = {fmt::format("({})", static_cast<int>(GameResult::BASIC_ERROR)),
                                                fmt::format("({})", static_cast<int>(GameResult::BASIC_FAIL)),
@@ -47,6 +52,8 @@ Maybe<std::string> RawCodeIn(const Ref<Node>& node, const std::string& text) {
     const bool bareNumber = !text.empty() && text.find_first_not_of("0123456789") == text.npos && message;
     if (message && std::regex_match(text, codeName))
         return fmt::format("{} tells a result by its name in the program: \"{}\"", node->Path(), text);
+    if (message && text.find_first_of(":=") != text.npos && std::regex_search(text, namedCode))
+        return fmt::format("{} tells a result by its name in the program and its number: \"{}\"", node->Path(), text);
     const bool refusalCode = message && std::ranges::any_of(refusalCodes, [&](const std::string& code) {
                                  return engine::Contains(text, code);
                              });

@@ -152,6 +152,36 @@ TEST(TrueTextsOfMessages, AMessageThatIsOnlyTheNameOfACodeFails) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("by its name in the program: \"BASIC_FAIL\"")));
 }
 
+// A developer's line, the name of a code in the program with its number, tells a result by its code; the game's own
+// words with a colon and a number, or a word in capitals, do not.
+TEST(TrueTextsOfMessages, AMessageThatNamesACodeWithItsNumberFails) {
+    Driver driver;
+    driver.Play("until HeliumPlant");
+    struct Case {
+        std::string_view shown;
+        bool raw;
+    };
+    for (const auto& [shown, raw] : std::initializer_list<Case>{{"RankUp_FailResult: 12", true},
+                                                                {"AddExp_SuccessResult: 53", true},
+                                                                {"CreateTroopCB Result: 204", true},
+                                                                {"GetItemCallback acid is:3,result is:52", true},
+                                                                {"Research started: 46 Helium", false},
+                                                                {"Error code:17", false},
+                                                                {"ATK: 1,200", false},
+                                                                {"McKenzie: 3 ships lost", false},
+                                                                {"VIP_3 REWARDS", false},
+                                                                {"Resets in 00:59:58", false}}) {
+        Msg::Show(std::string(shown));
+        driver.Wait(0.5);
+        if (raw) {
+            EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr(shown))) << shown;
+        } else {
+            EXPECT_NO_THROW(driver.ExpectTrueTexts()) << shown;
+        }
+        driver.Wait(5);
+    }
+}
+
 // What the player typed may show whole, cut short where a field ends or shortened with an ellipsis, and the input's
 // text is the player's though no one typing held it; the game's own words beside it are held to their placeholders.
 TEST_F(TrueTexts, WhatThePlayerTypedIsShownAsTyped) {
