@@ -71,9 +71,9 @@ TEST_F(SeasonPassTexts, AQuestThatOpensLaterShowsItsStartInUtcInTheOrderAndWithT
     constexpr uint32_t kNovember = 1731622400, kNewYear = 1767225600 + 9 * 60;
     const struct {
         const char *language, *november, *newYear;
-    } cases[] = {{"EN", "11/14 22:13", "01/01 0:09"},   {"JP", "11/14 22:13", "01/01 0:09"},
-                 {"DE", "14.11. 22:13", "01.01. 0:09"}, {"FR", "14/11 22:13", "01/01 0:09"},
-                 {"RUS", "14.11 22:13", "01.01 0:09"},  {"ESP", "14/11 22:13", "01/01 0:09"}};
+    } cases[] = {{"EN", "11/14 22:13", "01/01 00:09"},   {"JP", "11/14 22:13", "01/01 00:09"},
+                 {"DE", "14.11. 22:13", "01.01. 00:09"}, {"FR", "14/11 22:13", "01/01 00:09"},
+                 {"RUS", "14.11 22:13", "01.01 00:09"},  {"ESP", "14/11 22:13", "01/01 00:09"}};
     const char* const held = getenv("TZ");
     const std::optional<std::string> zone = held ? std::optional<std::string>(held) : std::nullopt;
     setenv("TZ", "EST5", 1);
