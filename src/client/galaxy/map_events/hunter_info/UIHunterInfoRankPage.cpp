@@ -169,6 +169,8 @@ void UIHunterInfoMyRank::SetNoRankingData() {
     if (const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData()) row.GShortName = guild->short_name;
     if (const Maybe<UserMapInfo> map = SysPluginGalaxy::GetUserMapInfo())
         row.mapID = static_cast<uint16_t>(map->map_id);
+    // The line holds the player, so that the portrait it shows opens the player's profile as a ranked line's does.
+    m_CurrRankingData = row;
     SetRankingData(row);
 }
 
