@@ -22,6 +22,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Table.h"
 
 REGISTER_COMPONENT(UI_LordInfo_CastPage);
@@ -79,7 +80,16 @@ void UI_LordInfo_CastPage::OnDestroyed() {
 }
 
 void UI_LordInfo_CastPage::OnFrame() {
-    if (castCoolDownTime_ > 0) castCoolDownTime_ -= Time::Delta();
+    if (castCoolDownTime_ <= 0) return;
+    castCoolDownTime_ -= Time::Delta();
+    if (castCoolDownTime_ <= 0) SetArrowsLive_(true);
+}
+
+void UI_LordInfo_CastPage::SetArrowsLive_(bool live) {
+    for (const Ref<Node>& arrow : {preCastBtnObj_, nextCastBtnObj_}) {
+        if (const Ref<ui::Button> button = arrow ? arrow->GetComponent<ui::Button>() : nullptr)
+            button->SetInteractable(live);
+    }
 }
 
 void UI_LordInfo_CastPage::SetUp() {
@@ -184,6 +194,7 @@ void UI_LordInfo_CastPage::Switch(LordSpineCastFrom from) {
         lordSpineRender_->PlaySpineTimeLine(SpineTimeLineState::End, from == LordSpineCastFrom::LEFT);
     }
     castCoolDownTime_ = CAST_COOL_DOWN_TIME;
+    SetArrowsLive_(false);
     lordSpineCastFrom = from;
     // A lord without a figure has no clip to end, so the switch goes on at once.
     if (!lordSpineRender_ || Cast().GetLordSpineName().empty()) SpineTimeLineStopNotify();

@@ -49,6 +49,8 @@ private:
     void UpdateUnlockBtn_();
     void OnClickPre_() { Switch(LordSpineCastFrom::LEFT); }
     void OnClickNext_() { Switch(LordSpineCastFrom::RIGHT); }
+    /// The arrows show themselves off while a switch plays, which takes no other.
+    void SetArrowsLive_(bool live);
     void OnClickUnlock_();
     void OnClickDone_();
     void OnBackBtnClick_();
