@@ -8,8 +8,10 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LevelUpAnimManager.h"
+#include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/pages/UI_LordInfo_InformationWindow.h"
 #include "client/lord/pages/UI_LordInfo_SimplePage.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Strings.h"
@@ -40,7 +42,12 @@ LordInfoMgr& LordInfoMgr::Instance() {
     return instance_;
 }
 
-void LordInfoMgr::LoadLordInfoMainScene(int64_t, int) {}
+void LordInfoMgr::LoadLordInfoMainScene(int64_t userId, int) {
+    if (!FlowMgr::instance || userId < 1) return;
+    // The profile stacks its own panels over the window that asked for it.
+    LordInfoNewMgr::PlayerID = userId == SysPluginPlayer::GetUserID() ? 0 : userId;
+    FlowMgr::instance->LoadScene(Scene::LordInfo);
+}
 
 std::string LordInfoMgr::WithoutGuild(const std::string& name) {
     return AfterTag(name, "()[]");

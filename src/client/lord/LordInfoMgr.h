@@ -69,7 +69,8 @@ public:
 
     static LordInfoMgr& Instance();
 
-    /// Opens nothing: the profile is opened through LordInfoNewMgr. Older callers rely on this doing nothing.
+    /// Opens the player's profile (LordInfoNewMgr's scene), the player's own for the player's id; the depth is the
+    /// older callers' and goes unused, as the flow stacks the profile over them.
     void LoadLordInfoMainScene(int64_t userId, int depth = 1000);
     /// Without the tag in square brackets or parentheses before it; a name with other brackets stays whole.
     static std::string GetMyNameWithoutGuild();

@@ -447,7 +447,7 @@ void RankInfo_RankItem3::SetPlayerOrGuildNameText(std::string_view shortGuildNam
     playerOrGuildNameLabel_->SetText(tag + std::string(text));
 }
 
-// A compact row opens no profile: the older profile loader it calls opens nothing.
+// A compact row opens the player's profile.
 void RankInfo_RankItem3::OnClickPlayerLogo_() {
     Taps::PlayConfirm();
     if (currRankingData_)
