@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include <gmock/gmock.h>
 
 #include "driver/Driver.h"
@@ -115,17 +112,18 @@ TEST_F(SecondTouch, AControlThatTakesASecondTapKeepsIt) {
     EXPECT_FALSE(SecondAt(point, then));
 }
 
-/// Makes every frame last as long as one on a busy machine.
+/// Makes every frame last, by the game's clock, as long as one on a busy machine, whatever the machine's own load.
 class SlowFrames : public engine::Component {
-    void OnFrame() override { std::this_thread::sleep_for(std::chrono::milliseconds(40)); }
+    static constexpr double kFrameSeconds = 0.045;
+    void OnFrame() override { Time::Skip(kFrameSeconds - Time::kVirtualFrame); }
 };
 
-// While the game's clock follows the wall, as it does while a page loads, frames may run slow: a hasty double tap
-// still lands its second touch within the while in which the game takes it for the second, and the game lets it go
-// where the first's bind has moved Facebook's Bind under it.
+// Frames may run slow, as while a page loads: a hasty double tap still lands its second touch within the while in which
+// the game takes it for the second, and the game lets it go where the first's bind has moved Facebook's Bind under
+// it. The frames are slow by the game's clock, which the while is counted on, so that a loaded machine's own slowness
+// cannot stretch the gap between the touches past it.
 TEST_F(SecondTouch, ADoubleTapOverSlowFramesIsStillASecondTap) {
     driver.Play("until HeliumPlant\ntap Right/System\ntap Account");
-    const Time::WallSpeed wall;
     Node::Create("SlowFrames")->AddComponent<SlowFrames>();
     EXPECT_NO_THROW(driver.Play("double-tap \"Google Play ~ Bind\"\nuntil \"player100001@gmail.com\""));
     EXPECT_NO_THROW(driver.Play("absent \"player.100001\""));
