@@ -1,5 +1,6 @@
 // The links that players type into chat lines. A line without a good tag comes back as it was; in one with a tag, the
-// tag alone is replaced by a link, and the numbers given back are the tag's. A shared report reads back.
+// tag alone is replaced by a link, and the numbers given back are the tag's; a report's tag that a colon follows takes
+// the colon into the link's caption. A shared report reads back.
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -83,11 +84,19 @@ FUZZ_READER(text) {
     if (const int report = ChatTags::LinkBattleReport(message)) {
         const std::string opening = engine::Concat("(", ChatTags::kBattleReportKeyword, ":");
         Check(report > 0);
-        const std::string suffix = engine::Concat(" ", Format::GetTextData(ChatTags::kBattleReportSuffix));
-        Check(IsLinked(text, message, suffix, [&](std::string_view replaced, std::string_view shown) {
+        const auto reads = [&](std::string_view tag, std::string_view shown) {
             return shown == Format::GetTextData(ChatTags::kBattleReportTitle) &&
-                   Numbers(replaced, opening) == std::vector<long>{report};
-        }));
+                   Numbers(tag, opening) == std::vector<long>{report};
+        };
+        const std::string& word = Format::GetTextData(ChatTags::kBattleReportSuffix);
+        // A tag that a colon follows is a shared report's: the word takes the language's colon, before the title.
+        const bool plain = IsLinked(text, message, engine::Concat(" ", word), reads);
+        const bool titled =
+            IsLinked(text, message, engine::Concat(" ", Format::Captioned(word, "")),
+                     [&](std::string_view replaced, std::string_view shown) {
+                         return replaced.ends_with(':') && reads(replaced.substr(0, replaced.size() - 1), shown);
+                     });
+        Check(plain || titled);
     } else {
         Check(message == text);
     }
