@@ -102,6 +102,7 @@ void UIGuildList::SetUp(int OtherTitleID) {
 
     m_SearchBarInput = Child<ui::TextInput>("GuildListPage/SearchBar/InputField");
     Child<ButtonEvent>("GuildListPage/SearchBar/Btn")->RegisterOnClickBtn({this, &UIGuildList::OnClickSearchBtn});
+    m_SearchBtn = Find<ui::Button>("GuildListPage/SearchBar/Btn");
 
     const Ref<Node> root = GetNode();
     SetTextAt(root, "GuildListPage/GuildInfoList/Title/GuildNameLabel", Format::GetTextData(kNameColumn));
@@ -163,7 +164,9 @@ void UIGuildList::CheckSearchBarInputField() {
 void UIGuildList::CheckSearchIsOver() {
     if (m_IsSearchOver) return;
     m_CurrentTime += engine::Time::Delta();
-    if (m_CurrentTime > m_DelayTime) m_IsSearchOver = true;
+    if (m_CurrentTime <= m_DelayTime) return;
+    m_IsSearchOver = true;
+    if (m_SearchBtn) m_SearchBtn->SetInteractable(true);
 }
 
 void UIGuildList::OnClickSearchBtn() {
@@ -182,6 +185,7 @@ void UIGuildList::SearchGuildList() {
     m_IsWaitGuildList = true;
     m_IsSearchOver = false;
     m_CurrentTime = 0;
+    if (m_SearchBtn) m_SearchBtn->SetInteractable(false);
     m_GuildInfoScrollView->ClearAllItem();
     m_GuildListInfoItemMap.clear();
     m_NoticeLabel->SetActive(false);

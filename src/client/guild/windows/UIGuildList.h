@@ -12,6 +12,7 @@ class NormalScrollView;
 class UniversalButton;
 namespace ui {
 class Label;
+class Button;
 class TextInput;
 }  // namespace ui
 
@@ -81,6 +82,8 @@ private:
     void OnTapAt(std::string_view path, Action<> action);
 
     Ref<ui::TextInput> m_SearchBarInput;
+    /// Off while a search's pace runs, which takes no other search.
+    Ref<ui::Button> m_SearchBtn;
     Ref<ui::Label> m_NoticeLabel;
     Ref<NormalScrollView> m_GuildInfoScrollView;
     Ref<Node> m_ContentObj;
