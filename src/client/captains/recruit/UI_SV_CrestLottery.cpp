@@ -22,6 +22,7 @@
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
@@ -120,11 +121,13 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     // A captain that the last draw's reveal showed as new has been in service since.
     const std::map<int, bool> before = window->m_LockedAtRefresh;
     window->SetResource();
-    // A refused draw comes back without a list: the window must take taps again and drop the veil, or it hangs.
+    // A refused draw comes back without a list: the window must take taps again and drop the veil, or it hangs, and
+    // it says that the draw was not made, unless a lost connection has just said why.
     if (!array || size < 2) {
         window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
         TimeoutManager::Instance().CancelTimeout(true);
         RestoreTutorialOverlay();
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
         return;
     }
     std::vector<int> itemIDs, itemNums;
