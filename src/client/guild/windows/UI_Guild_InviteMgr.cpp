@@ -12,6 +12,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TextInput.h"
@@ -158,6 +159,8 @@ void UI_Guild_Recruit_ApplyPage::SetUp() {
     if (!scrollView_) {
         scrollView_ = Child<ui::ScrollView>("ScrollViewPanel");
         table_ = Child<ui::Table>("ScrollViewPanel/Table");
+        // Only the hall's recruitment window gives the page a notice of its own.
+        ownNotice_ = engine::FindOptional(GetNode(), "Notice");
     }
     rowTemplate_ = LoadPart(kRowTemplate);
 }
@@ -207,7 +210,10 @@ Ref<UI_GuildInvitePlayerInfo> UI_Guild_Recruit_ApplyPage::Row(size_t index) cons
 }
 
 void UI_Guild_Recruit_ApplyPage::CheckStatus_() {
-    Notice(GuildManager::GetApplicationInfoList().empty(), kNoApplication);
+    const bool empty = GuildManager::GetApplicationInfoList().empty();
+    if (!ownNotice_) return Notice(empty, kNoApplication);
+    ownNotice_->SetActive(empty);
+    ownNotice_->Child<ui::Label>("Label")->SetText(Format::GetTextData(kNoApplication));
 }
 
 void UI_Guild_Recruit_ApplyPage::ClickAgree_(Ref<UI_GuildInvitePlayerInfo> row) {

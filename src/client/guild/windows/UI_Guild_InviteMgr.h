@@ -65,6 +65,8 @@ private:
     Ref<ui::ScrollView> scrollView_;
     Ref<ui::Table> table_;
     Ref<Node> rowTemplate_;
+    /// The hall's recruitment window holds one; empty in the invitation window, whose own notice the page uses.
+    Ref<Node> ownNotice_;
     bool isCancel_ = false;
 };
 
