@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/settings/UI_BasicSetting_PerformanceWindow.h"
+#include "client/settings/UI_LanguageWindow.h"
 #include "client/settings/account/UI_BasicSetting_AccountWindow.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -135,6 +136,7 @@ void BasicSettingCtrl::OnConfirmLanguageWindow_(const LangInfo& chosen) {
     const int position = chosen.langIndex - 1;
     if (position < 0 || position >= static_cast<int>(ids.size())) return;
     setLangInfo_ = chosen;
+    const std::string kept = engine::Preferences::GetString(GlobalConst::PLAYERPREFS_LANGUAGE);
     SetRecordDefaultLanguageByLangIndex(ids.at(position));
     if (!PopWindowManager::instance) return;
     const Action<> apply = Action<>::Ownerless([] { Instance().OnClickDoubleConfirmLanguageWindow_(); });
@@ -147,6 +149,22 @@ void BasicSettingCtrl::OnConfirmLanguageWindow_(const LangInfo& chosen) {
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, TextIn(language, kNoticeTitle), {notice}, apply,
                                                 nullptr, TextIn(language, kOk));
     PopWindowManager::instance->RegisterOnClickClose(apply);
+    PopWindowManager::instance->RegisterOnDismissed(Action<>::Ownerless(
+        [kept, original = orignalLangInfo_->langIndex] { Instance().KeepLanguage_(kept, original); }));
+}
+
+void BasicSettingCtrl::KeepLanguage_(const std::string& stored, int langIndex) {
+    setLangInfo_ = {};
+    if (stored.empty()) {
+        engine::Preferences::Remove(GlobalConst::PLAYERPREFS_LANGUAGE);
+    } else {
+        engine::Preferences::SetString(GlobalConst::PLAYERPREFS_LANGUAGE, stored);
+    }
+    engine::Preferences::Save();
+    SysPluginPlayer::SetLanguage(static_cast<uint8_t>(langIndex));
+    const Ref<UI_LanguageWindow> picker =
+        PopWindowManager::instance ? PopWindowManager::instance->languageWindow : nullptr;
+    if (picker && picker->IsActive()) picker->Select(langIndex);
 }
 
 void BasicSettingCtrl::OnClickDoubleConfirmLanguageWindow_() {

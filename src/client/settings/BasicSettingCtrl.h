@@ -39,7 +39,7 @@ public:
     static bool SetRecordDefaultLanguageByLangIndex(int languageId);
 
     /// The confirm of the language window: the same language toasts; another is stored and announced, and the
-    /// notice's button applies it and quits.
+    /// notice's button applies it and quits. A notice backed out of puts back the language that was stored.
     void OnConfirmLanguageWindow_(const LangInfo& chosen);
     void OnClickDoubleConfirmLanguageWindow_();
 
@@ -47,6 +47,9 @@ public:
     Maybe<LangInfo> setLangInfo_;
 
 private:
+    /// The language change given up: the stored language, the core's and the picker's mark are as before.
+    void KeepLanguage_(const std::string& stored, int langIndex);
+
     Ref<UI_BasicSetting_PerformanceWindow> performanceWindow_;
     Ref<UI_BasicSetting_AccountWindow> accountWindow_;
     /// The scratch entry that the pop-up manager fills with the current language.

@@ -123,6 +123,10 @@ void UI_LanguageWindow::CloseLangWindow_() {
 
 void UI_LanguageWindow::OnItemClick_(int index) {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
+    Select(index);
+}
+
+void UI_LanguageWindow::Select(int index) {
     for (const Ref<LangInfoItem>& item : items_) {
         if (!item->GetNode()->IsActive()) continue;
         item->SetSelectState(item->DataIdx() == index);

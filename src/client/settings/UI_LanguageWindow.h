@@ -43,6 +43,8 @@ public:
     bool bShowWindowAfterConfirm = false;
 
     const Maybe<LangInfo>& Selected() const { return selectLangInfo_; }
+    /// Marks the entry of that index as chosen, as a tap on it does, without the tap's sound.
+    void Select(int index);
 
 private:
     void OnFixedStep() override { Reposition(); }

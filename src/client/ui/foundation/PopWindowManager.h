@@ -146,9 +146,11 @@ public:
                                 Action<> YesClick = nullptr, Action<> NoClick = nullptr,
                                 const ButtonText& YesBtnText = std::nullopt, const ButtonText& NoBtnText = std::nullopt,
                                 Action<> BlockClick = nullptr);
-    /// These two follow a ShowCheckWindow.
+    /// These three follow a ShowCheckWindow.
     void ShowCountDownString(const std::string& str, int futureTime);
     void RegisterOnClickClose(Action<> action) { doubleCheckWindow->RegisterOnClickClose(std::move(action)); }
+    /// Runs when that question is left unanswered, by the back key or another question in its place.
+    void RegisterOnDismissed(Action<> action) { doubleCheckWindow->RegisterOnDismissed(std::move(action)); }
     bool IsCheckWindowShown() const { return doubleCheckWindow && doubleCheckWindow->IsActive(); }
     /// Explains why the base cannot move to another map.
     static void MovePlayerResult(int result);
