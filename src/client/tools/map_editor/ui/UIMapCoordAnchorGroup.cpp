@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT_AS("UIMapCoordAnchor", SV_MapEditor::UIMapCoordAnchor);
 REGISTER_COMPONENT_AS("UIMapCoordAnchorGroup", SV_MapEditor::UIMapCoordAnchorGroup);
@@ -33,6 +35,14 @@ void UIMapCoordAnchor::OnLateFrame() {
     const Maybe<Vec3> over = ui::Root::PointOver(m_TargetPos, m_GameCamera);
     if (!over) return;
     GetNode()->SetPosition(*over + Vec3{0, 0.05f, 0});
+    // A corner near the edge of the window keeps its label inside it, beside the corner.
+    const Rect local = ui::BoundsOf(GetNode());
+    const engine::Mat4& toWorld = GetNode()->LocalToWorld();
+    const Vec2 low = toWorld.TransformPoint(Vec3(local.Min())).XY(),
+               high = toWorld.TransformPoint(Vec3(local.Max())).XY();
+    const Vec2 window = Vec2{ui::Root::ScreenToWorld(engine::Screen::Size()).XY()};
+    const Vec2 shift = Vec2::Max(Vec2::Min(Vec2{}, window - high), -window - low);
+    if (shift != Vec2{}) GetNode()->SetPosition(GetNode()->Position() + Vec3(shift));
 }
 
 void UIMapCoordAnchorGroup::SetUp() {
