@@ -135,19 +135,23 @@ void BasicSettingCtrl::OnConfirmLanguageWindow_(const LangInfo& chosen) {
     const std::vector<int> ids = LanguageIds();
     const int position = chosen.langIndex - 1;
     if (position < 0 || position >= static_cast<int>(ids.size())) return;
-    setLangInfo_ = chosen;
-    const std::string kept = engine::Preferences::GetString(GlobalConst::PLAYERPREFS_LANGUAGE);
-    SetRecordDefaultLanguageByLangIndex(ids.at(position));
-    if (!PopWindowManager::instance) return;
+    const Maybe<LanguageData> row = SysPluginPlayer::GetLanguageData(ids.at(position));
+    const auto store = [&] {
+        setLangInfo_ = chosen;
+        SetRecordDefaultLanguageByLangIndex(ids.at(position));
+    };
+    if (!PopWindowManager::instance) return store();
     const Action<> apply = Action<>::Ownerless([] { Instance().OnClickDoubleConfirmLanguageWindow_(); });
     // The notice speaks the chosen language, and the one the player has read so far under it, in case the choice
     // was a slip.
-    const Maybe<LanguageData> row = SysPluginPlayer::GetLanguageData(ids.at(position));
     const std::string language = row ? row->m_ShortName.str() : SysPlugin::Sys_GetLanguage();
     std::string notice = TextIn(language, kRestartNotice);
     if (const std::string& now = Format::GetTextData(kRestartNotice); now != notice) notice += "\n\n" + now;
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, TextIn(language, kNoticeTitle), {notice}, apply,
                                                 nullptr, TextIn(language, kOk));
+    // Stored once the notice is up, so that a notice it replaces has put back the language stored before that one.
+    const std::string kept = engine::Preferences::GetString(GlobalConst::PLAYERPREFS_LANGUAGE);
+    store();
     PopWindowManager::instance->RegisterOnClickClose(apply);
     PopWindowManager::instance->RegisterOnDismissed(Action<>::Ownerless(
         [kept, original = orignalLangInfo_->langIndex] { Instance().KeepLanguage_(kept, original); }));

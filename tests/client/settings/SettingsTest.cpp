@@ -64,6 +64,24 @@ TEST_F(Settings, TheLanguageNoticeClosedByItsCrossClosesTheGameToo) {
     EXPECT_TRUE(engine::World::IsQuitting());
 }
 
+// The back key on the notice gives the change up: the language stored before it is stored again, also when a second
+// choice's notice took the first one's place, and a choice after that still applies.
+TEST_F(Settings, TheLanguageNoticeBackedOutOfKeepsTheLanguage) {
+    BasicSettingCtrl& settings = BasicSettingCtrl::Instance();
+    settings.ShowBasicSettingLanguageWindow();
+    const std::string stored = engine::Preferences::GetString(GlobalConst::PLAYERPREFS_LANGUAGE);
+    settings.OnConfirmLanguageWindow_({.langIndex = 3});
+    settings.OnConfirmLanguageWindow_({.langIndex = 4});
+    EXPECT_EQ(engine::Preferences::GetString(GlobalConst::PLAYERPREFS_LANGUAGE), ShortNameAt(3));
+    driver.Play("back");
+    EXPECT_EQ(engine::Preferences::GetString(GlobalConst::PLAYERPREFS_LANGUAGE), stored);
+    EXPECT_FALSE(engine::World::IsQuitting());
+    settings.OnConfirmLanguageWindow_({.langIndex = 3});
+    driver.Play("tap \"DoubleCheckWindow > CloseButton\"");
+    EXPECT_EQ(SysPlugin::Sys_GetLanguage(), ShortNameAt(2));
+    EXPECT_TRUE(engine::World::IsQuitting());
+}
+
 TEST_F(Settings, TheSameLanguageOnlySaysSoAndAnUnknownOneIsRefused) {
     BasicSettingCtrl& settings = BasicSettingCtrl::Instance();
     settings.ShowBasicSettingLanguageWindow();
