@@ -40,6 +40,7 @@ constexpr TextId kShieldDuration{200040009};
 /// In place of the bonus column's own id, which names a ship here.
 constexpr TextId kShieldBonus{200040010};
 constexpr TextId kShieldHint{200040008};
+constexpr TextId kShieldBonusValue{503100000};
 constexpr TextId kBuyAndUse{102002003};
 /// The scroll area of the shield page gives up the room of the button under it.
 constexpr float kShieldScrollHeight = 392;
@@ -236,7 +237,8 @@ void Building_Info::InitBuff() {
         const bool known = buff.ID == kShieldRows + level;
         item->Child<ui::Label>("Label_Column1")
             ->SetText(known ? TableValueFormat::GetTimeSplit(static_cast<int>(buff.ContinueValue), 1) : "None");
-        item->Child<ui::Label>("Label_Column2")->SetText(known ? fmt::format("+{}%", buff.ResultTypeValue2) : "None");
+        item->Child<ui::Label>("Label_Column2")
+            ->SetText(known ? Format::Text(kShieldBonusValue, fmt::format("{}", buff.ResultTypeValue2)) : "None");
     }
     m_Table->Reposition();
     m_TableInfo->Reposition();

@@ -24,7 +24,7 @@ REGISTER_COMPONENT(UICommerceItem);
 
 namespace {
 
-constexpr TextId kBought{203070006};
+constexpr TextId kBought{203070006}, kDiscount{203090015};
 constexpr Color kAffordable = Color::Rgba(0xFFFFFFFF);
 constexpr Color kShort = Color::Rgba(0xCB3E3EFF);
 
@@ -63,7 +63,7 @@ void UICommerceItem::UpdateItem() {
     BtnBuy->ShowIconTextValue(m_data->mStoreType, "",
                               Format::LongValueFormat(static_cast<int64_t>(m_data->mStoreValue)));
     BtnBuy->IsValueEnough(Held(m_data->mStoreType) >= m_data->mStoreValue);
-    LabelDiscount->SetText(std::to_string(static_cast<int>(m_data->mDisccount)));
+    LabelDiscount->SetText(Format::Text(kDiscount, static_cast<int>(m_data->mDisccount)));
     SetAvaliable(m_data->mAvaliable());
 }
 

@@ -26,7 +26,7 @@ namespace shop_parts {
 
 namespace {
 
-constexpr TextId kOfferPrice{100002006};
+constexpr TextId kOfferPrice{100002006}, kPercent{100002002};
 constexpr TextId kNeverBought{210900008}, kDaysLeft{210900009}, kOneDayLeft{210900091}, kExpired{210900092};
 
 /// The running month cards and whether the reward of today waits on each.
@@ -43,6 +43,10 @@ std::vector<std::pair<int, bool>> RunningCards() {
 }
 
 }  // namespace
+
+std::string BonusRateText(int rate) {
+    return Format::Text(kPercent, rate);
+}
 
 std::string DaysLeftText(int days) {
     return days == 1 ? Format::GetTextData(kOneDayLeft) : Format::Text(kDaysLeft, days);

@@ -78,6 +78,8 @@ void OnDeliveryAnswer(int result, int id, Maybe<MallCashPackData>& pack, const s
 bool PaymentCancelled(const std::string& result);
 /// The pack's name; a credit pack's says how many credits it brings, as its card does.
 std::string PackName(const MallCashPackData& pack);
+/// A pack's bonus on its flag, "5%", with the sign where the player's language writes it ("%5" in Turkish).
+std::string BonusRateText(int rate);
 /// "1 day left" or "{n} days left".
 std::string DaysLeftText(int days);
 /// Whether a month card runs and its reward of today waits to be collected.

@@ -97,6 +97,7 @@ void UIShopInfoBundleItem::SetUp() {
     FindOnce(m_UnitListTable, self, "UnitList/ScrollView/Table");
     FindOnce(m_SoldOutObj, self, "SoldOut");
     FindOnce(m_PurchaseBtnObj, self, "Btns/PurchaseBtn");
+    SetTextIfPresent(m_PersentageLabel, "");
     SetTextIfPresent(m_FreeLabel, Format::GetTextData(kFree));
     ShowIfPresent(m_TagObj, false);
     m_ForeverTime = engine::ToInt(SysPluginData::GetModulusValue(kForeverConstant));
@@ -143,7 +144,7 @@ void UIShopInfoBundleItem::SetCurrSellType(int sellType, int bundleItemID, int e
     SetTextIfPresent(m_DescriptionLabel, Format::GetTextData(pack.m_DescriptionID));
     DetectUnitList();
     ShowIfPresent(m_FlagObj, pack.m_BonusGemRate >= 1);
-    if (pack.m_BonusGemRate >= 1) SetTextIfPresent(m_DiscountLabel, std::to_string(pack.m_BonusGemRate));
+    if (pack.m_BonusGemRate >= 1) SetTextIfPresent(m_DiscountLabel, shop_parts::BonusRateText(pack.m_BonusGemRate));
 }
 
 std::pair<std::string_view, std::string_view> UIShopInfoBundleItem::ColoursOf(int tag) {

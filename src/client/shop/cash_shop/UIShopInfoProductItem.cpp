@@ -68,7 +68,7 @@ void UIShopInfoProductItem::InitProductItem() {
     FindOnce(m_SoldOutObj, self, "SoldOut");
     FindOnce(m_SoldOutLabel, self, "SoldOut/SoldOutLabel");
     SetTextIfPresent(m_DiscountLabel, "");
-    SetTextIfPresent(m_PersentageLabel, "%");
+    SetTextIfPresent(m_PersentageLabel, "");
     SetTextIfPresent(m_FreeLabel, Format::GetTextData(kFree));
 }
 
@@ -115,7 +115,7 @@ void UIShopInfoProductItem::SetCurrSellType(int sellType, int productItemID, int
     }
     SetTextIfPresent(m_DescriptionLabel, Format::GetTextData(pack.m_DescriptionID));
     ShowIfPresent(m_FlagObj, bonus);
-    if (bonus) SetTextIfPresent(m_DiscountLabel, std::to_string(pack.m_BonusGemRate));
+    if (bonus) SetTextIfPresent(m_DiscountLabel, shop_parts::BonusRateText(pack.m_BonusGemRate));
 }
 
 std::string UIShopInfoProductItem::MonthCardText() const {

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr TextId kOwned{203070003}, kBuy{203070004};
+constexpr TextId kOwned{203070003}, kBuy{203070004}, kPercent{100002002};
 constexpr float kHiddenPanel = 0.01f;
 
 }  // namespace
@@ -111,7 +111,7 @@ void TradeStoreList::MarkSelected(const Ref<Node>& cell, int tradeID) {
 
 void TradeStoreList::ShowBadge(const Ref<Node>& cell, int discount, bool soldOut) {
     ShowAt(cell, "Discount", discount >= 1 && !soldOut);
-    SetTextAt(cell, "Discount/Label", Format::Fill("[b]-{0}%", discount));
+    SetTextAt(cell, "Discount/Label", "[b]-" + Format::Text(kPercent, discount));
     ShowAt(cell, "SoldOut", soldOut);
 }
 
