@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/shop/vip/UI_VIPInfo.h"
+#include "client/shop/vip/VIPManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/Parts.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr TextId kFreeTitle{200020008}, kPackTitle{200020007}, kTake{100004005}, kRewardName{900381};
 constexpr TextId kTaken{100004006}, kBought{200020009}, kFreeLocked{200020005}, kPackLocked{200020006};
-constexpr TextId kBuffTitle{200020004};
+constexpr TextId kBuffTitle{200020004}, kFreePassed{200020019};
 
 enum State { kOpen = 0, kDone = 1, kClosed = 2 };
 
@@ -108,7 +109,11 @@ void UI_VIP_Reward::SetButtonState(int state) {
         m_HintReceive->SetActive(false);
         ShowIfPresent(m_TimeLabel, false);
         m_ReceiveBtnCtrl->SetStatus(ButtonEnum::GRAY);
-        m_ReceiveBtnCtrl->SetCenterText(Format::Text(m_isFreeReward ? kFreeLocked : kPackLocked, m_VipLv));
+        // A daily gift of a level that the player has passed is closed for being that level's, not for want of it.
+        const TextId why = !m_isFreeReward                     ? kPackLocked
+                           : m_VipLv < VIPManager::ReadLevel() ? kFreePassed
+                                                               : kFreeLocked;
+        m_ReceiveBtnCtrl->SetCenterText(Format::Text(why, m_VipLv));
         m_ReceiveBtnCtrl->OnClickBtn = nullptr;
     }
 }

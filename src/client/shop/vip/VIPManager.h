@@ -9,11 +9,12 @@ public:
     void SetUp();
     /// The highest VIP level of the designers' table.
     int MaxLv() const;
+    /// The player's VIP level as the core holds it now.
+    static int ReadLevel();
 
 private:
     static void OnVipLvUpNotify_();
     static void OnGameState_(int state);
     /// The player's VIP level at the last start or announcement, so that a leap of several levels announces each.
-    static int ReadLevel();
     int m_Level = -1;
 };
