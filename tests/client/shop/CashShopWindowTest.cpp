@@ -84,7 +84,7 @@ TEST_F(CashShopWindow, TheFirstTopUpFollowsTheKeyPointOffersUntilItsRewardIsTake
 
 TEST_F(CashShopWindow, TheOlderMallKeepsEachKindOfPackInDisplayOrderAndListsItsCardsUnderThatKindsPage) {
     Open();
-    driver.Play("tap \"Credit Packs\"\n wait 1");
+    driver.Play("tap MallBtn\n wait 1");
     driver.WaitFor("the older mall",
                    [] { return UI_ShopMgr::Instance() && !UI_ShopMgr::Instance()->Cards(0).empty(); });
     const Ref<UI_ShopMgr> mall = UI_ShopMgr::Instance();
