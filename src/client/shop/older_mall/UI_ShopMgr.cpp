@@ -5,6 +5,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/MyHome.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
@@ -51,6 +52,15 @@ void UI_ShopMgr::OnCreated() {
 
 void UI_ShopMgr::InitNotify() {
     SysPluginMall::RegistMallItemNotify(CoreCallback<&UI_ShopMgr::OnRespNotifyCallBackGetItem>);
+    if (SysPlugin::instance) SysPlugin::instance->Quest->RegistDailyResetNotify({this, &UI_ShopMgr::FollowNewDay});
+}
+
+void UI_ShopMgr::OnDestroyed() {
+    if (SysPlugin::instance) SysPlugin::instance->Quest->RemoveDailyResetNotify({this, &UI_ShopMgr::FollowNewDay});
+}
+
+void UI_ShopMgr::FollowNewDay() {
+    if (IsActive()) ReflashShop();
 }
 
 void UI_ShopMgr::OnStarted() {

@@ -69,6 +69,9 @@ private:
     void OnStarted() override;
     void OnLateFrame() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
+    /// At the daily reset the open mall asks for its goods again, so that the day's limits read afresh.
+    void FollowNewDay();
     void InitNotify();
     void InitObjects();
     void InitTabBtns();
