@@ -63,8 +63,6 @@ struct Excused {
     std::string_view why;
 };
 constexpr Excused kExcused[] = {
-    // A line already in the player's language reads the same translated.
-    {"/PlayerMsgPage/Btn_Translate", "a chat line in the player's language"},
     // The dim behind a question or a window looks like no control; where the window may close, a tap there closes it.
     {"/Block", "the dim behind a window that waits for its answer"},
     {"/Panel_Pop/Shade", "the dim behind a pop-up with its own close, which keeps taps from what lies behind"},

@@ -556,6 +556,9 @@ void UI_ChatMgr::FinishTranslation() {
     if (record != Dic_TranslateRecord.end() && record->second.CC) {
         record->second.Translate_Content = record->second.CC->DescriptionLabel()->Text();
         Restack(record->second.CC, record->second.ListIdx);
+        // A line that no translation changed has nothing to turn back to: the next tap asks again, and hears again
+        // that none is available.
+        if (record->second.Translate_Content == record->second.Current_Content) Dic_TranslateRecord.erase(record);
     }
     m_CurTranslateObjChatID = -1;
 }

@@ -167,10 +167,11 @@ void VYXGameSDK::Translator(const std::vector<Ref<ui::Label>>& labels) {
                               {this, [this](VYXException error, const std::vector<VYXTranslationSource>&) {
                                    // Without this a single failure would refuse every later translation.
                                    m_IsTranslating = false;
-                                   m_TranslateAfterAct = {};
                                    Debuger::LogWarning("[VYXGameSDK] Translation failed: " + error.getCode());
-                                   // The line stays as it was written, and the player is told why.
+                                   // The line stays as it was written, and the player is told why; the window that
+                                   // asked is done waiting, so that the next tap asks again.
                                    Msg::Show(kNoTranslation);
+                                   m_TranslateAfterAct.CallOnce();
                                }});
 }
 
