@@ -470,6 +470,8 @@ private:
         /// The windows on the window stack as it landed: one that opens or closes answers it, though it came in
         /// just before, as a tap on a window's dim in its entrance closes it.
         std::vector<std::string> windows;
+        /// The restless parts that went just after the tap: one that comes back was begun again by it.
+        std::set<std::string> vanished;
         std::int64_t requests = 0;
         double at = 0;
         /// The scene of the control, whose 3D objects the tap may set going.

@@ -51,6 +51,8 @@ namespace {
 
 /// How long a tap on a live control may go unanswered.
 constexpr double kSecondsToAnswer = 2;
+/// How soon after a tap a part that was coming in must go, to count as begun again by the tap when it comes back.
+constexpr double kSecondsToRestart = 0.25;
 /// How far a part must move, in pixels, to count as moved.
 constexpr float kPixelsMoved = 4;
 /// What a part of a toast is keyed by: a toast that goes away by itself answers no tap.
@@ -375,7 +377,7 @@ void Driver::NoteTapAt(Vec2 point) {
     Ref<engine::Scene> world = hit ? hit->GetScene() : nullptr;
     std::map<std::string, std::string> before = LookOfScreen(world);
     std::set<std::string> restless = Changed(m_LastLook, before);
-    m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(),
+    m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(), {},
                               Requests().sent,    Time::Real(),      std::move(world)};
 }
 
@@ -384,8 +386,16 @@ bool Driver::TapWasAnswered() {
     if (tap.answered) return true;
     tap.asked = tap.asked || Requests().sent != tap.requests;
     if (StackedWindows() != tap.windows) return tap.answered = true;
-    for (const std::string& part : Changed(tap.before, LookOfScreen(tap.world))) {
-        if (tap.restless.contains(part)) continue;
+    const std::map<std::string, std::string> now = LookOfScreen(tap.world);
+    // What was coming in as the tap landed (a hint fading in) and goes at once, to come back, was begun again by it.
+    if (std::ranges::any_of(tap.vanished, [&](const std::string& part) { return now.contains(part); }))
+        return tap.answered = true;
+    const bool atOnce = Time::Real() - tap.at <= kSecondsToRestart;
+    for (const std::string& part : Changed(tap.before, now)) {
+        if (tap.restless.contains(part)) {
+            if (atOnce && !now.contains(part) && !part.starts_with(kToast)) tap.vanished.insert(part);
+            continue;
+        }
         // A toast that goes away by itself, or fades, answers nothing; one that comes does.
         if (part.starts_with(kToast) && tap.before.contains(part)) continue;
         return tap.answered = true;

@@ -234,6 +234,37 @@ TEST_F(LiveControls, AClickTakenForABounceIsNoTap) {
     }
 }
 
+// A tap on a control whose answer, a hint, was still coming in begins that answer again: the hint goes and comes back,
+// which answers the tap; a hint that goes for good after the tap, as one that fades out, answers nothing.
+TEST_F(LiveControls, AnAnswerBegunAgainWhileItCameInAnswersTheTap) {
+    const Ref<Node> page = Node::FindInWorld("UI Root")->Child("Page");
+    const Vec2 dead = ScreenRectOf(Node::FindInWorld("Dead"))->Center();
+    const Ref<Ticking> clock = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+    driver.HoldTaps(true);
+    for (const bool comesBack : {true, false}) {
+        int hidden = -1;
+        ui::Listen(Node::FindInWorld("Dead")).click = {clock.Get(), [&](Ref<Node>) {
+                                                           page->SetActive(false);
+                                                           hidden = comesBack ? 0 : -1;
+                                                       }};
+        clock->then = [&] {
+            if (hidden >= 0 && ++hidden == 3) page->SetActive(true);
+        };
+        page->SetActive(false);
+        driver.Wait(1);
+        driver.ExpectTapAnswered();
+        page->SetActive(true);
+        driver.Frames(2);
+        driver.TapAt(dead);
+        if (comesBack) {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        }
+    }
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
