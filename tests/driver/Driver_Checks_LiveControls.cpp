@@ -7,6 +7,7 @@
 #include "client/events/SvActivityWindow.h"
 #include "client/events/special/UI_SV_Activity.h"
 #include "client/fleet/formation/captains/UIFormatInfoHeroItem.h"
+#include "client/guild/members/ArmyRows.h"
 #include "client/home/panels/UI_Home_BuildingSelect.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
@@ -165,6 +166,11 @@ constexpr LetGo kLetGo[] = {
      [](const Ref<Node>& hit) {
          const Ref<UIItemIcon> item = hit->FindInParents<UIItemIcon>();
          return item && item->IsSelected() && hit->FindInParents<SV_Crest_Store_ItemList>();
+     }},
+    {"an army group of the guild's change of group already chosen, which shows lit",
+     [](const Ref<Node>& hit) {
+         const Ref<ArmyItem> group = hit->FindInParents<ArmyItem>();
+         return group && group->IsChosen();
      }},
     {"the bag's Use while a use waits for its answer, or a moment after one that took the last of an item, while the "
      "item chosen in its place has just shown: one use at a time, and never the next item's by a double tap",

@@ -58,6 +58,11 @@ void ArmyItem::OnDataChange_(std::any data, int) {
     memberLabel_->SetText(std::to_string(row->members));
 }
 
+bool ArmyItem::IsChosen() const {
+    const auto* shared = std::any_cast<Shared<Data>>(&data);
+    return shared && (*shared)->isSelected;
+}
+
 void ArmyItem::OnClick_() {
     if (Data* row = Entry<Data>(data)) row->isSelected = true;
     AskForAll(*this);

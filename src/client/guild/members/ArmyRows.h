@@ -26,6 +26,8 @@ public:
     };
 
     void SetUp() override;
+    /// Whether the row shows the group chosen, lit.
+    bool IsChosen() const;
 
 private:
     void OnDataChange_(std::any data, int dataIndex);
