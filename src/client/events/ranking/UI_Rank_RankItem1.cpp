@@ -117,7 +117,16 @@ void UI_Rank_RankItem1::SetUp(Shared<InfiniteDataManager> infDataMgr, int dataLi
     currUserOrGuild_ = RankMgr::Instance().userOrGuild_;
     SetUpRankingData(currUserOrGuild_, *entry);
     SetUpSelectedObj(currUserOrGuild_, *entry, dataListIndex);
-    if (guildLogo_) ui::Listen(guildLogo_->GetNode()).click = {this, [this](Ref<Node>) { OnClickEmblem(); }};
+    if (!guildLogo_) return;
+    // Only the player's own guild's emblem opens anything (its guild page); another guild's takes no tap.
+    const Maybe<GuildInfo> own = SysPluginGuild::GetSelfGuildData();
+    const uint64_t guild = own ? own->guild_id : 0;
+    ui::Listener& listener = ui::Listen(guildLogo_->GetNode());
+    if (currUserOrGuild_ == GUILD && entry->id >= 1 && entry->id == guild) {
+        listener.click = {this, [this](Ref<Node>) { OnClickEmblem(); }};
+    } else {
+        listener.click.Clear();
+    }
 }
 
 void UI_Rank_RankItem1::SetUpRankingData(int type, const RankingData& data) {
