@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <map>
 
@@ -312,7 +314,7 @@ TEST_F(EditorScene, AFormWithANumberThatDoesNotReadSavesNothing) {
     form->OnEditSave();
     EXPECT_EQ(Message(), "MapSizeX ( - ) 無效的數值");
     EXPECT_FALSE(editor->GetMapDataCreater()->CheckIsExistFromTable(MapDataCreater::MapDataType::MAP_DATA, 7));
-    form->InputOf("MapSizeX")->SetValue("");
+    form->InputOf("MapSizeX")->SetValue("1200");
     form->InputOf("ID")->SetValue("");
     form->OnEditSave();
     EXPECT_EQ(Message(), "ID ( 0 ) 無效的數值");
@@ -324,6 +326,55 @@ TEST_F(EditorScene, AFormWithANumberThatDoesNotReadSavesNothing) {
     form->InputOf("ID")->SetValue("7");
     form->OnEditSave();
     EXPECT_EQ(Message(), "ID ( 7 ) 資料已存在");
+}
+
+// What the forms refuse stays typed in the open form and files nothing: a size that makes no map, group 0, which is
+// none and under which nothing drawn is filed, and an art name that leaves the art folder.
+TEST_F(EditorScene, TheFormsRefuseRowsThatCannotBeFiledAndKeepWhatWasTyped) {
+    const Ref<UIMapGroundSetEditWindow> form = editor->GetRowEditWindow();
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    const Case mapCases[] = {{"MapSizeX", "0", "地圖尺寸(格) ( 0 x 1200 ) 無效的數值，至少須為 1 x 1"},
+                             {"MapSizeY", "-5", "地圖尺寸(格) ( 1200 x -5 ) 無效的數值，至少須為 1 x 1"},
+                             {"GroundGroup", "0", "地塊群組 GroupID ( 0 ) 無效的數值，須大於 0"},
+                             {"ObjectGroup", "-1", "物件群組 GroupID ( -1 ) 無效的數值，須大於 0"}};
+    for (const Case& refused : mapCases) {
+        editor->OnCreateMap();
+        EXPECT_EQ(form->GetFieldUnitValue("GroundGroup"), "2") << "the first group that no map has";
+        EXPECT_EQ(form->GetFieldUnitValue("ObjectGroup"), "4");
+        form->InputOf("ID")->SetValue("7");
+        form->InputOf(refused.field)->SetValue(refused.text);
+        form->OnEditSave();
+        EXPECT_EQ(Message(), refused.message);
+        EXPECT_EQ(form->GetFieldUnitValue(refused.field), refused.text);
+        EXPECT_EQ(form->GetFieldUnitValue("ID"), "7");
+        EXPECT_TRUE(form->IsActive());
+        EXPECT_FALSE(editor->GetMapDataCreater()->CheckIsExistFromTable(MapDataCreater::MapDataType::MAP_DATA, 7));
+        form->OnEditClose();
+        driver.WaitFor("the form to close", [&form] { return !form->IsActive(); });
+    }
+    for (const char* name : {"../../../etc/evil", "rocks/rock_a", "rock\\a", ".."}) {
+        editor->ShowEditNewGroundSetWindow({.Group = 1, .PointX1 = 1, .PointY1 = 1, .PointX2 = 4, .PointY2 = 6},
+                                           "新增地塊", true);
+        const std::string id = form->GetFieldUnitValue("ID");
+        form->InputOf("PrefabName")->SetValue(name);
+        form->OnEditSave();
+        EXPECT_EQ(Message(), fmt::format("美術物件名稱 ( {} ) 無效的名稱，不可含路徑", name));
+        EXPECT_EQ(form->GetFieldUnitValue("PrefabName"), name);
+        EXPECT_FALSE(editor->CheckGroundSetDataExist(std::stoi(id))) << name;
+        form->OnEditClose();
+        driver.WaitFor("the form to close", [&form] { return !form->IsActive(); });
+    }
+    // A name of the folder's own, dots and all, is taken.
+    editor->ShowEditNewGroundSetWindow({.Group = 1, .PointX1 = 1, .PointY1 = 1, .PointX2 = 4, .PointY2 = 6}, "新增地塊",
+                                       true);
+    const std::string id = form->GetFieldUnitValue("ID");
+    form->InputOf("PrefabName")->SetValue("rock_a.v2");
+    form->OnEditSave();
+    EXPECT_TRUE(editor->CheckGroundSetDataExist(std::stoi(id)));
 }
 
 TEST_F(EditorScene, CopyingAGroundSetKeepsTheFormsIdGroupAndCornersAndTakesTheRestFromTheSource) {

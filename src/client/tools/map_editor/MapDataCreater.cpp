@@ -220,6 +220,15 @@ bool MapDataCreater::CheckIsExistFromTable(MapDataType type, int dataID) {
     }
 }
 
+bool MapDataCreater::IsGroupOfAMap(MapDataType type, int groupID) const {
+    for (const auto& [id, map] : m_MapDataTable) {
+        if ((type == MapDataType::GROUND_SET_GROUP ? map.GroundSetGroupID : map.ObjectArrayGroupID) == groupID) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Designer_CoordinateGroupData> MapDataCreater::GetCoordinateGroupDataTable() const {
     std::vector<Designer_CoordinateGroupData> rows;
     for (const auto& [id, row] : m_MapCoordGroupTable) rows.push_back(row);

@@ -53,6 +53,8 @@ public:
     bool CheckCoordGroupTableExist() const { return !m_MapCoordGroupTable.empty(); }
     /// For the group kinds, `dataID` is the id of a row inside some group.
     bool CheckIsExistFromTable(MapDataType type, int dataID);
+    /// Whether a filed map has the group as its ground-set group (`GROUND_SET_GROUP`) or object-array group.
+    bool IsGroupOfAMap(MapDataType type, int groupID) const;
     std::vector<Designer_CoordinateGroupData> GetCoordinateGroupDataTable() const;
     /// The groups that hold the point, borders included, in table order.
     std::vector<Designer_CoordinateGroupData> GetCoordinateGroupDataList(Vec2 targetCoord) const;

@@ -223,6 +223,8 @@ public:
 
     // Pointer handlers: MapEditorTouch calls them with points on the ground plane, as the modes attach them.
 
+    /// Whether the open map has a group, not 0, to file what the current mode draws under.
+    bool HasGroupToDrawIn() const;
     void OnDrawGroundSetStart(Vec3 pos);
     void OnDrawGroundSet(Vec3 start, Vec3 pos);
     void OnDrawGroundSetEnd(Vec3 pos);

@@ -133,19 +133,28 @@ void MapEditorMain::DrawDragGroundSetWorld(Vec3 startPos, Vec3 endPos) {
     DrawDragGroundSet(ToVec(start), ToVec(end));
 }
 
+bool MapEditorMain::HasGroupToDrawIn() const {
+    if (m_EditMode == MapEditorMode::GROUND_SET_EDIT) return m_CurrMapData->GroundSetGroupID > 0;
+    if (m_EditMode == MapEditorMode::OBJECT_ARRAY_EDIT) return m_CurrMapData->ObjectArrayGroupID > 0;
+    return true;
+}
+
 void MapEditorMain::OnDrawGroundSetStart(Vec3 pos) {
     if (!m_SceneGalaxyMain || !m_CurrMapData || m_ObjEditMode != ObjectEditMode::CREATE) return;
+    // A map saved with group 0, which is none, files nothing drawn in it: nothing is drawn, rather than lost.
+    if (!HasGroupToDrawIn())
+        return ShowMsg(fmt::format("地圖 Map ( {} ) 的群組 GroupID 為 0，無法儲存新增的資料", m_CurrMapData->DataID));
     EnableGalaxyTouch(false);
     DrawDragGroundSetWorld(pos, pos);
 }
 
 void MapEditorMain::OnDrawGroundSet(Vec3 start, Vec3 pos) {
-    if (!m_SceneGalaxyMain || !m_CurrMapData || m_ObjEditMode != ObjectEditMode::CREATE) return;
+    if (!m_SceneGalaxyMain || !m_CurrMapData || m_ObjEditMode != ObjectEditMode::CREATE || !HasGroupToDrawIn()) return;
     DrawDragGroundSetWorld(start, pos);
 }
 
 void MapEditorMain::OnDrawGroundSetEnd(Vec3 /*pos*/) {
-    if (!m_SceneGalaxyMain || !m_CurrMapData || m_ObjEditMode != ObjectEditMode::CREATE) return;
+    if (!m_SceneGalaxyMain || !m_CurrMapData || m_ObjEditMode != ObjectEditMode::CREATE || !HasGroupToDrawIn()) return;
     EnableGalaxyTouch(true);
     EditCreateGroundSet();
 }

@@ -138,6 +138,21 @@ Row& CreateDeepCopyData(Row& newData, const Row& copyData) {
     return newData;
 }
 
+/// Whether a map, saved or of the tables, has the group as its group of that kind.
+bool IsGroupOfAMap(Type kind, int groupID) {
+    const Ref<MapEditorMain> editor = MapEditorMain::Instance();
+    if (!editor) return false;
+    const Ref<MapDataCreater> store = editor->GetMapDataCreater();
+    const Ref<MapEditorTableMain> tables = editor->GetTableMain();
+    const bool ground = kind == Type::GROUND_SET_GROUP;
+    if (store && store->IsGroupOfAMap(kind, groupID)) return true;
+    if (!tables) return false;
+    for (const auto& [id, setting] : tables->MapSettings()) {
+        if ((ground ? setting.GroundGroup : setting.ObjectGroup) == groupID) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void UIMapGroundSetEditWindow::SetUp() {
@@ -177,6 +192,16 @@ void UIMapGroundSetEditWindow::Show(const Row& row, bool isCreate, Action<> onCl
     if (isCreate && shown.ID <= 0) {
         shown.ID = 1;
         while (IsTaken<Row>(shown.ID)) ++shown.ID;
+    }
+    if constexpr (std::is_same_v<Row, Designer_MapSettingData>) {
+        // So do a new map's two groups, which may not be 0 either: each is the first that no map files under.
+        const auto offer = [isCreate](int& group, Type kind) {
+            if (!isCreate || group > 0) return;
+            group = 1;
+            while (IsGroupOfAMap(kind, group)) ++group;
+        };
+        offer(shown.GroundGroup, Type::GROUND_SET_GROUP);
+        offer(shown.ObjectGroup, Type::OBJECT_ARRAY_GROUP);
     }
     Input(shown);
     TweenPanel(true);
@@ -291,6 +316,33 @@ bool UIMapGroundSetEditWindow::IsTaken(int id) const {
     }
 }
 
+namespace {
+
+/// A name of the art folder's own: no folder above or below it. Empty, as for none, is one.
+bool IsPlainName(std::string_view name) {
+    return name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+/// Why the row cannot be filed, in the editor's words; empty when it can.
+std::string RefusalOf(const Designer_MapSettingData& row) {
+    if (row.MapSizeX < 1 || row.MapSizeY < 1) {
+        return fmt::format("地圖尺寸(格) ( {} x {} ) 無效的數值，至少須為 1 x 1", row.MapSizeX, row.MapSizeY);
+    }
+    // A map files what is drawn in it under its two groups, and group 0 is none: what was drawn would be lost.
+    if (row.GroundGroup < 1) return fmt::format("地塊群組 GroupID ( {} ) 無效的數值，須大於 0", row.GroundGroup);
+    if (row.ObjectGroup < 1) return fmt::format("物件群組 GroupID ( {} ) 無效的數值，須大於 0", row.ObjectGroup);
+    return {};
+}
+std::string RefusalOf(const Designer_NewGroundSetData& row) {
+    if (IsPlainName(row.PrefabName)) return {};
+    return fmt::format("美術物件名稱 ( {} ) 無效的名稱，不可含路徑", row.PrefabName);
+}
+std::string RefusalOf(const Designer_NewObjectArrayData& /*row*/) {
+    return {};
+}
+
+}  // namespace
+
 // A ground set lies on the open map's cells, as one drawn on the map does; the form keeps one typed past its edge.
 bool UIMapGroundSetEditWindow::FitsOpenMap(const Designer_NewGroundSetData& row) {
     const Ref<MapEditorMain> editor = MapEditorMain::Instance();
@@ -310,6 +362,7 @@ void UIMapGroundSetEditWindow::OnEditSave() {
         if (m_IsCreate && IsTaken<Row>(row->ID)) {
             return MapEditorMain::ShowMsg(fmt::format("ID ( {} ) 資料已存在", row->ID));
         }
+        if (const std::string refusal = RefusalOf(*row); !refusal.empty()) return MapEditorMain::ShowMsg(refusal);
         if constexpr (std::is_same_v<Row, Designer_NewGroundSetData>) {
             if (!FitsOpenMap(*row)) return;
         }
