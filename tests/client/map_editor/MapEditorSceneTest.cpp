@@ -377,6 +377,32 @@ TEST_F(EditorScene, TheFormsRefuseRowsThatCannotBeFiledAndKeepWhatWasTyped) {
     EXPECT_TRUE(editor->CheckGroundSetDataExist(std::stoi(id)));
 }
 
+// A map saved with group 0 before the form refused it draws nothing in that group's mode, which it would file
+// nowhere, and says why.
+TEST_F(EditorScene, AMapWithGroupZeroDrawsNothingThatItWouldLose) {
+    MapData map;
+    map.DataID = 8;
+    map.MapSetting = {.ID = 8, .MapSizeX = 100, .MapSizeY = 100, .GroundGroup = 0, .ObjectGroup = 5};
+    map.ObjectArrayGroupID = 5;
+    map.CurrGroundSetGroupTable = MakeShared<MapGroundSetGroup::Table>();
+    map.CurrObjectArrayGroupTable = MakeShared<MapObjectArrayGroup::Table>();
+    map.CurrArtObjectDataTable = MakeShared<MapArtObjectGroup::Table>();
+    editor->GetMapDataCreater()->SaveMapData(map);
+    Load(8);
+    editor->ChangeObjectEditMode(ObjectEditMode::CREATE, false);
+    const Ref<UIMapGroundSetEditWindow> form = editor->GetRowEditWindow();
+    editor->OnDrawGroundSetStart({1, 0, 1});
+    editor->OnDrawGroundSet({1, 0, 1}, {5, 0, 5});
+    editor->OnDrawGroundSetEnd({5, 0, 5});
+    EXPECT_EQ(Message(), "地圖 Map ( 8 ) 的群組 GroupID 為 0，無法儲存新增的資料");
+    EXPECT_FALSE(form->IsActive());
+    editor->ChangeEditMode(MapEditorMode::OBJECT_ARRAY_EDIT);
+    editor->ChangeObjectEditMode(ObjectEditMode::CREATE, false);
+    editor->OnDrawGroundSetStart({1, 0, 1});
+    editor->OnDrawGroundSetEnd({5, 0, 5});
+    EXPECT_TRUE(form->IsActive()) << "its object group is 5";
+}
+
 TEST_F(EditorScene, CopyingAGroundSetKeepsTheFormsIdGroupAndCornersAndTakesTheRestFromTheSource) {
     Designer_NewGroundSetData source{.ID = 7,
                                      .Group = 5,
