@@ -84,6 +84,8 @@ public:
 
     static std::string GetTabelText(TextId id);
     static std::string GetArmyNameByIndex(int index);
+    /// The question before the lead goes to `successor`: it names them and says where the former leader is placed.
+    static std::string HandOverQuestion(TextId question, const GuildMemberInfo& successor);
     /// "3 h ago".
     static std::string ConvertToLogoutTime(int seconds);
     static Maybe<UserMapInfo> GetUserMapInfo();

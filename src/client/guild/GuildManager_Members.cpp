@@ -8,6 +8,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
@@ -51,6 +52,8 @@ constexpr TextId kFreightDelivered{203100006};
 constexpr int kHelpRedPoint = 9;
 constexpr int kTransportRedPoint = 26;
 constexpr int kRankGroups = 4;
+constexpr int kMostOfficersConstant = 642;
+constexpr TextId kHandOverRankFull{208100012};
 constexpr int kArmyGroups = 5;
 
 std::vector<GuildMemberInfo> Members() {
@@ -345,6 +348,22 @@ void GuildManager::RecvArmyGroupInfo() {
     for (int index = 1; index <= kRankGroups; ++index) {
         if (groups[index]) data.armyGroupInfoMap[index] = *groups[index];
     }
+}
+
+std::string GuildManager::HandOverQuestion(TextId question, const GuildMemberInfo& successor) {
+    const auto groupOf = [](const GuildMemberInfo& member) {
+        return HeadsLowerGroup(member) ? member.army_group : RankGroupOf(member);
+    };
+    const std::vector<GuildMemberInfo> members = Members();
+    const auto officers = std::ranges::count_if(members, [&](const GuildMemberInfo& member) {
+        return !IsJobLeader(member.job) && groupOf(member) == kRankGroups;
+    });
+    const int group = groupOf(successor);
+    // The former leader joins the officers, or, with their group full, takes the place the new leader leaves.
+    if (group != kRankGroups && officers >= engine::ToInt(SysPluginData::GetModulusValue(kMostOfficersConstant))) {
+        return Format::Text(kHandOverRankFull, successor.name.str(), GetArmyNameByIndex(group));
+    }
+    return Format::Text(question, successor.name.str());
 }
 
 ArmyGroups GuildManager::RecvArmyGroups() {

@@ -153,23 +153,27 @@ void GuildMemberManageWindow::OnClickChangeArmy_() {
         PopWindowManager::instance->guildChangeArmyWindow->Pop(data_.guildMemberInfo, false);
 }
 
-void GuildMemberManageWindow::Confirm_(TextId title, TextId content, void (GuildMemberManageWindow::*send)()) {
+std::string GuildMemberManageWindow::Named_(TextId question) const {
+    return Format::Text(question, data_.guildMemberInfo.name.str());
+}
+
+void GuildMemberManageWindow::Confirm_(TextId title, std::string content, void (GuildMemberManageWindow::*send)()) {
     Taps::PlayConfirm();
     PopWindowManager::instance->ShowCheckWindow(PopWindowType::OKCheck, Format::GetTextData(title),
-                                                {Format::Text(content, data_.guildMemberInfo.name.str())},
-                                                {this, send});
+                                                {std::move(content)}, {this, send});
 }
 
 void GuildMemberManageWindow::OnClickTransferLeader_() {
-    Confirm_(kTransferLeaderTitle, kTransferLeaderQuestion, &GuildMemberManageWindow::SendTransferLeader_);
+    Confirm_(kTransferLeaderTitle, GuildManager::HandOverQuestion(kTransferLeaderQuestion, data_.guildMemberInfo),
+             &GuildMemberManageWindow::SendTransferLeader_);
 }
 
 void GuildMemberManageWindow::OnClickTransferChief_() {
-    Confirm_(kTransferChiefTitle, kTransferChiefQuestion, &GuildMemberManageWindow::SendTransferChief_);
+    Confirm_(kTransferChiefTitle, Named_(kTransferChiefQuestion), &GuildMemberManageWindow::SendTransferChief_);
 }
 
 void GuildMemberManageWindow::OnClickKick_() {
-    Confirm_(kKickTitle, kKickQuestion, &GuildMemberManageWindow::SendKick_);
+    Confirm_(kKickTitle, Named_(kKickQuestion), &GuildMemberManageWindow::SendKick_);
 }
 
 void GuildMemberManageWindow::SendTransferLeader_() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,8 @@ private:
     void OnClickTransferLeader_();
     void OnClickTransferChief_();
     void OnClickKick_();
-    void Confirm_(TextId title, TextId content, void (GuildMemberManageWindow::*send)());
+    std::string Named_(TextId question) const;
+    void Confirm_(TextId title, std::string content, void (GuildMemberManageWindow::*send)());
     void SendTransferLeader_();
     void SendTransferChief_();
     void SendKick_();

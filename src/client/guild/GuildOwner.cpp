@@ -122,8 +122,10 @@ int GuildOwner::AllowedCheck() const {
 
 void GuildOwner::OnClickUniversalButton() {
     if (ChangeLv == eGuildJob::R5) {
+        const Maybe<GuildMemberInfo> successor = SysPluginGuild::GetGuildMemberData(TargetID);
+        if (!successor) return;
         PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kLeadTitle),
-                                                    {Format::GetTextData(kLeadQuestion)},
+                                                    {GuildManager::HandOverQuestion(kLeadQuestion, *successor)},
                                                     {this, &GuildOwner::ConfirmChangeLeader});
         return;
     }

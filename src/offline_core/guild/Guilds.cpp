@@ -199,10 +199,18 @@ int Guilds::PostCoolDown(int job) {
 
 void Guilds::Appoint(Guild& guild, PlayerId player, int job, int chiefOf) {
     const bool heldAlone = job == eGuildJob::R5 || IsConsultant(job);
+    // The one who held the post steps down to the officers, or, when a former leader finds their group full, to the
+    // place the new leader leaves.
+    Member stepDown{0, eGuildJob::R4};
+    const Member* successor = FindBy(guild.members, &Member::id, player);
+    if (job == eGuildJob::R5 && successor && successor->ArmyGroup() != Member::kOfficerRank &&
+        std::ranges::count(guild.members, Member::kOfficerRank, &Member::ArmyGroup) >= WholeConstant(kMostOfficers)) {
+        stepDown = *successor;
+    }
     for (Member& member : guild.members) {
         if (member.id != player && !(heldAlone && member.job == job)) continue;
-        member.chiefOf = member.id == player ? chiefOf : 0;
-        const int was = std::exchange(member.job, member.id == player ? job : eGuildJob::R4);
+        member.chiefOf = member.id == player ? chiefOf : stepDown.chiefOf;
+        const int was = std::exchange(member.job, member.id == player ? job : stepDown.job);
         if (guild.id == OwnGuild()) guildNews.memberChanged.Post(member.id, 0);
         if (IsSelf(member.id) && member.job != was) TellOfNewJob(guild, member.job);
     }
