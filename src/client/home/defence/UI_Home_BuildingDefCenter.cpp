@@ -77,8 +77,11 @@ void UI_Home_BuildingDefCenter::Refresh() {
     const std::string left = Format::SecondsFormat_WithString(CoolDown());
     SetTextAt(GetNode(), info + "Fix_Btn/Fix_ByTime/Label_Time1", left);
     SetTextAt(GetNode(), info + "Fix_Btn/Fix_ByTime/Label_Time2", left);
+    // The repair by time is grey and takes no tap while it waits or the centre is whole.
     const bool ready = CoolDown() < 1;
-    SetSpriteAt(GetNode(), info + "Fix_Btn/Fix_ByTime", ready ? "btn_blue" : "btn_gray");
+    const bool repairable = ready && hp != hpmax;
+    SetSpriteAt(GetNode(), info + "Fix_Btn/Fix_ByTime", repairable ? "btn_blue" : "btn_gray");
+    if (BtnFix) BtnFix->SetInteractable(repairable);
     // Extinguish is grey and takes no tap while nothing burns.
     const bool burning = Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) != 0;
     SetSpriteAt(GetNode(), info + "Fire_Btn", burning ? "btn_red" : "btn_gray");
