@@ -65,21 +65,27 @@ int ServerType() {
     return RankInfoCtrl::Instance ? RankInfoCtrl::Instance->rankServerType : static_cast<int>(RankServerType::SINGLE);
 }
 
-/// A guild emblem's tap: only a queried lord's details make it do more than sound; the own guild opens.
+bool IsOwnGuild(uint64_t rowId) {
+    const auto rowGuild = static_cast<uint32_t>(rowId & 0xFFFFFFFFu);
+    return rowGuild != 0 && rowGuild == OwnGuildId();
+}
+
+/// A guild emblem's tap: the own guild's page opens; another guild's closes the windows only after a queried lord's
+/// details, and opens nothing.
 void OpenGuildOf(uint64_t rowId, bool closeFirst) {
     Taps::PlayConfirm();
-    if (LordInfoMgr::Instance().QueriedLord().UserId == 0) return;
+    if (!IsOwnGuild(rowId) && LordInfoMgr::Instance().QueriedLord().UserId == 0) return;
     RankInfo_RankItemBase::CloseGuildMemberManageWindow_();
     const auto rowGuild = static_cast<uint32_t>(rowId & 0xFFFFFFFFu);
     const uint32_t own = OwnGuildId();
-    if (closeFirst) FlowMgr::instance->CloseAllUI(true);
-    if (rowGuild == 0) return;
     if (own == 0 || own != rowGuild) {
-        if (closeFirst) GuildManager::Instance().OpenGuildOtherMainScene(rowGuild);
+        if (closeFirst) FlowMgr::instance->CloseAllUI(true);
+        if (closeFirst && rowGuild != 0) GuildManager::Instance().OpenGuildOtherMainScene(rowGuild);
         return;
     }
-    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Guild();
+    // The windows close before the guild's page opens, which closing them after would close again.
     FlowMgr::instance->CloseAllUI(true);
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Guild();
 }
 
 }  // namespace
@@ -180,8 +186,21 @@ void RankInfo_RankItemBase::SetUp(Shared<InfiniteDataManager> infDataMgr, int da
     const int type = AreaTarget();
     SetUpRankingData(type, ServerType(), *entry, false);
     SetUpSelectedBg(type, *entry);
-    if (guildLogo_) ui::Listen(guildLogo_->GetNode()).click = {this, [this](Ref<Node>) { OnClickGuildLogo_(); }};
-    // A tap on the row, its name among it, opens what its portrait or emblem opens.
+    // A tap on the row, its name among it, opens what its portrait or emblem opens: a player's profile, or the own
+    // guild's page; a row of another guild, and its emblem, open nothing and take no tap.
+    const bool opens = type != GUILD || IsOwnGuild(entry->id);
+    if (guildLogo_) {
+        ui::Listener& emblem = ui::Listen(guildLogo_->GetNode());
+        if (type == GUILD && opens) {
+            emblem.click = {this, [this](Ref<Node>) { OnClickGuildLogo_(); }};
+        } else {
+            emblem.click.Clear();
+        }
+    }
+    if (!opens) {
+        RegisterOnClick({});
+        return;
+    }
     RegisterOnClick({this, [this, type](Shared<InfiniteDataManager>, int, Ref<InfiniteItem>) {
                          type == GUILD ? OnClickGuildLogo_() : OnClickPlayerLogo_();
                      }});

@@ -202,6 +202,7 @@ void UI_Rank_RankItem1::OnClickEmblem() {
     const Maybe<GuildInfo> own = SysPluginGuild::GetSelfGuildData();
     const uint64_t guild = own ? own->guild_id : 0;
     if (currRankingData_->id < 1 || currRankingData_->id != guild) return;
-    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Guild();
+    // The windows close before the guild's page opens, which closing them after would close again.
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
+    if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Guild();
 }
