@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "client/captains/HeroInfoMgr.h"
+#include "client/captains/info_window/HeroInfoHints.h"
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Msg.h"
@@ -449,34 +450,8 @@ void UIFormatInfoHeroStage::OnClickHeroSkillDescription(Ref<Node> icon) {
         heroes.DetectHeroSkillHintBySkillIndex(data->m_CaptainTypeData, slot, data->m_HeroSkillIDArr.at(slot),
                                                data->m_HeroSkillLvArr.at(slot), heroes.IsAwakeingByHeroID(heroID));
     if (!hint) return;
-    struct Line {
-        const std::string& field;
-        std::string_view prefix, suffix;
-    };
-    const Line lines[] = {
-        {hint->m_SkillName, "[000000][b]", "[/b][-]"},
-        {hint->m_AddOrImproveHint, "[000000]", "[-]"},
-        {hint->m_InitiativeOrPassiveHint, "[000000][b]", "[/b][-]"},
-        {hint->m_RegeHint, "[FF8989][b]", "[/b][-]"},
-        {hint->m_SkillDescription, "[000000]", "[-]"},
-        {hint->m_UpgradePreview, "[000000][b]", "[/b][-]"},
-        {hint->m_UpgradePreviewContent, "[000000]", "[-]"},
-        {hint->m_AwakeningBefore, "[AEAEAE][b]", "[/b][-]"},
-        {hint->m_AwakeningBeforeContent, "[000000]", "[-]\n"},
-        {hint->m_AwakeningAfter, "[AEAEAE][b]", "[/b][-]"},
-        {hint->m_AwakeningAfterContent, "[000000]", "[-]\n"},
-        {hint->m_LastHint, "[FF8989]", "[-]"},
-    };
-    std::vector<Ref<Node>> items;
-    for (int i = 0; i < std::ssize(lines); ++i) {
-        const Line& line = lines[i];
-        const Ref<HintLabelItem> item =
-            HintLabelItem::Create(std::string(line.prefix) + line.field + std::string(line.suffix), 1375);
-        if (!item) return;
-        item->SetFontSize(i == 0 ? 24 : 20);
-        item->Label()->SetColor(Color::White());
-        item->GetNode()->SetActive(!line.field.empty());
-        items.push_back(item->GetNode());
-    }
+    // The captain window's lines, as wide as a hint beside the stage can show.
+    const std::vector<Ref<Node>> items = HeroInfoHints::SkillLines(*hint);
+    if (items.empty()) return;
     PopHint(icon->Position() + Vec3{0, 0.03f, 0}, items);
 }
