@@ -190,12 +190,15 @@ void UI_Universe_Page::EnterClick() {
     const auto index = static_cast<size_t>(current_world_index);
     if (index < row_list.size() && row_list.at(index) && row_list.at(index)->GetMapRowListCount() == 0)
         return Msg::Show(kNoneOpen);
-    // Go shows the middle of the galaxy picked in the list, also from a page over the base, as View shows a rim; the
-    // lists read at the world's place would show the first world's galaxy whichever of its galaxies was picked.
+    // Go shows the middle of the galaxy picked in the list, also from a page over the base, as View shows a rim, and
+    // the galaxy the base is in at the base; the lists read at the world's place would show the first world's galaxy
+    // whichever of its galaxies was picked.
     const auto map =
         std::ranges::find_if(map_list, [this](const MapSettingData& row) { return row.m_ID == current_map_id; });
     if (map != map_list.end()) {
-        const int x = map->m_MapSizeX / 2, y = map->m_MapSizeY / 2;
+        int x = map->m_MapSizeX / 2, y = map->m_MapSizeY / 2;
+        const Maybe<UserMapInfo> own = SysPluginGalaxy::GetUserMapInfo();
+        if (own && own->map_id == current_map_id) x = own->map_x, y = own->map_y;
         if (GalaxyMain::instance) {
             GalaxyMain::instance->ChangeView(UserMapInfo{current_map_id, x, y}, true);
         } else if (MainUIMgr::instance) {

@@ -36,6 +36,7 @@ constexpr TextId kView{100004004};
 constexpr TextId kNotOpen{199000099};
 constexpr TextId kPrivateRefusal{202010013};
 constexpr TextId kProtectedRefusal{202010012};
+constexpr TextId kAlreadyHere{202010043};
 constexpr TextId kAgeDays{100000005};
 constexpr TextId kHint{202010008};
 constexpr std::pair<std::string_view, TextId> kLineTitles[] = {
@@ -82,7 +83,7 @@ void Area_Row::SetUp(int mapID, int areaID, int areaNameID, Action<int> viewCB, 
         if (open && !own)
             m_MoveButton->SetUp(ButtonEnum::GREEN, {this, &Area_Row::OnMoveBtnClick});
         else if (open)
-            m_MoveButton->SetUp(ButtonEnum::GRAY, Action<>(&Area_Row::OnBlockBtnClick));
+            m_MoveButton->SetUp(ButtonEnum::GRAY, Action<>(&Area_Row::OnBlockOwnMapMove));
         else
             m_MoveButton->SetUp(ButtonEnum::GRAY, Action<>(&Area_Row::OnBlockPrivateServerTeloport));
         m_MoveButton->ShowText(Format::GetTextData(kMove));
@@ -106,6 +107,10 @@ void Area_Row::OnVieweBtnClick() {
 
 void Area_Row::OnBlockBtnClick() {
     Msg::Show(kNotOpen);
+}
+
+void Area_Row::OnBlockOwnMapMove() {
+    Msg::Show(kAlreadyHere);
 }
 
 void Area_Row::OnBlockPrivateServerTeloport() {

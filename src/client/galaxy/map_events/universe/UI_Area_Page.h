@@ -28,6 +28,8 @@ private:
     void OnVieweBtnClick();
     static void OnBlockBtnClick();
     static void OnBlockPrivateServerTeloport();
+    /// Move in the galaxy the base is in, which is no move to another galaxy.
+    static void OnBlockOwnMapMove();
 
     Ref<UniversalButton> m_MoveButton, m_ViewButton;
     Action<int> OnViewCallback, OnMoveCallback;
