@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/galaxy/map_events/UI_Universe_Page.h"
+#include "client/galaxy/map_events/universe/UniverseRows.h"
 #include "client/galaxy/map_events/universe/Universe_Dummy.h"
 #include "client/galaxy/map_events/universe/Universe_Manager.h"
 #include "client/hud/MainUIMgr.h"
@@ -8,6 +9,8 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/ScreenReport.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
@@ -83,6 +86,26 @@ TEST_F(UniverseView, AMapsHintOnTheKindsOfGalaxyStaysWholeOnTheScreen) {
         "to moves.");
     for (const std::string& problem : FindTextProblems())
         EXPECT_THAT(problem, testing::Not(testing::HasSubstr("A protected galaxy")));
+}
+
+// The world rows stand on a dark card: their labels and icon are light whether the world is open or shut, where the
+// open world's name and icon were black on it.
+TEST_F(UniverseView, AWorldRowReadsLightOnItsDarkCardOpenOrShut) {
+    Open();
+    const auto light = [](Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b > 0.5f; };
+    const auto expectLight = [&](const char* state) {
+        for (const Ref<Server_Row>& row : Page().GetNode()->FindAllInChildren<Server_Row>()) {
+            for (const char* part : {"Server_Num", "Server_Name"}) {
+                EXPECT_TRUE(light(row->Find<ui::Label>(part)->GetColor())) << state << " " << part;
+            }
+            EXPECT_TRUE(light(row->Find<ui::Sprite>("Icon")->GetColor())) << state << " icon";
+        }
+    };
+    ASSERT_TRUE(Page().GetNode()->FindAllInChildren<Server_Row>().size() >= 2);
+    expectLight("the own world open");
+    Page().WorldClick(1);
+    driver.WaitFor("the arrival", [] { return !Page().IsTweening(); }, 5);
+    expectLight("the other world open");
 }
 
 }  // namespace

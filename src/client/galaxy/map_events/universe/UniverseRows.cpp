@@ -15,6 +15,10 @@ namespace {
 
 constexpr Color kLocated = Color::Bytes(121, 255, 219);
 constexpr float kDeselectedAlpha = 0.6f;
+// A world row's labels stand on its dark card in both states: the open world's name and icon take the colour of the
+// card's selected frame, a shut one's are white, and the range of its maps is a softer light.
+constexpr Color kOpenWorld = Color::Bytes(143, 228, 255);
+constexpr Color kMapRange = Color::Bytes(190, 210, 230);
 
 }  // namespace
 
@@ -59,8 +63,8 @@ void Server_Row::Select(bool enable) {
         if (!enable) Selected_Sprite->SetAlpha(kDeselectedAlpha);
     }
     ShowSelected(enable);
-    const Color numberColor = enable ? Color::Black() : Color::White();
-    const Color nameColor = enable ? Color::White() : Color::Black();
+    const Color numberColor = enable ? kOpenWorld : Color::White();
+    const Color nameColor = enable ? Color::White() : kMapRange;
     if (Server_Num) Server_Num->SetColor(numberColor);
     if (Server_Name) Server_Name->SetColor(nameColor);
     if (Icon_Sprite) Icon_Sprite->SetColor(numberColor);
