@@ -83,26 +83,21 @@ TEST(GuildNames, TheLettersOfEveryLanguageDigitsTwelveSignsAndSpacesInsideANameP
     EXPECT_FALSE(GuildNameRules::IsAllowed(Kind::GuildShortName, "ABCDE", 4));
 }
 
-// The counter counts letters against the room that the typed ones leave in a record of 20 bytes (4 for a tag), so that
-// a name that the counter shows within its room is one that fits, and one beyond it is one that does not.
-TEST(GuildNames, TheCounterCountsLettersAgainstTheRoomTheyLeave) {
+// The counter counts the room that the text takes in a record of 20 bytes (4 for a tag), which is what the limit beside
+// it holds: a letter from A to Z, a digit or a sign takes one, any other letter two or three, as the rule says.
+TEST(GuildNames, TheCounterCountsTheRoomThatTheLimitHolds) {
     const struct {
         std::string text;
-        int limit, room;
+        int room;
     } cases[] = {
-        {"", 20, 20},
-        {"Iron Wolves", 20, 20},
-        {"Волки", 20, 10},           // five letters of two bytes leave ten bytes: five more
-        {"Железные Волки", 20, 10},  // fourteen letters of twenty-seven bytes: ten fit
-        {"Волки Iron", 20, 12},      // ten letters in fifteen bytes; five left, for two more letters of two
-        {"ВОЛК", 4, 2},
-        {"狼群", 20, 6},
+        {"", 0},
+        {"Iron Wolves", 11},
+        {"ŞAR#", 5},                 // Ş takes two
+        {"Yıldız Şövalyeleri", 22},  // eighteen letters, four of them beyond A to Z
+        {"Волки", 10},
+        {"狼群", 6},
     };
-    for (const auto& c : cases) {
-        const int room = GuildNameRules::Room(c.text, c.limit);
-        EXPECT_EQ(room, c.room) << c.text;
-        EXPECT_EQ(GuildNameRules::Length(c.text) <= room, c.text.size() <= static_cast<size_t>(c.limit)) << c.text;
-    }
+    for (const auto& c : cases) EXPECT_EQ(GuildNameRules::Room(c.text), c.room) << c.text;
 }
 
 TEST(GuildGifts, TheBoxThatEndsLaterComesFirst) {
@@ -308,8 +303,8 @@ TEST_F(GuildWindows, ARefusedRenameLeavesTheNameAsItWasAndAnAcceptedOneShowsIt) 
         expect Name/Label "Iron Wolves")");
 }
 
-// A tag of three kana has three letters of the four that the input counts, but nine bytes of the four that the record
-// holds: the mark beside it is the red cross, not the green check, and the refusal says why, where it said that only
+// A tag of three kana takes nine places of the four that the record holds, and the counter reads so: the mark beside
+// it is the red cross, not the green check, and the refusal says why, where it said that only
 // letters and digits may be used. A tag that fits takes the check back.
 TEST_F(GuildWindows, ANewTagThatHasNoRoomForItsLettersIsMarkedAndRefusedWithTheReason) {
     OpenSettingsAsLeader();
@@ -322,7 +317,7 @@ TEST_F(GuildWindows, ANewTagThatHasNoRoomForItsLettersIsMarkedAndRefusedWithTheR
         until InfoChangeWindow/Content/WindowFrame
         tap "NameInput > Input"
         type "ギルド"
-        expect "InfoChangeWindow > 3/1"
+        expect "InfoChangeWindow > 9/4"
         expect "InfoChangeWindow > NameInput/RejectIcon"
         absent "InfoChangeWindow > NameInput/CheckIcon"
         tap "InfoChangeWindow > EnterBtn"

@@ -57,8 +57,8 @@ int Length(std::string_view text) {
     return static_cast<int>(engine::utf8::ToUtf16(text).size());
 }
 
-int Room(std::string_view text, int limit) {
-    return engine::names::Room(text, static_cast<size_t>(limit));
+int Room(std::string_view text) {
+    return static_cast<int>(text.size());
 }
 
 }  // namespace GuildNameRules

@@ -21,10 +21,8 @@ std::string Clean(Kind kind, std::string_view text, int limit);
 bool IsAllowed(Kind kind, std::string_view text, int limit);
 /// In UTF-16 units.
 int Length(std::string_view text);
-/// How many letters the field holds with these in it, which the counter counts against: the record holds `limit`
-/// bytes, and a letter beyond A to Z takes two or three, so that ten Cyrillic letters fill a name of twenty. The rest
-/// of the room is counted in letters as wide as the widest typed. A text that does not fit gets the letters of it
-/// that do, fewer than it has.
-int Room(std::string_view text, int limit);
+/// The room that the text takes in the field, which its counter counts and its limit holds: a letter from A to Z, a
+/// digit or a sign takes one, and any other letter two or three, as in the record that keeps it.
+int Room(std::string_view text);
 
 }  // namespace GuildNameRules

@@ -111,13 +111,13 @@ void UIGuildCreateInputWindow::Pop(eMode mode, Ref<ui::Label> clickLabel) {
 }
 
 void UIGuildCreateInputWindow::VerifyInput() {
-    // Signs that a name may not hold go as they are typed. The record holds bytes, and the counter counts letters
-    // against the room that they leave: letters beyond A to Z that find no room stay as typed, marked and refused with
-    // the reason, so that nothing typed is lost unseen and the counter counts what the field shows.
+    // Signs that a name may not hold go as they are typed. The counter counts the room that the text takes, where a
+    // letter beyond A to Z takes two or three: letters that find no room stay as typed, marked and refused with the
+    // reason, so that nothing typed is lost unseen.
     constexpr int kAnyRoom = 1 << 20;
     const std::string cleaned = GuildNameRules::Clean(Kind(), Text(), kAnyRoom);
     if (cleaned != Text()) m_Input->SetValueQuietly(cleaned);
-    const bool noRoom = Text().size() > static_cast<size_t>(Limit());
+    const bool noRoom = GuildNameRules::Room(Text()) > Limit();
     m_MsgLabel->SetText(noRoom ? Format::Text(kNoRoom, Limit()) : Format::GetTextData(Rule()));
     const std::string text = Text();
     const int length = GuildNameRules::Length(text);
@@ -125,7 +125,7 @@ void UIGuildCreateInputWindow::VerifyInput() {
     const Color color = text.empty() ? kGrey : m_IsVerified ? Color::White() : Format::GetResRedColor();
     m_Input->label->SetColor(color);
     m_Input->SetTextColor(color);
-    m_LengthLabel->SetText(Format::Fill("{0}/{1}", length, GuildNameRules::Room(text, Limit())));
+    m_LengthLabel->SetText(Format::Fill("{0}/{1}", GuildNameRules::Room(text), Limit()));
     m_VerifyPassIcon->SetActive(m_IsVerified);
     m_VerifyFailedIcon->SetActive(!m_IsVerified);
     m_ConfirmBtn->SetStatus(m_IsVerified ? ButtonEnum::GREEN : ButtonEnum::GRAY);

@@ -59,8 +59,7 @@ void UI_InfoChangeWindow::SetUp(InfoChangeType type) {
                                                               : GuildNameRules::Kind::GuildShortName;
     _InputController->SetTextRule(
         [kind, limit = texts.limit](const std::string& text) { return GuildNameRules::IsAllowed(kind, text, limit); });
-    _InputController->SetRoom(
-        [limit = texts.limit](const std::string& text) { return GuildNameRules::Room(text, limit); });
+    _InputController->SetCount(GuildNameRules::Room);
     _InputController->SetInputDefultText(Format::GetTextData(texts.placeholder));
     _WindowFrame->SetTitle(Format::GetTextData(texts.title));
     _LabelMsgHint->SetText(Format::GetTextData(texts.hint));
@@ -82,7 +81,6 @@ void UI_InfoChangeWindow::OnClickEnterMsg() {
     const auto kind = name ? GuildNameRules::Kind::GuildName : GuildNameRules::Kind::GuildShortName;
     const int limit = name ? kNameTexts.limit : kTagTexts.limit;
     if (!text.empty() && !GuildNameRules::IsAllowed(kind, text, limit)) {
-        // The input counts letters, but the record holds bytes, and a letter beyond A to Z takes two or three.
         return text.size() > static_cast<size_t>(limit) ? Msg::Show(Format::Text(kNoRoom, limit))
                                                         : Msg::Show(kBadCharacters);
     }

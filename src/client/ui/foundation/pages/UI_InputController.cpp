@@ -70,7 +70,8 @@ void UI_InputController::ShowVerdict(bool reject) {
 }
 
 void UI_InputController::UpdateLength_() {
-    lengthField_->SetText(fmt::format("{}/{}", Length(), room_ ? room_(GetInputText()) : inputField_->limit));
+    const int count = count_ ? count_(GetInputText()) : Length();
+    lengthField_->SetText(fmt::format("{}/{}", count, room_ ? room_(GetInputText()) : inputField_->limit));
 }
 
 void UI_InputController::ShowIcons(bool check, bool reject) {

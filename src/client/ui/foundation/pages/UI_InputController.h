@@ -27,6 +27,8 @@ public:
     void SetTextRule(std::function<bool(const std::string&)> fits) { fits_ = std::move(fits); }
     /// How many letters the field holds with the text in it, which the counter counts against in place of the limit.
     void SetRoom(std::function<int(const std::string&)> room) { room_ = std::move(room); }
+    /// What the counter counts in place of the letters, such as the room that the text takes in its record.
+    void SetCount(std::function<int(const std::string&)> count) { count_ = std::move(count); }
 
     void CheckInputChange();
     /// Also rejects spaces and signs, but knows no minimum length. Gives IsReject.
@@ -54,7 +56,7 @@ private:
     bool isReject_ = false;
     std::string orignalText_;
     std::function<bool(const std::string&)> fits_;
-    std::function<int(const std::string&)> room_;
+    std::function<int(const std::string&)> room_, count_;
     int minLimitNums = 0;
     FIELDS(isEqualCharacterLimit, m_UpdateIcon, errorColor, normalColor);
 };
