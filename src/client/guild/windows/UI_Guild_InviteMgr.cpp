@@ -1,6 +1,7 @@
 #include "client/guild/windows/UI_Guild_InviteMgr.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildChangeArmyWindow.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/core/PageManager.h"
@@ -148,8 +149,15 @@ void UI_Guild_InvitePage::OnRecvGuildInviteInfo_(const std::vector<int64_t>& pla
 
 void UI_Guild_InvitePage::OnRecvGuildRemoveInvite_(int64_t playerID) {
     const auto found = std::ranges::find(ui_GuildInvitePlayerInfoList, playerID, &SearchUserInfo::UserId);
-    if (found != ui_GuildInvitePlayerInfoList.end()) found->bInvited = false;
+    if (found == ui_GuildInvitePlayerInfoList.end()) return RefreshTable();
+    // An invitation ends as it is withdrawn, or as the player takes it: a new member is nobody to invite.
+    if (SysPluginGuild::GetGuildMemberData(playerID)) {
+        ui_GuildInvitePlayerInfoList.erase(found);
+    } else {
+        found->bInvited = false;
+    }
     RefreshTable();
+    if (ui_GuildInvitePlayerInfoList.empty()) Notice(true, kNobodyFound);
 }
 
 // The application page
