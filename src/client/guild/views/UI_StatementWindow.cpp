@@ -44,7 +44,8 @@ void DeclarationItem::SetTitleText(std::string_view text) {
 }
 
 void DeclarationItem::SetDeclarationText(std::string_view text) {
-    msgLabel_->SetText(GuildTexts::Plain(text));
+    // No announcement reads as the guild's page says it, not as an empty box.
+    msgLabel_->SetText(GuildTexts::Declaration(text));
 }
 
 // The field
