@@ -50,8 +50,10 @@ CORE_ENTRY(Bool, GamePlayer_UseMeritLottery, uint16_t pool, uint16_t merit, uint
 // The travelling merchant
 CORE_ENTRY(Bool, GamePlayer_MerchantRegist, OnRespNotifyCallBack_Int2 notify);
 CORE_ENTRY(Bool, GamePlayer_IsOpenMerchant);
-CORE_ENTRY(void, GamePlayer_MerchantBuy, int offer);
-CORE_ENTRY(void, GamePlayer_MerchantRefresh);
+/// The answer is the result and the offer; a purchase that goes through is also told as the merchant's news.
+CORE_ENTRY(Bool, GamePlayer_MerchantBuy, int offer, OnRespNotifyCallBack_Int2 answer);
+/// The answer is the result; refreshed offers are also told as the merchant's news.
+CORE_ENTRY(Bool, GamePlayer_MerchantRefresh, OnRespNotifyCallBack_Int answer);
 CORE_ENTRY(int, GamePlayer_GetMerchantRecord, int id);
 
 }  // namespace core_api

@@ -27,6 +27,7 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
+using testing::Ne;
 
 constexpr int kDay = 86400;
 constexpr int kCredits = ResourceType::CREDIT;
@@ -210,18 +211,24 @@ TEST_F(Shops, TheMerchantSellsEachOfferOnceAndLeaves) {
     const int held = Held(offer.m_SellItemID);
     Offline("SetAmount", currency, 2 * price);
     SysPluginStore::RegistMerchantReigistResp(Calls<int, int>::Callback());
-    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID);
-    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID);
+    const auto answer = TaggedCalls<1, int, int>::Callback();
+    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID, answer);
+    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID, answer);
     Step(2);
     EXPECT_THAT((Calls<int, int>::all), ElementsAre(FieldsAre(0, offer.m_ID)));
+    EXPECT_THAT((TaggedCalls<1, int, int>::all),
+                ElementsAre(FieldsAre(kResultSuccess, offer.m_ID), FieldsAre(GameResult::STORE_SOLD_OUT, offer.m_ID)));
     EXPECT_EQ(Held(currency), price);
     EXPECT_EQ(Held(offer.m_SellItemID), held + record(85));
     EXPECT_EQ(SysPluginMall::GetBuyedNumber(1, offer.m_ID), 1);
 
     Offline("SetAmount", kCredits, 25);
-    for (int tries = 0; tries < 3; ++tries) SysPluginStore::GamePlayerMerchantRefresh();
+    const auto refreshed = Calls<int>::Callback();
+    for (int tries = 0; tries < 3; ++tries) SysPluginStore::GamePlayerMerchantRefresh(refreshed);
     Step(2);
     EXPECT_EQ(record(2), 2);
+    EXPECT_THAT(Calls<int>::all,
+                ElementsAre(FieldsAre(kResultSuccess), FieldsAre(kResultSuccess), FieldsAre(Ne(kResultSuccess))));
     Skip(record(3) - SysPlugin::CurrentTime() + 1);
     EXPECT_EQ(record(1), 0);
 }

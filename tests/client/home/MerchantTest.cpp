@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -8,12 +10,15 @@
 #include "client/home/services/CommerceMgr.h"
 #include "client/home/services/UICommerceMain.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "driver/Driver.h"
 #include "platform/scene/Scene.h"
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using Section = CommerceMgr::EResourceType;
 using Counter = CommerceMgr::COUNTER_TYPE;
 
@@ -53,12 +58,12 @@ TEST_F(Merchant, OnlyTheLastPurchaseActionRunsAndTheOfferStaysSoldAfterARebuild)
     driver.Core("SetAmount", {"10", "100000"});
     const CommerceMgr::CommerceItemData offer = Mgr().mDataDic().at(Section::RESOURCE).at(0);
     driver.Core("SetAmount", {std::to_string(offer.mStoreType), std::to_string(offer.mStoreValue + 1000)});
-    int first = 0, second = 0;
-    Mgr().BuyItem(offer.mStoreId, Action<>::Ownerless([&] { ++first; }));
-    Mgr().BuyItem(offer.mStoreId, Action<>::Ownerless([&] { ++second; }));
+    std::vector<int> first, second;
+    Mgr().BuyItem(offer.mStoreId, Action<int>::Ownerless([&](int result) { first.push_back(result); }));
+    Mgr().BuyItem(offer.mStoreId, Action<int>::Ownerless([&](int result) { second.push_back(result); }));
     driver.Wait(1);
-    EXPECT_EQ(first, 0);
-    EXPECT_EQ(second, 1);
+    EXPECT_THAT(first, IsEmpty());
+    EXPECT_THAT(second, ElementsAre(kResultSuccess));
     EXPECT_FALSE(Mgr().mDataDic().at(Section::RESOURCE).at(0).mAvaliable());
 
     Mgr().RefreshItemDataDic();

@@ -11,6 +11,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
 #include "client/ui/foundation/text/Format.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/input/Input.h"
 
@@ -66,17 +67,27 @@ int CommerceMgr::mRefreshCount() const {
     return Record(COUNTER_TYPE::MerchantFreshCount);
 }
 
-void CommerceMgr::BuyItem(int storeId, Action<> callback) {
-    SysPluginStore::GamePlayerMerchantBuy(storeId);
+void CommerceMgr::BuyItem(int storeId, Action<int> callback) {
     m_buyItemCallbackDic[storeId] = std::move(callback);
+    if (!SysPluginStore::GamePlayerMerchantBuy(storeId, CoreCallback<&CommerceMgr::OnBuyAnswered>))
+        EndPurchase(storeId, GameResult::CONNECTION_LOST);
+}
+
+// A purchase that went through is told by the merchant's news, which follows this answer.
+void CommerceMgr::OnBuyAnswered(int result, int storeId) {
+    if (result != kResultSuccess) Instance().EndPurchase(storeId, result);
+}
+
+void CommerceMgr::EndPurchase(int storeId, int result) {
+    if (const auto found = m_buyItemCallbackDic.find(storeId); found != m_buyItemCallbackDic.end()) {
+        const Action<int> callback = std::move(found->second);
+        m_buyItemCallbackDic.erase(found);
+        if (callback) callback(result);
+    }
 }
 
 void CommerceMgr::OnBuyItemOver(int storeId) {
-    if (const auto found = m_buyItemCallbackDic.find(storeId); found != m_buyItemCallbackDic.end()) {
-        const Action<> callback = std::move(found->second);
-        m_buyItemCallbackDic.erase(found);
-        if (callback) callback();
-    }
+    EndPurchase(storeId, kResultSuccess);
     for (auto& [section, offers] : m_dataDic) {
         for (CommerceItemData& offer : offers) {
             if (offer.mStoreId == storeId) offer.BuyItem();

@@ -70,8 +70,9 @@ public:
     int mRefreshCount() const;
     int mTotalRefreshCount() const { return m_totalRefreshCount; }
     const std::map<EResourceType, std::vector<CommerceItemData>>& mDataDic() const { return m_dataDic; }
-    /// The action runs when the core confirms the purchase; a second purchase of one offer replaces it.
-    void BuyItem(int storeId, Action<> callback);
+    /// The action gets the result when the core confirms or refuses the purchase; a second purchase of one offer
+    /// replaces it.
+    void BuyItem(int storeId, Action<int> callback);
     void OnBuyItemOver(int storeId);
     static void OnCommerceResp(int operationType, int value);
     void RefreshItemDataDic();
@@ -88,10 +89,12 @@ public:
 
 private:
     void StartVisit();
+    static void OnBuyAnswered(int result, int storeId);
+    void EndPurchase(int storeId, int result);
 
     bool m_inited = false;
     int m_totalRefreshCount = 0;
     bool m_SetUp = false;
     std::map<EResourceType, std::vector<CommerceItemData>> m_dataDic;
-    std::map<int, Action<>> m_buyItemCallbackDic;
+    std::map<int, Action<int>> m_buyItemCallbackDic;
 };

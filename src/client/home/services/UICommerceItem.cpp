@@ -14,6 +14,7 @@
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
@@ -92,8 +93,9 @@ void UICommerceItem::SendPurchase() {
     CommerceMgr::Instance().BuyItem(m_data->mStoreId, {this, &UICommerceItem::OnBought});
 }
 
-void UICommerceItem::OnBought() {
+void UICommerceItem::OnBought(int result) {
     m_Buying = false;
+    if (result != kResultSuccess) return Msg::ShowResult(result);
     // An item's name as the bag words it, with the amount that some names hold ("500 Captain XP").
     Msg::Show(
         Format::Text(kBought, TableValueFormat::_TableValueFormat_ItemData_Name(m_data->mItemId), m_data->mCount));

@@ -25,7 +25,7 @@ public:
 
 private:
     void SendPurchase();
-    void OnBought();
+    void OnBought(int result);
     void OpenResourcePopUp() const;
 
     int m_Idx = 0;

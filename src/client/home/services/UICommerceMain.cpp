@@ -1,5 +1,6 @@
 #include "client/home/services/UICommerceMain.h"
 
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
@@ -13,6 +14,7 @@
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -123,7 +125,13 @@ void UICommerceMain::SetRefreshBtn() {
 }
 
 void UICommerceMain::Refresh(int) {
-    SysPluginStore::GamePlayerMerchantRefresh();
+    if (!SysPluginStore::GamePlayerMerchantRefresh(CoreCallback<&UICommerceMain::OnRefreshAnswered>))
+        OnRefreshAnswered(GameResult::CONNECTION_LOST);
+}
+
+// Refreshed offers are told by the merchant's news, which redraws the window.
+void UICommerceMain::OnRefreshAnswered(int result) {
+    if (result != kResultSuccess) Msg::ShowResult(result);
 }
 
 void UICommerceMain::OnClickBtnRefresh() {

@@ -53,6 +53,7 @@ private:
     void OnEnabled() override;
     void OnFixedStep() override;
     static void Refresh(int);
+    static void OnRefreshAnswered(int result);
 
     Ref<UITitleBgCtrl> TitleCtrl;
     Ref<ui::Label> LabelTime;

@@ -166,12 +166,12 @@ core_api::Bool core_api::GamePlayer_IsOpenMerchant() {
     return The<Merchant>().IsOpen();
 }
 
-void core_api::GamePlayer_MerchantBuy(int offer) {
-    Request(nullptr, [=] { return The<Merchant>().Buy(offer); });
+core_api::Bool core_api::GamePlayer_MerchantBuy(int offer, OnRespNotifyCallBack_Int2 answer) {
+    return Request([=] { return The<Merchant>().Buy(offer); }, [=](Result result) { Call(answer, result, offer); });
 }
 
-void core_api::GamePlayer_MerchantRefresh() {
-    Request(nullptr, [] { return The<Merchant>().Refresh(); });
+core_api::Bool core_api::GamePlayer_MerchantRefresh(OnRespNotifyCallBack_Int answer) {
+    return Request(answer, [] { return The<Merchant>().Refresh(); });
 }
 
 int core_api::GamePlayer_GetMerchantRecord(int id) {

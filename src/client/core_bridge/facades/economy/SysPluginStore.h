@@ -35,8 +35,13 @@ public:
         return core_api::GamePlayer_MerchantRegist(callback);
     }
     static bool GamePlayerIsOpenMerchant() { return core_api::GamePlayer_IsOpenMerchant(); }
-    static void GamePlayerMerchantBuy(int goodsID) { core_api::GamePlayer_MerchantBuy(goodsID); }
-    static void GamePlayerMerchantRefresh() { core_api::GamePlayer_MerchantRefresh(); }
+    /// The answer is the result and the store row; one that went through is also the merchant's news.
+    static bool GamePlayerMerchantBuy(int goodsID, OnRespNotifyCallBack_Int2 answer) {
+        return core_api::GamePlayer_MerchantBuy(goodsID, answer);
+    }
+    static bool GamePlayerMerchantRefresh(OnRespNotifyCallBack_Int answer) {
+        return core_api::GamePlayer_MerchantRefresh(answer);
+    }
     /// 1 whether he is here, 2 refreshes used, 3 when he leaves; from 10, 30, 50 and 70 on, the store row, currency,
     /// discount and count of each offer.
     static int GamePlayerGetMerchantRecord(int id) { return core_api::GamePlayer_GetMerchantRecord(id); }
