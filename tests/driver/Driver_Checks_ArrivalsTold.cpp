@@ -55,7 +55,6 @@ constexpr ArrivalText kArrivalTexts[] = {
     {203110015, 1, 0, false, true, false, true},  // Already in your service: you receive {0} {1} instead.
     {211022999, 1, 0, false},                     // Your guild was the first to take it! You receive {0} {1}.
     {210900010, -1, -1, false},                   // Reward collected.
-    {208080003, -1, -1, false},                   // The reactor is full. Your reward has arrived.
 };
 
 /// A text's pattern, and the longest run of it that holds no placeholder, which a text must hold to be worth matching.
