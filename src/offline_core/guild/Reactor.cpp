@@ -3,6 +3,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "offline_core/Rows.h"
 #include "offline_core/economy/Items.h"
+#include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tables/Constants.h"
@@ -107,6 +108,14 @@ Result Reactor::ClaimTreasure(int& drop) {
 }
 
 void Reactor::Connect() {
+    // The boxes and the big gift come from the guild's deeds and charge its reactor: none of them goes with a member
+    // into the next guild.
+    The<Guilds>().OnLeft([this](PlayerId player) {
+        if (!IsSelf(player)) return;
+        m_State.cores.clear();
+        m_State.treasures = m_State.treasureLevel = 0;
+        m_State.treasureEnds = 0;
+    });
     The<Battles>().OnEnded([this](const BattleOutcome& outcome) {
         if (outcome.won && outcome.lastBlow && outcome.attacker.target.type == ObjectType::BARBARIAN_BASE) {
             GiveCore(outcome.attacker.owner, kDenRazed, kRareCore);
