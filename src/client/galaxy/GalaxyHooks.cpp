@@ -65,6 +65,10 @@ void HookTheHud() {
     hud.changeGalaxyView = [](UserMapInfo cell, bool forceZoom2) {
         if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->ChangeView(cell, forceZoom2);
     };
+    hud.showGalaxyObjectMenu = [](UserMapInfo cell) {
+        const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+        return galaxy && galaxy->ShowMapObjectInfo(cell.map_id, cell.map_x, cell.map_y);
+    };
     hud.galaxyCamera = &FromGalaxy<Ref<engine::Camera>, &GalaxyMain::GetGalaxyCamera>;
     hud.galaxyPosToCoord = [](int mapId, Vec2 ground) {
         const Ref<GalaxyMain> galaxy = GalaxyMain::instance;

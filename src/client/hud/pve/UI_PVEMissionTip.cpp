@@ -152,8 +152,12 @@ void UI_PVEMissionTip::OnClickTip() {
     int x = 0, y = 0;
     SysPluginPVE::GetObjectPosByQuestDataID(currQuestData->m_ID, x, y);
     const FeatureCalls& calls = FeatureCalls::Hooks();
-    if (const Maybe<UserMapInfo> view = calls.galaxyView(); (x > 0 || y > 0) && view)
-        calls.changeGalaxyView(UserMapInfo(view->map_id, x, y), true);
+    const Maybe<UserMapInfo> view = calls.galaxyView();
+    if ((x < 1 && y < 1) || !view) return;
+    const UserMapInfo target(view->map_id, x, y);
+    calls.changeGalaxyView(target, true);
+    // With the outpost already in view the tip leads on to its menu, where turning the view would change nothing.
+    if (view->map_x == x && view->map_y == y) calls.showGalaxyObjectMenu(target);
 }
 
 void UI_PVEMissionTip::QuestRewardCallback(int, std::span<const int> gained) {
