@@ -29,14 +29,16 @@ constexpr TextId kPurchaseIsLimited{210900030};
 constexpr TextId kNoTranslation{990000021};
 constexpr TextId kOpensInBrowser{990400003};
 constexpr TextId kPageUnavailable{990400002};
+constexpr TextId kNotOpenYet{199000099};
 constexpr int kUserLimitation = 1;
 constexpr int kDeviceLimitation = 2;
 
 }  // namespace
 
 void VYXGameSDK::OpenUrl(const std::string& url) {
-    if (url.empty()) return;
-    // The game itself shows nothing of the page, so the player is told where it went.
+    // A page that the server names none for is not open yet; the game itself shows nothing of a page, so the player
+    // is told where it went.
+    if (url.empty()) return Msg::Show(kNotOpenYet);
     Msg::Show(VYXSDKUtils::shareInstance().OpenBrowser(url) ? kOpensInBrowser : kPageUnavailable);
 }
 
