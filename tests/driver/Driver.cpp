@@ -213,6 +213,7 @@ void Driver::Frames(int count) {
         m_Game->Step();
         DrawPlayedFrame();
         m_Visits.Note();
+        if (m_TapAwaited) WatchTap();
         // The count leaves out the errors that a test expects.
         const std::vector<std::string> errors = std::exchange(m_Errors, {});
         if (std::exchange(m_ErrorCount, engine::Log::ErrorCount()) != engine::Log::ErrorCount()) {

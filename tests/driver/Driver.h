@@ -479,11 +479,16 @@ private:
         bool answered = false;
         /// It sent a request, whose answer the screen may wait for.
         bool asked = false;
+        /// The finger has let go: from here each frame is watched, for a moment, for a part that goes.
+        bool released = false;
     };
     /// Notes what a tap at the point lands on before it is made.
     void NoteTapAt(Vec2 point);
     /// Whether the tap awaited has been answered, by what is on the screen now.
     bool TapWasAnswered();
+    /// Marks the tap awaited answered when, in the frames just after it let go, a part that stood still before it goes:
+    /// what goes for a few frames and comes back, as a hint shown again from nothing, is gone by the first look.
+    void WatchTap();
     Maybe<TapAwaited> m_TapAwaited;
     /// Whether the taps made are held to be answered: in `tap-answered`, and in random play.
     bool m_HoldsTaps = false;

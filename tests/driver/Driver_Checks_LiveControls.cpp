@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <regex>
 #include <sstream>
 
@@ -54,6 +55,8 @@ namespace {
 constexpr double kSecondsToAnswer = 2;
 /// How soon after a tap a part that was coming in must go, to count as begun again by the tap when it comes back.
 constexpr double kSecondsToRestart = 0.25;
+/// How long after a tap lets go every frame is looked at for a part that goes.
+constexpr double kSecondsWatchedEachFrame = 0.5;
 /// How far a part must move, in pixels, to count as moved.
 constexpr float kPixelsMoved = 4;
 /// What a part of a toast is keyed by: a toast that goes away by itself answers no tap.
@@ -407,6 +410,18 @@ bool Driver::TapWasAnswered() {
         return tap.answered = true;
     }
     return false;
+}
+
+void Driver::WatchTap() {
+    TapAwaited& tap = *m_TapAwaited;
+    if (!tap.released || tap.answered || Time::Real() - tap.at > kSecondsWatchedEachFrame) return;
+    const std::map<std::string, std::string> now = LookOfScreen(tap.world);
+    for (const std::string& part : tap.before | std::views::keys) {
+        if (!now.contains(part) && !tap.restless.contains(part) && !part.starts_with(kToast)) {
+            tap.answered = true;
+            return;
+        }
+    }
 }
 
 void Driver::ExpectTapAnswered() {

@@ -62,6 +62,7 @@ void Driver::TapAt(Vec2 point) {
     Frames();
     NoteTappedAmounts(point);
     engine::InputFeed::FingerUp(0, point);
+    if (m_TapAwaited) m_TapAwaited->released = true;
     Frames();
 }
 

@@ -265,6 +265,40 @@ TEST_F(LiveControls, AnAnswerBegunAgainWhileItCameInAnswersTheTap) {
     }
 }
 
+// A tap that shows an answer already up again from nothing, as an item's hint tapped a second time, answers it though
+// the answer is back within the few frames that random play leaves out after a move; one that changes nothing there
+// still fails.
+TEST_F(LiveControls, AnAnswerShownAgainWithinTheFramesLeftOutAnswersTheTap) {
+    const Ref<Node> page = Node::FindInWorld("UI Root")->Child("Page");
+    const Vec2 dead = ScreenRectOf(Node::FindInWorld("Dead"))->Center();
+    const Ref<Ticking> clock = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+    constexpr int kFramesLeftOut = 8;
+    driver.HoldTaps(true);
+    page->SetActive(true);
+    for (const bool showsAgain : {true, false}) {
+        int hidden = -1;
+        ui::Listen(Node::FindInWorld("Dead")).click = {clock.Get(), [&](Ref<Node>) {
+                                                           if (!showsAgain) return;
+                                                           page->SetActive(false);
+                                                           hidden = 0;
+                                                       }};
+        clock->then = [&] {
+            if (hidden >= 0 && ++hidden == 3) page->SetActive(true);
+        };
+        driver.Wait(1);
+        driver.ExpectTapAnswered();
+        driver.TapAt(dead);
+        driver.Frames(kFramesLeftOut);
+        ASSERT_TRUE(page->IsActive());
+        if (showsAgain) {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        }
+    }
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
