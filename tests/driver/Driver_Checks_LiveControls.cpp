@@ -38,6 +38,7 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -341,17 +342,43 @@ bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button) {
     return false;
 }
 
+/// Whether every part that the control draws (its own picture or text, and those of the parts within it) lies outside
+/// the lists that clip it, while its box reaches into them: a switch below a list's edge, whose box is taller than its
+/// art. A control that draws nothing of its own, as a collider over a card, is judged by its box alone.
+bool DrawsNothingSeen(const Ref<Node>& control) {
+    bool draws = false;
+    std::vector<Ref<Node>> parts{control};
+    while (!parts.empty()) {
+        const Ref<Node> part = parts.back();
+        parts.pop_back();
+        if (!part->IsActiveInHierarchy()) continue;
+        for (const Ref<Node>& child : part->Children()) parts.push_back(child);
+        const bool drawn =
+            part->GetComponent<ui::Sprite>() || part->GetComponent<ui::Label>() || part->GetComponent<ui::Picture>();
+        const Ref<ui::Element> element = part->GetComponent<ui::Element>();
+        if (!drawn || !element) continue;
+        draws = true;
+        const Rect rect = element->ScreenRect();
+        if (rect.width > 0 && rect.height > 0) {
+            const Rect seen = VisiblePart(rect, part);
+            if (seen.width > 0 && seen.height > 0) return false;
+        }
+    }
+    return draws;
+}
+
 /// The path of the control that a tap at the point lands on, while it shows itself live: a button that is neither
 /// switched off nor greyed, a toggle, a drop-down or a node whose clicks are listened to. Empty for none, for one that
 /// answers while it is held instead, as an ⓘ that shows its hint under the finger (but not a count's step, which takes
 /// every quick tap), for a tutorial's layer, which takes every tap and passes on only those on the control that it
 /// rings, and for one that the player cannot see (a page laid out unseen before it shows, faded out or scaled to
-/// nothing), which shows itself to nobody.
+/// nothing, or whose art its list clips away while its box reaches in), which shows itself to nobody.
 std::string LiveControlAt(Vec2 point) {
     const Ref<Node> hit = ui::Events::HitAt(point);
     if (!hit || !IsShown(hit)) return {};
     const Ref<Node> tutorial = TutorialFlowMgr::rootObj;
     if (tutorial && hit->IsWithin(tutorial)) return {};
+    if (DrawsNothingSeen(hit)) return {};
     const Ref<ui::Button> button = hit->GetComponent<ui::Button>();
     const Ref<ui::Listener> listener = hit->GetComponent<ui::Listener>();
     // A count's step, which takes every quick tap and repeats while held, answers the tap all the same.

@@ -299,6 +299,25 @@ TEST_F(LiveControls, AnAnswerShownAgainWithinTheFramesLeftOutAnswersTheTap) {
     }
 }
 
+// A switch below a list's edge, whose box is taller than its art, takes a tap on the strip of its box that the list
+// shows, while the list clips its art away: the player sees no control there, and nothing to answer. With art as
+// tall as its box, which the list shows in part, it is held to the tap.
+TEST_F(LiveControls, AControlWhoseArtItsListClipsAwayIsNoLiveControl) {
+    const Ref<Node> edge = Node::FindInWorld("Edge");
+    ui::Listen(edge).click = [](Ref<Node>) {};
+    driver.HoldTaps(true);
+    const Rect strip = VisiblePart(*ScreenRectOf(edge), edge);
+    ASSERT_GT(strip.height, 0);
+    driver.TapAt(strip.Center());
+    EXPECT_NO_THROW(driver.ExpectTapAnswered());
+    edge->Child("Art")->GetComponent<ui::Widget>()->SetHeight(44);
+    driver.Wait(1);
+    driver.ExpectTapAnswered();
+    driver.TapAt(VisiblePart(*ScreenRectOf(edge), edge).Center());
+    EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Strip/Edge, which shows itself live")));
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
