@@ -42,9 +42,12 @@ void GuildManager::JoinGuild(uint32_t guildID, const std::string& description) {
 }
 
 void GuildManager::OnGuildJoinCallBack_(int result) {
-    // The reason for a refusal reaches the player through the core's error notice.
-    if (result != GameResult::BASIC_SUCCESS)
-        return engine::Log::Warning("[OnGuildJoinCallBack_] - result_id : {}", result);
+    // A refused join says why, unless a lost connection has just said so.
+    if (result != GameResult::BASIC_SUCCESS) {
+        engine::Log::Warning("[OnGuildJoinCallBack_] - result_id : {}", result);
+        if (!Msg::ToldLostThisFrame()) ShowResultMsg(result);
+        return;
+    }
     OnJoinGuildApplication();
     RankMgr::Instance().CleanGuildCacheRankInfo();
 }
@@ -145,6 +148,8 @@ bool GuildManager::AceptInvitation(uint32_t guildID, bool isAccept) {
 
 void GuildManager::OnAceptInvitationCallback_(int isAccept, int guildID, int result) {
     StopWaiting();
+    // A refused answer to an invitation says why, as the invitation stays to be answered again.
+    if (result != GameResult::BASIC_SUCCESS && !Msg::ToldLostThisFrame()) ShowResultMsg(result);
     OnAceptInvitation_(isAccept, guildID, result);
 }
 

@@ -62,6 +62,10 @@ void UIGuildInvitationItem::Setup(const GuildInfo& guildInfo) {
 
 void UIGuildInvitationItem::OnAcceptClick(Ref<Node>) {
     Taps::PlayConfirm();
+    // The guild list or the founding page, opened and left since the intro set up, gave up the guild's news: the
+    // intro takes it again, to close once the player is in the guild.
+    if (const Ref<UIGuildIntro> intro = GetNode()->FindInParents<UIGuildIntro>())
+        GuildManager::RegisterOnRecvGuildInfo({intro, &UIGuildIntro::OnRecvGuildInfo});
     GuildManager::AceptInvitation(m_GuildInfo.guild_id, true);
 }
 
