@@ -145,7 +145,9 @@ void MainUIMgr::ApplyLayout(int SceneFlow) {
     ShowIfPresent(Find("Main/Player/All/Buff"), DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
     PlaceBuffRow();
     ShieldSwappedToggle();
-    FeatureCalls::Hooks().closeQueues(Find("Main/Left/QueueManagement"));
+    // A change of layout folds the queue list away; the same layout asked for again (a camera's way back to the whole
+    // base ends so) leaves the list that the player has just opened.
+    if (SceneFlow != currentFlow) FeatureCalls::Hooks().closeQueues(Find("Main/Left/QueueManagement"));
     RepositionBurst(kColumnRounds, true);
     m_RightTable->RepositionLater();
     Child<ui::Grid>("Main/Bottom/Menu/TableHome/Grid")->RepositionLater();
