@@ -7,6 +7,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ Maybe<std::string> Driver::SecondTouchWrong(const UnderFinger& then, bool samePl
             "it stood in one that read \"{}\"",
             what, reached->Path(), now, before);
     }
+    // A list that held what lay there, as the pages hold a page's own list: the finger lands on the same content, which
+    // a press only holds or drags.
+    if (then.part && then.part->IsWithin(reached) && reached->GetComponent<ui::ScrollView>()) return {};
     return fmt::format("the second touch of {} acted on {}, where {} lay under the finger as the first landed", what,
                        reached->Path(), then.path.empty() ? std::string("nothing of the interface") : then.path);
 }

@@ -7,6 +7,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Events.h"
 
 namespace {
 
@@ -110,6 +111,23 @@ TEST_F(SecondTouch, AControlThatTakesASecondTapKeepsIt) {
     const Driver::UnderFinger then = Driver::LookUnder(point);
     driver.Play("double-tap Btn_Plus\nexpect Pop/Ship_Ton/Label_ShipCnt 2/6");
     EXPECT_FALSE(SecondAt(point, then));
+}
+
+// The VIP window's pages hold each page's list of boosts: a second touch that presses the pages, where the first found
+// a page's list, lands on what lay under the finger, whichever of the two the press reaches once the pages have moved.
+TEST_F(SecondTouch, AListThatHeldWhatLayThereIsWhatLayThere) {
+    driver.Play(
+        "until HeliumPlant\nwait 3\ntap \"Player/All/Vip/Btn\"\nexpect \"VipPage1 > Buffs/Title\" \"VIP 1 Boosts\"");
+    const Driver::UnderFinger then = Driver::LookUnder(PointOf("VipPage1 > Buffs/Scroll"));
+    ASSERT_THAT(then.path, testing::EndsWith("VipPage1/Buffs/Scroll"));
+    // The pages themselves, beside the page's level.
+    const Vec2 pages = PointOf("VipPage1 > Level") + Vec2{0, 40};
+    InputFeed::FingerDown(0, pages);
+    driver.Wait(Time::kVirtualFrame);
+    ASSERT_THAT(ui::Events::LastPressed()->Path(), testing::EndsWith("Pages/Scroll"));
+    EXPECT_FALSE(Driver::SecondTouchWrong(then, false, "tap-then"));
+    InputFeed::FingerUp(0, pages);
+    driver.Wait(1);
 }
 
 /// Makes every frame last, by the game's clock, as long as one on a busy machine, whatever the machine's own load.
