@@ -11,6 +11,8 @@
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/core_bridge/facades/galaxy/SysPluginMap.h"
+#include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/enums/GameResult.h"
@@ -111,13 +113,23 @@ int Format_Manager::GetShipWeightByInsID(int ins_id) {
 }
 
 int Format_Manager::GetTroopCargo(const TroopInfoPlugin& troop) {
-    int cargo = 0;
-    for (int i = 0; i < troop.m_ShipArraySize && i < std::ssize(troop.ShipArray()); ++i) {
-        const ShipInstancePlugin ship = GetShipInstanceByInsID(troop.ShipArray().at(i));
-        cargo += SysPluginShip::GetShipValue_ResourceLoading_WithModule_WithBuff(
-            ship.m_ID, {.tableID = ship.m_DataID, .bwithModule = true, .bWithBuff = true});
-    }
-    return cargo;
+    return static_cast<int>(SysPluginMap::GetMiningMaxTon(troop.troop_id));
+}
+
+bool Format_Manager::HoldsStacks(const TroopInfoPlugin& troop) {
+    return std::ranges::any_of(troop.ShipNumArray(), [](int count) { return count != 1; });
+}
+
+int Format_Manager::GetTroopShipCount(const TroopInfoPlugin& troop) {
+    int ships = 0;
+    for (const int count : troop.ShipNumArray()) ships += std::max(count, 0);
+    return ships;
+}
+
+int Format_Manager::GetShipLimit(const std::vector<int>& captains) {
+    std::vector<int> leading = captains;
+    std::erase(leading, 0);
+    return leading.empty() ? 0 : SysPluginBuff::GetTroopShipLimit(leading);
 }
 
 int Format_Manager::GetShipCombatPointByInsID(int ins_id) {

@@ -40,8 +40,14 @@ public:
     static Maybe<ShipData> GetShipDataByInsID(int ins_id);
     static int GetShipWeightByInsID(int ins_id);
     static int GetShipCombatPointByInsID(int ins_id);
-    /// What the troop's ships carry, with their modules and boosts.
+    /// What the troop's ships carry, with their modules, boosts and captains, as the core loads them.
     static int GetTroopCargo(const TroopInfoPlugin& troop);
+    /// Whether the troop was formed for a march, of whole stacks: the core lists a troop made on the troop page one
+    /// ship at a time, and a march's by stack, with the ships left in each.
+    static bool HoldsStacks(const TroopInfoPlugin& troop);
+    static int GetTroopShipCount(const TroopInfoPlugin& troop);
+    /// The ships that a march led by these captains may hold, as its formation counts them.
+    static int GetShipLimit(const std::vector<int>& captains);
     static Maybe<ShipData> GetShipDataByDataID(int data_id);
     static int GetShipWeightByDataID(int dataID);
     static int GetShipCombatPointByDataID(int data_id);

@@ -42,6 +42,7 @@ void Format_List_Module::Init() {
 void Format_List_Module::SetByTroopInfoPlugin(TroopInfo& _info, int idx) {
     if (!_info.troopinfo_plugin) return;
     TroopInfoPlugin& troop = *_info.troopinfo_plugin;
+    _index = idx;
     if (troop.name.empty()) troop.name = Format::Fill("{0}#{1}", Format::GetTextData(kUnnamed), idx + 1);
     Format_Name->SetText(troop.name);
     Format_Name_Mov->SetText(troop.name);
@@ -85,7 +86,11 @@ void Format_List_Module::SetUnMoving() {
 
 void Format_List_Module::Reread() {
     TroopInfo info = Format_Manager::GetTroopInfoByID(_troop_id);
-    SetByTroopInfoPlugin(info, 0);
+    Reshow(info);
+}
+
+void Format_List_Module::Reshow(TroopInfo& info) {
+    SetByTroopInfoPlugin(info, _index);
 }
 
 void Format_List_Module::ShowDefTroop(bool show) {

@@ -16,6 +16,8 @@ public:
     void Init();
     /// An unnamed troop is named after `idx` here, in the record itself, so that other pages sharing it show the name.
     void SetByTroopInfoPlugin(TroopInfo& _info, int idx);
+    /// Shows the troop's record afresh; an unnamed troop keeps the number of its place in the list.
+    void Reshow(TroopInfo& info);
     void SetSelected();
     void UnSelected();
     void SetToMoving();
@@ -42,7 +44,7 @@ private:
     Ref<ui::Sprite> Format_StatusIcon;
     Ref<ui::Label> Format_Name;
     Ref<Node> Btn_Delete, Btn_Module;
-    int _troop_id = 0, _troop_type = 0;
+    int _troop_id = 0, _troop_type = 0, _index = 0;
     Ref<Node> Moving;
     Ref<ui::Label> Format_Name_Mov;
     Ref<ui::ProgressBar> mov_process;

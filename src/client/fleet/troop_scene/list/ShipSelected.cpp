@@ -7,6 +7,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/troop_scene/stage/Format_3D_Mgr.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
@@ -14,12 +15,16 @@
 
 REGISTER_COMPONENT(ShipSelected);
 
+namespace {
+constexpr std::string_view kTonnageIcon = "icon_tonnage", kShipsIcon = "icon_ship";
+}  // namespace
+
 void ShipSelected::Init() {
     btn_ship = Child("Btn");
     Base = Child("Base");
     Ship_Img = Child<ui::Sprite>("Icon_Item");
     Dominance = Child<ui::Label>("dominance");
-    Dominance_Icon = Child("dominance_icon");
+    Dominance_Icon = Child<ui::Sprite>("dominance_icon");
     ShipInsID = 0;
 }
 
@@ -36,6 +41,7 @@ void ShipSelected::SetLayoutByShipInstancePlugin(const ShipInstancePlugin& _ins)
 
 void ShipSelected::SetLayoutByShipData(const ShipData& ship_data) {
     Dominance->SetText(std::to_string(ship_data.m_Tonnage));
+    Dominance_Icon->SetSprite(kTonnageIcon);
     Dominance->SetActive(true);
     Dominance_Icon->SetActive(true);
     GetNode()->SetActive(true);
@@ -91,6 +97,29 @@ void ShipSelected::ShowTroopShips(std::span<const Ref<ShipSelected>> places, std
             places[place]->SetNormal();
             if (stage) stage->SetShipDestroy(place, false);
             present.erase(found);
+        }
+        ++place;
+    }
+}
+
+void ShipSelected::ShowTroopStacks(std::span<const Ref<ShipSelected>> places, std::span<const int> stacks,
+                                   std::span<const int> counts) {
+    const Ref<Format_3D_Mgr> stage = Format_3D_Mgr::Instance;
+    int place = 0;
+    for (int entry = 0; entry < std::ssize(stacks) && entry < std::ssize(counts); ++entry) {
+        if (stacks[entry] == 0 || place >= std::ssize(places)) continue;
+        const Ref<ShipSelected>& row = places[place];
+        row->SetLayoutByInsID(stacks[entry]);
+        const bool lost = counts[entry] <= 0;
+        if (lost) {
+            row->SetDamaged();
+        } else {
+            row->Dominance->SetText(Format::ValueFormat(counts[entry]));
+            row->Dominance_Icon->SetSprite(kShipsIcon);
+        }
+        if (stage) {
+            stage->AddShip(stacks[entry]);
+            stage->SetShipDestroy(place, lost);
         }
         ++place;
     }

@@ -13,7 +13,7 @@ struct ShipData;
 struct ShipInstancePlugin;
 
 /// One ship place of a troop on the troop pages: the ship stack's tonnage, and red when its ship is lost. A lost
-/// ship carries no tonnage.
+/// ship carries no tonnage. A troop formed for a march holds whole stacks, and each place then counts its ships.
 class ShipSelected : public engine::Component {
 public:
     void Init();
@@ -34,6 +34,9 @@ public:
     /// no longer among the troop's present ships shows a lost ship. Positions past the last place are left out.
     static void ShowTroopShips(std::span<const Ref<ShipSelected>> places, std::span<const int> shipByPosition,
                                std::vector<int> present);
+    /// Shows a march's stacks one a place, with the ships left in each; a stack with none left shows lost.
+    static void ShowTroopStacks(std::span<const Ref<ShipSelected>> places, std::span<const int> stacks,
+                                std::span<const int> counts);
 
     Ref<ui::Label> DominanceLabel() const { return Dominance; }
 
@@ -41,7 +44,7 @@ private:
     Ref<Node> btn_ship, Base;
     Ref<ui::Sprite> Ship_Img;
     Ref<ui::Label> Dominance;
-    Ref<Node> Dominance_Icon;
+    Ref<ui::Sprite> Dominance_Icon;
     int ShipInsID = 0;
     bool is_damage = false;
 };

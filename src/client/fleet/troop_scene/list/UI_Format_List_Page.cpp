@@ -41,8 +41,8 @@ constexpr TextId kBusyCover{900043}, kShipTitle{900801}, kAutoTitle{900022}, kAu
 constexpr TextId kShipsMissing{962000006}, kNoGuard{209700005};
 constexpr TextId kRenameTitle{91}, kRenameTips{92}, kUnnamed{93}, kRenameWarning{94}, kRenameDone{95};
 constexpr TextId kEditIcon{900038}, kBusyRename{900703}, kIllegalName{900743};
-constexpr TextId kPowerHint{101000025}, kCostHint{101000033}, kCaptainHint{101000030};
-constexpr std::string_view kEditSprite = "icon_900414";
+constexpr TextId kPowerHint{101000025}, kCostHint{101000033}, kCaptainHint{101000030}, kShipsHint{101000031};
+constexpr std::string_view kEditSprite = "icon_900414", kTonnageIcon = "icon_tonnage", kShipsIcon = "icon_ship";
 constexpr std::string_view kAutoReloadNotSent = "AutoReloadChange C++ Fail";
 constexpr std::string_view kAutoReloadFailed = "AutoReload Server Fail:";
 constexpr std::string_view kRenameFailed = "EditTroopName Server Fail:";
@@ -70,6 +70,7 @@ int TroopIdOf(const TroopInfo& info) {
 void UI_Format_List_Page::ObjInit() {
     Formatlist_grid = Child<ui::Grid>("Format_List_Scroll/Format_List_ScrollView/Format_List_Grid");
     weight = Child<ui::Label>("Selected_Section/Data_Part/Weight_Limit/Label");
+    weight_icon = Child<ui::Sprite>("Selected_Section/Data_Part/Weight_Limit/Icon");
     combat_power = Child<ui::Label>("Selected_Section/Data_Part/Attack_Power/Label");
     totallimit = Find<ui::Label>("Selected_Section/Data_Part/Total_Limit/Label");
     hint_cost = Child("Selected_Section/Data_Part/Weight_Limit");
@@ -267,7 +268,14 @@ void UI_Format_List_Page::FormatShipList_Init(int troop_type, int index) {
         if (const int captain = troop.m_CaptainInsIDArray[place]) captain_selected_list[place]->SetImgByInsID(captain);
     }
 
-    ShipSelected::ShowTroopShips(ship_selected_list, record.ShipByPosArray(), troop.m_ShipInsIDArray);
+    // A troop made on this page holds one ship a place and counts its tonnage against what its captains command; one
+    // formed for a march holds whole stacks and counts its ships against what its captains lead, as its formation did.
+    const bool stacks = Format_Manager::HoldsStacks(record);
+    if (stacks) {
+        ShipSelected::ShowTroopStacks(ship_selected_list, troop.m_ShipInsIDArray, record.ShipNumArray());
+    } else {
+        ShipSelected::ShowTroopShips(ship_selected_list, record.ShipByPosArray(), troop.m_ShipInsIDArray);
+    }
     // The places drawn red are explained where the list's caption stands; else a troop at home hears there that none
     // defends the base, since a troop defends it only from a section of the defence page.
     const bool missing =
@@ -284,12 +292,19 @@ void UI_Format_List_Page::FormatShipList_Init(int troop_type, int index) {
     if (SysPluginPlayer::GetBaseWarInBattle() == 1 && SysPluginShip::IsDefTroop(record.troop_id)) state = kInBattle;
     SetMaskByState(state);
 
-    curr_dominance = 0;
-    for (const int ship : troop.m_ShipInsIDArray) {
-        if (ship != 0) curr_dominance += Format_Manager::GetShipWeightByInsID(ship);
+    if (stacks) {
+        curr_dominance = Format_Manager::GetTroopShipCount(record);
+        dominance_limit = Format_Manager::GetShipLimit(troop.m_CaptainInsIDArray);
+    } else {
+        curr_dominance = 0;
+        for (const int ship : troop.m_ShipInsIDArray) {
+            if (ship != 0) curr_dominance += Format_Manager::GetShipWeightByInsID(ship);
+        }
+        dominance_limit = Format_Manager::GetDominanceLimit(troop.m_CaptainInsIDArray);
     }
-    dominance_limit = Format_Manager::GetDominanceLimit(troop.m_CaptainInsIDArray);
-    weight->SetText(Format::Fill("{0}/{1}", curr_dominance, dominance_limit));
+    counts_ships = stacks;
+    weight_icon->SetSprite(stacks ? kShipsIcon : kTonnageIcon);
+    weight->SetText(Format::Fill("{0}/{1}", Format::ValueFormat(curr_dominance), Format::ValueFormat(dominance_limit)));
     combat_power->SetText(Format::ValueFormat(SysPluginShip::GetTroopCombatPointByShips(record.troop_id)));
     // The third figure is what the troop carries, as the hint of its row says.
     if (totallimit) totallimit->SetText(Format::ValueFormat(Format_Manager::GetTroopCargo(record)));
@@ -358,7 +373,10 @@ void UI_Format_List_Page::PowerClick(Ref<Node> go, bool pressed) {
 }
 
 void UI_Format_List_Page::CostClick(Ref<Node> go, bool pressed) {
-    if (pressed) ShowHint(kCostHint, static_cast<int>(HintWindowDirection::BOTTOM_LEFT_TO_RIGHT), go);
+    if (pressed) {
+        ShowHint(counts_ships ? kShipsHint : kCostHint, static_cast<int>(HintWindowDirection::BOTTOM_LEFT_TO_RIGHT),
+                 go);
+    }
 }
 
 void UI_Format_List_Page::CaptainLimitClick(Ref<Node> go, bool pressed) {
@@ -462,7 +480,7 @@ void UI_Format_List_Page::RefreshTroopByIDAndType(int troop_id, int) {
     const Ref<Format_List_Module> row = GetList_ModuleByIDAndList(GetListByTroopType(Selected_trooptype), troop_id);
     if (!row) return;
     TroopInfo info = Format_Manager::GetTroopInfoByID(troop_id);
-    row->SetByTroopInfoPlugin(info, 0);
+    row->Reshow(info);
 }
 
 void UI_Format_List_Page::EditWindowOpenClick(Ref<Node>) {
@@ -520,7 +538,7 @@ void UI_Format_List_Page::RefreshTroopName(int) {
         if (TroopIdOf(troops[index]) != m_RenameTroopID) continue;
         troops[index] = renamed;
         if (index < std::ssize(rows)) {
-            rows[index]->SetByTroopInfoPlugin(troops[index], 0);
+            rows[index]->Reshow(troops[index]);
             rows[index]->SetTroopType(Selected_trooptype);
         }
     }

@@ -9,6 +9,7 @@
 namespace ui {
 class Grid;
 class Label;
+class Sprite;
 class TextInput;
 class TweenPosition;
 class TweenWidth;
@@ -111,6 +112,7 @@ private:
     Ref<UI_TitleController> top;
     Ref<ui::Grid> Formatlist_grid;
     Ref<ui::Label> weight, combat_power, totallimit;
+    Ref<ui::Sprite> weight_icon;
     Ref<Node> hint_cost, hint_power, hint_totallimit;
     Ref<ui::Label> Trooplimit, ListTitle;
     Ref<Node> Btn_AutoCharge;
@@ -140,6 +142,8 @@ private:
     bool autotweening = false;
     int dominance_limit = 0;
     int curr_dominance = 0;
+    /// The first figure counts the troop's ships rather than its tonnage.
+    bool counts_ships = false;
     int oldBattleState = 0, currBattleState = 0;
     float battleTimer = 0;
     bool m_InputBound = false;
