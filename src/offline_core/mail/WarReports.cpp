@@ -152,7 +152,7 @@ WarAccount AccountOf(const Side& side, const Side& foe, Cell battle, int key) {
                        .portrait = base.portrait,
                        .guildId = static_cast<int>(base.guild)};
     int killed = 0;
-    for (const auto& [player, troop] : foe.troops) killed += troop.Fallen();
+    for (const auto& [player, troop] : foe.troops) killed += troop.Destroyed();
     account.kills = {killed};
     return account;
 }

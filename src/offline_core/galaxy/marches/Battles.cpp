@@ -95,14 +95,15 @@ void Release(March& defender) {
 }
 
 /// A neighbour's base shows what its fights cost and won it: its power falls by its own ships lost, its kills rise by
-/// the foe's ships destroyed. The player's own figures come from the hangar and the profile.
+/// the foe's ships destroyed, and not by those towed home to be repaired. The player's own figures come from the
+/// hangar and the profile.
 void TallyNeighbour(PlayerId player, const Fleet& own, const Fleet& foe) {
     if (IsSelf(player) || !The<Neighbours>().Find(player)) return;
     float lost = 0;
     for (const Squadron& squadron : own.ships) lost += squadron.power * squadron.Fallen();
     Base& base = The<Neighbours>().Edit(player);
     base.power = std::max<std::int64_t>(base.power - static_cast<std::int64_t>(std::lround(lost)), 0);
-    base.kills += foe.Fallen();
+    base.kills += foe.Destroyed();
 }
 
 }  // namespace
@@ -356,8 +357,8 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
     }
     // The foe's losses are counted once, by the fight that struck the last blow: those of the defenders for the
     // player who attacks, those of the attackers for the player who defends.
-    if (attacker.IsOwn() && target.owner != 0 && lastBlow) The<Player>().Profile().kills += defenders.Fallen();
-    if (IsSelf(target.owner) && !attacker.IsOwn() && lastBlow) The<Player>().Profile().kills += attackers.Fallen();
+    if (attacker.IsOwn() && target.owner != 0 && lastBlow) The<Player>().Profile().kills += defenders.Destroyed();
+    if (IsSelf(target.owner) && !attacker.IsOwn() && lastBlow) The<Player>().Profile().kills += attackers.Destroyed();
     if (attacker.IsTroop()) TallyNeighbour(attacker.owner, attacker.fleet, lastBlow ? defenders : Fleet{});
     if (lastBlow && (target.type == ObjectType::PLAYER_BASE || target.type == ObjectType::TROOP))
         TallyNeighbour(target.owner, held, attackers);

@@ -64,6 +64,10 @@ int Fleet::Fallen() const {
     return Total(*this, [](const Squadron& squadron) { return squadron.Fallen(); });
 }
 
+int Fleet::Destroyed() const {
+    return Total(*this, [](const Squadron& squadron) { return squadron.Destroyed(); });
+}
+
 void Fleet::Told() {
     for (Squadron& squadron : ships) {
         squadron.told = squadron.launched - squadron.count;

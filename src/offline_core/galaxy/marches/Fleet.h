@@ -11,6 +11,8 @@ namespace offline {
 struct Squadron {
     /// The ships that fell since the last battle report that told of this fleet, or since the launch.
     int Fallen() const { return launched - told - count; }
+    /// Of those, the ships that are gone: the others were towed home to the docks.
+    int Destroyed() const { return Fallen() - towed; }
 
     int design = 0;
     int instance = 0;  ///< The player's stack that they belong to; 0 for anybody else's.
@@ -41,6 +43,8 @@ struct Fleet {
     int Launched() const;
     /// The ships that fell since the last battle report that told of this fleet: each report tells its own fight.
     int Fallen() const;
+    /// The same less those towed home to the docks: what the foe counts as kills.
+    int Destroyed() const;
     /// A report has told what the fleet lost so far; the next one counts from here.
     void Told();
     float Attack() const;
