@@ -1,3 +1,4 @@
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -231,6 +232,31 @@ TEST_F(PopUps, ACreditPaymentAsksFirstUnlessToldNotTo) {
         driver.Wait(0.5);
     }
     EXPECT_THAT(ran, ElementsAre("paid", "paid", "paid"));
+}
+
+// An amount of one takes the currency's name for one, where the languages tell one from many: "Spend 1 Credits?" read
+// as many.
+TEST_F(PopUps, ACreditPaymentOfOneNamesOneCredit) {
+    driver.Core("SetAmount", {"10", "120"});
+    driver.Wait(0.5);
+    const struct {
+        const char* language;
+        int cost;
+        const char* question;
+    } cases[] = {{"EN", 1, "Spend 1 Credit?"},
+                 {"EN", 121, "You need 1 more Credit."},
+                 {"EN", 2, "Spend 2 Credits?"},
+                 {"PRT", 1, "Gastar 1 Crédito?"},
+                 {"PRT", 122, "Você precisa de mais 2 Créditos."},
+                 {"DE", 1, "1 Credit ausgeben?"},
+                 {"FR", 1, "Dépenser 1 Crédit ?"}};
+    for (const auto& c : cases) {
+        SysPlugin::Sys_SetLanguage(c.language);
+        CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, c.cost, Action<int>::Ownerless([](int) {}));
+        driver.Play(
+            fmt::format("expect \"{}\"\n tap \"NoButton > UniversalButton\"\n absent \"NoButton\"", c.question));
+    }
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 TEST_F(PopUps, RewardsFlyInOneByOneAndAnUnknownOneStaysHidden) {

@@ -29,6 +29,9 @@ constexpr TextId kPayTitle{102000001};
 constexpr TextId kGetMore{102000002};
 constexpr TextId kStars{1092};
 constexpr TextId kCredits{504000005};
+// The names for an amount of one, in the languages that tell one from many.
+constexpr TextId kStar{1094};
+constexpr TextId kCredit{1093};
 constexpr std::string_view kCreditIcon = "icon_res_credit";
 constexpr int kGemStore = 4;
 
@@ -82,8 +85,8 @@ bool CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
                                       : Format::GetResRedColorCode() + Format::ValueFormat(needCnt - balance);
 
     titleLabel_->SetText(Format::GetTextData(enough ? kPayTitle : kGetMore));
-    descriptionLabel_->SetText(
-        Format::Text(enough ? hintEnoughCode : hintNeedCode, amount + "[-]", ShowCurrency(resType)));
+    descriptionLabel_->SetText(Format::Text(enough ? hintEnoughCode : hintNeedCode, amount + "[-]",
+                                            ShowCurrency(resType, enough ? needCnt : needCnt - balance)));
     countLabel_->SetText(color + Format::ValueFormat(balance) + "[FFFFFF])");
     m_YesBtn->ShowText(Format::GetTextData(enough ? DialogText::kYes : kGetMore));
     eventCall = enough ? call : Action<int>([](int) { GoToGemStroe(); });
@@ -93,16 +96,17 @@ bool CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
 }
 
 // Another currency, such as the guild store's guild credits, shows its own icon and name in the credits' place.
-std::string CreditConfirmWindow::ShowCurrency(int resType) {
+std::string CreditConfirmWindow::ShowCurrency(int resType, int count) {
     const bool stars = resType == ResourceType::STAR;
     starIconObj_->SetActive(stars);
     creditIconObj_->SetActive(!stars);
-    if (stars) return Format::GetTextData(kStars);
+    const bool one = count == 1;
+    if (stars) return Format::GetTextData(one ? kStar : kStars);
     const Maybe<ResTypeData> other =
         resType == ResourceType::CREDIT ? Maybe<ResTypeData>() : SysPluginData::GetResourceTypeData(resType);
     if (const auto icon = creditIconObj_->GetComponent<ui::Sprite>())
         icon->SetSprite(other ? other->m_IconName1.str() : std::string(kCreditIcon));
-    return Format::GetTextData(other ? other->m_NameID : kCredits);
+    return Format::GetTextData(other ? other->m_NameID : one ? kCredit : kCredits);
 }
 
 // The scene has the box ticked, so that confirming unseen keeps the reminder off. Only a payment goes unasked: a

@@ -48,8 +48,8 @@ private:
     void InitObj();
     /// Whether the balance covers the amount.
     bool Fill(int resType, int needCnt, Action<int> call, TextId hintEnoughCode, TextId hintNeedCode);
-    /// Gives the currency's name.
-    std::string ShowCurrency(int resType);
+    /// Gives the currency's name for `count` of it.
+    std::string ShowCurrency(int resType, int count);
     void AskOrConfirm(bool enough);
     void OnClickCloseButton();
 
