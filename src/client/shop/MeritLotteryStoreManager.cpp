@@ -1,4 +1,5 @@
 #include "client/shop/MeritLotteryStoreManager.h"
+#include "client/captains/recruit/DrawnCaptains.h"
 
 #include "client/captains/recruit/UI_MeritLotteryStoreMgr.h"
 #include "client/core_bridge/CoreCalls.h"
@@ -38,6 +39,7 @@ Maybe<MeritLotteryData> MeritLotteryStoreManager::GetMeritLotteryDataByID(int id
 }
 
 void MeritLotteryStoreManager::UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
+    DrawnCaptains::NoteInService();
     SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
                                     CoreCallback<&MeritLotteryStoreManager::OnUseMeritLotteryCB_>);
 }
@@ -54,6 +56,7 @@ void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) 
         itemIDs.push_back(values[pair]);
         itemNums.push_back(values[pair + 1]);
     }
+    DrawnCaptains::ShowRepeatsAsMedals(itemIDs, itemNums);
     OnUseMeritLotteryComplete(itemIDs, itemNums);
 }
 

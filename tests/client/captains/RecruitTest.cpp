@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/captains/recruit/DrawnCaptains.h"
 #include "client/captains/recruit/LotteryAnimManager.h"
 #include "client/captains/recruit/LotteryAnimMgr_Crest.h"
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
@@ -176,35 +177,50 @@ TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {
 }
 
 // The draw adds its captain before it answers, so the window tells a new one by the flags it read before the draw:
-// the ones it read after the draw before, not the ones that it marked new for that draw's reveal.
-TEST_F(Recruitment, ACaptainDrawnAgainWhileTheWindowStaysOpenIsStagedAsAlreadyInService) {
+// the ones it read after the draw before, not the ones that it marked new for that draw's reveal. Drawn again, the
+// captain comes as its medals, which the reveal shows in its place.
+TEST_F(Recruitment, ACaptainDrawnAgainWhileTheWindowStaysOpenComesAsItsMedals) {
     constexpr int kLockedCaptain = 6;
     const int answer[] = {ResourceType::HERO_DROP_TYPE, kLockedCaptain};
-    const auto stage = [&](bool owned) {
-        driver.WaitFor("the captain's stage", [] {
-            const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
-            const Ref<SpecialRewardAnim_Crest> part = scene ? scene->FindComponent<SpecialRewardAnim_Crest>() : nullptr;
-            return part && part->GetNode()->IsActive();
-        });
-        if (owned) {
-            driver.ExpectText("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn", "Already in your service*");
-        } else {
-            driver.Absent("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn");
-        }
-        driver.Tap("SpecialRewardAnim_Crest > LabelContinue");
-        driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
-        driver.Back();
-        driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
-        driver.WaitFor("the reveal to go", [] { return !engine::Scene::Find("LotteryAnim"); });
-    };
     Open();
     ASSERT_TRUE(Window().GetGainHero(kLockedCaptain)) << "a captain the new player has not got";
     Window().callTime = 1;
+    DrawnCaptains::NoteInService();
     driver.Core("GiveCaptain", {std::to_string(kLockedCaptain)});
     UI_SV_CrestLottery::OnMeritLotteryCB_(2, answer);
-    stage(false);
+    driver.WaitFor("the captain's stage", [] {
+        const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
+        const Ref<SpecialRewardAnim_Crest> part = scene ? scene->FindComponent<SpecialRewardAnim_Crest>() : nullptr;
+        return part && part->GetNode()->IsActive();
+    });
+    driver.Absent("SpecialRewardAnim_Crest > ItemName/LabelAlreadyOwn");
+    driver.Tap("SpecialRewardAnim_Crest > LabelContinue");
+    driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
+    driver.Back();
+    driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
+    driver.WaitFor("the reveal to go", [] { return !engine::Scene::Find("LotteryAnim"); });
+
+    DrawnCaptains::NoteInService();
     UI_SV_CrestLottery::OnMeritLotteryCB_(2, answer);
-    stage(true);
+    driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
+    driver.Absent("SpecialRewardAnim_Crest > ItemName/LabelName");
+    driver.ExpectText("RewardItem > item_07306 > CountLabel", "10");
+    driver.ExpectText("RewardItem > Item/LabelName", "* Medal");
+}
+
+// Of a draw's captains, one in service as the draw was sent, and one that the same draw brought before, come as
+// medals; a new one stays a captain, and the other rewards stay as they are.
+TEST_F(Recruitment, OnlyTheFirstOfANewCaptainStaysACaptain) {
+    constexpr int kCaptain = ResourceType::HERO_DROP_TYPE;
+    constexpr int kLockedCaptain = 6, kCaptainXp = 7202;
+    driver.Core("GiveCaptain", {"8"});
+    DrawnCaptains::NoteInService();
+    EXPECT_FALSE(DrawnCaptains::WasNew(8));
+    EXPECT_TRUE(DrawnCaptains::WasNew(kLockedCaptain));
+    std::vector<int> ids{kCaptain, kCaptain, kCaptainXp, kCaptain}, values{8, kLockedCaptain, 2, kLockedCaptain};
+    DrawnCaptains::ShowRepeatsAsMedals(ids, values);
+    EXPECT_THAT(ids, ElementsAre(7308, kCaptain, kCaptainXp, 7306));
+    EXPECT_THAT(values, ElementsAre(10, kLockedCaptain, 2, 10));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
+#include "client/captains/recruit/DrawnCaptains.h"
 
 #include "client/captains/IconHeroCreator.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
@@ -40,7 +41,8 @@ void SpecialRewardAnim_Crest::PlayHero(int captainID) {
         if (type) IconHeroCreator::Create(captainID, portrait_, 2);
     }
     const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
-    const bool isNew = window && window->GetGainHero(captainID);
+    // A draw from the merit store, with no recruitment window open, asks what was in service as it was sent.
+    const bool isNew = window ? window->GetGainHero(captainID) : DrawnCaptains::WasNew(captainID);
     ShowIfPresent(labelAlreadyOwn_, !isNew);
     if (!isNew && type && labelAlreadyOwn_) {
         const Maybe<CaptainQuality> quality = SysPluginData::GetCaptainQuality(type->m_Quality);

@@ -1,4 +1,5 @@
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
+#include "client/captains/recruit/DrawnCaptains.h"
 #include "client/core_bridge/TextId.h"
 
 #include "client/captains/recruit/LotteryAnimManager.h"
@@ -80,6 +81,7 @@ void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8
     _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
     callDataID = data_id;
     callTime = meritNum;
+    DrawnCaptains::NoteInService();
     SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
                                     CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>);
     _UIMode._Mode = UI_Mode::MODE_WAIT_RESP;
@@ -139,6 +141,7 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
         if (const auto was = before.find(itemNums[at]); was != before.end() && was->second)
             window->GainHeroList[itemNums[at]] = true;
     }
+    DrawnCaptains::ShowRepeatsAsMedals(itemIDs, itemNums);
     if (window->MainPage) window->MainPage->OnUseMeritLotteryComplete(itemIDs, itemNums);
     window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
     // The hall's flight starts once the reveal over it holds the rewards.

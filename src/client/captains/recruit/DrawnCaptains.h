@@ -1,0 +1,20 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+/// What a draw brought, as the player gains it. The game takes a captain the player has not got into service, and gives
+/// the medals of one already in service in its place; the reveal shows the medals for such a captain.
+class DrawnCaptains {
+public:
+    /// Notes the captains in service as a draw is sent.
+    static void NoteInService();
+    /// Whether the captain was not in service when the last draw was sent.
+    static bool WasNew(int captainID);
+    /// Turns each captain of a draw's (item, value) pairs that was in service when it was sent, or that an earlier pair
+    /// of the list brought, into its medals and their number.
+    static void ShowRepeatsAsMedals(std::vector<int>& itemIDs, std::vector<int>& itemNums);
+
+private:
+    static inline std::set<int> s_InService;
+};
