@@ -1,3 +1,5 @@
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -10,8 +12,16 @@
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "core_api/Activity.h"
+#include "core_api/Captain.h"
+#include "core_api/DailyReward.h"
 #include "core_api/Data.h"
+#include "core_api/GuildServices.h"
+#include "core_api/Mall.h"
+#include "core_api/Quest.h"
 #include "core_api/Resource.h"
+#include "core_api/Session.h"
+#include "core_api/Vip.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
@@ -231,6 +241,45 @@ TEST_F(Shops, TheMerchantSellsEachOfferOnceAndLeaves) {
                 ElementsAre(FieldsAre(kResultSuccess), FieldsAre(kResultSuccess), FieldsAre(Ne(kResultSuccess))));
     Skip(record(3) - SysPlugin::CurrentTime() + 1);
     EXPECT_EQ(record(1), 0);
+}
+
+// Each purchase and claim that the client sends, refused: the client hears of it, from the request's own answer or
+// from the error notice, so that the window that sent it can say why and take the tap again. The merchant's purchase
+// and refresh were answered by nothing.
+TEST_F(Shops, EveryPurchaseAndClaimTellsItsRefusal) {
+    const auto refused = [](int result) { return result != kResultSuccess; };
+    const auto noticed = [](auto send) {
+        core_api::GameNet_RegistErrorNotify(TaggedCalls<2, int, int>::Callback());
+        send();
+        Step(2);
+        return !TaggedCalls<2, int, int>::all.empty();
+    };
+    // A refused request does none of its work, so that what it names matters not.
+    const std::pair<const char*, std::function<bool()>> requests[] = {
+        {"credit pack", [&] { return refused(Buy(8002)); }},
+        {"pack order", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_BuySDK(8002, a); })); }},
+        {"month card gems", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_MonthReward(1, a); })); }},
+        {"VIP daily gift", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_VIPReward(a); })); }},
+        {"store trade", [&] { return refused(Trade(1, 1, 1)); }},
+        {"exchange", [&] { return refused(Exchange(1, 1)); }},
+        {"merit draw", [&] { return DrawLots(3, 1) == 0; }},
+        {"merchant buy", [&] { return refused(Answer([](auto a) { SysPluginStore::GamePlayerMerchantBuy(1, a); })); }},
+        {"merchant refresh",
+         [&] { return refused(Answer([](auto a) { SysPluginStore::GamePlayerMerchantRefresh(a); })); }},
+        {"daily reward", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_RewardDaily(0, a); })); }},
+        {"event reward", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_RewardActivity(1, 0, a); })); }},
+        {"captain medals",
+         [&] { return refused(Answer([](auto a) { core_api::GamePlayer_CaptainItemTrade(1, 7301, 1, a); })); }},
+        {"guild gift box", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_UseCore(1, false, a); })); }},
+        {"guild big gift", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_GetGuildTreasure(a); })); }},
+        {"reactor charge", [&] { return noticed([] { core_api::GamePlayer_FillEnergy(1, nullptr); }); }},
+        {"guild store", [&] { return noticed([] { core_api::GamePlayer_GuildStoreBuy(1, 1); }); }},
+        {"daily target", [&] { return noticed([] { core_api::GamePlayer_DailyTargetReward(1); }); }},
+    };
+    for (const auto& [name, told] : requests) {
+        Offline("RefuseNext");
+        EXPECT_TRUE(told()) << name;
+    }
 }
 
 TEST_F(Shops, BothMallAnswersReachTheLaterCaller) {
