@@ -4,6 +4,7 @@
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -18,6 +19,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/records/MallRecords.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Checked.h"
@@ -355,7 +357,9 @@ void UIGuildGiftMainPage::OnClickGiftReceiveBtn(Ref<Node>) {
     m_TimeLabel->SetText("");
 }
 
-void UIGuildGiftMainPage::OnRecvGuildTreasure(int, int) {
+// A refused claim says why; the opening that the tap began closes on the gift still to claim.
+void UIGuildGiftMainPage::OnRecvGuildTreasure(int result, int) {
+    if (result != kResultSuccess) Msg::ShowResult(result);
     if (Instance) Instance->RefreshGuildTreasureEndTime();
 }
 
