@@ -259,7 +259,8 @@ TEST_F(Shops, EveryPurchaseAndClaimTellsItsRefusal) {
         {"credit pack", [&] { return refused(Buy(8002)); }},
         {"pack order", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_BuySDK(8002, a); })); }},
         {"month card gems", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_MonthReward(1, a); })); }},
-        {"VIP daily gift", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_VIPReward(a); })); }},
+        // Its answer is the gift's drop group alone.
+        {"VIP daily gift", [&] { return noticed([] { core_api::GamePlayer_VIPReward(nullptr); }); }},
         {"store trade", [&] { return refused(Trade(1, 1, 1)); }},
         {"exchange", [&] { return refused(Exchange(1, 1)); }},
         {"merit draw", [&] { return DrawLots(3, 1) == 0; }},

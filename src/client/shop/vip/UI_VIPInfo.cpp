@@ -312,6 +312,8 @@ void UI_VIPInfo::GetVipDailyReward(int) {
 void UI_VIPInfo::RewardCallback(int rewardDropGID) {
     if (instance) {
         instance->RewardDropGID = rewardDropGID;
+        // A refused gift, which the cell showed taken as it was sent, is still to take.
+        if (rewardDropGID == 0) instance->UpdateLimitTime();
         instance->UpdateRewardUIState();
     }
     if (rewardDropGID == 0) return;

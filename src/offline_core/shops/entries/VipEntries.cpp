@@ -9,6 +9,7 @@
 #include "offline_core/Rows.h"
 #include "offline_core/economy/Items.h"
 #include "offline_core/frame/Guard.h"
+#include "offline_core/session/Notices.h"
 #include "offline_core/shops/Mall.h"
 #include "offline_core/shops/Vip.h"
 
@@ -130,7 +131,11 @@ core_api::Bool core_api::GamePlayer_VIPReward(OnRespNotifyCallBack_Int answer) {
             group = Vip::Row() ? Vip::Row()->m_DailyGift : 0;
             return The<Vip>().TakeGift();
         },
-        [answer](Result result, int& group) { Call(answer, result == kSuccess ? group : 0); });
+        // The answer carries the gift's drop group alone, 0 when refused: the error notice says why.
+        [answer](Result result, int& group) {
+            if (result != kSuccess) ReportRefusal(result);
+            Call(answer, result == kSuccess ? group : 0);
+        });
 }
 
 void core_api::GamePlayer_RegistVIPRewardNotify(OnRespNotifyCallBack_2IntArray notify) {
