@@ -230,8 +230,10 @@ std::vector<Ref<Node>> ChangeHousePanel::GoodsRows() const {
 }
 
 void ChangeHousePanel::OnGetExchangeBack(int result, int, int) {
+    // A refused exchange says why; the goods stay as they were, to be exchanged again.
+    if (result != GameResult::BASIC_SUCCESS) return Msg::ShowResult(result);
     const Ref<ChangeHousePanel> window = _instance;
-    if (!window || result != GameResult::BASIC_SUCCESS) return;
+    if (!window) return;
     window->isCallBack = true;
     window->showItemList(window->choose_eventID);
     Msg::Show(kExchanged);
