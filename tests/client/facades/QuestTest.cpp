@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
@@ -50,6 +52,24 @@ TEST_F(Progress, AQuestFinishesShowsItsRedPointAndPaysOnce) {
     EXPECT_EQ(Amount(kHelium), before + 1500);
     EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MISSION_NEW_HISTORY), 0);
     EXPECT_EQ(StateOf(2), QuestInfo::STATE_COUNTING);
+}
+
+TEST_F(Progress, EveryQuestWithAGoLeadsWhereItIsDone) {
+    // The go-to types that lead somewhere from the base and from the map alike: 0 leads nowhere, and 1, the map, does
+    // nothing once the player is on it.
+    constexpr int kFirstThatLeads = 2, kLastThatLeads = 10;
+    const std::string rows = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/QuestData.json");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::QuestData, rows);
+    int withGo = 0;
+    for (uint32_t id = 1; id < 10000; ++id) {
+        const Designer_QuestData& quest = DataTableManager::GetQuestData(id);
+        // The types whose lists show a Go: main and side, achievements, daily, events and the season pass's.
+        if (quest.ID == 0 || !std::set{1, 3, 5, 6, 10, 11, 12, 13}.contains(quest.type)) continue;
+        ++withGo;
+        EXPECT_TRUE(quest.GotoType >= kFirstThatLeads && quest.GotoType <= kLastThatLeads)
+            << "quest " << id << " goes to " << quest.GotoType;
+    }
+    EXPECT_GT(withGo, 50);
 }
 
 TEST_F(Progress, DailyQuestsScoreAndStartOver) {

@@ -137,6 +137,11 @@ void FlowMgr::GotoPage(int page, const Action<>& beforeJump) {
         return GotoBuilding(found->building, 0);
     }
     beforeJump();
+    // The captains' window sets itself up only as the HUD's Captains opens it: loaded alone it stood empty.
+    if (found->scene == Scene::HeroInfo && CheckScene(Scene::HeroInfo)) {
+        CloseAllUI(true);
+        return ShowHeroInfoScene();
+    }
     OpenAlone(found->scene, GotoUIPage, page);
 }
 
