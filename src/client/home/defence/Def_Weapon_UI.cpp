@@ -186,9 +186,9 @@ void Def_Weapon_UI::_InitSet() {
         _Slot_Module.at(i) = slots->ChildAt(i);
         ShowAt(_Slot_Module.at(i), "Icon_Item", false);
     }
-    const Ref<Node> autoFit = Child(main + "UI_Choose/AutoModify");
-    ui::Listen(autoFit).click = {this, &Def_Weapon_UI::_AutoSet};
-    SoundMgr::ButtonSoundPlay(autoFit, SoundMgr::ConfirmBtnClick);
+    _Button_AutoFit = Child(main + "UI_Choose/AutoModify");
+    ui::Listen(_Button_AutoFit).click = {this, &Def_Weapon_UI::_AutoSet};
+    SoundMgr::ButtonSoundPlay(_Button_AutoFit, SoundMgr::ConfirmBtnClick);
     const Ref<Node> info = Child(main + "UI_Choose/Unit_Info/Info_3/Header/Btn_Info");
     const int centreId = CentreRowId();
     ui::Listen(info).click = {this, [this, centreId] {
@@ -361,16 +361,35 @@ void Def_Weapon_UI::_EventCallBack(int slotIdx, int ListIdx) {
 void Def_Weapon_UI::_AutoSet() {
     if (Sort_List_Module.empty()) return Msg::Show(kEmptyList);
     TimeoutManager::Instance().StartTimeout(true);
-    for (int slot = 0; slot < ModuleSlotMax && slot < _UnLockedIndex; ++slot) {
-        if (_Edit.at(slot) == -1) continue;
-        _Edit.at(slot) = engine::Random::Global().Pick(Sort_List_Module).ID;
-        ShowSlotIcon(slot, _Edit.at(slot));
+    // A draw that gives back the fitting on screen is drawn again, so that the tap shows another where one can be had.
+    constexpr int kDraws = 20;
+    const std::array<int, ModuleSlotMax> before = _Edit;
+    const bool canChange = AutoFitCanChange();
+    for (int draw = 0; draw < kDraws && (draw == 0 || (canChange && _Edit == before)); ++draw) {
+        for (int slot = 0; slot < ModuleSlotMax && slot < _UnLockedIndex; ++slot) {
+            if (_Edit.at(slot) == -1) continue;
+            _Edit.at(slot) = engine::Random::Global().Pick(Sort_List_Module).ID;
+        }
     }
+    for (int slot = 0; slot < ModuleSlotMax && slot < _UnLockedIndex; ++slot)
+        if (_Edit.at(slot) != -1) ShowSlotIcon(slot, _Edit.at(slot));
     _Modify_Check();
     TimeoutManager::Instance().CancelTimeout(true);
 }
 
+bool Def_Weapon_UI::AutoFitCanChange() const {
+    for (int slot = 0; slot < ModuleSlotMax && slot < _UnLockedIndex; ++slot) {
+        if (_Edit.at(slot) == -1) continue;
+        if (std::ranges::any_of(Sort_List_Module, [&](const SortRow& row) { return row.ID != _Edit.at(slot); }))
+            return true;
+    }
+    return false;
+}
+
 void Def_Weapon_UI::_Modify_Check() {
+    // Auto is grey while every open slot already holds the only module it could draw; with none held it says so.
+    if (const Ref<ui::Button> autoFit = _Button_AutoFit ? _Button_AutoFit->GetComponent<ui::Button>() : nullptr)
+        autoFit->SetInteractable(Sort_List_Module.empty() || AutoFitCanChange());
     const bool changed = !SameModules(baseModule, _Edit);
     if (const Ref<ui::Button> button = SingleLineButton_Done->GetComponent<ui::Button>()) button->SetEnabled(changed);
     SingleLineButton_Done->SetStatus(changed ? ButtonEnum::BLUE : ButtonEnum::GRAY);

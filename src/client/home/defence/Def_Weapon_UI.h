@@ -64,11 +64,14 @@ public:
     static void SortList(std::vector<SortRow>& rows);
     /// The id in a cell's name, "Unit_00123".
     static int IdOfCell(const Ref<Node>& cell);
+    /// Whether an automatic fitting can put another module into an open slot than the one it holds.
+    bool AutoFitCanChange() const;
 
     UI_Mode _UIMode;
     std::array<int, ModuleSlotMax> baseModule{};
     /// A module id, 0 for an empty slot and -1 for a locked one.
     std::array<int, ModuleSlotMax> _Edit{};
+    Ref<Node> _Button_AutoFit;
     int _UnLockedIndex = kFirstLockedSlot;
     int _PanelPage = 0;
     bool _ListLoaded = false;
