@@ -164,6 +164,7 @@ void UITroopInfoTroopItem::DetectTroopItemGrayScale() {
         default: grey = isOneOf({Desc::MSG_CRASH, Desc::MSG_RALLY}); break;
     }
     m_IconTroop->ShowIconHeroGrayScale(grey);
+    BindIconTroopTap();
 }
 
 void UITroopInfoTroopItem::LoadIconEmpty() {
@@ -176,7 +177,13 @@ void UITroopInfoTroopItem::LoadIconEmpty() {
 }
 
 void UITroopInfoTroopItem::BindIconTroopTap() {
-    ui::Listen(m_IconTroop->GetNode()).click = {this, &UITroopInfoTroopItem::OnClickIconTroop};
+    // A formed troop cannot lead a rally: greyed, it takes no tap.
+    ui::Listener& listener = ui::Listen(m_IconTroop->GetNode());
+    if (m_TroopItemIsClick) {
+        listener.click = nullptr;
+    } else {
+        listener.click = {this, &UITroopInfoTroopItem::OnClickIconTroop};
+    }
 }
 
 void UITroopInfoTroopItem::LoadIconTroop(const Maybe<TroopInfoPlugin>& troopInfo, DescriptionType descriptionType) {
