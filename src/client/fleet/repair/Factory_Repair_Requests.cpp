@@ -81,6 +81,10 @@ void Factory_Repair::CalResCount() {
         m_ResourceButton->SetUp(ButtonEnum::GRAY, {this, &Factory_Repair::_Click_Not_Allow});
     }
     UpdateImmediatelyDoneBtn();
+    // Fill is grey while every ship to repair is chosen already.
+    const bool allChosen =
+        std::ranges::all_of(_ListData, [](const Row& row) { return row->currSelectedCnt >= row->totalCnt; });
+    m_SelectAllButton->SetStatus(allChosen ? ButtonEnum::GRAY : ButtonEnum::BLUE);
 }
 
 std::array<int, Factory_Repair::kResourceTypes> Factory_Repair::FoldCost(std::span<const int> types,
