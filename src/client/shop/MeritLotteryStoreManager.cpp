@@ -23,7 +23,9 @@ void MeritLotteryStoreManager::QueryMeritLotteryStore() {
 
 void MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_(int result) {
     TimeoutManager::Instance().CancelTimeout(true);
-    if (result == kResultSuccess) OnQueryMeritLotteryStoreComplete();
+    if (result == kResultSuccess) return OnQueryMeritLotteryStoreComplete();
+    // Pools that the game would not list leave the store with nothing to show, and say so.
+    if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
 }
 
 int MeritLotteryStoreManager::GetMeritLotteryStoreCount() const {

@@ -241,7 +241,15 @@ void UI_MeritLotteryStoreMgr::SetUp() {
     ui_MeritLotteryArea_->SetUp();
     eventTimeCtrl_ = EventTimeCtrl{};
     eventTimeStateType_ = EventTimeStateType::NULL_;
+    // The window shows no pool, nor its controls, until the pool list has come.
+    ShowPool_(false);
     GetNode()->SetActive(true);
+}
+
+void UI_MeritLotteryStoreMgr::ShowPool_(bool shown) {
+    for (const char* part : {"Page/Pool/MeritPoolInfo", "Page/Pool/LotteryArea"}) {
+        if (const Ref<Node> node = Find(part)) node->SetActive(shown);
+    }
 }
 
 void UI_MeritLotteryStoreMgr::PageEnter() {
@@ -277,6 +285,7 @@ void UI_MeritLotteryStoreMgr::RefreshMeritLotteryStore_() {
     const int id = storeIDs_.at(currentStroeIndex_);
     currentMeritLotteryData_ = MeritLotteryStoreManager::Instance().GetMeritLotteryDataByID(id);
     if (!currentMeritLotteryData_) return;
+    ShowPool_(true);
     eventTimeCtrl_.GetScheduleUnit(currentMeritLotteryData_->m_ScheduleDataID);
     eventTimeStr_ = eventTimeCtrl_.GetTimeText(eventTimeStateType_);
     if (ui_MeritPoolBG_) {

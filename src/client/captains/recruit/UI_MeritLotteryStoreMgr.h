@@ -101,6 +101,8 @@ private:
     void OnFrame() override;
     void Close_();
     void RefreshMeritLotteryStore_();
+    /// Shows or hides the pool's description, its details and its draws.
+    void ShowPool_(bool shown);
     void RefreshTimeLabel_();
 
     Ref<UI_TitleController> ui_TitleCtrl_;
