@@ -33,7 +33,7 @@ void UICommandCenterBuffPanel::UpdatePanelList(const std::vector<CommandCenterMg
         if (i == m_mainItemList.size()) {
             const Ref<Node> node = ui::AddChild(Table->GetNode(), GoMainItem);
             const Ref<UICommandCenterBuffItem> item = node->GetComponent<UICommandCenterBuffItem>();
-            item->SetUp(GoSubItem, {this, &UICommandCenterBuffPanel::OnItemCollapsed});
+            item->SetUp(GoSubItem, {this, [this, i] { OnItemCollapsed(i); }});
             m_mainItemList.push_back(item);
         }
         m_mainItemList[i]->UpdateItems(datas[i]);
@@ -45,8 +45,14 @@ void UICommandCenterBuffPanel::UpdatePanelList(const std::vector<CommandCenterMg
     ScrollView->ResetPosition();
 }
 
-void UICommandCenterBuffPanel::OnItemCollapsed() {
+void UICommandCenterBuffPanel::OnItemCollapsed(size_t index) {
     Table->Reposition();
+    // The list shows what the tap did: the sources unfolded, or the line that now follows one folded, as at the list's
+    // foot, where they lay out of sight.
+    const Ref<UICommandCenterBuffItem> item = m_mainItemList.at(index);
+    const bool nextShown = index + 1 < m_mainItemList.size() && m_mainItemList[index + 1]->IsActive();
+    const Ref<Node> shown = item->IsCollapsed() && nextShown ? m_mainItemList[index + 1]->GetNode() : item->GetNode();
+    ScrollView->Reveal(shown, false);
 }
 
 int UICommandCenterBuffPanel::ShownCount() const {

@@ -20,7 +20,8 @@ public:
     void UpdatePanelList(const std::vector<CommandCenterMgr::SBuffViewData>& datas);
     void ShowPanelList() { SetActive(true); }
     void HidePanelList() { SetActive(false); }
-    void OnItemCollapsed();
+    /// Lays the list out again after the line at the index folded or unfolded its sources.
+    void OnItemCollapsed(size_t index);
 
     int ShownCount() const;
 
