@@ -10,6 +10,7 @@
 #include "client/fleet/formation/captains/UIFormatInfoHeroItem.h"
 #include "client/guild/members/ArmyRows.h"
 #include "client/home/panels/UI_Home_BuildingSelect.h"
+#include "client/home/services/exchange/EventItemScr.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
@@ -170,6 +171,11 @@ constexpr LetGo kLetGo[] = {
      [](const Ref<Node>& hit) {
          const Ref<UIItemIcon> item = hit->FindInParents<UIItemIcon>();
          return item && item->IsSelected() && hit->FindInParents<SV_Crest_Store_ItemList>();
+     }},
+    {"a store of the exchange house already chosen, which wears the chosen orange beside its goods",
+     [](const Ref<Node>& hit) {
+         const Ref<EventItemScr> store = hit->GetComponent<EventItemScr>();
+         return store && store->IsChosen();
      }},
     {"an army group of the guild's change of group already chosen, which shows lit",
      [](const Ref<Node>& hit) {

@@ -48,7 +48,7 @@ void EventItemScr::_onClick() {
 }
 
 void EventItemScr::setIfChoose(int eventId) {
-    const bool chosen = eventId == EventId;
+    const bool chosen = m_Chosen = eventId == EventId;
     if (chosen && _callBack) _callBack(eventId);
     BgSpr->SetColor(chosen ? kChosenBg : kNormalBg);
     NameText->SetColor(chosen ? Color::Black() : Color::White());

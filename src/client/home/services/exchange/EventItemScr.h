@@ -18,6 +18,8 @@ public:
     void RegisterOnClick(Action<int> click) { _click = std::move(click); }
     void RegisterCallBack(Action<int> callBack) { _callBack = std::move(callBack); }
     void setIfChoose(int eventId);
+    /// Whether it is the store chosen, which wears the chosen orange.
+    bool IsChosen() const { return m_Chosen; }
 
     int EventId = 0;
     bool State = false;
@@ -36,4 +38,5 @@ private:
     std::string IconName2;
     Action<int> _click;
     Action<int> _callBack;
+    bool m_Chosen = false;
 };
