@@ -424,7 +424,8 @@ void AccountBindWindow::DoVYXLogin(int type, bool gray) {
     const auto done = VYXLogin::VYXLoginListener::Listener::Ownerless(&AccountBindWindow::OnLoginFinished);
     switch (static_cast<VYXLoginType>(type)) {
         case GUEST:
-            if (gray) return;
+            // Greyed, the row is the device's account that the player is on, which it says as every platform does.
+            if (gray) return Dialog(PopWindowType::OKCheck, Text(kAlreadyHere));
             login.GuestLogin(done);
             break;
         case GOOGLE_PLAY: login.SwitchToGooglePlay(done); break;

@@ -101,9 +101,10 @@ TEST_F(Account, TheAccountChoiceAsksAndAnswersAsThePlayerDecides) {
     driver.Tap("DoubleCheckWindow > NOButton");
     EXPECT_EQ(answers, (std::vector<int>{0, 1, 0}));
 
-    // A grey device row is the account played already: its tap starts nothing.
+    // A grey device row is the account played already: its tap starts nothing, and says so.
     window->DoVYXLogin(static_cast<int>(VYXLoginType::GUEST), true);
     EXPECT_EQ(SysPlugin::instance->CurClienGameState(), ClienGameState::NONE);
+    ExpectShown(driver, "You are already playing this account.", true);
     window->DoVYXLogin(static_cast<int>(VYXLoginType::GAMECENTER), true);
     ExpectShown(driver, "Game Center is not available on this device.", true);
 }
