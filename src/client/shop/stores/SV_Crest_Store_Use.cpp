@@ -264,8 +264,9 @@ void SV_Crest_Store::RandomMoveAnswered(int mapid, int, int) {
 
 void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
     if (answer.empty()) {
-        // Refused: nothing was opened, so the same boxes may be tried again at once.
+        // Refused: nothing was opened, which it says, and the same boxes may be tried again at once.
         if (instance) instance->m_UseHeldUntil = 0;
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
         return;
     }
     // Several boxes opened at once are counted, as other items used together are.
