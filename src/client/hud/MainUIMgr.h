@@ -134,6 +134,11 @@ public:
     void UpdateActPoint();
     /// Loads the portrait, if NeedUpdateHead says so.
     void InitHeadTexture();
+    /// The lord's face changed: the HUD wears the new one now if it shows, else as it shows again.
+    void HeadChanged() {
+        NeedUpdateHead = true;
+        InitHeadTexture();
+    }
     void InitBuffBar();
     /// The toasts for a shield and for war fever.
     void SetShieldUpdating(int id);

@@ -138,13 +138,17 @@ void LordInfoNewMgr::SendGameImgToServer(int id) {
 
 void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
     TimeoutManager::Instance().CancelTimeout(true);
-    if (!Instance) return;
     // Only a change that the core made is shown; a refusal leaves the portrait and the HUD as they were.
-    if (!Succeeded(result)) return SysPlugin::ShowResultCode(result);
+    if (!Succeeded(result)) {
+        if (Instance) SysPlugin::ShowResultCode(result);
+        return;
+    }
     RallyInfoMgr::m_PlayerLordIDMap[SysPluginPlayer::GetUserID()] = lordID;
+    // The HUD wears the new face at once, also when the profile was closed before the answer came.
+    if (MainUIMgr::instance) MainUIMgr::instance->HeadChanged();
+    if (!Instance) return;
     if (lordID > 0 && Instance->MainPanel) Instance->MainPanel->SetTextureHeadByID(lordID);
     if (lordID == 0 && Instance->MainPanel) Instance->MainPanel->SetPlayerData(Instance->MainPanel->PlayerID);
-    if (MainUIMgr::instance) MainUIMgr::instance->NeedUpdateHead = true;
 }
 
 void LordInfoNewMgr::LordUnlock(int id) {

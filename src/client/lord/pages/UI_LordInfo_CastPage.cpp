@@ -264,7 +264,7 @@ void UI_LordInfo_CastPage::OnRespSetLordCB(int result, int lordId) {
     }
     LordInfoMgr::Instance().GetMyLordInfoData();
     // The HUD wears the lord's face too.
-    if (MainUIMgr::instance) MainUIMgr::instance->NeedUpdateHead = true;
+    if (MainUIMgr::instance) MainUIMgr::instance->HeadChanged();
     const Maybe<LordData>& row = Cast().GetLordData();
     if (row && Cast().OnChangeAvatarRectIcon)
         Cast().OnChangeAvatarRectIcon(row->m_RectangleIconSAtlas.str(), row->m_RectangleIcon.str());
