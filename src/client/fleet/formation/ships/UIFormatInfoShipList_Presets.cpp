@@ -136,7 +136,10 @@ void UIFormatInfoShipList::OnClickSaveIndexBtn(Ref<Node> btn) {
 void UIFormatInfoShipList::RefreshRecordAllShipListInfo(int saveIndex, Maybe<std::vector<int>> shipIDArr,
                                                         Maybe<std::vector<int>> shipCountArr) {
     // A preset without ship lists leaves the rows alone; one with empty lists clears them.
-    if (!shipIDArr || !shipCountArr || m_ShipItemList.empty()) return;
+    if (!shipIDArr || !shipCountArr) return;
+    // With every ship away there are no rows to fill: the preset says that its ships are missing or busy, as it does
+    // when some of them are.
+    if (m_ShipItemList.empty()) return Msg::Show(kShipsMissing);
     for (std::size_t j = 0; j < m_ShipItemList.size(); ++j) {
         const Ref<UIFormatInfoShipItem>& row = m_ShipItemList.at(j);
         if (!row || !row->GetFormatInfoShipItemInfo()) continue;
