@@ -592,10 +592,10 @@ void UIRallyInfoWarItem::SendTroopsToDefend(const Shared<FreeGoInfo>& order, con
 void UIRallyInfoWarItem::OnClickCancleBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     if (!IsRally() || !PopWindowManager::instance) return;
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kPleaseConfirm),
-                                                {Format::GetTextData(kCallOffRally)},
-                                                {this, &UIRallyInfoWarItem::CallOffRally}, nullptr,
-                                                Format::GetTextData(kCallOff), Format::GetTextData(kKeepRally));
+    // Calling the rally off is the answer that undoes something, and wears the red of the dialog's second button.
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::DoubleCheck, Format::GetTextData(kPleaseConfirm), {Format::GetTextData(kCallOffRally)}, nullptr,
+        {this, &UIRallyInfoWarItem::CallOffRally}, Format::GetTextData(kKeepRally), Format::GetTextData(kCallOff));
 }
 
 void UIRallyInfoWarItem::CallOffRally() {
