@@ -42,6 +42,7 @@ namespace {
 constexpr int kHuntCommand = 3;
 constexpr uint8_t kHunterTroop = 7;
 constexpr uint8_t kPolicy = 1;
+constexpr TextId kMatchOver{976000002};
 
 using Content = HunterEnums::HunterInfoIntroPageIntroContent;
 
@@ -73,7 +74,17 @@ void HunterManager::SetUp() {
 void HunterManager::OnRespHunterNotify(int mapId, int x, int y) {
     engine::Log::Info("[HunterManager] OnRespHunterNotify MapID : {} / X : {} / Y : {}", mapId, x, y);
     const Shared<HunterManager> manager = Instance();
-    if (mapId != 0 && mapId != manager->m_HunterSysMapID) manager->EnterHunterGalaxy(mapId, x, y);
+    if (mapId != 0 && mapId != manager->m_HunterSysMapID) {
+        manager->m_HuntsOnUnseen = false;
+        return manager->EnterHunterGalaxy(mapId, x, y);
+    }
+    // A fleet that hunted on after the player left ends the match away from the board that tells its points and gems,
+    // and the gems reach the purse: the player hears the board's last line.
+    const SysPluginHunter::MatchTally tally = SysPluginHunter::GetHunterMatchTally();
+    if (mapId == 0 && manager->m_HuntsOnUnseen && tally.over) {
+        manager->m_HuntsOnUnseen = false;
+        Msg::Show(Format::Text(kMatchOver, Format::ValueFormat(tally.score), Format::ValueFormat(tally.gems)));
+    }
 }
 
 void HunterManager::SignHunter() {
@@ -121,6 +132,7 @@ void HunterManager::CancelSignUp() {
 }
 
 void HunterManager::LeaveHuntingGround() {
+    Instance()->m_HuntsOnUnseen = static_cast<bool>(GetPlayerFleet());
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::HunterUI);
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(true, true);
     // The main HUD belongs to the player's own map, so the view goes home with it.

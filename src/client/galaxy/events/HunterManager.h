@@ -128,5 +128,7 @@ private:
     /// as it is taken.
     enum class SignUp { None, Awaited, Taken } m_SignUp = SignUp::None;
     bool m_WithdrawOnTaken = false;
+    /// The player left the hunting ground while the fleet hunted on, and hears how the match ended once it has.
+    bool m_HuntsOnUnseen = false;
     Point m_LastPlayerPos{};
 };

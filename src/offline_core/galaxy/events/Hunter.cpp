@@ -183,6 +183,8 @@ void Hunter::EndMatch() {
     tally.over = true;
     m_State.points += tally.score;
     Cancel();
+    // The player's fleet is off the hunting ground.
+    PostPosition();
 }
 
 void Hunter::Connect() {
