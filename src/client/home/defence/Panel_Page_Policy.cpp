@@ -14,6 +14,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/layout/Grid.h"
 
 REGISTER_COMPONENT(Panel_Page_Policy);
@@ -38,6 +39,22 @@ void Panel_Page_Policy::OnStarted() {
     if (!_Clone_Matrix) _Init();
 }
 
+void Panel_Page_Policy::OnEnabled() {
+    if (_Grid) ShowChosen();
+}
+
+void Panel_Page_Policy::ShowChosen() {
+    if (!SysPlugin::instance) return;
+    const int chosen = SysPlugin::instance->Resource->GetResourceValue(ResourceType::DEF_TROOP_POLICY);
+    for (int policy = TROOP_POLICY_1; policy <= TROOP_POLICY_3; ++policy) {
+        const Ref<Node> button = Child("Grid/TROOP_POLICY_" + std::to_string(policy));
+        if (!button) continue;
+        SetSpriteAt(button, "Img", policy == chosen ? "btn_gray" : "btn_blue");
+        if (const Ref<ui::Button> control = button->GetComponent<ui::Button>())
+            control->SetInteractable(policy != chosen);
+    }
+}
+
 void Panel_Page_Policy::_Init() {
     for (const char* path : {"Static/Title/Button_Close", "Base"})
         ui::Listen(Child(path)).click = Action<Ref<Node>>::Ownerless([](Ref<Node>) { BackToFirstPage(); });
@@ -53,6 +70,7 @@ void Panel_Page_Policy::_Init() {
         SetTextAt(button, "Label", Format::GetTextData(kPolicyNames[policy - 1]));
     }
     _Grid->Reposition();
+    ShowChosen();
 }
 
 void Panel_Page_Policy::_Click_Policy(Troop_Policy choose) {

@@ -22,7 +22,10 @@ public:
 
 private:
     void OnStarted() override;
+    void OnEnabled() override;
     void _Init();
+    /// The policy in force is grey and takes no tap: choosing it again would change nothing.
+    void ShowChosen();
 
     Ref<ui::Grid> _Grid;
     Ref<Node> _Clone_Matrix;
