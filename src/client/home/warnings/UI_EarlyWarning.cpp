@@ -33,6 +33,8 @@ constexpr int kShipListTechs[] = {12401, 12402, 12403, 12404, 12405, 12203, 1220
 
 void UI_EarlyWarning::SetUp() {
     TweenWindow::SetUp();
+    // A tap on the dim round the window closes it, as its close button does.
+    AddClickBackgroundEvent({this, &UI_EarlyWarning::OnButtonCloseClick});
     m_ScrollView = Child<ui::ScrollView>("CombatWarning01/Scroll View");
     m_Table = Child<ui::Table>("CombatWarning01/Scroll View/Table");
     m_ToggleStatusButton = Child("CombatWarning01/SpecialEffectsOff/Btn/UniversalButton");
