@@ -50,6 +50,7 @@
 #include "platform/ui/controls/DropDown.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/scrolling/ScrollView.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
 
@@ -213,6 +214,14 @@ constexpr LetGo kLetGo[] = {
          const bool price = engine::Contains(path, "BuyBtn/") || engine::Contains(path, "PurchaseBtn/") ||
                             engine::Contains(path, "/ShopItem(Clone)/Buttons/Buy/");
          return price && !ShopInfoMgr::Instance().TakesOrders();
+     }},
+    {"the security centre's base while its sections' figures show in full: a tap there brings them back once they "
+     "have faded, and while they show keeps them a while longer",
+     [](const Ref<Node>& hit) {
+         if (!hit->Path().ends_with("/Panel_Page_Def_Set/Zone/Right/Button")) return false;
+         const Ref<ui::TweenAlpha> figures =
+             engine::FindOptional<ui::TweenAlpha>(hit->Parent(), "Area/Area1/BattleInfo");
+         return figures && figures->Value() > 0.99f;
      }},
 };
 
