@@ -18,14 +18,15 @@ Ref<HintWindow> Window() {
 
 }  // namespace
 
-void CapacityHint::Toggle(const Ref<Node>& button, TextId text, Side side, bool& isShown,
-                          std::vector<Ref<Node>>& lines) {
+void CapacityHint::Toggle(const Ref<Node>& button, TextId text, bool& isShown, std::vector<Ref<Node>>& lines) {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const Ref<HintWindow> window = Window();
     if (!window || !button) return;
-    if (isShown) return Close(isShown);
+    // A tap elsewhere, or another hint, may have closed this one since it opened: then the (i) opens it again.
+    if (isShown && !lines.empty() && lines.front() && lines.front()->IsActiveInHierarchy()) return Close(isShown);
     lines = {HintLabelItem::Create(Format::GetTextData(text), kLineWidth)->GetNode()};
-    const float shift = kGap * button->WorldScale().y * (side == Below ? -1.0f : 1.0f);
+    // Pointed at from a little above the button's middle, the bubble opens below it, its arrow on the button.
+    const float shift = kGap * button->WorldScale().y;
     window->PopUp(button->Position() + Vec3{0, shift, 0}, lines, ui::Pivot::Top, false);
     isShown = true;
 }

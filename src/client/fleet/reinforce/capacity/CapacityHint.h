@@ -8,10 +8,8 @@
 /// The one-line hint that the info button of a capacity item opens and closes in the shared hint window.
 namespace CapacityHint {
 
-enum Side { Below, Above };
-
-/// Opens the hint at the button, or closes the one this item opened.
-void Toggle(const Ref<Node>& button, TextId text, Side side, bool& isShown, std::vector<Ref<Node>>& lines);
+/// Opens the hint under the button, clear of the window's title, or closes the one this item opened.
+void Toggle(const Ref<Node>& button, TextId text, bool& isShown, std::vector<Ref<Node>>& lines);
 /// Closes the hint if this item opened it.
 void Close(bool& isShown);
 

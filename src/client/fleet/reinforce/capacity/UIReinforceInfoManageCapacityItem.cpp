@@ -16,8 +16,9 @@ constexpr TextId kHint = 201030007;
 
 void UIReinforceInfoManageCapacityItem::SetUp() {
     FindCommonParts();
-    m_InfoBtn = Find<ButtonEvent>("InfoBtn");
-    if (m_InfoBtn) m_InfoBtn->RegisterOnClickBtn({this, &UIReinforceInfoManageCapacityItem::OnClickInfoBtn});
+    // The (i) is a plain button of the kit, which takes its taps through an event added here.
+    m_InfoBtn = Child<Node>("InfoBtn")->GetOrAddComponent<ButtonEvent>();
+    m_InfoBtn->RegisterOnClickBtn({this, &UIReinforceInfoManageCapacityItem::OnClickInfoBtn});
     if (m_TitleLabel) m_TitleLabel->SetText(Format::GetTextData(kCapacity));
 }
 
@@ -38,7 +39,7 @@ void UIReinforceInfoManageCapacityItem::DrawCount() {
 }
 
 void UIReinforceInfoManageCapacityItem::OnClickInfoBtn() {
-    CapacityHint::Toggle(m_InfoBtn->GetNode(), kHint, CapacityHint::Above, m_IsCurrShowHint, m_HintObjArr);
+    CapacityHint::Toggle(m_InfoBtn->GetNode(), kHint, m_IsCurrShowHint, m_HintObjArr);
 }
 
 void UIReinforceInfoManageCapacityItem::OnDisabled() {

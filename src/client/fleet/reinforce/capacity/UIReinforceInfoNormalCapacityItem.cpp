@@ -21,8 +21,9 @@ constexpr int kHeadDepth = 11;
 
 void UIReinforceInfoNormalCapacityItem::SetUp() {
     FindCommonParts();
-    m_InfoBtn = Find<ButtonEvent>("InfoBtn");
-    if (m_InfoBtn) m_InfoBtn->RegisterOnClickBtn({this, &UIReinforceInfoNormalCapacityItem::OnClickInfoBtn});
+    // The (i) is a plain button of the kit, which takes its taps through an event added here.
+    m_InfoBtn = Child<Node>("InfoBtn")->GetOrAddComponent<ButtonEvent>();
+    m_InfoBtn->RegisterOnClickBtn({this, &UIReinforceInfoNormalCapacityItem::OnClickInfoBtn});
     if (m_TitleLabel) m_TitleLabel->SetText(Format::GetTextData(kCapacity));
 }
 
@@ -84,7 +85,7 @@ void UIReinforceInfoNormalCapacityItem::SetLordHead() {
 }
 
 void UIReinforceInfoNormalCapacityItem::OnClickInfoBtn() {
-    CapacityHint::Toggle(m_InfoBtn->GetNode(), kHint, CapacityHint::Below, m_IsCurrShowHint, m_HintObjArr);
+    CapacityHint::Toggle(m_InfoBtn->GetNode(), kHint, m_IsCurrShowHint, m_HintObjArr);
 }
 
 void UIReinforceInfoNormalCapacityItem::OnDisabled() {
