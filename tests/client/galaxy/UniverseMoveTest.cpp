@@ -2,6 +2,7 @@
 
 #include "client/galaxy/map_events/universe/UniverseMoveRules.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui_foundation/WindowTest.h"
 
 namespace {
@@ -90,6 +91,22 @@ TEST_F(UniverseTexts, ARefusalForTheResourcesHeldNamesEachOneOverItsLimitWithThe
         EXPECT_EQ(Rules::FailedInWords(conditions, over),
                   over.empty() ? "no more resources than a move may carry" : over);
     }
+}
+
+TEST_F(UniverseTexts, TheMoveCallsItsItemByTheItemsOwnNameInEveryLanguage) {
+    constexpr int kGalaxyJump = 215;
+    // The move's cost, the refusal that lacks it and the count held.
+    constexpr TextId kNamingTheItem[] = {202010017, 202010030, 202010042};
+    for (const std::string& code : PickerLanguages()) {
+        SysPlugin::Sys_SetLanguage(code);
+        const std::string name = TableValueFormat::_TableValueFormat_ItemData_Name(kGalaxyJump);
+        ASSERT_FALSE(name.empty()) << code;
+        for (const TextId text : kNamingTheItem) {
+            const std::string words = Format::GetTextData(text);
+            EXPECT_NE(words.find(name), std::string::npos) << code << ": " << words << " does not say " << name;
+        }
+    }
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 }  // namespace
