@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -79,6 +80,12 @@ struct SysSettingAccountInfo {
     bool deviceLogin = false;
     /// The other platforms the account is bound to, with the id of its account on each.
     std::vector<std::pair<SysSettingEnum::AccountBindPlatform, std::string>> moreBindings;
+
+    /// Whether the account is bound to `platform`, first or later.
+    bool BoundTo(SysSettingEnum::AccountBindPlatform platform) const {
+        if (bindStatus == SysSettingEnum::AccountBindStatus::BINDING && bindPlatform == platform) return true;
+        return std::ranges::any_of(moreBindings, [platform](const auto& binding) { return binding.first == platform; });
+    }
 };
 
 /// Keeps the account record of the settings, built afresh from the SDK's session and the

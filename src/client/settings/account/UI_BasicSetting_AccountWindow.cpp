@@ -484,6 +484,12 @@ void UI_BasicSetting_AccountWindow_PlatformInfo::ShowWindow(Window window, bool 
         case Window::SUCCESS_SWITCH: shown = {B::SUCCESS_SWITCH}; break;
         default: break;
     }
+    // An account already bound to the platform is offered only its login there, not a second bind.
+    if (Manager().currAccount) {
+        const SysSettingAccountInfo& account = *Manager().currAccount;
+        if (account.BoundTo(Platform::FACEBOOK)) std::erase(shown, B::FACEBOOK_BINDING);
+        if (account.BoundTo(Platform::WECHAT)) std::erase(shown, B::WECHAT_BINDING);
+    }
     for (const B group : shown) ShowButton(Index(group), true);
     const int slot = Index(window);
     const bool known = slot >= 0 && slot < static_cast<int>(Manager().windows.size());
