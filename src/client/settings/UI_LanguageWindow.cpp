@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -113,6 +114,16 @@ void UI_LanguageWindow::Reposition() {
     for (const Ref<LangInfoItem>& item : items_) {
         if (item->GetNode()->IsActive() && selectLangInfo_ && item->DataIdx() == selectLangInfo_->langIndex)
             scroll->Reveal(item->GetNode());
+    }
+    // A row that the top of the list cuts goes out of view with the gap below it, so that the list opens on the top
+    // of a whole row; the chosen one, further down, stays in view.
+    const float top = scroll->ViewRect().YMax();
+    bool cut = false;
+    for (const Ref<LangInfoItem>& item : items_) {
+        if (!item->GetNode()->IsActive()) continue;
+        const Rect row = ui::BoundsOf(item->GetNode(), scroll->GetNode());
+        if (cut) return scroll->MoveBy({0, top - row.YMax()});
+        cut = row.y < top && row.YMax() > top;
     }
 }
 

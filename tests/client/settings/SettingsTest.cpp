@@ -2,11 +2,15 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/settings/BasicSettingCtrl.h"
+#include "client/settings/UI_LanguageWindow.h"
 #include "client/settings/UI_SysSetting_Main.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/device/Preferences.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/scrolling/ScrollView.h"
 
 namespace {
 
@@ -52,6 +56,36 @@ TEST_F(Settings, AnotherLanguageIsTheOneChosenAndQuitsTheGame) {
         EXPECT_EQ(SysPlugin::Sys_GetLanguage(), ShortNameAt(index - 1)) << index;
         EXPECT_TRUE(engine::World::IsQuitting());
     }
+}
+
+// The picker opens on whole rows: none is cut by the top of the list, and the chosen one is in view, whether it is the
+// first, one further down or the last.
+TEST_F(Settings, TheLanguagePickerOpensOnWholeRowsWithTheChosenOneInView) {
+    const int count = SysPluginPlayer::GetLanguageCount();
+    for (const int position : {0, 6, count - 1}) {
+        SysPlugin::Sys_SetLanguage(ShortNameAt(position));
+        BasicSettingCtrl::Instance().ShowBasicSettingLanguageWindow();
+        driver.Wait(1);
+        const Ref<UI_LanguageWindow> window = Host().languageWindow;
+        ASSERT_TRUE(window);
+        const Ref<Node> panel = window->GetNode()->Find("Panel/Content/LangInfoScrollView/ScrollViewPanel");
+        const Ref<ui::ScrollView> scroll = panel ? panel->GetComponent<ui::ScrollView>() : nullptr;
+        ASSERT_TRUE(scroll);
+        const Rect view = scroll->ViewRect();
+        constexpr float kSlack = 0.5f;
+        bool chosenSeen = false;
+        for (const Ref<LangInfoItem>& row : panel->FindAllInChildren<LangInfoItem>()) {
+            const Rect bounds = ui::BoundsOf(row->GetNode(), scroll->GetNode());
+            const bool whole = bounds.y >= view.y - kSlack && bounds.YMax() <= view.YMax() + kSlack;
+            EXPECT_FALSE(bounds.y < view.YMax() - kSlack && bounds.YMax() > view.YMax() + kSlack)
+                << ShortNameAt(position) << ": the row of " << row->DataIdx() << " is cut by the top of the list";
+            if (row->DataIdx() == position + 1) chosenSeen = whole;
+        }
+        EXPECT_TRUE(chosenSeen) << ShortNameAt(position) << " is not wholly in view";
+        window->OnClose();
+        driver.Wait(0.5);
+    }
+    SysPlugin::Sys_SetLanguage("EN");
 }
 
 // The notice's close button, and a tap beside it, close the game as its OK does: the language is stored already.
