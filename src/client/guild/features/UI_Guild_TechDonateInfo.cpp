@@ -163,6 +163,7 @@ UI_Guild_TechDonateInfo::eDonateBtnStatus UI_Guild_TechDonateInfo::GetDonateBtnS
 void UI_Guild_TechDonateInfo::RefreshDonateBtn() {
     if (!guildTechInfo_) return;
     const GuildTechInfo& info = *guildTechInfo_;
+    starDonateBtn_->SetStatus(ButtonEnum::GREEN);
     starDonateBtn_->IsValueEnough(GetDonateBtnStatus(STAR) != NotEnough);
     resourceDonateBtn_->SetStatus(ButtonEnum::BLUE);
     resourceDonateBtn_->IsValueEnough(true);
@@ -172,6 +173,11 @@ void UI_Guild_TechDonateInfo::RefreshDonateBtn() {
     const bool credits = Held(kCreditResource) >= info.needCredit;
     creditDonateBtn_->SetStatus(credits ? ButtonEnum::GREEN : ButtonEnum::GRAY);
     creditDonateBtn_->IsValueEnough(credits);
+    // One donation at a time: while one waits for its answer the others take no tap, and show it.
+    if (!GuildManager::Instance().CanSendDonate()) {
+        for (const Ref<UniversalButton>& button : {creditDonateBtn_, starDonateBtn_, resourceDonateBtn_})
+            button->SetStatus(ButtonEnum::GRAY);
+    }
 }
 
 void UI_Guild_TechDonateInfo::OnClickCreditDonateBtn_() {
