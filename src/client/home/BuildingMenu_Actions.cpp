@@ -115,8 +115,7 @@ void BuildingMenu::OnClickBuildInfo() {
     if (std::ranges::count(kPositionsWithoutInfo, m_SelectBuildPos) > 0) return Msg::Show(kComingSoon);
     if (!HideHudFor(Scene::BuildingInfoWindow)) return;
     const auto fill = [id = m_SelectBuildDataId](Ref<Building_Info> window) {
-        Building_Info::BuildingInfo_ID = id;
-        window->SetUp();
+        window->ShowLevels(id);
         window->SetPanelDepth(kBuildingInfoDepth);
     };
     FlowMgr::instance->ShowScene<Building_Info>(Scene::BuildingInfoWindow, {this, fill});

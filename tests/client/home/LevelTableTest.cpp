@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/home/panels/Building_Info.h"
+#include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "driver/Driver.h"
@@ -16,18 +17,29 @@ namespace {
 
 constexpr int kCommandCentreRows = 5050;  // type 101 x 50; its rows go up to level 25
 
-/// The level table, opened as the building menu opens it.
+/// The level table and the shield's, opened as their openers open them.
 class LevelTable : public testing::Test {
 protected:
-    Ref<Building_Info> Open(int rowId, int page = 0) {
-        Building_Info::BuildingInfo_ID = rowId;
-        Building_Info::PageType = page;
-        FlowMgr::instance->ShowScene<Building_Info>(
-            Scene::BuildingInfoWindow,
-            Action<Ref<Building_Info>>::Ownerless([](Ref<Building_Info> window) { window->SetUp(); }));
+    /// As the building menu's Info opens it, after fading the HUD out.
+    Ref<Building_Info> OpenLevels(int rowId) {
+        MainUIMgr::instance->ShowMainUI(false, true);
+        return Show(
+            Action<Ref<Building_Info>>::Ownerless([rowId](Ref<Building_Info> window) { window->ShowLevels(rowId); }));
+    }
+
+    /// As a shield's boost row opens it.
+    Ref<Building_Info> OpenShieldLevels() {
+        return Show(Action<Ref<Building_Info>>::Ownerless(
+            [](Ref<Building_Info> window) { window->ShowShieldLevels(nullptr); }));
+    }
+
+    Ref<Building_Info> Show(Action<Ref<Building_Info>> fill) {
+        FlowMgr::instance->ShowScene<Building_Info>(Scene::BuildingInfoWindow, std::move(fill));
         driver.Play("until Table_Info\n wait 0.5");
         return engine::FindComponentInWorld<Building_Info>();
     }
+
+    bool HudShown() const { return MainUIMgr::instance->GetNode()->IsActiveInHierarchy(); }
 
     Ref<Node> Row(const Ref<Building_Info>& window, int name) const {
         return window->Child("Window/Table_Info/Widget_ScrollView/ScrollView/Table")->Find(std::to_string(name));
@@ -38,7 +50,7 @@ protected:
 
 TEST_F(LevelTable, EveryLevelHasARowTheMilestonesTheirBonusAndTheShownLevelIsMarkedAndScrolledTo) {
     driver.Play("until \"MainUI Root\"");
-    const Ref<Building_Info> window = Open(kCommandCentreRows + 12);
+    const Ref<Building_Info> window = OpenLevels(kCommandCentreRows + 12);
     EXPECT_EQ(window->RowCount(), 25);
     EXPECT_EQ(window->Selected()->Name(), "Selected_A");
     EXPECT_EQ(window->Selected()->LocalPosition(), Row(window, kCommandCentreRows + 12)->LocalPosition());
@@ -65,7 +77,7 @@ TEST_F(LevelTable, EveryLevelOfAPlantAddsToItsOutputAndItsStorage) {
         return std::stoll(digits);
     };
     for (const int plant : {301, 302, 303, 304}) {
-        const Ref<Building_Info> window = Open(plant * 50 + 1);
+        const Ref<Building_Info> window = OpenLevels(plant * 50 + 1);
         for (int level = 2; level <= 25; ++level) {
             const Ref<Node> below = Row(window, plant * 50 + level - 1);
             const Ref<Node> row = Row(window, plant * 50 + level);
@@ -79,7 +91,7 @@ TEST_F(LevelTable, EveryLevelOfAPlantAddsToItsOutputAndItsStorage) {
 
 TEST_F(LevelTable, AMilestoneLevelIsMarkedAsABonusRowAndALowLevelStaysAtTheTop) {
     driver.Play("until \"MainUI Root\"");
-    Ref<Building_Info> window = Open(kCommandCentreRows + 5);
+    Ref<Building_Info> window = OpenLevels(kCommandCentreRows + 5);
     EXPECT_EQ(window->Selected()->Name(), "Selected_B");
     // The bonus names what it raises, as its value alone would not say which column it adds to.
     EXPECT_EQ(Row(window, kCommandCentreRows + 5)->Find<ui::Label>("Label_Bonus_Info")->Text(), "Troops +3");
@@ -91,7 +103,7 @@ TEST_F(LevelTable, TheShieldPageListsLevelsTenToTwentyFiveAndMarksOnlyALevelAmon
     driver.Play("until \"MainUI Root\"");
     driver.Core("SetBuilding", {"101", "12"});
     driver.Wait(1);
-    Ref<Building_Info> window = Open(0, 1);
+    Ref<Building_Info> window = OpenShieldLevels();
     for (int level = 10; level <= 25; ++level) ASSERT_TRUE(Row(window, level)) << level;
     EXPECT_FALSE(Row(window, 9));
     EXPECT_EQ(Row(window, 10)->Child<ui::Label>("Label_Column2")->Text(), "+5%");
@@ -99,13 +111,41 @@ TEST_F(LevelTable, TheShieldPageListsLevelsTenToTwentyFiveAndMarksOnlyALevelAmon
     EXPECT_EQ(window->Selected()->LocalPosition(), Row(window, 12)->LocalPosition());
 
     window->OnClickCloseBtn();
-    EXPECT_EQ(Building_Info::PageType, 0);
     driver.Play("absent Table_Info");
 
     driver.Core("SetBuilding", {"101", "9"});
     driver.Wait(1);
-    window = Open(0, 1);
+    window = OpenShieldLevels();
     EXPECT_FALSE(window->Selected());
+}
+
+// The shield's table goes with the other pages when one of them jumps away (the credit store for a shield short of
+// credits): the next Info still tables its building, and gives the HUD back as it closes.
+TEST_F(LevelTable, InfoAfterAShieldTableClosedWithTheOtherPagesTablesItsBuildingAndGivesTheHudBack) {
+    driver.Play("until \"MainUI Root\"");
+    OpenShieldLevels();
+    FlowMgr::instance->CloseAllUI(false);
+    driver.Play("absent Table_Info");
+    MainUIMgr::instance->ShowMainUI(true, false);
+
+    const Ref<Building_Info> window = OpenLevels(kCommandCentreRows + 12);
+    driver.Play("until \"Window > TitleLabel\" \"Command Centre: Level 12\"");
+    EXPECT_EQ(window->RowCount(), 25);
+    EXPECT_FALSE(HudShown());
+    window->OnClickCloseBtn();
+    driver.Play("absent Table_Info\n wait 1");
+    EXPECT_TRUE(HudShown());
+}
+
+// The shield's table open over nothing else, as when the page it came from has gone, gives the HUD back too.
+TEST_F(LevelTable, TheShieldTableOverNoOtherPageGivesTheHudBackAsItCloses) {
+    driver.Play("until \"MainUI Root\"");
+    MainUIMgr::instance->ShowMainUI(false, true);
+    const Ref<Building_Info> window = OpenShieldLevels();
+    driver.Play("until \"Window > TitleLabel\" War");
+    window->OnClickCloseBtn();
+    driver.Play("absent Table_Info\n wait 1");
+    EXPECT_TRUE(HudShown());
 }
 
 }  // namespace

@@ -230,21 +230,22 @@ void Buffer_Row::SetBuffTime(int timeNum) {
 void Buffer_Row::UseClick() {
     if (!m_buffItemData) return;
     switch (static_cast<EBuffItemType>(m_buffItemData->m_BuffItemType)) {
-        case EBuffItemType::WAR:
-            Building_Info::PageType = 1;
-            Building_Info::OpenShieldItems =
-                Action<>::Ownerless([item = *m_buffItemData, used = m_Callback] { OpenItemPopUp(item, used); });
-            FlowMgr::instance->LoadScene(Scene::BuildingInfoWindow, nullptr,
-                                         SceneCallback::Ownerless([](Ref<engine::Scene> scene) {
-                                             const Ref<Node> root = Format::FindSceneRootObj(scene, "UI Root");
-                                             if (!root) return;
-                                             if (const Ref<Building_Info> window = root->GetComponent<Building_Info>())
-                                                 window->SetUp();
-                                         }));
-            return;
+        case EBuffItemType::WAR: return OpenShieldLevels(*m_buffItemData, m_Callback);
         case EBuffItemType::MOVE_HOME: return MoveBase();
         default: return OpenItemPopUp(*m_buffItemData, m_Callback);
     }
+}
+
+// The shield's levels, whose Buy and Use opens the shield items.
+void Buffer_Row::OpenShieldLevels(const BuffItemData& item, const Action<>& used) {
+    const Action<> openItems = Action<>::Ownerless([item, used] { OpenItemPopUp(item, used); });
+    FlowMgr::instance->LoadScene(Scene::BuildingInfoWindow, nullptr,
+                                 SceneCallback::Ownerless([openItems](Ref<engine::Scene> scene) {
+                                     const Ref<Node> root = Format::FindSceneRootObj(scene, "UI Root");
+                                     if (!root) return;
+                                     if (const Ref<Building_Info> window = root->GetComponent<Building_Info>())
+                                         window->ShowShieldLevels(openItems);
+                                 }));
 }
 
 void Buffer_Row::OpenItemPopUp(const BuffItemData& item, const Action<>& used) {

@@ -50,6 +50,7 @@ private:
     void SetItemDataLayout(bool timed);
     /// The buff of the item's store group, or what the HUD's buff row says of it.
     Maybe<BuffInfo> FindLinkedBuff(const BuffItemData& itemdata) const;
+    static void OpenShieldLevels(const BuffItemData& item, const Action<>& used);
     static void OpenItemPopUp(const BuffItemData& item, const Action<>& used);
     void MoveBase() const;
 

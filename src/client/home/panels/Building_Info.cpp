@@ -78,6 +78,18 @@ std::string BonusText(int buffId) {
 
 }  // namespace
 
+void Building_Info::ShowLevels(int buildingRowId) {
+    m_Page = Page::Levels;
+    m_BuildingRowId = buildingRowId;
+    SetUp();
+}
+
+void Building_Info::ShowShieldLevels(Action<> openShieldItems) {
+    m_Page = Page::ShieldLevels;
+    m_OpenShieldItems = std::move(openShieldItems);
+    SetUp();
+}
+
 void Building_Info::SetUp() {
     TweenWindow::SetUp();
     m_NumberToString = GetComponent<NumberToString>();
@@ -120,9 +132,9 @@ void Building_Info::ShowHeader(int columns) {
 }
 
 void Building_Info::InitSet() {
-    if (PageType == 1) return InitBuff();
+    if (m_Page == Page::ShieldLevels) return InitBuff();
     const Maybe<BuildData> shown =
-        BuildingInfo_ID > 0 ? SysPluginHome::GetBuildData(BuildingInfo_ID) : Maybe<BuildData>{};
+        m_BuildingRowId > 0 ? SysPluginHome::GetBuildData(m_BuildingRowId) : Maybe<BuildData>{};
     if (shown) {
         m_TitleCtrl->SetTitleText(
             Format::Text(kTitle, Format::GetTextData(kLevel), shown->m_BuildLV, Format::GetTextData(shown->m_NameID)));
@@ -152,14 +164,14 @@ void Building_Info::InitSet() {
             const Maybe<BuffData> buff = SysPluginBuff::FuncGameData_GetBuffData(buffId);
             label->SetText(buff ? Format::GetTextData(buff->m_NameID) : fmt::format("Empty BuffData:{}", buffId));
         }
-        const int first = (BuildingInfo_ID / _BuildData_Section) * _BuildData_Section + 1;
+        const int first = (m_BuildingRowId / _BuildData_Section) * _BuildData_Section + 1;
         for (int id = first; id < first + _BuildData_Section - 1; ++id) {
             if (const Maybe<BuildData> row = SysPluginHome::GetBuildData(id)) AddLevelRow(*row, valueColumns, columns);
         }
     }
     m_Table->Reposition();
     m_TableInfo->Reposition();
-    if (_Selected) MarkRow(_Selected, BuildingInfo_ID);
+    if (_Selected) MarkRow(_Selected, m_BuildingRowId);
     Start(end());
     PlayTweenWindow();
 }
@@ -177,7 +189,7 @@ void Building_Info::AddLevelRow(const BuildData& row, int valueColumns, int colu
         item->Child<ui::Label>("Label_Bonus_Info")
             ->SetText(known ? BonusText(buffId) : fmt::format("Empty m_BuildBuffTypePlus:{}", buffId));
     }
-    if (row.m_ID == BuildingInfo_ID) _Selected = m_Table->Child(bonus ? "Selected_B" : "Selected_A");
+    if (row.m_ID == m_BuildingRowId) _Selected = m_Table->Child(bonus ? "Selected_B" : "Selected_A");
     item->SetActive(true);
     item->SetName(std::to_string(row.m_ID));
     item->Child<ui::Label>("Label_Lv")->SetText(std::to_string(row.m_BuildLV));
@@ -197,7 +209,7 @@ void Building_Info::MarkRow(Ref<Node> marker, int rowName) {
 
 Task Building_Info::end() {
     co_await Wait::EndOfFrame();
-    const int level = BuildingInfo_ID % _BuildData_Section;
+    const int level = m_BuildingRowId % _BuildData_Section;
     if (level >= kFirstScrolledLevel && _dataCnt > 0) {
         const float share = static_cast<float>(level) / static_cast<float>(_dataCnt);
         m_ScrollView->SetFraction({share, share});
@@ -218,7 +230,7 @@ void Building_Info::InitBuff() {
     m_BuffHint->SetActive(DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_HomeBuff));
     ui::Listen(m_BuffHint).click = {this, &Building_Info::BtnClick_BuffHint};
     // A page that tells what a shield gives leads to the shields themselves.
-    if (OpenShieldItems) {
+    if (m_OpenShieldItems) {
         m_ShieldItems->SetActive(true);
         m_ShieldItems->Child<ui::Label>("TextLabel")->SetText(Format::GetTextData(kBuyAndUse));
         ui::Listen(m_ShieldItems).click = {this, &Building_Info::BtnClick_ShieldItems};
@@ -261,7 +273,7 @@ void Building_Info::BtnClick_BuffHint() {
 }
 
 void Building_Info::BtnClick_ShieldItems() {
-    if (OpenShieldItems) OpenShieldItems();
+    if (m_OpenShieldItems) m_OpenShieldItems();
 }
 
 void Building_Info::OnClose() {
@@ -269,13 +281,14 @@ void Building_Info::OnClose() {
     OnClickCloseBtn();
 }
 
+// The shield's levels go back to the page they were opened over; a table over no other page, whichever it shows,
+// goes back to the base or the map with its HUD.
 void Building_Info::OnClickCloseBtn() {
-    BuildingInfo_ID = 0;
-    if (!FlowMgr::instance || PageType != 0) {
-        if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::BuildingInfoWindow);
+    const Ref<FlowMgr> flow = FlowMgr::instance;
+    if (!flow) return;
+    if (m_Page == Page::ShieldLevels && flow->IsOverAnotherPage(Scene::BuildingInfoWindow)) {
+        flow->UnLoadScene(Scene::BuildingInfoWindow);
     } else {
-        FlowMgr::instance->BackToMainScene(true);
+        flow->BackToMainScene(true);
     }
-    PageType = 0;
-    OpenShieldItems = nullptr;
 }

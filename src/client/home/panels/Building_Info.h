@@ -14,17 +14,18 @@ class UITitleBgCtrl;
 
 /// The pop-up that tables a building type level by level, what each level's buffs give and its combat power, with
 /// the building's own level marked and scrolled to; or, on its second page, the shield's duration and bonus at each
-/// command centre level. The opener sets the two statics, loads the scene and calls SetUp; closing resets both.
+/// command centre level. The opener loads the scene and tells the window which page to show: what an earlier
+/// opening asked never decides it, as that window may have gone with the other pages without closing itself.
 class Building_Info : public TweenWindow {
 public:
     /// One type's rows: the level is the id's remainder.
     static constexpr int _BuildData_Section = 50;
-    static inline int BuildingInfo_ID = 0;
-    /// 0 the level table, 1 the table of shield levels.
-    static inline int PageType = 0;
-    /// Opens the shield items to buy and use; the shield page offers it when it is set. Closing clears it.
-    static inline Action<> OpenShieldItems;
+    enum class Page { Levels, ShieldLevels };
 
+    /// The levels of the building type of this row, that row marked.
+    void ShowLevels(int buildingRowId);
+    /// The shield's levels; its Buy and Use runs `openShieldItems`, and is left out without it.
+    void ShowShieldLevels(Action<> openShieldItems);
     void SetUp() override;
     void OnClose() override;
     void InitSet();
@@ -45,6 +46,9 @@ private:
     void MarkRow(Ref<Node> marker, int rowName);
     Task end();
 
+    Page m_Page = Page::Levels;
+    int m_BuildingRowId = 0;
+    Action<> m_OpenShieldItems;
     int _dataCnt = 0;
     Ref<Node> _Selected;
     Ref<UITitleBgCtrl> m_TitleCtrl;
