@@ -5,6 +5,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/galaxy/GalaxyMain.h"
+#include "client/galaxy/map_events/MapObjectPopupUIManager.h"
 #include "client/galaxy/marches/GalaxyMarchController.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
@@ -162,13 +163,19 @@ void MapObjectPopupUIHunter::SetPosition(int x, int y) {
 void MapObjectPopupUIHunter::SetFollowPositon(const Ref<GalaxyMarchController>& march) {
     if (!march) return;
     m_ObjectToFollow = march;
+    m_FollowedMarchId = march->GetMarchObjectData().ID;
     CancelCall(&MapObjectPopupUIHunter::SetPositionByGalaxyMarchController);
     SetPositionByGalaxyMarchController();
     CallRepeating(1, 1, &MapObjectPopupUIHunter::SetPositionByGalaxyMarchController);
 }
 
 void MapObjectPopupUIHunter::SetPositionByGalaxyMarchController() {
-    if (!m_ObjectToFollow || !GalaxyMain::instance) return;
+    if (!m_ObjectToFollow.WasSet() || !GalaxyMain::instance) return;
+    // A defeated or departed fleet takes its card with it: its Attack would send the player's fleet at empty space.
+    if (!m_ObjectToFollow || !m_ObjectToFollow->GetNode()->IsActiveInHierarchy() ||
+        m_ObjectToFollow->GetMarchObjectData().ID != m_FollowedMarchId) {
+        return MapObjectPopupUIManager::ClosePopupUI();
+    }
     const Vec3 position = m_ObjectToFollow->GetMarchPosition();
     const Vec2 cell =
         GalaxyMain::instance->PosToCoord(m_ObjectToFollow->GetMarchObjectData().map_id, Vec2{position.x, position.z});

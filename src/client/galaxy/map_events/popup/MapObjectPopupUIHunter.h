@@ -111,6 +111,7 @@ private:
     Ref<Node> timeIcon, contentDescription, contentBuffList, contentDropItemList;
     Ref<Node> oneButtonContainer, twoButtonsContainer;
     Ref<GalaxyMarchController> m_ObjectToFollow;
+    int64_t m_FollowedMarchId = 0;  ///< The march the view showed when the popup took it; a pooled view moves on.
     uint32_t m_TimeSeconds = 0;
     std::vector<Shared<MapObjectPopupCommandBase>> m_ButtonCommand;
 };
