@@ -37,6 +37,15 @@ void WhenLoaded(Action<Ref<UIMailMainMgr2>> ready) {
                                  }));
 }
 
+/// The same for a letter to write: a mail window already open under a profile or a guild's page comes over them.
+void WhenComposing(Action<Ref<UIMailMainMgr2>> ready) {
+    if (!FlowMgr::instance) return;
+    FlowMgr::instance->LoadOrRaiseScene(Scene::Mail_Main, SceneCallback::Ownerless([ready] {
+                                            if (const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance)
+                                                ready(window);
+                                        }));
+}
+
 void UnloadMailScene() {
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::Mail_Main);
 }
@@ -195,7 +204,7 @@ void MailManager::PersonalComposerLoaded(std::string name, int64_t id, bool hide
 }
 
 void MailManager::OpenSendMailScene(const std::string& TargetName, int64_t TargetID) {
-    WhenLoaded(Action<Ref<UIMailMainMgr2>>::Ownerless([TargetName, TargetID](Ref<UIMailMainMgr2> window) {
+    WhenComposing(Action<Ref<UIMailMainMgr2>>::Ownerless([TargetName, TargetID](Ref<UIMailMainMgr2> window) {
         Instance().SceneMainUISet();
         window->SetUpSendMail();
         window->SetTitleBtnCallback(Action<>::Ownerless(&UnloadMailScene));
@@ -204,7 +213,7 @@ void MailManager::OpenSendMailScene(const std::string& TargetName, int64_t Targe
 }
 
 void MailManager::OpenSendMailScene(const std::string& TargetName, int64_t TargetID, int, Action<> callback) {
-    WhenLoaded(Action<Ref<UIMailMainMgr2>>::Ownerless([TargetName, TargetID, callback](Ref<UIMailMainMgr2> window) {
+    WhenComposing(Action<Ref<UIMailMainMgr2>>::Ownerless([TargetName, TargetID, callback](Ref<UIMailMainMgr2> window) {
         callback();
         window->SetUpSendMail();
         window->SetTitleBtnCallback(Action<>::Ownerless([] {

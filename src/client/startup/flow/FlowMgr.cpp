@@ -127,6 +127,18 @@ void FlowMgr::LoadScene(int sceneIndex, Action<float> progress, SceneCallback lo
     if (entry->kind == Kind::Lasting) entry->scene->MakePersistent();
 }
 
+void FlowMgr::LoadOrRaiseScene(int sceneIndex, SceneCallback loaded) {
+    SceneNameHolder* entry = GetSceneData(sceneIndex);
+    if (!entry || entry->kind != Kind::Page || entry->status != Status::Complete || !entry->scene)
+        return LoadScene(sceneIndex, nullptr, std::move(loaded));
+    // Now the top page: the back key and a close of the page under it reach it first.
+    std::erase(m_OpenUI, sceneIndex);
+    m_OpenUI.push_back(sceneIndex);
+    PublishTopUI();
+    for (const Ref<Node>& root : entry->scene->Roots()) RefreshDepth(root);
+    loaded.CallOnce(entry->scene);
+}
+
 void FlowMgr::BeginMainScene(const SceneNameHolder& next) {
     ResourcesLoader::Instance()->ClearAssetBundleCacheObject();
     // The load itself takes these away.

@@ -78,6 +78,8 @@ public:
                                             window ? ready.CallOnce(window) : UnLoadScene(sceneIndex);
                                         }});
     }
+    /// LoadScene, but a UI page that is already open under others comes over them all, and is handed over at once.
+    void LoadOrRaiseScene(int sceneIndex, SceneCallback loaded);
     /// A "UI Root" with an animator first plays "Out".
     void UnLoadScene(int sceneIndex);
     /// Unloads every stacked UI scene.
