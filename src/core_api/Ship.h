@@ -54,6 +54,8 @@ CORE_ENTRY(Bool, GamePlayer_IsDefTroop, uint8_t troopId);
 CORE_ENTRY(Bool, GamePlayer_SettingDefTroop, int size, const uint8_t* pairs, OnRespNotifyCallBack_Int callback);
 CORE_ENTRY(Bool, GamePlayer_SetDefTroopPolicy, int policy, OnRespNotifyCallBack_Int callback);
 CORE_ENTRY(int, GamePlayer_GetTroopType, uint8_t troopId);
+// Whether the troop was made on the troop page and stays together at home; a march's troop disbands as it returns.
+CORE_ENTRY(Bool, GamePlayer_IsSavedTroop, uint8_t troopId);
 CORE_ENTRY(void, GamePlayer_GetTroopId, uint8_t troopId, int* type, int* serial);
 CORE_ENTRY(int, GamePlayer_GetDeployTime, uint8_t troopId);
 CORE_ENTRY(int, GamePlayer_GetDeployTime_WithShipData, int size, const int* instances, const int* counts,

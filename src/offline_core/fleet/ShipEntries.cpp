@@ -256,6 +256,13 @@ int core_api::GamePlayer_GetTroopType(uint8_t troopId) {
     return static_cast<int>(KindOfTroop(troopId));
 }
 
+core_api::Bool core_api::GamePlayer_IsSavedTroop(uint8_t troopId) {
+    return Guard([&] {
+        const Troop* troop = The<Troops>().Find(troopId);
+        return troop && troop->saved;
+    });
+}
+
 void core_api::GamePlayer_GetTroopId(uint8_t troopId, int* type, int* serial) {
     Store(type, KindOfTroop(troopId));
     Store(serial, troopId % kTroopIdsPerKind);

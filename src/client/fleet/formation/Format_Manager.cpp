@@ -117,7 +117,7 @@ int Format_Manager::GetTroopCargo(const TroopInfoPlugin& troop) {
 }
 
 bool Format_Manager::HoldsStacks(const TroopInfoPlugin& troop) {
-    return std::ranges::any_of(troop.ShipNumArray(), [](int count) { return count != 1; });
+    return !SysPluginShip::IsSavedTroop(troop.troop_id);
 }
 
 int Format_Manager::GetTroopShipCount(const TroopInfoPlugin& troop) {

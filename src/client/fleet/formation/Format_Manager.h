@@ -43,7 +43,7 @@ public:
     /// What the troop's ships carry, with their modules, boosts and captains, as the core loads them.
     static int GetTroopCargo(const TroopInfoPlugin& troop);
     /// Whether the troop was formed for a march, of whole stacks: the core lists a troop made on the troop page one
-    /// ship at a time, and a march's by stack, with the ships left in each.
+    /// ship at a time, and a march's by stack, with the ships left in each, even where each stack holds one ship.
     static bool HoldsStacks(const TroopInfoPlugin& troop);
     static int GetTroopShipCount(const TroopInfoPlugin& troop);
     /// The ships that a march led by these captains may hold, as its formation counts them.

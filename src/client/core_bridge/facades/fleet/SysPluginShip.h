@@ -92,6 +92,7 @@ public:
         return core_api::GamePlayer_SetDefTroopPolicy(policy, callback);
     }
     static int GetTroopTypeByTroopID(uint8_t troopId) { return core_api::GamePlayer_GetTroopType(troopId); }
+    static bool IsSavedTroop(uint8_t troopId) { return core_api::GamePlayer_IsSavedTroop(troopId); }
     static int GetTroopType(uint8_t troopId);
     static int GetTroopSerialNumByTroopID(uint8_t troopId);
     /// The march value that the path finder takes.
