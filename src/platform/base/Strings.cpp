@@ -92,4 +92,47 @@ std::string PadRight(std::string_view text, int width, char fill) {
     return std::string(text) + Padding(text, width, fill);
 }
 
+namespace {
+
+struct ParticlePair {
+    std::u32string_view written, afterConsonant, afterVowel;
+};
+
+// The final consonant ㄹ takes the vowel's form of 으로.
+constexpr ParticlePair kParticlePairs[] = {
+    {U"을(를)", U"을", U"를"}, {U"를(을)", U"을", U"를"}, {U"이(가)", U"이", U"가"},   {U"가(이)", U"이", U"가"},
+    {U"은(는)", U"은", U"는"}, {U"는(은)", U"은", U"는"}, {U"과(와)", U"과", U"와"},   {U"와(과)", U"과", U"와"},
+    {U"이(여)", U"이", U"여"}, {U"아(야)", U"아", U"야"}, {U"(으)로", U"으로", U"로"}, {U"으로(로)", U"으로", U"로"},
+};
+
+constexpr char32_t kFirstSyllable = 0xAC00, kLastSyllable = 0xD7A3;
+constexpr char32_t kFinals = 28, kFinalRieul = 8;
+
+}  // namespace
+
+std::string ChooseKoreanParticles(std::string_view text) {
+    if (text.find('(') == std::string_view::npos) return std::string(text);
+    const std::u32string decoded = utf8::Decode(text);
+    std::u32string chosen;
+    chosen.reserve(decoded.size());
+    for (size_t at = 0; at < decoded.size();) {
+        const char32_t before = chosen.empty() ? 0 : chosen.back();
+        const ParticlePair* found = nullptr;
+        if (before >= kFirstSyllable && before <= kLastSyllable) {
+            for (const ParticlePair& pair : kParticlePairs) {
+                if (std::u32string_view(decoded).substr(at, pair.written.size()) == pair.written) found = &pair;
+            }
+        }
+        if (!found) {
+            chosen += decoded[at++];
+            continue;
+        }
+        const char32_t final = (before - kFirstSyllable) % kFinals;
+        const bool rieulTakesRo = found->afterVowel == U"로" && final == kFinalRieul;
+        chosen += final != 0 && !rieulTakesRo ? found->afterConsonant : found->afterVowel;
+        at += found->written.size();
+    }
+    return utf8::Encode(chosen);
+}
+
 }  // namespace engine

@@ -37,6 +37,11 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 std::string PadRight(std::string_view text, int width, char fill = ' ');
 
+/// Korean writes a particle one way after a syllable that ends in a consonant and another after a vowel, and a text
+/// filled in at run time gives both, "을(를)". Each such pair after a Hangul syllable becomes the one form that fits
+/// it; after anything else (a Latin name, a digit) the pair stays as written.
+std::string ChooseKoreanParticles(std::string_view text);
+
 /// Lets a std::unordered_map with string keys be searched by string_view: give it this and std::equal_to<>.
 struct StringHash {
     using is_transparent = void;

@@ -117,6 +117,23 @@ TEST(Strings, SplitKeepsOrDropsEmptyParts) {
     EXPECT_EQ(Replace("aXXbXX", "XX", "X"), "aXbX");
 }
 
+TEST(Strings, KoreanParticlesFitTheSyllableBeforeThem) {
+    struct Case {
+        std::string_view text, chosen;
+    };
+    const Case cases[] = {
+        {"100 크레딧을(를) 사용하시겠습니까?", "100 크레딧을 사용하시겠습니까?"},
+        {"사령부이(가) 레벨 2에 도달했습니다.", "사령부가 레벨 2에 도달했습니다."},
+        {"철이(가) 50 더 필요합니다.", "철이 50 더 필요합니다."},
+        {"함대와(과)의 전투, 기지와(과)의 전투", "함대와의 전투, 기지와의 전투"},
+        {"본부은(는) 길(으)로 집(으)로", "본부는 길로 집으로"},
+        {"Borin Thorne와(과)의 전투", "Borin Thorne와(과)의 전투"},
+        {"10K을(를) 받았습니다 (3/5)", "10K을(를) 받았습니다 (3/5)"},
+        {"(를) 앞에 아무것도 없음", "(를) 앞에 아무것도 없음"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::ChooseKoreanParticles(c.text), c.chosen) << c.text;
+}
+
 TEST(Hash, MatchesKnownValues) {
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926);
     EXPECT_EQ(ToBase64("\xFFgame"), "/2dhbWU=");

@@ -117,8 +117,9 @@ std::string Format::GetLocalTextData(TextId id) {
 
 std::string Format::FillList(std::string_view pattern, std::span<const engine::FormatArg> args) {
     try {
-        // A number that a table's text writes by a specifier is grouped as the player's language groups it.
-        return engine::ComposeList(NumbersInLanguage(pattern, args), args);
+        // A number that a table's text writes by a specifier is grouped as the player's language groups it, and a
+        // Korean particle takes the form that the word filled in before it asks for.
+        return engine::ChooseKoreanParticles(engine::ComposeList(NumbersInLanguage(pattern, args), args));
     } catch (const engine::ParseError& error) {
         engine::Log::Error("The text \"{}\" cannot be filled: {}", pattern, error.what());
         return std::string(pattern);
