@@ -1,4 +1,5 @@
 #include "client/content/tables/DataTableManager.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/events/ActivityMgr.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/RightColumnFit.h"
@@ -10,9 +11,12 @@
 #include "client/ui/foundation/text/NumberToString.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/records/GuildRecords.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/layout/Table.h"
 
@@ -269,6 +273,43 @@ TEST_F(Hud, GoingHomeShowsTheHomeGroupsAndTheTroopPanel) {
     EXPECT_TRUE(hud->Child("Main/Resources")->IsActive());
     EXPECT_FALSE(hud->Child("Main/Bottom/Home")->IsActive());
     EXPECT_FALSE(hud->Child("Galaxy")->IsActive());
+}
+
+// A tap anywhere on the caption of a HUD button opens what the button opens: the lower part of a caption under a round
+// button lay outside its box, so that a tap there reached the base behind the HUD, a building's menu once the camera
+// had brought one under it.
+TEST_F(Hud, EveryCaptionOfAButtonTakesItsTaps) {
+    const auto check = [&](std::string_view where) {
+        // Past the moment in which a button come up where another stood takes no tap.
+        driver.Wait(0.5);
+        int captions = 0;
+        for (const Ref<ui::Button>& button : hud->Child("Main")->FindAllInChildren<ui::Button>()) {
+            const Ref<Node> node = button->GetNode();
+            const Ref<ui::Label> caption = node->Find<ui::Label>("Label");
+            if (!caption || !caption->GetNode()->IsActiveInHierarchy() || caption->PlainText().empty()) continue;
+            ++captions;
+            const Rect text = ui::ToScreen(*caption->GetNode(), caption->TextRect());
+            const Vec2 inset{1, 1};
+            const Rect inner{text.Min() + inset, text.Size() - inset * 2};
+            for (const Vec2 point : {inner.Min(), inner.Max(), Vec2{inner.Min().x, inner.Max().y},
+                                     Vec2{inner.Max().x, inner.Min().y}, inner.Center()}) {
+                const Ref<Node> hit = ui::Events::HitAt(point);
+                EXPECT_TRUE(hit && hit->IsWithin(node))
+                    << where << ": " << node->Path() << " \"" << caption->PlainText() << "\" at " << point.x << ","
+                    << point.y << " reaches " << (hit ? hit->Path() : "nothing");
+            }
+        }
+        EXPECT_GE(captions, 8) << where;
+    };
+    for (const char* language : {"EN", "DE"}) {
+        SysPlugin::Sys_SetLanguage(language);
+        hud->SceneMainUISet(MainUIMgr::kHomeFlow);
+        check(fmt::format("{} at home", language));
+        hud->SceneMainUISet(MainUIMgr::kGalaxyFlow);
+        check(fmt::format("{} on the map", language));
+    }
+    SysPlugin::Sys_SetLanguage("EN");
+    hud->SceneMainUISet(MainUIMgr::kHomeFlow);
 }
 
 // Labels of the HUD written as text ids show the player's language.

@@ -67,6 +67,8 @@ TEST(TouchRouting, TheTopmostShownBoxIsHit) {
         {R"(<Panel clip="true" size="10" offset="50 0"><Panel><Widget name="A" size="500" hit="true"/></Panel></Panel>)",
          ""},
         {R"(<Widget name="A" size="10" offset="20 0" hit="44"/>)", "A"},
+        {R"(<Widget name="A" size="10" offset="0 30" hit="10 70 0 -30"/>)", "A"},
+        {R"(<Widget name="A" size="10" offset="0 30" hit="10 70 0 30"/>)", ""},
         {R"(<Widget name="A" size="200 10" offset="0 60" rotation="0 0 90" scale="1 1 0" hit="true"/>)", "A"},
         {R"(<Widget name="A" scale="0" hit="true"/>)", ""},
         {R"(<Widget name="A" hit="true"/><Panel name="B" with="ScrollView" hit="false"/>)", "A"},

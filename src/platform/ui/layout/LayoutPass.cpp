@@ -157,7 +157,15 @@ void AddHitBox(const BuiltNode& built) {
             return;
         }
         const Ref<HitBox> hitBox = built.node->GetOrAddComponent<HitBox>();
-        if (text != "true") hitBox->SetSize(ParseAs<Vec2>(text));
+        if (text == "true") return;
+        // "W H X Y": a box whose middle stands aside from the node's, to take in a caption below a round button.
+        if (engine::SplitItems(text, true).size() == 4) {
+            const auto box = ParseAs<Vec4>(text);
+            hitBox->SetSize({box.x, box.y});
+            hitBox->SetCenter({box.z, box.w});
+        } else {
+            hitBox->SetSize(ParseAs<Vec2>(text));
+        }
     });
     // A hit box follows a widget, so a bare node that takes touches is given one.
     const Ref<HitBox> hitBox = built.node->GetComponent<HitBox>();
