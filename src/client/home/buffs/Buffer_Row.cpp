@@ -236,7 +236,7 @@ void Buffer_Row::UseClick() {
     }
 }
 
-// The shield's levels, whose Buy and Use opens the shield items.
+// The shield's levels, whose button under the table opens the shield items.
 void Buffer_Row::OpenShieldLevels(const BuffItemData& item, const Action<>& used) {
     const Action<> openItems = Action<>::Ownerless([item, used] { OpenItemPopUp(item, used); });
     FlowMgr::instance->LoadScene(Scene::BuildingInfoWindow, nullptr,

@@ -41,7 +41,7 @@ constexpr TextId kShieldDuration{200040009};
 constexpr TextId kShieldBonus{200040010};
 constexpr TextId kShieldHint{200040008};
 constexpr TextId kShieldBonusValue{503100000};
-constexpr TextId kBuyAndUse{102002003};
+constexpr TextId kGetShield{200040011};
 /// The scroll area of the shield page gives up the room of the button under it.
 constexpr float kShieldScrollHeight = 392;
 /// The defence centre's second buff is not tabled.
@@ -232,7 +232,7 @@ void Building_Info::InitBuff() {
     // A page that tells what a shield gives leads to the shields themselves.
     if (m_OpenShieldItems) {
         m_ShieldItems->SetActive(true);
-        m_ShieldItems->Child<ui::Label>("TextLabel")->SetText(Format::GetTextData(kBuyAndUse));
+        m_ShieldItems->Child<ui::Label>("TextLabel")->SetText(Format::GetTextData(kGetShield));
         ui::Listen(m_ShieldItems).click = {this, &Building_Info::BtnClick_ShieldItems};
         Child<ui::Widget>("Window/Table_Info/Widget_ScrollView")->SetHeight(kShieldScrollHeight);
         if (const Ref<ui::Panel> scroll = m_ScrollView->GetComponent<ui::Panel>())

@@ -24,7 +24,8 @@ public:
 
     /// The levels of the building type of this row, that row marked.
     void ShowLevels(int buildingRowId);
-    /// The shield's levels; its Buy and Use runs `openShieldItems`, and is left out without it.
+    /// The shield's levels; its button that leads to the shield items runs `openShieldItems`, and is left out without
+    /// it.
     void ShowShieldLevels(Action<> openShieldItems);
     void SetUp() override;
     void OnClose() override;
