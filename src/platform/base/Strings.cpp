@@ -108,6 +108,33 @@ constexpr ParticlePair kParticlePairs[] = {
 constexpr char32_t kFirstSyllable = 0xAC00, kLastSyllable = 0xD7A3;
 constexpr char32_t kFinals = 28, kFinalRieul = 8;
 
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+/// The syllable that a number at the end of the text is read with, as a particle after it hears it: "100" ends in
+/// 백, "12" in 이, "1.5" in 오; 0 when the text does not end in a number.
+char32_t SpokenEnd(std::u32string_view text) {
+    // 영 일 이 삼 사 오 육 칠 팔 구, then 십 백 천 and 만 억 조 경 for the trailing zeros of a whole number.
+    static constexpr char32_t kDigits[] = {U'영', U'일', U'이', U'삼', U'사', U'오', U'육', U'칠', U'팔', U'구'};
+    static constexpr char32_t kTens[] = {U'십', U'백', U'천'}, kMyriads[] = {U'만', U'억', U'조', U'경'};
+    size_t start = text.size();
+    while (start > 0 && (IsDigit(text[start - 1]) || text[start - 1] == U',')) --start;
+    std::u32string digits;
+    for (const char32_t c : text.substr(start)) {
+        if (c != U',') digits += c;
+    }
+    if (digits.empty() || !IsDigit(text.back())) return 0;
+    const bool fraction = start > 1 && text[start - 1] == U'.' && IsDigit(text[start - 2]);
+    const size_t last = digits.find_last_not_of(U'0');
+    if (fraction || last == std::u32string::npos || last + 1 == digits.size()) {
+        return kDigits[(digits.back() - U'0')];
+    }
+    const size_t zeros = digits.size() - 1 - last;
+    if (zeros % 4 != 0) return kTens[zeros % 4 - 1];
+    return kMyriads[std::min<size_t>(zeros / 4, std::size(kMyriads)) - 1];
+}
+
 }  // namespace
 
 std::string ChooseKoreanParticles(std::string_view text) {
@@ -116,7 +143,8 @@ std::string ChooseKoreanParticles(std::string_view text) {
     std::u32string chosen;
     chosen.reserve(decoded.size());
     for (size_t at = 0; at < decoded.size();) {
-        const char32_t before = chosen.empty() ? 0 : chosen.back();
+        const char32_t last = chosen.empty() ? 0 : chosen.back();
+        const char32_t before = IsDigit(last) ? SpokenEnd(chosen) : last;
         const ParticlePair* found = nullptr;
         if (before >= kFirstSyllable && before <= kLastSyllable) {
             for (const ParticlePair& pair : kParticlePairs) {

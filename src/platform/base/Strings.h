@@ -39,7 +39,8 @@ std::string PadRight(std::string_view text, int width, char fill = ' ');
 
 /// Korean writes a particle one way after a syllable that ends in a consonant and another after a vowel, and a text
 /// filled in at run time gives both, "을(를)". Each such pair after a Hangul syllable becomes the one form that fits
-/// it; after anything else (a Latin name, a digit) the pair stays as written.
+/// it, and after a number the one that fits the syllable it is read with ("100을", as 백); after anything else (a Latin
+/// name, a sign) the pair stays as written.
 std::string ChooseKoreanParticles(std::string_view text);
 
 /// Lets a std::unordered_map with string keys be searched by string_view: give it this and std::equal_to<>.

@@ -129,6 +129,10 @@ TEST(Strings, KoreanParticlesFitTheSyllableBeforeThem) {
         {"본부은(는) 길(으)로 집(으)로", "본부는 길로 집으로"},
         {"Borin Thorne와(과)의 전투", "Borin Thorne와(과)의 전투"},
         {"10K을(를) 받았습니다 (3/5)", "10K을(를) 받았습니다 (3/5)"},
+        // A number takes the particle of the syllable it is read with: 백, 이, 일, 천, 만, 영, 오.
+        {"경험치 100을(를), 편성 2이(가), 1(으)로", "경험치 100을, 편성 2가, 1로"},
+        {"1,000은(는) 20,000과(와) 0이(가)", "1,000은 20,000과 0이"},
+        {"1.5을(를) 3(으)로", "1.5를 3으로"},
         {"(를) 앞에 아무것도 없음", "(를) 앞에 아무것도 없음"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::ChooseKoreanParticles(c.text), c.chosen) << c.text;
