@@ -49,6 +49,8 @@ namespace {
 constexpr TextId kBagTitle{361}, kConfirmTitle{100005002}, kReplaceBuff{200040012}, kTimeLeft{100000014};
 constexpr TextId kMoveBase{900935}, kUse{363}, kUseSeveral{102002002}, kOk{102002001};
 constexpr TextId kCancel{100004002}, kGiftBoxHint{320};
+/// A speed-up shortens a job that runs, so it is spent from that job's timer.
+constexpr TextId kSpeedUpsOnJobs{210001003};
 constexpr std::array<TextId, StoreAndInventory::PageTypeCnt> kTabTitles = {321, 501010001, 501010002, 501010003,
                                                                            501010004};
 constexpr Vec2 kTabSize{184, 50};
@@ -256,9 +258,11 @@ void StoreAndInventory::UseItem(std::vector<int> parameters, int useAmount) {
     // A count of none, or of more than is held, is refused before anything is sent.
     const int owned = SysPluginResource::Instance()->GetResourceValue(itemID);
     if (owned <= 0 || useAmount < 1 || useAmount > owned) return;
+    const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
+    // The core spends no speed-up without its job, and its refusal said nothing.
+    if (item && ItemCountCtrl::IsTimeItem(item->m_ResourceType)) return Msg::Show(kSpeedUpsOnJobs);
     Mode = UI_Mode::MODE_SEND_REQUEST;
     _timeoutCnt = 0;
-    const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
     if (!item) return;
     const int type = item->m_ResourceType;
     if (type == ResourceType::SPECIAL_PLAYER_RENAME || type == ResourceType::SPECIAL_NICKNAME_RENAME) {
@@ -314,11 +318,18 @@ void StoreAndInventory::UseItemCallback(int result, int, int, std::span<const in
     }
     if (MainUIMgr::instance) MainUIMgr::instance->SetPlayerInfo();
     UseShieldCheck(result);
+    // A done use is told by the item facade, as one that the lost connection took; a refused one is told here.
+    const bool done = result == GameResult::BASIC_SUCCESS || result == GameResult::CHECK_SUCCESS;
+    if (!done && result != GameResult::CONNECTION_LOST && !ToldByShieldCheck(result)) Msg::ShowResult(result);
 }
 
 void StoreAndInventory::UseGiftBoxCallback(std::span<const int> answer) {
     if (instance) instance->Mode = UI_Mode::MODE_PREPARE;
-    if (answer.empty()) return;
+    if (answer.empty()) {
+        // Refused: nothing was opened, which it says.
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        return;
+    }
     SysPluginResource::ShowUsed(answer[0], answer.size() > 1 ? answer[1] : 1);
     std::vector<int> items, amounts;
     for (size_t i = 2; i + 1 < answer.size(); i += 2) {
