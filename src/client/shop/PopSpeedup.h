@@ -88,6 +88,8 @@ public:
     void SequenceSpeedDone();
     /// Whether a use request waits for its answer.
     bool IsLockedForResp() const;
+    /// Whether a use or a purchase waits for its answer, during which the rows take no other.
+    bool IsWaiting() const { return LockedForResp || currTradeID >= 0; }
 
     // How a store type is treated.
     static bool IsStoreSpeedUp(int storeType);

@@ -183,6 +183,7 @@ void PopSpeedupContent::SetUp(Shared<InfiniteDataManager> manager, int dataListI
 }
 
 void PopSpeedupContent::RefreshContent(const BagItemData& entry) {
+    ShowWaiting(false);
     currData = entry;
     ClickCD = 0;
     bRefreshedScrollView = false;
@@ -340,7 +341,19 @@ void PopSpeedupContent::ShowCompleteFree() {
 
 // Every frame
 
+void PopSpeedupContent::ShowWaiting(bool waiting) {
+    if (waiting == m_ShownWaiting) return;
+    m_ShownWaiting = waiting;
+    if (btnUseCtrl_) btnUseCtrl_->SetStatus(waiting ? ButtonEnum::GRAY : ButtonEnum::GREEN);
+    if (btnUseGemCtrl_) btnUseGemCtrl_->SetStatus(waiting ? ButtonEnum::GRAY : ButtonEnum::GREEN);
+    if (btnUseStarCtrl_) btnUseStarCtrl_->SetStatus(waiting ? ButtonEnum::GRAY : ButtonEnum::BLUE);
+}
+
 void PopSpeedupContent::OnFrame() {
+    // A use or a purchase that waits for its answer takes no other: the rows show it until the answer is in. The
+    // row that completes the job at once is not held by them.
+    const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
+    ShowWaiting(currData && !IsCompleteNow() && popUp && popUp->IsWaiting());
     if (currData) {
         const float frame = Time::Delta();
         ClickCD = std::max(0.f, ClickCD - frame);

@@ -59,6 +59,8 @@ public:
     /// True when the use may go ahead now; false when a message was shown or a confirm that runs `UseItemAct` opened.
     bool CheckItemUseLimit(Action<> UseItemAct, int UseAmount);
     void RefreshBtn();
+    /// Greys the row's Use and Buy and Use while the pop-up waits for an answer, and lights them again after it.
+    void ShowWaiting(bool waiting);
 
     /// The count the quantity bar offers; for tests and the count rules.
     int CurrentQuantity() const { return m_CurrnetQuantity; }
@@ -133,6 +135,8 @@ private:
     bool bRefreshedScrollView = false;
     /// The complete-now row gives the completion free.
     bool m_CompleteFree = false;
+    /// The row's buttons are grey while the pop-up waits for an answer.
+    bool m_ShownWaiting = false;
     bool bAllowedToPress = false;
     float timer_f = 0;
 };
