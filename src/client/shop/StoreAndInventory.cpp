@@ -439,7 +439,18 @@ void StoreAndInventoryContent::SetListUnit_Use() {
 }
 
 void StoreAndInventoryContent::OnFrame() {
-    if (StoreAndInventory::instance) StoreAndInventory::instance->RefreshItemUseSteakWindow();
+    const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
+    if (bag) bag->RefreshItemUseSteakWindow();
+    // A use that waits for its answer takes no other, which the rows show.
+    ShowWaiting(bag && bag->IsWaitingForAnswer());
+}
+
+void StoreAndInventoryContent::ShowWaiting(bool waiting) {
+    if (waiting == shownWaiting_) return;
+    shownWaiting_ = waiting;
+    for (const Ref<SingleLineButton>& button : {use_Btn, useStack_Btn}) {
+        if (button) button->SetStatus(waiting ? ButtonEnum::GRAY : ButtonEnum::GREEN);
+    }
 }
 
 void StoreAndInventoryContent::OnClickUse() {

@@ -118,6 +118,8 @@ public:
 private:
     void OnFrame() override;
     void SetListUnit_Use();
+    /// Greys Use and Use Several while the window waits for a use's answer, and lights them again after it.
+    void ShowWaiting(bool waiting);
 
     StoreAndInventory::StoreDataList currData;
     Maybe<ItemData> currItemData;
@@ -126,4 +128,5 @@ private:
     Ref<SingleLineButton> use_Btn, useStack_Btn;
     Ref<MultiLineButton> buy_Btn;
     Ref<Node> use_Btn_Parent, useStack_Btn_Parent, buy_Btn_Parent;
+    bool shownWaiting_ = false;
 };
