@@ -186,6 +186,10 @@ void UI_SV_CrestLottery_MainPage::SetLottery() {
 void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
     const int id = pool.id;
     const int now = Now();
+    // A draw or a key's purchase that waits for its answer takes no other: the buttons show it until it is in.
+    const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
+    const bool answerAwaited = window && window->Mode() != UI_Mode::MODE_NORMAL;
+    pool.free->SetStatus(answerAwaited ? ButtonEnum::GRAY : ButtonEnum::BLUE);
     const int due = Held(pool.freeDue);
     const int left = Held(pool.freeLeft);
     const bool waiting = due >= now;
@@ -211,10 +215,11 @@ void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
     const bool freeShown = pool.free->GetNode()->Parent()->IsActive();
     pool.single->OnClickBtn = {this, [this, id] { ClickLottery(id, 1); }};
     pool.single->GetNode()->Parent()->SetActive(!freeShown);
-    pool.single->SetStatus(keys < 1 ? ButtonEnum::GRAY : ButtonEnum::YELLOW);
+    pool.single->SetStatus(keys < 1 || answerAwaited ? ButtonEnum::GRAY : ButtonEnum::YELLOW);
     pool.single->IsValueEnough(keys >= 1);
     const int many = std::min(MultiTicketsMax, keys);
     pool.multi->OnClickBtn = {this, [this, id, many] { ClickLottery(id, many); }};
+    pool.multi->SetStatus(answerAwaited ? ButtonEnum::GRAY : ButtonEnum::YELLOW);
     pool.multi->IsValueEnough(true);
     pool.multi->ShowIconTextValue(KeyIcon(id), Format::Text(kDrawMany, many), std::to_string(many));
     pool.multi->GetNode()->Parent()->SetActive(keys > 1);
