@@ -66,7 +66,11 @@ void UIHeroInfoHeroTouch::OnClickHintAreaBtn() {
 
 void UIHeroInfoHeroTouch::OnPlayHeroSoundComplete() {
     ShowIfPresent(m_HintAreaBtnObj, true);
-    CheckIsCurrShowHint();
+    // The line's end takes its own bubble away, never a hint that the player has opened since, as the power's.
+    const bool ownBubbleShows =
+        !m_HintObjArr.empty() && m_HintObjArr.front() && m_HintObjArr.front()->IsActiveInHierarchy();
+    m_HintObjArr.clear();
+    if (ownBubbleShows) CheckIsCurrShowHint();
 }
 
 void UIHeroInfoHeroTouch::OnZoom(float value, Vec3 /*angles*/) {
