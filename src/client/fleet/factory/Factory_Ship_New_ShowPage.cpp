@@ -50,6 +50,14 @@ void CollectDummies(const Ref<Node>& node, std::vector<Ref<ui::Tweener>>& tweens
     for (const Ref<Node>& child : node->Children()) CollectDummies(child, tweens);
 }
 
+/// The model that the stage shows: the one loaded last, while the one before it still fades away beside it.
+Ref<Node> ShownShip(const Ref<Node>& point) {
+    if (!point || point->Children().empty()) return nullptr;
+    const Ref<Factory_Ship_Material_Mgr> models = Factory_Ship_Material_Mgr::_instance;
+    if (models && models->_Ship_Show && models->_Ship_Show->Parent() == point) return models->_Ship_Show;
+    return point->Children().back();
+}
+
 }  // namespace
 
 void Factory_Ship_New_ShowPage::CreationSetUp() {
@@ -76,7 +84,7 @@ void Factory_Ship_New_ShowPage::Init_Set() {
 }
 
 void Factory_Ship_New_ShowPage::InitData() {
-    Currentship = _Diy_Ship_Pt && !_Diy_Ship_Pt->Children().empty() ? _Diy_Ship_Pt->Children().front() : nullptr;
+    Currentship = ShownShip(_Diy_Ship_Pt);
     _ShipManager = _Diy_Ship_Pt ? _Diy_Ship_Pt->GetComponent<Factory_Ship_New_ShowPage_ShipManager>() : nullptr;
     // The main page's choice is a ship stack or a locked design: the stage shows its design.
     const int selected =
@@ -147,6 +155,8 @@ void Factory_Ship_New_ShowPage::CannonAnimationInit() {
 }
 
 void Factory_Ship_New_ShowPage::FireMotion(int idx) {
+    // A design picked just before the page showed may have come on the stage since: fire from the model shown.
+    if (ShownShip(_Diy_Ship_Pt) != Currentship) InitData();
     EndStartAnimation();
     AnimationClick(idx);
 }
