@@ -52,6 +52,7 @@ void MainBattleUILock::FleetShipObj::SetUp() {
     hpBar = Find<ui::ProgressBar>("HpBar");
     shieldBar = Find<ui::ProgressBar>("ShieldBar");
     iconShip = Find<ui::Sprite>("Icon");
+    chosenFrame = Find("Selected");
     ui::Listen(GetNode()).click = {this, &FleetShipObj::OnClick};
 }
 
@@ -188,6 +189,8 @@ void MainBattleUILock::SetFleet(const Ref<Fleet>& fleet) {
         TintBar(entry->hpBar, enemy ? COLOR_LIST_HP_ENEMY : COLOR_LIST_HP_ALLY);
         if (const Maybe<NewShipData> row = SysPluginData::GetNewShipData(ships[i]->TableId))
             SetSpriteIfPresent(entry->iconShip, row->m_UIStaticDisplay.view());
+        // The ship that the view is locked on wears its frame, so that a tap on another visibly moves the lock.
+        ShowIfPresent(entry->chosenFrame, entry->shipID == lockShipID);
         entry->GetNode()->SetActive(true);
     }
     for (const Ref<BattleShip>& ship : ships) {

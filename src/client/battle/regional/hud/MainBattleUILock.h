@@ -39,6 +39,8 @@ public:
         int shipID = -1;
         Ref<ui::ProgressBar> hpBar, shieldBar;
         Ref<ui::Sprite> iconShip;
+        /// Shown on the entry of the ship that the view is locked on.
+        Ref<Node> chosenFrame;
     };
 
     static constexpr Color COLOR_SHIP_HP_ALLY = Color::Bytes(0, 71, 201, 255);
