@@ -11,6 +11,7 @@
 #include "client/guild/members/ArmyRows.h"
 #include "client/home/panels/UI_Home_BuildingSelect.h"
 #include "client/home/services/exchange/EventItemScr.h"
+#include "client/hud/galaxy/UIMiniMap.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
@@ -92,6 +93,8 @@ constexpr Excused kExcused[] = {
 struct LetGo {
     std::string_view why;
     bool (*now)(const Ref<Node>& hit);
+    /// For one that depends on where on the control the tap lands.
+    bool (*nowAt)(const Ref<Node>& hit, Vec2 point) = nullptr;
 };
 constexpr LetGo kLetGo[] = {
     {"a control just clicked, which takes a click at once after it for a bounce of the finger",
@@ -222,6 +225,13 @@ constexpr LetGo kLetGo[] = {
          const Ref<ui::TweenAlpha> figures =
              engine::FindOptional<ui::TweenAlpha>(hit->Parent(), "Area/Area1/BattleInfo");
          return figures && figures->Value() > 0.99f;
+     }},
+    {"the galaxy's mini map tapped where the view already stands, round which its outline is drawn: a tap there, or on "
+     "the player's mark there, has nowhere to move the view",
+     nullptr,
+     [](const Ref<Node>& hit, Vec2 point) {
+         const Ref<UIMiniMap> map = hit->FindInParents<UIMiniMap>();
+         return map && map->ViewStandsAt(hit, point);
      }},
 };
 
@@ -406,7 +416,7 @@ std::string LiveControlAt(Vec2 point) {
         !hit->GetComponent<TogglePopUp>())
         return {};
     for (const LetGo& letGo : kLetGo) {
-        if (letGo.now(hit)) return {};
+        if (letGo.now ? letGo.now(hit) : letGo.nowAt(hit, point)) return {};
     }
     const std::string path = hit->Path();
     for (const Excused& excused : kExcused) {

@@ -215,8 +215,7 @@ void MainUIMgr::MiniMapAddGuildBookMark(Vec2 coordinate) {
 }
 
 void MainUIMgr::UpdateMiniMapCamreaViewport(Vec2 coord) {
-    constexpr float kLeastMoveSquared = 1000;
-    if (!MiniMapEnable() || (coord - m_lastCoord).LengthSquared() <= kLeastMoveSquared) return;
+    if (!MiniMapEnable() || (coord - m_lastCoord).LengthSquared() <= UIMiniMap::kOutlineMoveSquared) return;
     m_lastCoord = coord;
     SetMiniMapCameraViewport();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/hud/galaxy/UIMiniMap.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/effects/SpriteGrayScale.h"
 #include "driver/Driver.h"
@@ -332,6 +333,30 @@ TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
     driver.TapAt(middle);
     EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/List/")));
+}
+
+// The galaxy's mini map is let go where a tap would leave the view where it stands, round which its outline is drawn:
+// the place just tapped, or the player's mark once the view is on the base; not a place away from the view, nor the
+// place tapped before once the view has gone to the base (journey.mini_map_view_there taps it so).
+TEST(LiveControlsOfTheMap, TheMiniMapIsLetGoOnlyWhereTheViewStands) {
+    Driver driver;
+    driver.Play("until HeliumPlant\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\npinch -300\nwait 2");
+    const Ref<Node> map = driver.Expect("Corner/MiniMap/Map");
+    const Ref<UIMiniMap> miniMap = map->FindInParents<UIMiniMap>();
+    const Rect drawn = *ScreenRectOf(map);
+    const Vec2 spot = drawn.Center() + Vec2{-0.25f * drawn.width, 0.25f * drawn.height};
+    const Vec2 besideIt = spot + Vec2{3, 0};
+    EXPECT_FALSE(miniMap->ViewStandsAt(map, spot));
+    driver.TapAt(spot);
+    driver.Wait(3);
+    EXPECT_TRUE(miniMap->ViewStandsAt(map, spot));
+    EXPECT_FALSE(miniMap->ViewStandsAt(map, besideIt));
+    EXPECT_FALSE(miniMap->ViewStandsAt(map, drawn.Center()));
+    const Ref<Node> mark = driver.Expect("MiniMap > PLAYER_*");
+    EXPECT_FALSE(miniMap->ViewStandsAt(mark, {}));
+    driver.Play("tap \"MiniMap > PLAYER_*\"\nwait 3");
+    EXPECT_TRUE(miniMap->ViewStandsAt(mark, {}));
+    EXPECT_FALSE(miniMap->ViewStandsAt(map, spot));
 }
 
 }  // namespace

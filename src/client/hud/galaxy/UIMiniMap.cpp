@@ -109,11 +109,26 @@ void UIMiniMap::BoundLimit(const Ref<Node>& point) const {
 }
 
 void UIMiniMap::OnMapClick() {
-    MoveCameraFromMiniMap(GetNode()->ToLocal(ui::Root::ScreenToWorld(ui::Events::LastPosition())).XY());
+    MoveCameraFromMiniMap(TapPlace(m_Map->GetNode(), ui::Events::LastPosition()));
 }
 
 void UIMiniMap::OnMarkerClick(Ref<Node> marker) {
-    MoveCameraFromMiniMap(marker->LocalPosition().XY());
+    MoveCameraFromMiniMap(TapPlace(marker, {}));
+}
+
+Vec2 UIMiniMap::TapPlace(const Ref<Node>& tapped, Vec2 screenPoint) const {
+    if (tapped != m_Map->GetNode()) return tapped->LocalPosition().XY();
+    return GetNode()->ToLocal(ui::Root::ScreenToWorld(screenPoint)).XY();
+}
+
+bool UIMiniMap::ViewStandsAt(const Ref<Node>& tapped, Vec2 screenPoint) const {
+    const bool marker = std::ranges::any_of(
+        m_PositionList, [&](const Ref<ui::Sprite>& shown) { return shown && shown->GetNode() == tapped; });
+    if (tapped != m_Map->GetNode() && !marker) return false;
+    const Maybe<UserMapInfo> view = FeatureCalls::Hooks().galaxyView();
+    if (!view) return false;
+    const Vec2 at{static_cast<float>(view->map_x), static_cast<float>(view->map_y)};
+    return (ToCoordinate(TapPlace(tapped, screenPoint)) - at).LengthSquared() <= kOutlineMoveSquared;
 }
 
 void UIMiniMap::MoveCameraFromMiniMap(Vec2 posAtMinimap) const {

@@ -22,6 +22,8 @@ class Sprite;
 class UIMiniMap : public engine::Component {
 public:
     enum MiniMapType { PLAYER, LEADER, MEMBER, FLAG, Camera, STAR_CICLE, LEAGUE_GATE, GUILD_BOOKMARK };
+    /// How far, squared in coordinates, the view must move for its outline to be drawn again.
+    static constexpr float kOutlineMoveSquared = 1000;
 
     /// The galaxy's size in coordinates.
     void SetUp(int MapWidth, int MapHeight);
@@ -51,6 +53,10 @@ public:
     Vec2 ToLocal(Vec2 coordinate) const;
     Vec2 ToCoordinate(Vec2 local) const;
 
+    /// Whether a tap at the screen point, on the map or on the marker under it, would leave the view where it stands,
+    /// nearer than its outline moves: the outline already stands round the place tapped.
+    bool ViewStandsAt(const Ref<Node>& tapped, Vec2 screenPoint) const;
+
 private:
     Ref<ui::Sprite> GetPositionSprite();
     void BoundLimit(const Ref<Node>& point) const;
@@ -58,6 +64,8 @@ private:
     void OnMapClick();
     void OnMarkerClick(Ref<Node> marker);
     void MoveCameraFromMiniMap(Vec2 posAtMinimap) const;
+    /// Where in the widget a tap at the screen point takes the view: a marker's place, or the point itself.
+    Vec2 TapPlace(const Ref<Node>& tapped, Vec2 screenPoint) const;
 
     Ref<ui::Panel> m_Panel;
     /// What every marker is copied from.
