@@ -7,6 +7,7 @@
 #include "platform/input/InputFeed.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
@@ -23,6 +24,18 @@ constexpr int kFramesAfterTouch = 12;
 constexpr int kFramesBetweenTaps = 10;
 constexpr int kRestFrames = 12;
 constexpr double kReachSeconds = 3;
+
+/// Where to look as the next finger lands, and what lay there.
+Maybe<Vec2> g_LookAsAFingerLands;
+Maybe<Driver::UnderFinger> g_UnderTheLandingFinger;
+
+/// Looks in the frame's routing of touches, where the game takes a finger that lands: what lay there then, before the
+/// rest of the frame lays out or shows anything more.
+void LookAsAFingerLands() {
+    if (g_LookAsAFingerLands) g_UnderTheLandingFinger = Driver::LookUnder(*std::exchange(g_LookAsAFingerLands, {}));
+}
+
+const engine::PhaseWork kLookAsAFingerLands{engine::Phase::Events, &LookAsAFingerLands};
 
 /// The first that can be touched, or else why the first cannot.
 Aim BestAim(std::string_view target, Maybe<Vec2> within = {}) {
@@ -111,11 +124,15 @@ void Driver::TapThenAt(Vec2 first, Vec2 second) {
 
 void Driver::TapTwice(Vec2 first, Maybe<Vec2> secondAt, const std::function<Vec2()>& second, int restFrames,
                       std::string_view what) {
+    // What lies where the second will land, as the game takes the first: what an answer delivered in that frame before
+    // the touch came, as a sign-in again that takes the HUD away, is what the first landed on; what the frame lays out
+    // after it, as the HUD's layout for a scene that has just come, the player has not seen yet.
+    g_LookAsAFingerLands = secondAt;
+    g_UnderTheLandingFinger.Reset();
     InputFeed::FingerDown(0, first);
     Frames();
-    // What lies where the second will land, as the first lands: what an answer delivered in that frame before the touch
-    // came, as a sign-in again that takes the HUD away, is what the first landed on.
-    const UnderFinger then = secondAt ? LookUnder(*secondAt) : UnderFinger{};
+    g_LookAsAFingerLands.Reset();
+    const UnderFinger then = std::exchange(g_UnderTheLandingFinger, {}).Or(UnderFinger{});
     // A first touch that the game let go, as the second of a tap just before, leaves the second to be a tap of its own
     // on what that tap left; one that pressed nothing leaves nothing for the second to be about otherwise.
     const bool firstLetGo = ui::Events::LastPressWasLetGo();

@@ -167,4 +167,31 @@ TEST_F(SecondTouch, WhatGoesInTheFrameThatTheFirstLandsInWasNotUnderIt) {
     EXPECT_FALSE(g_GoesAsAFingerLands) << "the finger landed with the button still there";
 }
 
+/// The settings' button, hidden, and shown in the frame in which a finger lands only once the touch has been routed, as
+/// the HUD's layout that a scene's arrival sets in that frame; it goes again as the finger lifts, as the HUD goes under
+/// the page that the tap opens.
+Ref<Node> g_ComesAsAFingerLands;
+
+void ShowOnlyWhileAFingerLands() {
+    if (!g_ComesAsAFingerLands) return;
+    for (const engine::Touch& touch : engine::Input::Touches()) {
+        if (touch.phase == Began) g_ComesAsAFingerLands->SetActive(true);
+        if (touch.IsOver()) g_ComesAsAFingerLands->SetActive(false);
+    }
+}
+
+// What comes in the frame that the first touch lands in, after the game has taken the touch, was not under the finger
+// as it landed: the second touch that reaches the world behind it, where nothing of the interface lay, is the world's.
+TEST_F(SecondTouch, WhatComesInTheFrameThatTheFirstLandsInWasNotUnderIt) {
+    driver.Play("until HeliumPlant\nwait 3");
+    g_ComesAsAFingerLands = driver.Expect("Right/System");
+    g_ComesAsAFingerLands->SetActive(false);
+    engine::World::On(engine::Phase::Layout) += &ShowOnlyWhileAFingerLands;
+    EXPECT_NO_THROW(driver.Play("tap-then @760,150 @1094,518"));
+    engine::World::On(engine::Phase::Layout) -= &ShowOnlyWhileAFingerLands;
+    ASSERT_TRUE(g_ComesAsAFingerLands);
+    EXPECT_FALSE(g_ComesAsAFingerLands->IsActive()) << "the button did not go as the finger lifted";
+    std::exchange(g_ComesAsAFingerLands, {})->SetActive(true);
+}
+
 }  // namespace
