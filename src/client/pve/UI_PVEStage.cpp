@@ -263,8 +263,7 @@ void UI_PVEStage::OnClickEditTroop() {
 }
 
 void UI_PVEStage::OnTroopSceneLoaded(Ref<engine::Scene> scene) {
-    Format_Manager::troopType_ = TroopType::PVE;
-    if (const Ref<UI_Format_Mgr> manager = scene->FindComponent<UI_Format_Mgr>()) manager->Init();
+    if (const Ref<UI_Format_Mgr> manager = scene->FindComponent<UI_Format_Mgr>()) manager->Init(TroopType::PVE);
     TimeoutManager::Instance().CancelTimeout(true);
 }
 

@@ -3,6 +3,9 @@
 
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
+#include "client/fleet/formation/Format_Manager.h"
+#include "client/fleet/troop_scene/UI_Format_Mgr.h"
+#include "client/fleet/troop_scene/edit/UI_Format_Edit_Page.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/pve/UI_PVEMissionTip.h"
 #include "client/pve/UI_PVEList.h"
@@ -121,6 +124,24 @@ TEST_F(PveWindows, AStageStartsOnlyWithAPveTroopAndThenRunsAsTheHudTipsBattle) {
     // The answer plays the stage's battle through the HUD's adventure tip.
     EXPECT_EQ(MainUIMgr::instance->GetPVEMissionTip()->GetCurrent(), 301);
     driver.WaitFor("the battle", [] { return FlowMgr::GetCurrSceneIdx() == Scene::RegionalBattle; });
+}
+
+TEST_F(PveWindows, ATroopSceneOfTheStageClosedWithEveryWindowLeavesTheNextOneForMarches) {
+    MainUIMgr::instance->ShowPVEStagePage(1, 1);
+    WaitForWindow<UI_PVEStage>(Scene::PveStage)->OnClickEditTroop();
+    Ref<UI_Format_Mgr> troops = WaitForWindow<UI_Format_Mgr>(Scene::TroopEdit);
+    driver.WaitFor("the edit page", [&] { return troops->EditPage()->GetNode()->IsActive(); });
+    ASSERT_TRUE((troops->EditPage()->GetEnterType() == Format_Enter_Type::PVE));
+
+    // As a Get More that leaves for the store does: every window closes, the troop scene's own close is not played.
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("the troop scene to close", [] { return !UI_Format_Mgr::Instance; });
+    EXPECT_EQ(Format_Manager::Instance().troopType_, TroopType::ATTACK) << "the galaxy's captain states read it";
+
+    driver.Play("tap Grid/Troops/Btn\nuntil Format_Edit_Page/CaptainPage\nwait 1");
+    troops = WaitForWindow<UI_Format_Mgr>(Scene::TroopEdit);
+    EXPECT_FALSE((troops->EditPage()->GetEnterType() == Format_Enter_Type::PVE)) << "a troop made here is for marches";
+    EXPECT_EQ(Format_Manager::Instance().troopType_, TroopType::ATTACK);
 }
 
 TEST_F(PveWindows, TheRaceOfferedIsTheOneOfTheFavourLevelAndItsStoryOpensUpToThatLevel) {

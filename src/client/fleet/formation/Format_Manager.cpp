@@ -192,13 +192,13 @@ int Format_Manager::GetForceTypeByCaptainInstance(const CaptainInstance& ins) {
 
 int Format_Manager::GetNormalTroopIDByCaptainInsID(int ins_id) {
     int troopId = 0;
-    SysPluginCaptain::GetCaptainState(troopType_, ins_id, troopId);
+    SysPluginCaptain::GetCaptainState(Instance().troopType_, ins_id, troopId);
     return troopId;
 }
 
 int Format_Manager::GetCaptainStateByCaptainInsID(int ins_id) {
     int troopId = 0;
-    return SysPluginCaptain::GetCaptainState(troopType_, ins_id, troopId);
+    return SysPluginCaptain::GetCaptainState(Instance().troopType_, ins_id, troopId);
 }
 
 void Format_Manager::RegistServerShipUpdateCallBack() {

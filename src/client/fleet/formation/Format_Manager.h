@@ -88,8 +88,9 @@ public:
     std::vector<TroopInfo> attack_list;
     /// Nothing fills it: the home defence keeps its troops apart.
     std::vector<TroopInfo> defense_list;
-    /// The troop type that the troop scene works on.
-    static inline int troopType_ = TroopType::ATTACK;
+    /// The troop type that the troop scene works on: what its opener gives to `UI_Format_Mgr::Init`, back to attack
+    /// troops as the scene goes.
+    int troopType_ = TroopType::ATTACK;
     int format_slot_max = 10;
     static inline OnRespNotifyCallBack_Int shipupdateCB = nullptr;
 

@@ -35,8 +35,9 @@ void ShowIf(const Ref<T>& part, bool show) {
 
 }  // namespace
 
-void UI_Format_Mgr::Init() {
+void UI_Format_Mgr::Init(int troopType) {
     Instance = this;
+    Format_Manager::Instance().troopType_ = troopType;
     bg_common_texture = Child<ui::Picture>("BG_common_temp/Texture");
     bg_format_3D_texture = Child<ui::Picture>("BG_Format_3D_Texture");
     if (!format_Main) format_Main = Child("Main");
@@ -85,6 +86,9 @@ void UI_Format_Mgr::StageLoaded() {
 void UI_Format_Mgr::OnDestroyed() {
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::FormatStage);
     Format_Manager::UnRegistShipUpdatePageCallBack();
+    // However the scene went (its close, or a close of every window), what reads the troop type outside it reads
+    // the marches' again.
+    Format_Manager::Instance().troopType_ = TroopType::ATTACK;
 }
 
 void UI_Format_Mgr::OpenFormatListPage() {
@@ -110,9 +114,9 @@ void UI_Format_Mgr::OpenEditPageByCreate(int _create_troopType) {
 
 void UI_Format_Mgr::OpenNewTroop(bool fromList) {
     if (Format_Manager::Instance().isMaxTroop(TroopType::ATTACK)) return Msg::Show(kTooManyTroops);
-    if (Format_Manager::troopType_ == TroopType::ATTACK) {
+    if (Format_Manager::Instance().troopType_ == TroopType::ATTACK) {
         Edit_Page->SetEnterType(fromList ? Format_Enter_Type::Format_List : Format_Enter_Type::Create);
-    } else if (Format_Manager::troopType_ == TroopType::PVE) {
+    } else if (Format_Manager::Instance().troopType_ == TroopType::PVE) {
         Edit_Page->SetEnterType(Format_Enter_Type::PVE);
     }
     Edit_Page->SetTroopInfo(TroopInfo{});
@@ -137,8 +141,9 @@ void UI_Format_Mgr::OpenEditPageByTroopInfo(const TroopInfo& _info) {
 }
 
 void UI_Format_Mgr::SetEnterFromList() {
-    if (Format_Manager::troopType_ == TroopType::ATTACK) Edit_Page->SetEnterType(Format_Enter_Type::Format_List);
-    if (Format_Manager::troopType_ == TroopType::PVE) Edit_Page->SetEnterType(Format_Enter_Type::PVE);
+    if (Format_Manager::Instance().troopType_ == TroopType::ATTACK)
+        Edit_Page->SetEnterType(Format_Enter_Type::Format_List);
+    if (Format_Manager::Instance().troopType_ == TroopType::PVE) Edit_Page->SetEnterType(Format_Enter_Type::PVE);
 }
 
 void UI_Format_Mgr::OpenTypePage() {
@@ -220,7 +225,7 @@ void UI_Format_Mgr::SetPageBackground() {
 void UI_Format_Mgr::LeaveFormat() {
     Format_Manager::Instance().UnRegistServerShipUpdateCallBack();
     if (Factory_Ship_New_Panel_Static::_instanceID == 0) FlowMgr::instance->CloseAllUI(true);
-    if (Format_Manager::troopType_ == TroopType::PVE) {
+    if (Format_Manager::Instance().troopType_ == TroopType::PVE) {
         TimeoutManager::Instance().StartTimeout(true);
         const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
         const Ref<MainUIMgr> hud = MainUIMgr::instance;
@@ -231,7 +236,7 @@ void UI_Format_Mgr::LeaveFormat() {
             }
         }
     }
-    Format_Manager::troopType_ = TroopType::ATTACK;
+    Format_Manager::Instance().troopType_ = TroopType::ATTACK;
 }
 
 Ref<Node> UI_Format_Mgr::GetEditPageListBgMaskSprite() const {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "client/core_bridge/records/TroopInfo.h"
+#include "core_api/enums/FreeGoState.h"
 #include "platform/scene/Component.h"
 
 namespace ui {
@@ -25,7 +26,8 @@ public:
     /// The open scene; empty while it is closed.
     static inline Ref<UI_Format_Mgr> Instance;
 
-    void Init();
+    /// Sets the scene up for troops of that type: the PvE stage edits its own, every other opener the marches'.
+    void Init(int troopType = TroopType::ATTACK);
     void OpenFormatListPage();
     /// For a new troop when the scene starts without troops.
     void OpenEditPage();

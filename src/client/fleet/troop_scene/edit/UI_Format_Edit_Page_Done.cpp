@@ -248,7 +248,7 @@ void UI_Format_Edit_Page::RegisterDoneEdit() {
 
 void UI_Format_Edit_Page::DoneCreate(const TroopInfo& info) {
     const uint8_t policy = info.troopinfo_plugin ? info.troopinfo_plugin->policy : policy_id;
-    if (SysPluginFormat::CreateTroop(static_cast<uint8_t>(Format_Manager::troopType_), info.m_ShipInsIDArray,
+    if (SysPluginFormat::CreateTroop(static_cast<uint8_t>(Format_Manager::Instance().troopType_), info.m_ShipInsIDArray,
                                      info.m_CaptainInsIDArray, policy,
                                      CoreCallback<&UI_Format_Edit_Page::CreateTroopCB>))
         TimeoutManager::Instance().StartTimeout(true);

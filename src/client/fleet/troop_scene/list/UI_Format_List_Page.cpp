@@ -122,7 +122,7 @@ void UI_Format_List_Page::ObjInit() {
         box->SetLock();
         captain_selected_list.push_back(box);
     }
-    Child("Auto_Charge")->SetActive(Format_Manager::troopType_ == TroopType::ATTACK);
+    Child("Auto_Charge")->SetActive(Format_Manager::Instance().troopType_ == TroopType::ATTACK);
 }
 
 void UI_Format_List_Page::Init() {
