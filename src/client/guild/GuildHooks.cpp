@@ -35,7 +35,7 @@ void TellJoinNews(int code) {
 
 [[maybe_unused]] const bool kHooked = [] {
     FeatureCalls& hud = FeatureCalls::Hooks();
-    hud.openGuild = [] { GuildManager::Instance().OpenGuildScene(); };
+    hud.openGuild = [](int tab) { GuildManager::Instance().OpenGuildScene(tab); };
     hud.helpAllMembers = &GuildManager::HelpAll;
     hud.guildHelpLoaded = [](Ref<Node> root) {
         if (const Ref<UI_Guild_HelpMgr> help = root->GetComponent<UI_Guild_HelpMgr>()) {

@@ -186,9 +186,11 @@ uint32_t GuildManager::GetCurrentTimeSecond() {
     return static_cast<uint32_t>(SysPlugin::CurServerDateTime().UnixSeconds());
 }
 
-void GuildManager::OpenGuildScene(Action<>) {
+void GuildManager::OpenGuildScene(int tab) {
     if (IsSelfGuildInfoExist()) {
-        FlowMgr::instance->ShowScene<UIGuildMain>(Scene::GuildMain, [](Ref<UIGuildMain> window) { window->SetUp(); });
+        FlowMgr::instance->ShowScene<UIGuildMain>(
+            Scene::GuildMain,
+            Action<Ref<UIGuildMain>>::Ownerless([tab](Ref<UIGuildMain> window) { window->SetUp(tab); }));
         return;
     }
     FlowMgr::instance->ShowScene<UIGuildIntro>(Scene::GuildIntro, [](Ref<UIGuildIntro> window) {

@@ -100,8 +100,8 @@ public:
 
     // Scenes
 
-    /// The guild's main window or, for a player without one, the introduction. The callback is never called.
-    void OpenGuildScene(Action<> callback = nullptr);
+    /// The guild's window on that tab (0, its main page), or the guilds' intro for a player without a guild.
+    void OpenGuildScene(int tab = 0);
     static void OpenGuildOtherMainScene(uint32_t /*guildID*/) {}
     static void CloseGuildScene();
     static void ShowGuildUI();

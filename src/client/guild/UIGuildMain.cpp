@@ -29,7 +29,7 @@ constexpr TabRow kTabs[] = {
 
 }  // namespace
 
-void UIGuildMain::SetUp() {
+void UIGuildMain::SetUp(int tab) {
     m_SelfGuildInfo = GuildManager::GetSelfGuildInfo().Or({});
     m_TitleCtrl = Child<UI_TitleController>("Top04");
     m_TitleCtrl->SetActive(true);
@@ -64,9 +64,7 @@ void UIGuildMain::SetUp() {
     m_SettingPageNew->GetNode()->SetActive(false);
 
     ShowMainPage();
-    if (ShowPage != 0) {
-        OnClickTab(std::exchange(ShowPage, 0));
-    }
+    if (tab != kMainTab) OnClickTab(tab);
 }
 
 void UIGuildMain::ShowMainPage() {

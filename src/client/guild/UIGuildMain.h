@@ -17,10 +17,8 @@ class UIGuildMain : public engine::Component {
 public:
     enum Tab { kMainTab, kMemberTab, kSettingTab };
 
-    /// The tab to open at the next set-up, which takes it and puts 0 back.
-    static inline uint8_t ShowPage = 0;
-
-    void SetUp();
+    /// Opens on that tab, the main page unless its opener asks for another.
+    void SetUp(int tab = kMainTab);
     void ShowMainPage();
     void ShowMemberPage();
     void ShowSettingPage();

@@ -28,7 +28,7 @@ namespace {
 constexpr TextId kComingSoon{199000099};
 constexpr int kBuildingInfoDepth = 7000;
 constexpr int kSecondShieldSlot = 16;
-constexpr int kGuildSupplyPage = 1;
+constexpr int kGuildSupplyPage = UIGuildMain::kMemberTab;
 
 /// Fades the HUD out for a window, unless the window does not exist.
 bool HideHudFor(int scene) {
@@ -47,8 +47,7 @@ void OnClickDailyReward() {
 }
 
 void OnClickSupplyCenter() {
-    UIGuildMain::ShowPage = kGuildSupplyPage;
-    MainUIMgr::instance->BtnClick_Guild(nullptr);
+    MainUIMgr::instance->ShowGuild(kGuildSupplyPage);
 }
 
 }  // namespace

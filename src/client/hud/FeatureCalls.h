@@ -238,7 +238,8 @@ struct FeatureCalls {
 
     // The other windows and managers
 
-    Upcall<void()> openGuild;
+    /// The player's guild on that tab (0, its main page), or the guilds' intro for a player without one.
+    Upcall<void(int tab)> openGuild;
     Upcall<void()> helpAllMembers;
     Upcall<void(Ref<Node> root)> guildHelpLoaded;
     Upcall<void(const GuildInfo& guild)> createGuild;

@@ -361,6 +361,8 @@ public:
     Ref<BuffMgr> GetBuffMgr() const { return m_BuffMgr; }
     void BtnClick_Menu(Ref<Node> btn = nullptr);
     void BtnClick_Guild(Ref<Node> btn = nullptr);
+    /// The guild's window on that tab of its own, for a player in a guild.
+    void ShowGuild(int tab);
     void BtnClick_HeroInfo(Ref<Node> btn = nullptr);
     void BtnClick_Inventory(Ref<Node> btn = nullptr);
     void BtnClick_Store(Ref<Node> btn = nullptr);
@@ -391,7 +393,7 @@ public:
     void ShowHelp(Ref<Node> btn = nullptr);
     void ShowDailyReward(Ref<Node> btn = nullptr);
     void OnDailyRewardLoaded(Ref<engine::Scene> scene);
-    void JoinGuild();
+    void JoinGuild(int tab = 0);
     void BtnClick_Block(Ref<Node> = nullptr) {}
     void BtnClick_Universe(Ref<Node> btn = nullptr);
     /// The four resources of the bar open the resource-use window on their tab.

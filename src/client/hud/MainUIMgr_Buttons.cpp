@@ -136,13 +136,17 @@ void MainUIMgr::BtnClick_Menu(Ref<Node>) {
 }
 
 void MainUIMgr::BtnClick_Guild(Ref<Node>) {
-    Taps::PlayConfirm();
-    JoinGuild();
+    ShowGuild(0);
 }
 
-void MainUIMgr::JoinGuild() {
+void MainUIMgr::ShowGuild(int tab) {
+    Taps::PlayConfirm();
+    JoinGuild(tab);
+}
+
+void MainUIMgr::JoinGuild(int tab) {
     if (!FreezeFor(SysPluginGuild::HasGuild() ? Scene::GuildMain : Scene::GuildIntro)) return;
-    FeatureCalls::Hooks().openGuild();
+    FeatureCalls::Hooks().openGuild(tab);
     SceneMainUISet(Scene::GuildMain);
 }
 
@@ -253,8 +257,8 @@ void MainUIMgr::ShowDailyReward(Ref<Node>) {
         return;
     }
     PopWindowManager::instance->ShowEchoWindow(PopWindowType::OKCheck, Format::GetTextData(kTitle),
-                                               Format::GetTextData(kNeedsGuild), {this, &MainUIMgr::JoinGuild}, nullptr,
-                                               Format::GetTextData(kJoin));
+                                               Format::GetTextData(kNeedsGuild), {this, [this] { JoinGuild(); }},
+                                               nullptr, Format::GetTextData(kJoin));
 }
 
 void MainUIMgr::OnDailyRewardLoaded(Ref<engine::Scene> scene) {
