@@ -283,7 +283,7 @@ TEST_F(Hud, EveryCaptionOfAButtonTakesItsTaps) {
         // Past the moment in which a button come up where another stood takes no tap.
         driver.Wait(0.5);
         int captions = 0;
-        for (const Ref<ui::Button>& button : hud->Child("Main")->FindAllInChildren<ui::Button>()) {
+        for (const Ref<ui::Button>& button : hud->GetNode()->FindAllInChildren<ui::Button>()) {
             const Ref<Node> node = button->GetNode();
             const Ref<ui::Label> caption = node->Find<ui::Label>("Label");
             if (!caption || !caption->GetNode()->IsActiveInHierarchy() || caption->PlainText().empty()) continue;
