@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
@@ -192,6 +193,34 @@ TEST_F(SecondTouch, WhatComesInTheFrameThatTheFirstLandsInWasNotUnderIt) {
     ASSERT_TRUE(g_ComesAsAFingerLands);
     EXPECT_FALSE(g_ComesAsAFingerLands->IsActive()) << "the button did not go as the finger lifted";
     std::exchange(g_ComesAsAFingerLands, {})->SetActive(true);
+}
+
+/// A wait notice that an answer delivered in the frame in which a finger lands pops, before the touch is routed: it
+/// is still invisible as the game takes the touch, and it goes again in the next frame, as the next answer comes.
+int g_VeilFrames = 0;
+
+void VeilAsAFingerLands() {
+    const bool landing =
+        std::ranges::any_of(engine::Input::Touches(), [](const engine::Touch& touch) { return touch.phase == Began; });
+    if (g_VeilFrames == 0 && landing) {
+        TimeoutManager::Instance().StartTimeout(true);
+        g_VeilFrames = 1;
+    } else if (g_VeilFrames == 1) {
+        TimeoutManager::Instance().CancelTimeout(true);
+        g_VeilFrames = 2;
+    }
+}
+
+// What was not yet to be seen as the first landed lay nowhere: the second touch that reaches the control under a wait
+// notice that had only begun to fade in, and went before it, reaches what lay under the finger.
+TEST_F(SecondTouch, AWaitNoticeStillInvisibleAsTheFirstLandedWasNotUnderIt) {
+    driver.Play("until HeliumPlant\nwait 3");
+    engine::World::On(engine::Phase::Input) += &VeilAsAFingerLands;
+    EXPECT_NO_THROW(driver.Play("tap-then @760,150 @1094,518"));
+    engine::World::On(engine::Phase::Input) -= &VeilAsAFingerLands;
+    EXPECT_EQ(g_VeilFrames, 2) << "the wait notice came and went as the first landed";
+    ASSERT_TRUE(ui::Events::LastPressed());
+    EXPECT_THAT(ui::Events::LastPressed()->Path(), testing::HasSubstr("Right/System"));
 }
 
 }  // namespace
