@@ -874,6 +874,12 @@ void Factory_Ship_New_Page_Ship_Main::OnUpdate() {
             ResourceType::CREDIT, Format::GetTextData(100004008),
             Format::ValueFormat(SysPluginSequence::GetSequenceSpeedDoneCost(QueueType(), m_Procing_ID)));
     }
+    // Until the order's answer has set its job up, Speed Up and Instant have nothing to act on, which they show.
+    const bool jobReady = HasJobToSpeedUp();
+    if (m_IsSpeedUp && SingleLineButton_Btn_Res)
+        SingleLineButton_Btn_Res->SetStatus(jobReady ? ButtonEnum::BLUE : ButtonEnum::GRAY);
+    if (!m_GemBtnSta && SingleLineButton_Btn_Ruby)
+        SingleLineButton_Btn_Ruby->SetStatus(jobReady ? ButtonEnum::GREEN : ButtonEnum::GRAY);
     if (mode == Mode::MODE_PREPARE && !m_ListLoaded && SysPlugin::instance &&
         SysPlugin::instance->LoadXML->bLoadXMLFinish)
         MakeUnitListByRef(_LoadIndex);
