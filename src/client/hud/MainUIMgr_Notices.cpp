@@ -67,7 +67,10 @@ void MainUIMgr::BindNotices() {
 // The left column's tips stack from the top: PvE, then the race, then the quests done.
 
 void MainUIMgr::PVEMission_Show(bool bShow) {
-    const bool show = bShow && (SysPluginPVE::GetActivePveQuest() || SysPluginPVE::GetNextPveQuestStageData());
+    // Before the opening tutorial's battles the map shows nothing of the galaxy, the campaign's outposts neither: the
+    // tip would move the view over an empty map.
+    const bool show = bShow && !FeatureCalls::Hooks().tutorialBeforeFirstBattle() &&
+                      (SysPluginPVE::GetActivePveQuest() || SysPluginPVE::GetNextPveQuestStageData());
     if (Obj_Left_PVEMissionTip) {
         Obj_Left_PVEMissionTip->SetActive(show);
         if (show) Obj_Left_PVEMissionTip->RefreshData();

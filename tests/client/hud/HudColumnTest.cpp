@@ -208,6 +208,27 @@ TEST_F(Hud, TheCreditsInTheTutorialSayWhenTheStoreOpens) {
     driver.Play("until \"Top04 > Label_Title\" Shop");
 }
 
+// Before the opening tutorial's battles the map shows nothing of the galaxy: the campaign tip, which moves the view to
+// its outpost, stays away, also while a step waits unseen with its overlay closed and the map's layout shows the left
+// column; from the battles on it shows.
+TEST_F(Hud, TheCampaignTipStaysAwayWhileTheTutorialsMapIsEmpty) {
+    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    const TutorialFlowEnums::Section played = tutorial.currTutorialSection;
+    const int step = tutorial.currID;
+    const Ref<Node> tip = hud->Child("Main/Left/Mode_Galaxy/PVE");
+    tutorial.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    tutorial.currID = 22;
+    hud->PVEMission_Show(true);
+    EXPECT_FALSE(tip->IsActive());
+    tutorial.currID = 39;
+    hud->PVEMission_Show(true);
+    EXPECT_TRUE(tip->IsActive());
+    tutorial.currTutorialSection = played;
+    tutorial.currID = step;
+    hud->PVEMission_Show(true);
+    EXPECT_TRUE(tip->IsActive());
+}
+
 TEST_F(Hud, TheLeftTipsStackFromTheTop) {
     const Ref<Node> pve = hud->Child("Main/Left/Mode_Galaxy/PVE");
     const Ref<Node> race = hud->Child("Main/Left/Mode_Galaxy/Quest_Doing");
