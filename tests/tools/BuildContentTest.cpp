@@ -184,6 +184,28 @@ TEST_F(BuildContentTest, TheTextCheckHoldsAThaiNumberToTheWordAfterIt) {
     EXPECT_THAT(found, testing::ElementsAre(testing::StartsWith("texts/THA/t.csv:2: text 1 in THA: ")));
 }
 
+// "LVL.MAX" in one window and "Lvl.MAX" in the next read as two things; a text whose place asks for another word, as
+// the research button's verb beside the research's name, is listed with its reason and passes.
+TEST_F(BuildContentTest, TheTextCheckHoldsOneEnglishToOneWordingInALanguage) {
+    Write("texts/t.csv", "ID,EN\n1,LV.MAX\n2,LV.MAX\n3,Research\n151,Research\n4,Fine");
+    Write("texts/DE/t.csv",
+          "ID,EN,DE\n1,LV.MAX,Lvl.MAX\n2,LV.MAX,LVL.MAX\n3,Research,Forschung\n151,Research,Erforschen");
+    Write("texts/FR/t.csv", "ID,EN,FR\n1,LV.MAX,Niv.MAX\n2,LV.MAX,Niv.MAX");
+    Write("texts/JP/t.csv", "ID,EN,JP\n1,LV.MAX,最大\n2,LV.MAX,最大レベル");
+    Write("templates/A.xml", R"(<Label text="Fine"/>)");
+    Write("texts/ESP/t.csv", fmt::format("ID,EN,ESP\n4,Fine,Bien\n{},Fine,Bueno", engine::WordingId("Fine")));
+    std::vector<std::string> found;
+    for (const std::string& problem : GatherTexts(Sources(m_Options.assets)).Problems({})) {
+        found.push_back(problem.substr(m_Options.assets.string().size() + 1));
+    }
+    EXPECT_THAT(found, UnorderedElementsAre(
+                           testing::AllOf(
+                               testing::StartsWith("texts/DE/t.csv:3: text 2 in DE: \"LVL.MAX\" translates \"LV.MAX\""),
+                               HasSubstr("which text 1 translates \"Lvl.MAX\" at " +
+                                         (m_Options.assets / "texts/DE/t.csv:2").string())),
+                           testing::StartsWith("texts/ESP/t.csv:3: text ")));
+}
+
 TEST(ShelfPacker, NothingOverlapsOrLeavesItsPage) {
     engine::Random random(1);
     std::vector<PackedSize> sizes(200);

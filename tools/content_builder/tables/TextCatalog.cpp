@@ -67,6 +67,36 @@ struct Shape {
     }
 };
 
+/// The languages held to one wording of each English text. The others have their texts of one English in more than
+/// one wording too, as Chinese and Japanese some thirty each: to be gone through by a reader of each.
+constexpr std::string_view kOneWording[] = {"DE", "FR", "ESP"};
+
+/// Texts that rightly read otherwise than the other texts of their English, in those languages, and why.
+struct OwnWording {
+    int64_t id;
+    std::string_view languages;
+    std::string_view why;
+};
+constexpr OwnWording kOwnWordings[] = {
+    {955000081, "DE FR ESP", "\"Battle\" as a shared battle report's title in the chat reads as the report"},
+    {202001005, "DE FR", "\"Collect\" at a resource field is to gather there, not to take a reward"},
+    {501000008, "FR", "\"Exchange\" as the exchange store's title is a noun, where its buttons say the verb"},
+    {900722, "DE", "\"Next\" is a guild technology's next level, beside \"Current\", not a step forward"},
+    {151, "DE FR ESP", "\"Research\" on the research button is the verb, beside the research's name"},
+    {201000001, "FR ESP", "\"Lost\" of one thing on the map, where reports count ships lost"},
+    {783, "FR ESP", "\"Remaining\" of a resource field's one amount, where reports count ships"},
+    {990000039, "FR ESP", "\"Star Map\" on the HUD's narrow button is the map"},
+    {1086606680, "FR ESP", "\"Captains' power\" in the force shield page's 300 px heading keeps to its first word"},
+    {1448326585, "FR", "\"Coming soon\" in a research entry's small label keeps to its first word"},
+};
+
+bool HasOwnWording(int64_t id, std::string_view language) {
+    return std::ranges::any_of(kOwnWordings, [&](const OwnWording& own) {
+        const std::vector<std::string> languages = engine::Split(own.languages, ' ');
+        return own.id == id && std::ranges::find(languages, language) != languages.end();
+    });
+}
+
 bool HasLetters(std::string_view word) {
     return std::ranges::any_of(word, [](unsigned char c) { return std::isalpha(c); });
 }
@@ -203,6 +233,24 @@ std::vector<std::string> TextCatalog::Problems(const std::vector<std::string>& o
         if (!text.isForPlayers) continue;
         for (const std::string& language : offered) {
             if (text.row.Get(language).empty()) report(*text.english, id, language, "there is no translation");
+        }
+    }
+    // One English text, one wording in a language: "LVL.MAX" in one window and "Lvl.MAX" in the next reads as two
+    // things. The first text of each English (by id) gives the wording that the others are held to.
+    for (const std::string_view language : kOneWording) {
+        std::map<std::string, std::pair<int64_t, const Text*>, std::less<>> first;
+        for (const auto& [id, text] : m_Texts) {
+            const std::string& wording = text.row.Get(language);
+            if (!text.english || !text.isForPlayers || wording.empty() || HasOwnWording(id, language)) continue;
+            const auto [it, isFirst] = first.try_emplace(text.row.Get("EN"), id, &text);
+            const auto& [firstId, firstText] = it->second;
+            const std::string& firstWording = firstText->row.Get(language);
+            if (isFirst || wording == firstWording) continue;
+            report(text.places.at(std::string(language)), id, language,
+                   fmt::format("\"{}\" translates \"{}\", which text {} translates \"{}\" at {}; one English text "
+                               "reads one way, unless its place asks otherwise (TextCatalog.cpp, kOwnWordings)",
+                               wording, it->first, firstId, firstWording,
+                               firstText->places.at(std::string(language)).ToString()));
         }
     }
     return problems;
