@@ -106,7 +106,18 @@ void FlowMgr::PublishTopUI() const {
 void FlowMgr::LoadScene(int sceneIndex, Action<float> progress, SceneCallback loaded, int param1) {
     SceneNameHolder* entry = GetSceneData(sceneIndex);
     if (!entry) return Debuger::LogError(kUnknownScene);
-    if (entry->status != Status::None || !CheckScene(sceneIndex)) return;
+    if (entry->status != Status::None) {
+        // An open scene's load will not come again: what was to follow it would be lost without a word. A caller for
+        // a scene that may be open already asks LoadOrRaiseScene. One still loading calls back the first request,
+        // of which this is a repeat (two paths to one window in one moment, as a tutorial's step and the tap under it).
+        if (loaded && entry->status == Status::Complete)
+            engine::Log::Error(
+                "[FlowMgr] The scene {} ({}) is asked for while it is open: what was to follow its load "
+                "is dropped",
+                sceneIndex, entry->path);
+        return;
+    }
+    if (!CheckScene(sceneIndex)) return;
 
     entry->status = Status::Loading;
     if (entry->music != 0) SoundMgr::BackgroundMusicPlay(entry->music);
@@ -129,8 +140,11 @@ void FlowMgr::LoadScene(int sceneIndex, Action<float> progress, SceneCallback lo
 
 void FlowMgr::LoadOrRaiseScene(int sceneIndex, SceneCallback loaded) {
     SceneNameHolder* entry = GetSceneData(sceneIndex);
-    if (!entry || entry->kind != Kind::Page || entry->status != Status::Complete || !entry->scene)
+    if (!entry || entry->status != Status::Complete || !entry->scene)
         return LoadScene(sceneIndex, nullptr, std::move(loaded));
+    // A scene that lasts is there for every window: it is handed over as it stands.
+    if (entry->kind == Kind::Lasting) return loaded.CallOnce(entry->scene);
+    if (entry->kind != Kind::Page) return LoadScene(sceneIndex, nullptr, std::move(loaded));
     // Now the top page: the back key and a close of the page under it reach it first.
     std::erase(m_OpenUI, sceneIndex);
     m_OpenUI.push_back(sceneIndex);

@@ -68,7 +68,8 @@ public:
 
     // Scenes
 
-    /// Does nothing, and never calls back, when the scene is already loading or loaded or has no content yet.
+    /// Does nothing, and never calls back, when the scene is already loading or loaded or has no content yet; asked
+    /// with a callback for a scene that is open, it logs an error, which fails a test or random play.
     void LoadScene(int sceneIndex, Action<float> progress = nullptr, SceneCallback loaded = nullptr, int param1 = 0);
     /// Loads a UI scene and hands over its first T; unloads it again when it has none.
     template <class T>
@@ -78,7 +79,8 @@ public:
                                             window ? ready.CallOnce(window) : UnLoadScene(sceneIndex);
                                         }});
     }
-    /// LoadScene, but a UI page that is already open under others comes over them all, and is handed over at once.
+    /// LoadScene, but a UI page that is already open under others comes over them all, and is handed over at once, as
+    /// is a scene that lasts (the HUD's, the pop-ups') that is already there.
     void LoadOrRaiseScene(int sceneIndex, SceneCallback loaded);
     /// A "UI Root" with an animator first plays "Out".
     void UnLoadScene(int sceneIndex);

@@ -1,0 +1,53 @@
+#include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "harness/ExpectedError.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using Flow = WindowTest;
+
+bool Open(int scene) {
+    return FlowMgr::instance->GetSceneData(scene)->status == FlowMgr::Status::Complete;
+}
+
+// A caller that hands over what is to follow a load must hear of it: an open scene's load does not come again, so
+// such a request is an error that fails the suite and random play, where it was dropped without a word.
+TEST_F(Flow, ASceneAskedForAgainWithSomethingToFollowIsAnErrorAndARaiseHandsItOver) {
+    int called = 0;
+    const SceneCallback count = SceneCallback::Ownerless([&called](Ref<engine::Scene>) { ++called; });
+    MainUIMgr::instance->BtnClick_VIP();
+    driver.WaitFor("the VIP page", [] { return Open(Scene::Vip); });
+    MainUIMgr::instance->ShowPVEStagePage(1, 1);
+    driver.WaitFor("the stage over it", [] { return Open(Scene::PveStage); });
+    ASSERT_EQ(FlowMgr::GetCurrUIIdx(), Scene::PveStage);
+
+    FlowMgr::instance->LoadScene(Scene::Vip);  // nothing was to follow: nothing is lost
+    {
+        const ExpectedError dropped("is asked for while it is open");
+        FlowMgr::instance->LoadScene(Scene::Vip, nullptr, count);
+    }
+    driver.Wait(0.5);
+    EXPECT_EQ(called, 0);
+
+    FlowMgr::instance->LoadOrRaiseScene(Scene::Vip, count);
+    EXPECT_EQ(called, 1) << "an open page is handed over at once";
+    EXPECT_EQ(FlowMgr::GetCurrUIIdx(), Scene::Vip) << "and comes over the page that stood over it";
+
+    // A scene that lasts is handed over as it stands.
+    FlowMgr::instance->LoadOrRaiseScene(Scene::MainUI, count);
+    EXPECT_EQ(called, 2);
+
+    // A repeat while the first request loads is let go: the first one's callback comes, once.
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("every page to close", [] { return !Open(Scene::Vip) && !Open(Scene::PveStage); });
+    FlowMgr::instance->LoadScene(Scene::Vip, nullptr, count);
+    FlowMgr::instance->LoadScene(Scene::Vip, nullptr, count);
+    driver.WaitFor("the VIP page", [] { return Open(Scene::Vip); });
+    driver.Wait(0.2);
+    EXPECT_EQ(called, 3);
+}
+
+}  // namespace
