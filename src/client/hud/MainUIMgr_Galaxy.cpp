@@ -151,12 +151,14 @@ void MainUIMgr::Galaxy_RefreshPopObjPlayer(int64_t playerID, const std::string& 
 }
 
 Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
-    if (!bOpen) ui::Events::ForgetHovered();
     if (!Obj_GalaxyMenu) return nullptr;
     const FeatureCalls& calls = FeatureCalls::Hooks();
     const Ref<Node> menu = AsComponent(Obj_GalaxyMenu)->GetNode();
     if (menu->IsActiveInHierarchy() != bOpen) {
         Debuger::Log(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
+        // A finger on the menu that goes lifts on what lies there now, and takes no tap. The map closes the menu at
+        // every turn of its zoom, shown or not: a finger elsewhere on the HUD then keeps its tap.
+        if (!bOpen) ui::Events::ForgetHovered();
         menu->SetActive(bOpen);
     }
     calls.spaceMenuTutorialCheck(Obj_GalaxyMenu);

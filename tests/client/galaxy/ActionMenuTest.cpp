@@ -10,7 +10,9 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
+#include "driver/Target.h"
 #include "platform/base/Format.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -303,3 +305,19 @@ TEST_F(ActionMenu, EmptySpaceAndMonstersShowTheirOwnPages) {
 }
 
 }  // namespace
+
+// The map's zoom closes the menu at every turn, shown or not: the quest's Go, tapped on the HUD as a pinch's view
+// settled, did nothing.
+TEST_F(ActionMenu, AMenuAlreadyClosedLeavesATapOnTheHudItsClick) {
+    MainUIMgr::instance->Galaxy_SetSpacePopUp(false);
+    driver.Wait(0.5);
+    ASSERT_FALSE(FlowMgr::instance->IsLoadingOrLoaded(Scene::Quest));
+    const Vec2 point = AimAt(driver.Expect("Quest_Done > Sprite_Base")).point;
+    engine::InputFeed::FingerDown(0, point);
+    driver.Frames(2);
+    MainUIMgr::instance->Galaxy_SetSpacePopUp(false);
+    driver.Frames(2);
+    engine::InputFeed::FingerUp(0, point);
+    driver.Wait(1);
+    EXPECT_TRUE(FlowMgr::instance->IsLoadingOrLoaded(Scene::Quest));
+}
