@@ -162,6 +162,14 @@ void UIMailMainMgr2::OnFrame() {
     };
     offer(m_ReadAllBtn, !std::ranges::all_of(m_WarpperList, &ReportWarpper::IsRead));
     offer(m_DeleteAllReadedBtn, std::ranges::any_of(m_WarpperList, &ReportWarpper::IsRead));
+    // The buttons of the open mail, while none is open (a tab whose list was refused, a mail just deleted), likewise;
+    // Delete also takes the ticked rows, and only a battle at a base can be shared.
+    const Warpper open = ReportWarpper::Currnet;
+    offer(m_DeleteBtn, open || std::ranges::any_of(m_WarpperList, &ReportWarpper::IsCheck));
+    offer(m_FavoriteBtn, static_cast<bool>(open));
+    offer(m_ShareBtn,
+          open && m_CurrType == MailType::BATTLE_REPORT && open->Type == ReportType::PLAYER_BASE_WAR_REPORT_REPORT);
+    offer(m_ReplyBtn, static_cast<bool>(open));
     if (!std::exchange(m_bLoadNextPage, false)) return;
     LoadPage(CurPage + 1, static_cast<int>(m_LoadingType));
 }

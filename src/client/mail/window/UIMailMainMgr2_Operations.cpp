@@ -374,10 +374,9 @@ void UIMailMainMgr2::SetMainPageFunction(int mailType, int reportType) {
             break;
         case MailType::BATTLE_REPORT:
             show({m_ReadAllBtn, m_DeleteAllReadedBtn, m_DeleteBtn});
+            // Only a battle at a base can be shared in the chat: Share shows itself off beside any other report (the
+            // window's frame sees to it).
             if (!IsGroup(kind)) show({m_ShareBtn, m_FavoriteBtn});
-            // Only a battle at a base can be shared in the chat: Share shows itself off beside any other report.
-            if (const Ref<ui::Button> share = FunctionButton("Share"))
-                share->SetInteractable(kind == ReportType::PLAYER_BASE_WAR_REPORT_REPORT);
             break;
         case MailType::GUILD_MAIL:
         case MailType::SYSTEM_MAIL: show({m_ReadAllBtn, m_DeleteAllReadedBtn, m_DeleteBtn}); break;
