@@ -71,6 +71,7 @@ constexpr TextId kComingSoon = 199000099;
 constexpr TextId kCellText = 100001002;
 constexpr TextId kSharedReport = 509040004;
 constexpr TextId kBattleNumber = 938000006;
+constexpr TextId kSharedReportGone = 999990701;
 constexpr int kMainDepthDiplomatic = 0;
 constexpr std::string_view kReportKind = "1";
 constexpr std::string_view kImproperSpeech = "Improper speech";
@@ -498,7 +499,8 @@ void UI_ChatMgr::OnSharedReport(int, std::span<const int> ids) {
     TimeoutManager::Instance().CancelTimeout();
     // The report views that show a report are still to come: until then the player hears which report it was, by the
     // number that heads it in the mail.
-    if (ids.empty()) return;
+    // The sharer may have deleted it since.
+    if (ids.empty()) return Msg::Show(kSharedReportGone);
     const Shared<BaseWarBattleReportReport> war = SysPluginMail::GetBaseWarBattleRReport(ids.front());
     const int battle = war ? war->BattleKey() : 0;
     Msg::Show(battle >= 1 ? Format::Text(kBattleNumber, battle) : Format::GetTextData(kSharedReport));
