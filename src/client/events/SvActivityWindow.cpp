@@ -8,6 +8,7 @@
 #include "client/events/ActivityMgr.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr TextId kPeriod{100002003}, kDayTitle{211000012}, kClaimed{100004006};
 constexpr int kResultReward = 53;
+constexpr float kClaimVeilSeconds = 10;
 constexpr int kNoPeriodActivity = 99;
 constexpr Color kBgNormal{0, 0, 0, 0x4C / 255.f}, kBgAvailable{1, 1, 1, 0x4C / 255.f};
 constexpr Color kTitleNormal{0xB5 / 255.f, 0xEE / 255.f, 0xF7 / 255.f, 1}, kTitleAvailable{1, 0xBA / 255.f, 0, 1};
@@ -279,17 +281,22 @@ void SvActivityDayItem::OnClickItem(int slot) {
         HintIconFormat::ItemHint(*item, m_itemDatas.at(slot).GoItem, ui::Pivot::Left, true);
 }
 
-// A second claim sent before the first answer would let the first answer stamp the second card, so it waits.
+// A second claim sent before the first answer would let the first answer stamp the second card, so it waits, and the
+// veil over the wait shows why the cards take no tap meanwhile. An answer still missing once the veil has run out is
+// taken for lost, and the day is asked for again.
 void SvActivityDayItem::CheckDay() {
-    if (_CurCheckItem || !m_data) return;
+    if ((_CurCheckItem && TimeoutManager::Instance().IsTimeoutActing()) || !m_data) return;
     _CurCheckItem = this;
     if (!SysPluginActivity::RewardActivity(SvActivityWindow::ActivityID(), m_data->m_Days,
                                            CoreCallback<&SvActivityDayItem::OnRespGetRewardActivity>)) {
         _CurCheckItem = nullptr;
+        return;
     }
+    TimeoutManager::Instance().StartTimeout(kClaimVeilSeconds, true);
 }
 
 void SvActivityDayItem::OnRespGetRewardActivity(int result, int dropID) {
+    TimeoutManager::Instance().CancelTimeout();
     const Ref<SvActivityDayItem> card = std::exchange(_CurCheckItem, nullptr);
     if (Msg::ShowIfLost(result)) return;
     if (result != kResultReward) {
