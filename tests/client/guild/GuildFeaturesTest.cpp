@@ -575,3 +575,13 @@ TEST_F(GuildFeatures, AClaimPlaysTheEffectsOfWhatThereIsAndAClaimOfNothingSendsN
 }
 
 }  // namespace
+
+// The page enters above its opener, whose panels may stand over those that the scene took as it loaded: a technology's
+// window, each part of it, still lies over the tree, which it stood under with its cards over its text.
+TEST_F(GuildTechTree, ATechnologysWindowLiesOverTheTreeWhateverDepthThePageEntersAt) {
+    const Ref<Node> page = UI_Guild_TechMgr::Instance()->GetNode();
+    UI_Guild_TechMgr::Instance()->PageEnter(Format::GetMaxPanelDepth(page) + 5);
+    tree->ShowGuildTechInfo(0, Cell(1)->TechID());
+    driver.Wait(1);
+    EXPECT_TRUE(LiesOver(tree->Info()->GetNode(), tree->Child("Scroll View")));
+}

@@ -19,6 +19,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PanelOrder.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -299,7 +300,6 @@ void UI_Guild_TechUnLock::OnClose() {
 // The host
 
 void UI_Guild_TechInfo::SetUp() {
-    panel_ = GetComponent<ui::Panel>();
     guildTechLock_ = Child<UI_Guild_TechLock>("Lock");
     guildTechUnLock_ = Child<UI_Guild_TechUnLock>("UnLock");
     guildTechLock_->SetUp();
@@ -352,7 +352,9 @@ void UI_Guild_TechInfo::Hide() {
 }
 
 void UI_Guild_TechInfo::SetDepth(int depth) {
-    if (panel_) panel_->SetDepth(depth);
+    // Its windows and their lists are panels of their own, which the scene stacked as it loaded: they go with it, or
+    // the tree, set above them for a page entered high, would cover them.
+    ui::RestackPanels(GetNode(), depth);
 }
 
 void UI_Guild_TechInfo::ShowTechInfoWindow_() {

@@ -119,7 +119,6 @@ public:
 private:
     void ShowTechInfoWindow_();
 
-    Ref<ui::Panel> panel_;
     Ref<UI_Guild_TechLock> guildTechLock_;
     Ref<UI_Guild_TechUnLock> guildTechUnLock_;
     Maybe<GuildTechInfo> guildTechInfo_;
