@@ -237,7 +237,9 @@ void AllianceInfoWindow::OpenUI(int aGuildID) {
     m_GiftLabel->SetText(GuildTexts::GiftLevel(m_GuildInfo));
     m_MemberLabel->SetText(GuildTexts::Members(m_GuildInfo));
     GuildManager::RegisterOnRecvGuildDeclaration02({this, &AllianceInfoWindow::OnRecvGuildDeclaration});
-    GuildManager::GetGuildDeclaration02(m_GuildInfo.guild_id, true);
+    // The inner announcement is for the guild's members; any other player reads the one it shows the world.
+    const bool own = m_GuildInfo.guild_id == GuildManager::GetSelfGuildID();
+    GuildManager::GetGuildDeclaration02(m_GuildInfo.guild_id, own);
     PlayTweenWindow();
 }
 
