@@ -47,6 +47,18 @@ TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordina
     EXPECT_EQ(List::ReadModulusTime(6).occupyTime, 0);
 }
 
+TEST_F(StellarList, AnOpenListFollowsTheClockThroughALeap) {
+    const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+    driver.Core("OccupyStellar",
+                {std::to_string(home.map_x / 10 * 10 + 200), std::to_string(home.map_y / 10 * 10 + 180), "1"});
+    driver.Wait(1);
+    Open();
+    driver.Play("expect \"Occupation under way\"\n expect \"Label_Progress\" \"00:0*\"");
+    // Two hours pass at once with the page open: the occupation is over, as the page reopened says.
+    driver.Play("wait 2h\n wait 2\n expect \"StellarListWindow > Label_Status\" Normal\n absent \"Label_Progress\"");
+    EXPECT_TRUE(Host().StellarListWindow->Occupations().empty());
+}
+
 TEST_F(StellarList, TheBattlefieldPageShowsBothSidesAndJoiningClosesIt) {
     FlowMgr::instance->LoadScene(Scene::StellarInfo);
     driver.Play("expect \"Battlefield\"\n expect Attackers\n expect Defenders\n tap BtnJoinAttack");

@@ -244,7 +244,8 @@ void GalaxyUIStellarList::FillUnit(Ref<Node> unit, const StellarInfo& stellar, c
         bar->GetNode()->SetActive(true);
         bar->SetValue(Filled(time, duration));
         UpdateList.push_back({SysPluginGalaxy::MakeStaticMapObjId(stellar.MapId, stellar.MapX, stellar.MapY), unit,
-                              time, duration, stellar.OccupyId, 0});
+                              time, duration, stellar.OccupyId, 0,
+                              SysPlugin::GetServerTime() + static_cast<uint32_t>(time)});
     } else {
         bar->GetNode()->SetActive(false);
     }
@@ -311,6 +312,7 @@ void GalaxyUIStellarList::Tick() {
     // A finished entry leaves the list as it is walked, so the walk keeps its own place.
     for (size_t i = 0; i < UpdateList.size();) {
         UnitDetail& entry = UpdateList[i];
+        entry.time = entry.ends > now ? static_cast<int>(entry.ends - now) : 0;
         if (entry.unit) {
             entry.unit->Child<ui::Label>("Content/Variable/Progress/Label_Progress")
                 ->SetText(Format::SecondsFormat2(entry.time));
@@ -318,7 +320,7 @@ void GalaxyUIStellarList::Tick() {
                 ->SetValue(Filled(entry.time, entry.timeDuration));
         }
         bool finished = entry.NextStateStartTime > 0 && entry.NextStateStartTime <= now;
-        if (!finished) finished = entry.time-- <= 0;
+        if (!finished) finished = entry.time <= 0;
         if (!finished) {
             ++i;
             continue;

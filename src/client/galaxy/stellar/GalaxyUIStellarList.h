@@ -28,6 +28,8 @@ public:
         uint32_t OccupyID = 0;
         /// 0 while unknown.
         uint32_t NextStateStartTime = 0;
+        /// The server time at which `time` reaches 0: the count follows the clock through a leap or a pause.
+        uint32_t ends = 0;
     };
     /// The times of a stellar group's constant.
     struct ModulusTime {
