@@ -291,7 +291,7 @@ public:
     static void OnFillEnergyNotify_(int count, const int* pairs);
     static void OnFillEnergyFullNotify_(int64_t userID, int itemCount, int itemID);
     static void OnReactorLVUPNotify_() {}
-    static void OnAddCoreNotify_(int coreID, int amount) { OnRecvAddCore_(coreID, amount); }
+    static void OnAddCoreNotify_(int coreID, int amount);
     static void OnGiveGiftNotify_(int64_t giverID, int sourceType, int giftItemID);
     static void OnDonateNotify_(int64_t playerID, std::span<const int> values);
 

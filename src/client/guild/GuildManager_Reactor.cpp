@@ -117,6 +117,12 @@ void GuildManager::OnFillEnergyFullNotify_(int64_t, int itemCount, int) {
     if (UIGuildGiftMain::instance) UIGuildGiftMain::instance->RefreshMainPage();
 }
 
+void GuildManager::OnAddCoreNotify_(int coreID, int amount) {
+    OnRecvAddCore_(coreID, amount);
+    // An open gift window lists the box as it comes.
+    if (UIGuildGiftMain::instance) UIGuildGiftMain::instance->ShowNewBoxes();
+}
+
 void GuildManager::OnGiveGiftNotify_(int64_t giverID, int sourceType, int giftItemID) {
     const Maybe<GuildMemberInfo> giver = GetGuildMemberInfo(giverID);
     if (!giver) return;

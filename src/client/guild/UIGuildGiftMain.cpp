@@ -63,6 +63,12 @@ void UIGuildGiftMain::RefreshGuildGiftBox() {
     if (m_MainPage) m_MainPage->RefreshGuildGiftBox();
 }
 
+void UIGuildGiftMain::ShowNewBoxes() {
+    if (!m_MainPage) return;
+    m_MainPage->RefreshGuildGiftBox();
+    m_MainPage->DetectGuildGiftContent();
+}
+
 void UIGuildGiftMain::OnRecvUseCore(const std::vector<int>& itemIDs, const std::vector<int>& counts) {
     bLockGainItem = true;
     listItemID = itemIDs;

@@ -21,6 +21,8 @@ public:
     void RefreshMainPage();
     /// At most once every half second.
     void RefreshGuildGiftBox();
+    /// The box list and its count, at once: boxes that came while the window was open.
+    void ShowNewBoxes();
     void OnClickBackBtn();
     void OnClickCloseBtn();
     void OnRecvUseCore(const std::vector<int>& itemIDs, const std::vector<int>& counts);
