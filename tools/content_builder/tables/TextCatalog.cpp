@@ -80,12 +80,7 @@ struct OwnWording {
 constexpr OwnWording kOwnWordings[] = {
     {955000081, "DE FR ESP", "\"Battle\" as a shared battle report's title in the chat reads as the report"},
     {202001005, "DE FR", "\"Collect\" at a resource field is to gather there, not to take a reward"},
-    {501000008, "FR", "\"Exchange\" as the exchange store's title is a noun, where its buttons say the verb"},
-    {900679, "DE ESP",
-     "\"Exchange\" on the Exchange House's buttons and its count's confirm is the verb, where the house's name is the "
-     "noun"},
-    {100004013, "DE ESP",
-     "\"Exchange\" on the captains' medal exchange button is the verb, where the Exchange House's name is the noun"},
+    {501000008, "DE FR ESP", "\"Exchange\" as the exchange store's title is a noun, where its buttons say the verb"},
     {900722, "DE", "\"Next\" is a guild technology's next level, beside \"Current\", not a step forward"},
     {151, "DE FR ESP", "\"Research\" on the research button is the verb, beside the research's name"},
     {201000001, "FR ESP", "\"Lost\" of one thing on the map, where reports count ships lost"},
