@@ -36,8 +36,8 @@ TEST_F(Flow, ASceneAskedForAgainWithSomethingToFollowIsAnErrorAndARaiseHandsItOv
     EXPECT_EQ(called, 1) << "an open page is handed over at once";
     EXPECT_EQ(FlowMgr::GetCurrUIIdx(), Scene::Vip) << "and comes over the page that stood over it";
 
-    // A scene that lasts is handed over as it stands.
-    FlowMgr::instance->LoadOrRaiseScene(Scene::MainUI, count);
+    // A scene off the window stack, as the HUD's, is handed over as it stands.
+    FlowMgr::instance->LoadScene(Scene::MainUI, nullptr, count);
     EXPECT_EQ(called, 2);
 
     // A repeat while the first request loads is let go: the first one's callback comes, once.

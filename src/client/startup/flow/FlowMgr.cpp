@@ -107,9 +107,13 @@ void FlowMgr::LoadScene(int sceneIndex, Action<float> progress, SceneCallback lo
     SceneNameHolder* entry = GetSceneData(sceneIndex);
     if (!entry) return Debuger::LogError(kUnknownScene);
     if (entry->status != Status::None) {
-        // An open scene's load will not come again: what was to follow it would be lost without a word. A caller for
-        // a scene that may be open already asks LoadOrRaiseScene. One still loading calls back the first request,
-        // of which this is a repeat (two paths to one window in one moment, as a tutorial's step and the tap under it).
+        // An open scene's load will not come again: what was to follow it would be lost without a word. A scene off
+        // the window stack (the HUD's, the hunting ground's) is handed over as it stands; a caller for a page that
+        // may be open already asks LoadOrRaiseScene. One still loading calls back the first request, of which this
+        // is a repeat (two paths to one window in one moment, as a tutorial's step and the tap under it).
+        const bool offTheStack = entry->kind == Kind::OnTop || entry->kind == Kind::Lasting;
+        if (loaded && entry->status == Status::Complete && offTheStack && entry->scene)
+            return loaded.CallOnce(entry->scene);
         if (loaded && entry->status == Status::Complete)
             engine::Log::Error(
                 "[FlowMgr] The scene {} ({}) is asked for while it is open: what was to follow its load "
@@ -142,8 +146,6 @@ void FlowMgr::LoadOrRaiseScene(int sceneIndex, SceneCallback loaded) {
     SceneNameHolder* entry = GetSceneData(sceneIndex);
     if (!entry || entry->status != Status::Complete || !entry->scene)
         return LoadScene(sceneIndex, nullptr, std::move(loaded));
-    // A scene that lasts is there for every window: it is handed over as it stands.
-    if (entry->kind == Kind::Lasting) return loaded.CallOnce(entry->scene);
     if (entry->kind != Kind::Page) return LoadScene(sceneIndex, nullptr, std::move(loaded));
     // Now the top page: the back key and a close of the page under it reach it first.
     std::erase(m_OpenUI, sceneIndex);

@@ -68,8 +68,9 @@ public:
 
     // Scenes
 
-    /// Does nothing, and never calls back, when the scene is already loading or loaded or has no content yet; asked
-    /// with a callback for a scene that is open, it logs an error, which fails a test or random play.
+    /// Does nothing, and never calls back, when the scene is already loading or loaded or has no content yet, but
+    /// hands a scene off the window stack (OnTop, Lasting) that is open over at once; asked with a callback for a page
+    /// or main scene that is open, it logs an error, which fails a test or random play.
     void LoadScene(int sceneIndex, Action<float> progress = nullptr, SceneCallback loaded = nullptr, int param1 = 0);
     /// Loads a UI scene and hands over its first T; unloads it again when it has none.
     template <class T>
@@ -79,8 +80,7 @@ public:
                                             window ? ready.CallOnce(window) : UnLoadScene(sceneIndex);
                                         }});
     }
-    /// LoadScene, but a UI page that is already open under others comes over them all, and is handed over at once, as
-    /// is a scene that lasts (the HUD's, the pop-ups') that is already there.
+    /// LoadScene, but a UI page that is already open under others comes over them all, and is handed over at once.
     void LoadOrRaiseScene(int sceneIndex, SceneCallback loaded);
     /// A "UI Root" with an animator first plays "Out".
     void UnLoadScene(int sceneIndex);

@@ -263,8 +263,8 @@ void StartGame::LoadScene_NoTutorial() {
 }
 
 void StartGame::LoadMainUIAndPopWin() {
-    // Already there when the opening has led to the base, or on a sign-in again.
-    FlowMgr::instance->LoadOrRaiseScene(Scene::MainUI, {this, &StartGame::UIProgassFinish});
+    // Already there when the opening has led to the base, or on a sign-in again: then handed over as it stands.
+    FlowMgr::instance->LoadScene(Scene::MainUI, nullptr, {this, &StartGame::UIProgassFinish});
 }
 
 void StartGame::LoadProgass(float progress) {
