@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
@@ -134,11 +135,12 @@ void LordInfoMgr::LoadLordStatistics(int64_t userId) {
     TimeoutManager::Instance().StartTimeout(true);
 }
 
-// The answer ends the veil whatever it holds: a refused ask brings no figures, and nothing else would end it.
+// The answer ends the veil whatever it holds: a refused ask brings no figures, and nothing else would end it. The
+// statistics open only with their figures, so a refusal says so rather than leave the tap unanswered.
 void LordInfoMgr::OnRespQueryLordStatistics() {
     TimeoutManager::Instance().CancelTimeout(true);
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
-    if (!figures) return;
+    if (!figures) return Msg::ShowResult(GameResult::BASIC_FAIL);
     Instance().queryLordStatistics = *figures;
     Instance().SetStatisticsValue();
 }

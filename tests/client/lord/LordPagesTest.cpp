@@ -184,13 +184,21 @@ TEST_F(LordPages, AnotherPlayersProfileTakesTouchesOnceShownWhateverTheirGuild) 
 
 // A refused ask for another player's profile or for a player's statistics is an answer all the same: the page takes
 // touches at once, where the veil that waited for it stayed for three seconds and then ran whatever time-out action was
-// set.
+// set. The full page's statistics, which open only with their figures, say why they did not.
 TEST_F(LordPages, ARefusedProfileOrStatisticsAnswerEndsTheVeil) {
     struct Case {
         const char* what;
         std::function<void()> open;
     };
     const Case cases[] = {
+        // The first, so that no word from another case is still showing.
+        {"the full page's statistics",
+         [&] {
+             OpenFull();
+             driver.Core("RefuseNext");
+             driver.Tap("Lord Statistics");
+             driver.Play("expect \"That is not possible right now.\"");
+         }},
         {"the statistics of the player's profile",
          [&] {
              driver.Play("tap Avatar\n expect MainPanel");
@@ -204,12 +212,6 @@ TEST_F(LordPages, ARefusedProfileOrStatisticsAnswerEndsTheVeil) {
              driver.Core("RefuseNext");
              FlowMgr::instance->LoadScene(Scene::LordInfo);
              driver.Play("expect \"That is not possible right now.\"\n absent \"MainPanel > Top04\"");
-         }},
-        {"the full page's statistics",
-         [&] {
-             OpenFull();
-             driver.Core("RefuseNext");
-             driver.Tap("Lord Statistics");
          }},
     };
     for (const auto& [what, open] : cases) {
