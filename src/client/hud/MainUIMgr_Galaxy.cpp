@@ -157,8 +157,8 @@ Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
     if (menu->IsActiveInHierarchy() != bOpen) {
         Debuger::Log(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
         // A finger on the menu that goes lifts on what lies there now, and takes no tap. The map closes the menu at
-        // every turn of its zoom, shown or not: a finger elsewhere on the HUD then keeps its tap.
-        if (!bOpen) ui::Events::ForgetHovered();
+        // every turn of its zoom, shown or not: a finger elsewhere on the HUD keeps its tap.
+        if (!bOpen) ui::Events::ForgetHovered(menu);
         menu->SetActive(bOpen);
     }
     calls.spaceMenuTutorialCheck(Obj_GalaxyMenu);

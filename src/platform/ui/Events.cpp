@@ -290,8 +290,10 @@ void Events::CancelClick() {
     if (TheRouter().current) TheRouter().current->mayClick = false;
 }
 
-void Events::ForgetHovered() {
+void Events::ForgetHovered(const Ref<Node>& gone) {
+    const auto isGone = [&gone](const Ref<Node>& node) { return node && node->IsWithin(gone); };
     for (Finger& finger : TheRouter().fingers) {
+        if (gone && !isGone(finger.pressed) && !isGone(finger.over)) continue;
         finger.over = nullptr;
         finger.mayClick = false;
     }

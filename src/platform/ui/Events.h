@@ -50,8 +50,9 @@ public:
     static bool IsDragging();
     /// Keeps the current touch from ending in a click.
     static void CancelClick();
-    /// Forgets what the fingers lie over, so that none of them ends in a click or a drop.
-    static void ForgetHovered();
+    /// Forgets what the fingers lie over, so that none of them ends in a click or a drop; with `gone`, only the fingers
+    /// that pressed or lie over a part of it: a finger elsewhere still lies on what it pressed.
+    static void ForgetHovered(const Ref<Node>& gone = nullptr);
 
     /// What was last pressed, for as long as it is shown. A press beside the interface selects nothing.
     static Ref<Node> Selected();

@@ -21,6 +21,7 @@
 #include "client/ui/widgets/icons/UIItemIcon.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Target.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Listener.h"
 
 using testing::ElementsAre;
@@ -197,6 +198,29 @@ TEST_F(PopUps, TheBackKeyClosesTheLightPopUpsThatShowTopFirstAndTheyOutlastARele
     stack.Initialize();
     driver.Play("back\n back\n absent \"Please Confirm\"\n back\n expect \"Please Confirm\"");
     EXPECT_THAT(ran, ElementsAre("search", "menu"));
+}
+
+// A finger held on the HUD as the back key closes a pop-up elsewhere still lies on what it pressed, and its tap opens
+// the quests; it took no tap. With nothing to close, the question to quit comes over it and takes its release.
+TEST_F(PopUps, TheBackKeyLeavesTheTapOfAFingerBesideWhatItClosesOrOfOneUnderTheQuestionToQuit) {
+    enum class Shown { LightPopUp, Window, Nothing };
+    for (const Shown shown : {Shown::LightPopUp, Shown::Window, Shown::Nothing}) {
+        UIManager& stack = UIManager::Instance();
+        const Ref<Node> popUp = Node::Create("Menu");
+        if (shown == Shown::LightPopUp) stack.AddLightPopUp(popUp, Note("light"));
+        if (shown == Shown::Window) stack.AddUI(popUp, Note("window"));
+        const Vec2 point = AimAt(driver.Expect("Quest_Done > Sprite_Base")).point;
+        engine::InputFeed::FingerDown(0, point);
+        driver.Frames(2);
+        driver.Back();
+        driver.Frames(2);
+        engine::InputFeed::FingerUp(0, point);
+        driver.Wait(1);
+        EXPECT_EQ(FlowMgr::instance->IsLoadingOrLoaded(Scene::Quest), shown != Shown::Nothing)
+            << static_cast<int>(shown);
+        driver.Play(shown == Shown::Nothing ? "expect \"Please Confirm\"\n leave" : "leave");
+    }
+    EXPECT_THAT(ran, ElementsAre("light", "window"));
 }
 
 TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {

@@ -102,7 +102,8 @@ void UIManager::RemoveUI(Ref<Node> uiGamoObj, bool invokeCallback) {
     if (const int index = IndexOf(uiGamoObj); index >= 0) {
         const Action<> close = TakeAt(index);
         if (invokeCallback) close();
-        ui::Events::ForgetHovered();
+        // A finger on the window lifts on what lies there now; one beside it still lies on what it pressed.
+        ui::Events::ForgetHovered(uiGamoObj);
     }
     CheckTouchEnable();
 }
@@ -158,17 +159,19 @@ bool UIManager::CheckTouchEnable() {
 
 void UIManager::OnBackButtonDown() {
     if (IsWaitingForServer() || !Instance().EnableEscape) return;
-    ui::Events::ForgetHovered();
     UIManager& self = Instance();
     if (self.RemoveTopUI()) return;
     std::vector<LightPopUp>& light = self.m_LightPopUps;
     for (auto top = light.rbegin(); top != light.rend(); ++top) {
         if (!top->node || !top->node->IsActiveInHierarchy()) continue;
         const Action<> close = std::move(top->close);
+        const Ref<Node> node = top->node;
         light.erase(std::next(top).base());
         close();
+        ui::Events::ForgetHovered(node);
         return;
     }
+    // The question comes over every finger, and takes its release.
     ShowExitGameWindow();
 }
 
