@@ -28,7 +28,7 @@ REGISTER_COMPONENT(UI_Guild_Main_SettingPage_New);
 namespace {
 
 constexpr TextId kGuildInfo{208110002}, kGuildList{208110003}, kRanking{200030001}, kApplications{208110004};
-constexpr TextId kInvite{208110005}, kDisband{208110007}, kLeave{208110006};
+constexpr TextId kInvite{208110005}, kDisband{208110007}, kLeave{208110006}, kComingSoon{199000099};
 constexpr TextId kNoAuthority{199000005}, kDisbandQuestion{208113002}, kDisbandCounting{208113003};
 constexpr TextId kLeaveQuestion{208113001};
 constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
@@ -93,7 +93,7 @@ void UI_Guild_Main_SettingPage_New::SetPageInfo() {
     label(kGuildList, ::kGuildList);
     SwitchBtnStatus(kGuildList, true, {this, &UI_Guild_Main_SettingPage_New::OnClickJoinBtn});
     label(kRanking, ::kRanking);
-    SwitchBtnStatus(kRanking, true, {this, &UI_Guild_Main_SettingPage_New::OpenRankings});
+    SwitchBtnStatus(kRanking, true, {this, &UI_Guild_Main_SettingPage_New::ShowComingSoon});
     label(kApplications, ::kApplications);
     SwitchBtnStatus(kApplications, may(GuildManager::CHECK),
                     {this, &UI_Guild_Main_SettingPage_New::OpenApplicationScene});
@@ -121,10 +121,8 @@ void UI_Guild_Main_SettingPage_New::ShowNoEnoughAuthority() {
     Msg::Show(kNoAuthority);
 }
 
-/// The rankings of players and guilds, as the lord's profile opens them.
-void UI_Guild_Main_SettingPage_New::OpenRankings() {
-    Taps::PlayConfirm();
-    if (FlowMgr::instance) FlowMgr::instance->ShowRankInfoScene();
+void UI_Guild_Main_SettingPage_New::ShowComingSoon() {
+    Msg::Show(kComingSoon);
 }
 
 void UI_Guild_Main_SettingPage_New::OnRecvGuildJobModify(int64_t playerID, int64_t) {

@@ -45,7 +45,7 @@ public:
 private:
     void OnDestroyed() override;
     static void ShowNoEnoughAuthority();
-    void OpenRankings();
+    void ShowComingSoon();
     static void SetDisbandGuild_();
     static void OnDisbandTaken(uint32_t endTime);
     static void ShowDisbandCountdown(float seconds);
