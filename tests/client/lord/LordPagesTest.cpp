@@ -182,6 +182,23 @@ TEST_F(LordPages, AnotherPlayersProfileTakesTouchesOnceShownWhateverTheirGuild) 
     }
 }
 
+// A guild mate's profile opened over the mail, and its Mail tapped, brings the mail's composer up over the profile: the
+// back key closes the composer that the player sees, and then the profile. The raised page stayed under the profile
+// on the window stack, and the first back key closed the profile unseen beneath it.
+TEST_F(LordPages, MailFromAProfileOverTheMailComesOnTop) {
+    const int64_t mate = GuildMate();
+    ASSERT_NE(mate, 0);
+    FlowMgr::instance->LoadScene(Scene::Mail_Main);
+    driver.WaitFor("the mail", [] { return FlowMgr::instance->IsLoadingOrLoaded(Scene::Mail_Main); }, 3);
+    driver.Wait(1);
+    LordInfoNewMgr::PlayerID = mate;
+    FlowMgr::instance->LoadScene(Scene::LordInfo);
+    driver.Play("expect MainPanel");
+    driver.Wait(1);
+    LordInfoNewMgr::Instance->MainPanel->OnClicMail();
+    driver.Play("expect \"Write a mail\"\n back\n absent \"Write a mail\"\n expect MainPanel");
+}
+
 // A refused ask for another player's profile or for a player's statistics is an answer all the same: the page takes
 // touches at once, where the veil that waited for it stayed for three seconds and then ran whatever time-out action was
 // set. The full page's statistics, which open only with their figures, say why they did not.

@@ -151,7 +151,11 @@ void FlowMgr::LoadOrRaiseScene(int sceneIndex, SceneCallback loaded) {
     std::erase(m_OpenUI, sceneIndex);
     m_OpenUI.push_back(sceneIndex);
     PublishTopUI();
-    for (const Ref<Node>& root : entry->scene->Roots()) RefreshDepth(root);
+    // Its windows, drawn over all once more, come over the others on the window stack too.
+    for (const Ref<Node>& root : entry->scene->Roots()) {
+        UIManager::Instance().RaiseStacked(root);
+        RefreshDepth(root);
+    }
     loaded.CallOnce(entry->scene);
 }
 

@@ -193,6 +193,19 @@ void UIManager::Raised(const Ref<Node>& node) {
     if (node && !IsNeverStacked(node)) ClosePassing(node);
 }
 
+void UIManager::RaiseStacked(const Ref<Node>& node) {
+    if (!node) return;
+    std::vector<std::pair<Ref<Node>, Action<>>> raised;
+    for (int index = 0; index < CallbackCount();) {
+        const Ref<Node> entry = m_UIObjList[index];
+        if (entry && entry->IsWithin(node))
+            raised.emplace_back(entry, TakeAt(index));
+        else
+            ++index;
+    }
+    for (auto& [entry, close] : raised) AddUI(entry, std::move(close), true);
+}
+
 void UIManager::ClosePassing(const Ref<Node>& coming) {
     for (const Ref<Node> node : std::vector(m_Passing)) {
         if (!node || !node->IsActiveInHierarchy() || node->IsWithin(coming) || coming->IsWithin(node)) continue;

@@ -63,6 +63,9 @@ public:
     /// Told when a node is drawn over all the others: a passing node that shows under it goes, whether or not the
     /// node is stacked, as a window that opens over it does.
     void Raised(const Ref<Node>& node);
+    /// Puts the stacked windows within a node that comes up again over the others on top of the stack, in their order,
+    /// so that the back key reaches first what is drawn on top.
+    void RaiseStacked(const Ref<Node>& node);
 
     bool EnableEscape = true;
 
