@@ -164,6 +164,9 @@ public:
     /// What is wrong with what the second touch of two, just landed, has reached, if anything. `samePlace`: it landed
     /// where the first pressed something.
     static Maybe<std::string> SecondTouchWrong(const UnderFinger& then, bool samePlace, std::string_view what);
+    /// Fails when the touch that has just lifted took no tap, its click dropped as the fingers down were forgotten,
+    /// while what it pressed still lay on top under it: nothing closed under the finger nor came over it.
+    void ExpectTapKept() const;
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);

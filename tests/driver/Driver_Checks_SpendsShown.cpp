@@ -64,6 +64,7 @@ void Driver::TapAt(Vec2 point) {
     engine::InputFeed::FingerUp(0, point);
     if (m_TapAwaited) m_TapAwaited->released = true;
     Frames();
+    ExpectTapKept();
 }
 
 void Driver::NoteTappedAmounts(Vec2 point) {

@@ -82,6 +82,7 @@ void Driver::Stroke(Vec2 from, Vec2 to, double seconds, int restFrames) {
     Frames(restFrames);
     InputFeed::FingerUp(0, to);
     Frames();
+    ExpectTapKept();
 }
 
 void Driver::TapWithin(std::string_view target, Vec2 within) {
@@ -164,6 +165,7 @@ void Driver::TapTwice(Vec2 first, Maybe<Vec2> secondAt, const std::function<Vec2
     InputFeed::FingerUp(0, point);
     Frames();
     if (wrong) Fail(*wrong);
+    ExpectTapKept();
     Frames(kFramesAfterTouch);
 }
 

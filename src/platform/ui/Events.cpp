@@ -62,6 +62,8 @@ struct Finger : TouchState {
     bool fromMouse = false;
     Ref<Control> gatherer;
     bool mayClick = true;
+    /// Kept from clicking as the fingers were forgotten.
+    bool forgotten = false;
     /// Landed as the second of a tap where it would reach what was not under it as that tap began.
     bool letGo = false;
     /// What lay under every point of the window as it landed.
@@ -98,6 +100,7 @@ public:
     Ref<Node> selected;
     Ref<Node> lastPressed;
     bool lastLetGo = false;
+    Ref<Node> forgottenOnTop;
     Action<Ref<Node>, bool> pressHook;
 
 private:
@@ -123,6 +126,7 @@ private:
     }
 
     void Press(Finger& finger) {
+        forgottenOnTop = nullptr;
         finger.over = Events::HitAt(finger.position, finger.fromMouse);
         if (!finger.fromMouse) finger.landing = TouchablesNow();
         finger.letGo = IsSecondOfATap(finger);
@@ -165,6 +169,7 @@ private:
         }
         pressHook(finger.pressed, false);
         finger.SendAndRelay(&Control::OnPress, false);
+        forgottenOnTop = nullptr;
         if (cancelled) return;
         if (finger.dragging && finger.over != finger.pressed) Send(finger.over, &Control::OnDrop, finger.pressed);
         // A tap on the world behind the interface, or one that something came over or that was kept from clicking
@@ -172,7 +177,9 @@ private:
         if (!finger.fromMouse && !finger.dragging) {
             m_Tap = Tap{finger.position, Time::UnscaledNow(), finger.pressed, finger.pressed.WasSet(), finger.landing};
         }
-        if (finger.mayClick && finger.pressed && IsOnTop(finger)) Click(finger.pressed);
+        const bool onTop = finger.pressed && IsOnTop(finger);
+        forgottenOnTop = finger.forgotten && !finger.dragging && onTop ? finger.pressed : nullptr;
+        if (finger.mayClick && onTop) Click(finger.pressed);
     }
 
     /// The last tap of a finger, what it pressed (nothing on the world behind the interface), and what lay under
@@ -295,8 +302,13 @@ void Events::ForgetHovered(const Ref<Node>& gone) {
     for (Finger& finger : TheRouter().fingers) {
         if (gone && !isGone(finger.pressed) && !isGone(finger.over)) continue;
         finger.over = nullptr;
+        finger.forgotten = finger.forgotten || finger.mayClick;
         finger.mayClick = false;
     }
+}
+
+Ref<Node> Events::LastTapForgottenOnTop() {
+    return TheRouter().forgottenOnTop;
 }
 
 Ref<Node> Events::Selected() {

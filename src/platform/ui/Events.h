@@ -53,6 +53,10 @@ public:
     /// Forgets what the fingers lie over, so that none of them ends in a click or a drop; with `gone`, only the fingers
     /// that pressed or lie over a part of it: a finger elsewhere still lies on what it pressed.
     static void ForgetHovered(const Ref<Node>& gone = nullptr);
+    /// What the last touch to lift pressed, when the fingers were forgotten while it was down, so that it took no tap,
+    /// and it still lay on top under the finger as it lifted; none once another touch lands
+    /// or lifts otherwise.
+    static Ref<Node> LastTapForgottenOnTop();
 
     /// What was last pressed, for as long as it is shown. A press beside the interface selects nothing.
     static Ref<Node> Selected();
