@@ -7,7 +7,6 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
-#include "client/galaxy/GalaxyMain.h"
 #include "client/guild/GuildManager.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
@@ -453,7 +452,6 @@ void UI_ChatMgr::OnClickPopCoord() {
     const UserMapInfo cell = *pop_ChatData_->coord;
     if (FlowMgr::instance) FlowMgr::instance->CloseAllUI(true);
     const Point detail = Format::GetMapDetailPoint(cell.map_id, cell.map_x, cell.map_y);
-    if (GalaxyMain::instance) GalaxyMain::instance->ChangeView(UserMapInfo(cell.map_id, detail.x, detail.y), true);
     if (MainUIMgr::instance) MainUIMgr::instance->EnterGalaxy(cell.map_id, detail.x, detail.y, true);
 }
 

@@ -16,9 +16,20 @@ void HideHomeCamera() {
 }  // namespace
 
 void MainUIMgr::EnterGalaxy(int initMapID, int initMapX, int initMapY, bool isShowMainUI) {
+    SceneAction layout{this, isShowMainUI ? &MainUIMgr::ShowGalaxy : &MainUIMgr::ShowGalaxyWithoutMainUI};
+    // On the map already, as from a place in the chat or a window over the map, its view goes to the place and the
+    // HUD takes the map's layout as after a load: the scene is not asked for again.
+    const FlowMgr::SceneNameHolder* galaxy = FlowMgr::instance->GetSceneData(Scene::Galaxy);
+    if (galaxy && galaxy->status == FlowMgr::Status::Complete && galaxy->scene) {
+        if (initMapID >= 1)
+            FeatureCalls::Hooks().changeGalaxyView(
+                UserMapInfo(static_cast<int16_t>(initMapID), static_cast<int16_t>(initMapX),
+                            static_cast<int16_t>(initMapY)),
+                true);
+        return layout.CallOnce(galaxy->scene);
+    }
     FeatureCalls::Hooks().galaxyOpensAt(initMapID, initMapX, initMapY);
-    Open(Scene::Galaxy, Backdrop::Live,
-         {this, isShowMainUI ? &MainUIMgr::ShowGalaxy : &MainUIMgr::ShowGalaxyWithoutMainUI});
+    Open(Scene::Galaxy, Backdrop::Live, std::move(layout));
 }
 
 void MainUIMgr::EnterGalaxy(int64_t marchID, FreeGoState freeGoState) {

@@ -446,6 +446,27 @@ TEST_F(GalaxyScene, EnteringForAMarchTheMapDoesNotKnowChangesNothing) {
     EXPECT_EQ(GalaxyMain::INIT_GALAXY_VIEW_MARCH_ID, 0);
 }
 
+TEST_F(GalaxyScene, EnteringAtAPlaceWhileOnTheMapMovesTheViewAndGivesTheHudTheMapsLayout) {
+    // The mini map's layout stands for any the map's HUD may have while a window over the map sends the player to a
+    // place, as a place in the chat, a report or a guild's list.
+    MainUIMgr::instance->SceneMainUISet(MainUIMgr::kMiniMapFlow);
+    const Ref<engine::Scene> scene = FlowMgr::instance->GetScene(Scene::Galaxy);
+    const UserMapInfo nextEntry = GalaxyMain::INIT_GALAXY_VIEW_POS;
+    for (const bool withHud : {true, false}) {
+        SCOPED_TRACE(withHud ? "with the HUD" : "without it");
+        const int x = withHud ? 250 : 260;
+        MainUIMgr::instance->EnterGalaxy(kFirstMap, x, 300, withHud);
+        driver.Wait(1);
+        EXPECT_EQ(GalaxyMain::instance, galaxy) << "the map is not loaded again";
+        EXPECT_EQ(FlowMgr::instance->GetScene(Scene::Galaxy), scene);
+        ASSERT_TRUE(galaxy->currViewPos);
+        EXPECT_EQ(galaxy->currViewPos->map_x, x);
+        EXPECT_EQ(galaxy->currViewPos->map_y, 300);
+        EXPECT_EQ(MainUIMgr::instance->currentFlow, withHud ? int{MainUIMgr::kGalaxyFlow} : int{Scene::ReinforceInfo});
+        EXPECT_EQ(GalaxyMain::INIT_GALAXY_VIEW_POS.map_x, nextEntry.map_x) << "nothing is left for the next entry";
+    }
+}
+
 }  // namespace
 
 namespace {
