@@ -226,7 +226,16 @@ void ActivityMgr::InitIntegralDetail(int activityID) {
 
 void ActivityMgr::LoadSV_ActivityScene() {
     if (!FlowMgr::instance) return;
-    FlowMgr::instance->LoadScene(ACTIVITY_MAIN_SCENE_SV, nullptr, &ActivityMgr::OnSvSceneLoaded);
+    if (!FlowMgr::instance->IsLoadingOrLoaded(ACTIVITY_MAIN_SCENE_SV))
+        return FlowMgr::instance->LoadScene(ACTIVITY_MAIN_SCENE_SV, nullptr, &ActivityMgr::OnSvSceneLoaded);
+    // Asked for again while it is up: shown, it comes over what was opened after it; still waiting for its list, as
+    // once the wait notice has gone on a slow line, the list is asked for once more under the notice and the window
+    // shows with the first answer. One still loading goes on with the first request.
+    const Ref<UI_SV_Activity> page = m_SV_ActivityPage;
+    if (!page) return;
+    if (page->GetNode()->IsActive()) return FlowMgr::instance->LoadOrRaiseScene(ACTIVITY_MAIN_SCENE_SV, {});
+    TimeoutManager::Instance().StartTimeout(true);
+    SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>);
 }
 
 void ActivityMgr::OnSvSceneLoaded(Ref<engine::Scene> scene) {
@@ -253,7 +262,9 @@ void ActivityMgr::OnRespGetActivity_SV(int) {
     if (m_SV_ActivityPage && FlowMgr::instance && FlowMgr::GetCurrUIIdx() != ACTIVITY_MAIN_SCENE_SV) {
         m_SV_ActivityPage = nullptr;
         FlowMgr::instance->UnLoadScene(ACTIVITY_MAIN_SCENE_SV);
-    } else if (m_SV_ActivityPage) {
+    } else if (m_SV_ActivityPage && m_SV_ActivityPage->CurrentIndex() == -1) {
+        // The window shows with the first answer, of the list asked for once more as the window was asked for again:
+        // the next would close it.
         m_SV_ActivityPage->ShowPage();
     }
     TimeoutManager::Instance().CancelTimeout(true);
