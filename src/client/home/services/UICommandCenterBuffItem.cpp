@@ -50,6 +50,9 @@ void UICommandCenterBuffItem::UpdateItems(const CommandCenterMgr::SBuffViewData&
     }
     for (size_t i = data.subDataList.size(); i < m_subItemList.size(); ++i) m_subItemList[i].SetActive(false, false);
     SubTable->Reposition();
+    // Its sources stand shown again, so that the next tap folds them away: a fold kept over the refresh left that tap
+    // showing what was already shown.
+    m_isCollapsed = false;
     // A bonus with no source has nothing to fold, and takes no tap; a drag on it still moves the list.
     ui::Listener& listener = ui::Listen(GetNode());
     if (data.subDataList.empty()) {
