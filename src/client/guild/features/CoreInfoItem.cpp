@@ -4,7 +4,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/guild/GuildManager.h"
-#include "client/startup/flow/TimeoutManager.h"
+#include "client/guild/features/UI_Guild_ReactorMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/icons/UI_ItemIcon_Old.h"
@@ -28,7 +28,8 @@ void CoreInfoItem::SetUp() {
     timeLabel_ = Child<ui::Label>("TimeLabel");
     timeLabel_->SetText(Format::ConvertToTimeFormat(0));
     btnEvent_ = Child("Button");
-    btnEvent_->GetOrAddComponent<ui::Button>()->onClick.Set({this, &CoreInfoItem::OnClickBtn_});
+    useButton_ = btnEvent_->GetOrAddComponent<ui::Button>();
+    useButton_->onClick.Set({this, &CoreInfoItem::OnClickBtn_});
 }
 
 void CoreInfoItem::OnDataChange_(std::any entry, int) {
@@ -46,6 +47,9 @@ void CoreInfoItem::OnDataChange_(std::any entry, int) {
 }
 
 void CoreInfoItem::OnFrame() {
+    // Use greys while the page takes no tap, as the page's other buttons do.
+    if (const bool open = !UI_Guild_ReactorMgr::IsBusy(); useButton_->IsInteractable() != open)
+        useButton_->SetInteractable(open);
     if (!isCountDown_) return;
     if (remainTime_ <= 0) {
         remainTime_ = 0;
@@ -59,7 +63,7 @@ void CoreInfoItem::OnFrame() {
 }
 
 void CoreInfoItem::OnClickBtn_() {
-    if (GuildManager::Instance().IsUILock || TimeoutManager::Instance().isCountdown) return;
+    if (UI_Guild_ReactorMgr::IsBusy()) return;
     const auto* row = std::any_cast<Data>(&data);
     if (!row || !row->coreData.seqData) return;
     const MyReactorInfo mine = GuildManager::GetMyReactorInfo();

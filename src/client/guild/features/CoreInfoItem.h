@@ -6,8 +6,9 @@
 class ButtonEvent;
 class UI_ItemIcon_Old;
 namespace ui {
+class Button;
 class Label;
-}
+}  // namespace ui
 
 /// One of the player's reactor cores: its item, the energy it gives and the time until it expires, with the button
 /// that puts it into the reactor.
@@ -28,6 +29,7 @@ private:
     Ref<UI_ItemIcon_Old> itemIcon_;
     Ref<ui::Label> titleLabel_, energyLabel_, timeLabel_;
     Ref<Node> btnEvent_;
+    Ref<ui::Button> useButton_;
     bool isCountDown_ = false;
     uint32_t seqTime_ = 0;
     float remainTime_ = 0;

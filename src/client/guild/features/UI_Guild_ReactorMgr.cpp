@@ -115,8 +115,16 @@ void UI_Guild_ReactorMgr::RefreshReactorInfo() {
     reactorList_->GenerateData(GuildManager::GetCoreDatas());
 }
 
-bool UI_Guild_ReactorMgr::IsBusy() const {
+bool UI_Guild_ReactorMgr::IsBusy() {
     return Guild().IsUILock || TimeoutManager::Instance().isCountdown;
+}
+
+void UI_Guild_ReactorMgr::OnFrame() {
+    const bool busy = IsBusy();
+    if (busy == shownBusy_) return;
+    shownBusy_ = busy;
+    reactorEnergy_->ShowBusy(busy);
+    reactorList_->ShowBusy(busy);
 }
 
 void UI_Guild_ReactorMgr::BackPrevPage_() {
@@ -224,20 +232,30 @@ void ReactorEnergy::SetData(const ReactorInfo& reactorInfo, const MyReactorInfo&
     multiChargeBtnCtrl_->SetIconNumber(GuildTexts::Power(engine::ToInt<int64_t>(multiChargeCount_ * chargeValue_)));
     multiChargeBtnCtrl_->SetIconText(Format::GetTextData(kCharge) + " " +
                                      Format::Text(kTimes, engine::ToInt(multiChargeCount_)));
-    const auto look = chargeValue_ > static_cast<float>(myReactorInfo.myEnergy) ? ButtonEnum::GRAY : ButtonEnum::GREEN;
+    ShowChargeLook();
+}
+
+void ReactorEnergy::ShowBusy(bool busy) {
+    busy_ = busy;
+    ShowChargeLook();
+}
+
+void ReactorEnergy::ShowChargeLook() {
+    const bool wanting = chargeValue_ > static_cast<float>(myReactorInfo_.myEnergy);
+    const auto look = busy_ || wanting ? ButtonEnum::GRAY : ButtonEnum::GREEN;
     chargeBtnCtrl_->SetStatus(look);
     multiChargeBtnCtrl_->SetStatus(look);
 }
 
 void ReactorEnergy::ClickChargeBtn_() {
-    if (GuildManager::Instance().IsUILock || TimeoutManager::Instance().isCountdown) return;
+    if (UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_) return;
     GuildManager::FillEnergy(1);
     OnClickChargeBtn_();
 }
 
 void ReactorEnergy::ClickMultiChargeBtn_() {
-    if (GuildManager::Instance().IsUILock || TimeoutManager::Instance().isCountdown) return;
+    if (UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_ * multiChargeCount_) return;
     GuildManager::FillEnergy(engine::ToInt(multiChargeCount_));
     OnClickMultiChargeBtn_();
@@ -279,13 +297,18 @@ void ReactorList::GenerateData(const std::vector<Maybe<CoreData>>& coreDatas) {
     }
     coreDataCount_ = static_cast<int>(cores_.size());
     const bool any = coreDataCount_ > 0;
-    useAllBtnCtrl_->SetStatus(any ? ButtonEnum::BLACK : ButtonEnum::GRAY);
+    useAllBtnCtrl_->SetStatus(any && !busy_ ? ButtonEnum::BLACK : ButtonEnum::GRAY);
     noticeObj_->SetActive(!any);
     coreInfoScrollView_->GetNode()->SetActive(any);
     limitLabel_->SetText(Format::Text(kCores, coreDataCount_, GuildManager::GetMyReactorInfo().maxCoreQty));
     if (!any) return;
     for (const CoreData& core : cores_) dataList_.emplace_back(CoreInfoItem::Data{core});
     coreInfoScrollView_->InitDataList(dataList_, StartIndex(coreDataCount_, coreInfoScrollView_->GetCursorIndex()));
+}
+
+void ReactorList::ShowBusy(bool busy) {
+    busy_ = busy;
+    useAllBtnCtrl_->SetStatus(coreDataCount_ > 0 && !busy ? ButtonEnum::BLACK : ButtonEnum::GRAY);
 }
 
 void ReactorList::SetMyReactorInfo(const MyReactorInfo& info) {
@@ -297,7 +320,7 @@ void ReactorList::OnRequestDataChange_(std::any, int) {
 }
 
 void ReactorList::OnClickUseAllBtn_() {
-    if (GuildManager::Instance().IsUILock || TimeoutManager::Instance().isCountdown) return;
+    if (UI_Guild_ReactorMgr::IsBusy()) return;
     const int now = SysPlugin::CurrentTime();
     const bool anyValid = std::ranges::any_of(
         cores_, [now](const CoreData& core) { return static_cast<int64_t>(core.seqData->time) > now; });

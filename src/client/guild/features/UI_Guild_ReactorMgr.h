@@ -30,14 +30,19 @@ public:
     void ClickChargeBtn_();
     void ClickMultiChargeBtn_();
     int MultiChargeCount() const { return static_cast<int>(multiChargeCount_); }
+    /// Both buttons grey while the page is busy, and as the energy allows otherwise.
+    void ShowBusy(bool busy);
 
 private:
+    void ShowChargeLook();
+
     Ref<ui::Label> selfEnergyLabel_;
     Ref<SingleLineButton> chargeBtnCtrl_, multiChargeBtnCtrl_;
     ReactorInfo reactorInfo_;
     MyReactorInfo myReactorInfo_;
     float chargeValue_ = 0;
     float multiChargeCount_ = 1;
+    bool busy_ = false;
     Action<> OnClickChargeBtn_, OnClickMultiChargeBtn_;
 };
 
@@ -52,6 +57,8 @@ public:
     void SetMyReactorInfo(const MyReactorInfo& info);
     void OnClickUseAllBtn_();
     int ListedCores() const { return coreDataCount_; }
+    /// Use all greys while the page is busy, and while no core is listed.
+    void ShowBusy(bool busy);
     /// Where a list of `count` entries starts when its first shown entry was `cursor`: it stays where the player was
     /// without leaving empty rows at its end.
     static int StartIndex(int count, int cursor);
@@ -66,6 +73,7 @@ private:
     std::vector<std::any> dataList_;
     std::vector<CoreData> cores_;
     int coreDataCount_ = 0;
+    bool busy_ = false;
 };
 
 /// What the reactor is and how to charge it.
@@ -87,6 +95,10 @@ class UI_Guild_ReactorMgr : public engine::Component {
 public:
     static inline Ref<UI_Guild_ReactorMgr> instance_;
 
+    /// The page takes no tap while a charge or a use waits for its answer, or while its bars or a core's effect play;
+    /// its buttons show it by their grey.
+    static bool IsBusy();
+
     void SetUp();
     void PageEnter();
     void PageLeave();
@@ -104,7 +116,7 @@ public:
 private:
     void OnCreated() override;
     void OnDestroyed() override;
-    bool IsBusy() const;
+    void OnFrame() override;
     void OnClickPromit_();
     void OnFillBarComplete_(bool isSelfFillEnergy);
     static void OnTimeoutComplete_();
@@ -116,6 +128,7 @@ private:
     Ref<UI_ReactorInfoWindow> reactorInfoWindow_;
     std::vector<int> itemList_, itemNumList_;
     bool isSingleCharge_ = true;
+    bool shownBusy_ = false;
     engine::Tween sequence_;
 
     FIELDS(useCoreFx, reactorUpgradeFx);
