@@ -501,7 +501,13 @@ void UI_Fun_Freight::AllowCheck(int tmp) {
     _SendCnt = tmp;
     Label_Count_1->SetText(Format::Text(kOfCapacity, Format::ValueFormat(_SendCnt), Format::ValueFormat(_Capacity)));
     Label_Rate->SetText(_Tax < 1 ? "0" : Format::Text(kTax, Format::ValueFormat(_Tax)));
-    transportBtn->SetStatus(_SendCnt >= 1 ? ButtonEnum::BLUE : ButtonEnum::GRAY);
+    ShowTransportLive();
+}
+
+void UI_Fun_Freight::ShowTransportLive() {
+    // While a transport waits for its answer, Transport takes no tap, and shows it.
+    const bool live = _SendCnt >= 1 && Mode != UI_Mode::MODE_SEND_REQUEST;
+    transportBtn->SetStatus(live ? ButtonEnum::BLUE : ButtonEnum::GRAY);
 }
 
 void UI_Fun_Freight::EndOfKeyIn() {
@@ -538,11 +544,13 @@ void UI_Fun_Freight::SendRequest() {
     if (target == GuildManager::GetSelfPlayerID() || !SysPluginGuild::GetGuildMemberData(target))
         return Msg::Show(kOnlyWithinGuild);
     Mode = UI_Mode::MODE_SEND_REQUEST;
+    ShowTransportLive();
     // The window waits for the core's answer; a request that could not be sent lets the player try again.
     TimeoutManager::Instance().StartTimeout(true);
     if (GuildManager::Freight(target, Cargo(), Action<int>(&UI_Fun_Freight::OnFreightAnswered))) return;
     TimeoutManager::Instance().CancelTimeout(true);
     Mode = UI_Mode::MODE_PREPARE;
+    ShowTransportLive();
 }
 
 std::vector<int> UI_Fun_Freight::Cargo() const {
@@ -561,6 +569,7 @@ void UI_Fun_Freight::OnFreightAnswered(int) {
     const Ref<UI_Fun_Freight> window = instance;
     if (!window) return;
     window->Mode = UI_Mode::MODE_PREPARE;
+    window->ShowTransportLive();
     GuildManager::data.current_scene != 0 ? window->ClickBack() : window->ClickClose();
 }
 

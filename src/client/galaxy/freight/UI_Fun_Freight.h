@@ -92,6 +92,7 @@ private:
     void SetCount();
     void GetValue(int cnt);
     void AllowCheck(int tmp);
+    void ShowTransportLive();
     void OnPressAdd();
     void OnPressSub();
     void PressingCount();
