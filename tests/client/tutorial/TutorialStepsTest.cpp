@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/fleet/formation/presets/UIFormatInfoSaveList.h"
 #include "client/home/defence/UI_SV_ForceShield.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
@@ -113,6 +114,11 @@ TEST_F(TutorialSteps, TheFormationsTutorialPointsAtSavingAndLoading) {
     EXPECT_FALSE(Mask().maskObj_->IsActive()) << "the slots are the player's to choose";
     driver.Wait(1);
     EXPECT_EQ(Flow().currID, 143) << "Load is taught only once something is saved";
+    // The step holds the back key while the slots wait for the player's choice.
+    driver.Play("back");
+    driver.Wait(0.5);
+    EXPECT_EQ(Flow().currID, 143);
+    EXPECT_TRUE(UIFormatInfoSaveList::Instance && UIFormatInfoSaveList::Instance->IsActiveInHierarchy());
     driver.Play("tap \"Empty slot\"\n until \"Formation 1 saved.\"");
     ExpectPointedAt(144, [] { return UIFormatInfoMain::Instance->Tutorial_Step144Btn(); });
 }
