@@ -169,7 +169,10 @@ void UIHunterInfoMyRank::SetNoRankingData() {
     if (const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData()) row.GShortName = guild->short_name;
     if (const Maybe<UserMapInfo> map = SysPluginGalaxy::GetUserMapInfo())
         row.mapID = static_cast<uint16_t>(map->map_id);
-    // The line holds the player, so that the portrait it shows opens the player's profile as a ranked line's does.
+    SetOwnRankingData(row);
+}
+
+void UIHunterInfoMyRank::SetOwnRankingData(const RankingData& row) {
     m_CurrRankingData = row;
     SetRankingData(row);
 }
@@ -259,7 +262,7 @@ void UIHunterInfoRankPage::GenerateMyRankItem() {
     m_HunterInfoMyRank->Initalize();
     const Maybe<RankingData>& own = m_MyClassifyRankData->myRankingData;
     if (own && own->value != 0)
-        m_HunterInfoMyRank->SetRankingData(own);
+        m_HunterInfoMyRank->SetOwnRankingData(*own);
     else
         m_HunterInfoMyRank->SetNoRankingData();
 }

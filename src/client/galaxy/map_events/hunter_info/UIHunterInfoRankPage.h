@@ -70,6 +70,9 @@ public:
     void SetUp(Shared<InfiniteDataManager> infDataMgr, int dataListIndex) override;
     /// The line from the player's own data: no place and no points.
     void SetNoRankingData();
+    /// The player's ranked line. Either way the line holds the player, so that its portrait opens the player's own
+    /// profile, as a ranked line's opens that hunter's.
+    void SetOwnRankingData(const RankingData& row);
 };
 
 /// The hunter window's rank page: the player's own line and the ranked players, paged in as the list reaches its
