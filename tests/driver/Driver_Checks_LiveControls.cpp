@@ -36,6 +36,7 @@
 #include "driver/Target.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Lookups.h"
@@ -241,12 +242,32 @@ bool ReadsAClock(const std::string& text) {
     return std::regex_search(text, clock);
 }
 
+/// Whether the node has tweens of its own and none of them plays: what they moved stands still.
+bool TweensStopped(const Node& node) {
+    const std::vector<Ref<ui::Tweener>> tweens = node.GetComponents<ui::Tweener>();
+    return !tweens.empty() &&
+           std::ranges::none_of(tweens, [](const Ref<ui::Tweener>& tween) { return tween->IsEnabled(); });
+}
+
 /// What each shown part of the interface shows: its text, its picture, its colour, whether it is greyed or on, and
-/// where it lies; and with a scene, which of its 3D objects a camera sees, each by itself, as a beam that a ship's
-/// demonstration fires where the last one was.
-std::map<std::string, std::string> LookOfScreen(const Ref<engine::Scene>& world = nullptr) {
+/// where it lies; where each camera that draws to the screen stands and looks, in any scene, as the regional battle's
+/// Home brings its camera back; and with a scene, which of its 3D objects a camera sees, each by itself, as a beam
+/// that a ship's demonstration fires where the last one was. With `stopped`, the parts whose own tweens have all
+/// stopped.
+std::map<std::string, std::string> LookOfScreen(const Ref<engine::Scene>& world = nullptr,
+                                                std::set<std::string>* stopped = nullptr) {
     std::map<std::string, std::string> look;
     std::map<std::string, int> seen;
+    for (const Ref<engine::Camera>& camera : engine::Camera::All()) {
+        if (camera->target) continue;
+        const Ref<Node> node = camera->GetNode();
+        const Vec3 at = node->Position();
+        const Vec3 towards = node->Forward();
+        look.emplace(
+            fmt::format("camera:{}@{}", node->Path(), static_cast<const void*>(camera.Get())),
+            fmt::format("{:.2f},{:.2f},{:.2f}|{:.3f},{:.3f},{:.3f}|{:.2f}", at.x, at.y, at.z, towards.x, towards.y,
+                        towards.z, camera->orthographic ? camera->orthographicSize : camera->fieldOfView));
+    }
     for (const Ref<Node>& node : ActiveNodes()) {
         if (world && node->GetScene() == world) {
             for (const Ref<engine::Drawable>& drawn : node->GetComponents<engine::Drawable>()) {
@@ -269,6 +290,7 @@ std::map<std::string, std::string> LookOfScreen(const Ref<engine::Scene>& world 
         if (const Ref<ui::Picture> picture = node->GetComponent<ui::Picture>())
             value += fmt::format("|{}", static_cast<const void*>(picture->GetTexture().Get()));
         if (const Ref<ui::Toggle> toggle = node->GetComponent<ui::Toggle>()) value += toggle->IsOn() ? "|on" : "|off";
+        if (stopped && TweensStopped(*node)) stopped->insert(key);
         // A menu that slides in, or a list that a tap scrolls, shows what it showed in another place.
         if (const Maybe<Rect> rect = ScreenRectOf(node)) {
             value += fmt::format("|{:.0f},{:.0f},{:.0f},{:.0f}", rect->x / kPixelsMoved, rect->y / kPixelsMoved,
@@ -437,8 +459,12 @@ void Driver::NoteTapAt(Vec2 point) {
     // What the tap fires in its own scene's world answers it too.
     const Ref<Node> hit = ui::Events::HitAt(point);
     Ref<engine::Scene> world = hit ? hit->GetScene() : nullptr;
-    std::map<std::string, std::string> before = LookOfScreen(world);
+    std::set<std::string> stopped;
+    std::map<std::string, std::string> before = LookOfScreen(world, &stopped);
+    // A part that a tween moved since the last look, and that stands still as the tap lands, as a switch that an
+    // earlier tap slid across, is not restless: the tap that slides it back answers.
     std::set<std::string> restless = Changed(m_LastLook, before);
+    for (const std::string& part : stopped) restless.erase(part);
     m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(), {},
                               Requests().sent,    Time::Real(),      std::move(world)};
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Listener.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/tweeners/Tweeners.h"
 
 namespace {
 
@@ -102,6 +103,39 @@ TEST_F(LiveControls, AnObjectThatTheTapFiresInTheWorldAnswersIt) {
         Node::FindInWorld("Spark")->GetComponent<engine::Drawable>()->SetEnabled(true);
     };
     EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+}
+
+// A tap that moves a camera answers it, though the camera still sees what it saw, as the regional battle's Home brings
+// its camera back from where the player dragged it, under a HUD of another scene.
+TEST_F(LiveControls, ACameraThatTheTapMovesAnswersIt) {
+    ui::Listen(Node::FindInWorld("Dead")).click = [](Ref<Node>) {
+        const Ref<Node> camera = Node::FindInWorld("Camera");
+        camera->SetPosition(camera->Position() + Vec3{0.5f, 0, 0});
+    };
+    EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    ui::Listen(Node::FindInWorld("Dead")).click = [](Ref<Node>) {
+        const Ref<Node> camera = Node::FindInWorld("Camera");
+        camera->SetPosition(camera->Position());
+    };
+    EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+}
+
+// A switch that slides across and back at each tap answers the second of two quick taps, though it was still sliding
+// from the first as the look before it was taken; a part that its tween keeps moving as the tap lands answers nothing.
+TEST_F(LiveControls, ASwitchSlidBackAfterItsSlideAnswersTheTap) {
+    const Ref<Node> knob = Node::FindInWorld("Opens");
+    ui::Listen(Node::FindInWorld("Dead")).click = [](Ref<Node>) {
+        const Ref<Node> knob = Node::FindInWorld("Opens");
+        ui::TweenTo<ui::TweenPosition>(knob, {knob->LocalPosition().x < 30 ? 60.f : 0.f, 0, 0}, 0.15f);
+    };
+    EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    ui::Listen(Node::FindInWorld("Dead")).click = [](Ref<Node>) {};
+    const Ref<ui::TweenPosition> sway = ui::TweenTo<ui::TweenPosition>(knob, {0, 30, 0}, 0.4f);
+    sway->repeat = ui::Tweener::Repeat::PingPong;
     EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
 }
