@@ -138,8 +138,9 @@ public:
     /// page may come up under the finger after the last look, and its price was on screen as it was tapped.
     void TapAt(Vec2 point);
     /// Taps the target where random play would and fails, as random play does, when the control there shows itself live
-    /// and the tap changes nothing within a couple of seconds (ExpectTapAnswered).
-    void TapAnswered(std::string_view target);
+    /// and the tap changes nothing within a couple of seconds (ExpectTapAnswered); with `within`, at the point of those
+    /// fractions of its box, as TapWithin.
+    void TapAnswered(std::string_view target, Maybe<Vec2> within = {});
     /// Holds the taps made by TapAt to be answered, as random play does, or lets them be.
     void HoldTaps(bool held) { m_HoldsTaps = held; }
     /// Fails, naming it, when the control that the last tap landed on shows itself live (neither greyed nor switched

@@ -532,10 +532,10 @@ void Driver::ExpectTapAnswered() {
     m_LastLook = LookOfScreen();
 }
 
-void Driver::TapAnswered(std::string_view target) {
+void Driver::TapAnswered(std::string_view target, Maybe<Vec2> within) {
     // What changes by itself is told from what the tap changes.
     constexpr int kFramesWatched = 30;
-    const Vec2 point = Reach(target);
+    const Vec2 point = Reach(target, within);
     m_LastLook = LookOfScreen();
     Frames(kFramesWatched);
     const bool held = std::exchange(m_HoldsTaps, true);

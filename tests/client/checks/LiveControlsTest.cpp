@@ -68,6 +68,16 @@ TEST_F(LiveControls, ALiveControlThatChangesNothingFailsByItsName) {
     EXPECT_NO_THROW(driver.TapAnswered("Backdrop"));
 }
 
+// A journey's tap-answered may land at a point of the target's box, as a map's place, and holds the control there to
+// the same rule.
+TEST_F(LiveControls, ATapAnsweredAtAPointOfTheBoxIsHeldToTheRule) {
+    EXPECT_THAT(
+        [&] { driver.Play("tap-answered Dead 0.9 0.1"); },
+        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live, changed nothing")));
+    EXPECT_NO_THROW(driver.Play("tap-answered Opens 0.1 0.9"));
+    EXPECT_TRUE(Node::FindInWorld("UI Root")->Child("Page")->IsActive());
+}
+
 // A round control whose art is drawn in the grey material shows itself off, as the captains' medal exchange draws its
 // + at the most; lit, it fails when it does nothing.
 TEST_F(LiveControls, AControlDrawnGreyIsNoLiveControl) {
