@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 
+#include "client/battle/regional/MainBattle.h"
 #include "client/captains/info_window/UIHeroInfoHeroList.h"
 #include "client/events/SvActivityWindow.h"
 #include "client/events/special/UI_SV_Activity.h"
@@ -226,6 +227,11 @@ constexpr LetGo kLetGo[] = {
          const Ref<ui::TweenAlpha> figures =
              engine::FindOptional<ui::TweenAlpha>(hit->Parent(), "Area/Area1/BattleInfo");
          return figures && figures->Value() > 0.99f;
+     }},
+    {"the regional battle's Home while the camera stands where the battle began: it has nowhere to bring it back",
+     [](const Ref<Node>& hit) {
+         return hit->Path().ends_with("MainBattleUI/Main/World/HomeButton") && MainBattle::instance &&
+                MainBattle::instance->CameraAtStart();
      }},
     {"the galaxy's mini map tapped where the view already stands, round which its outline is drawn: a tap there, or on "
      "the player's mark there, has nowhere to move the view",

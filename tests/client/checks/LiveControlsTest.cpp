@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/battle/regional/MainBattle.h"
 #include "client/hud/galaxy/UIMiniMap.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/effects/SpriteGrayScale.h"
@@ -401,6 +402,27 @@ TEST(LiveControlsOfTheMap, TheMiniMapIsLetGoOnlyWhereTheViewStands) {
     driver.Play("tap \"MiniMap > PLAYER_*\"\nwait 3");
     EXPECT_TRUE(miniMap->ViewStandsAt(mark, {}));
     EXPECT_FALSE(miniMap->ViewStandsAt(map, spot));
+}
+
+// The regional battle's Home brings the camera back where the battle began once the player has dragged it away, and
+// is let go while the camera stands there, where it has nowhere to bring it.
+TEST(LiveControlsOfTheBattle, HomeBringsTheCameraBackAndIsLetGoWhereItBegan) {
+    Driver driver;
+    driver.Play(R"(until HeliumPlant
+                   wait 3
+                   tap OpenChatBtn
+                   until Panel_Main/Top04
+                   tap Bottom/MoveObj/Input
+                   type !monsterbattle
+                   tap Btn_Enter
+                   until Main/PowerInfo
+                   wait 3)");
+    ASSERT_TRUE(MainBattle::instance);
+    EXPECT_TRUE(MainBattle::instance->CameraAtStart());
+    driver.Play("drag @700,300 -300 -100 0.3\nwait 1");
+    EXPECT_FALSE(MainBattle::instance->CameraAtStart());
+    driver.Play("tap-answered Main/World/HomeButton");
+    EXPECT_TRUE(MainBattle::instance->CameraAtStart());
 }
 
 }  // namespace

@@ -139,6 +139,14 @@ void MainBattle::ResetCamera() {
     m_camera->GetNode()->SetRotation(m_cameraRotation);
 }
 
+bool MainBattle::CameraAtStart() const {
+    if (!m_camera) return true;
+    constexpr float kSame = 1e-3f;
+    const Ref<Node> node = m_camera->GetNode();
+    return Vec3::Distance(node->Position(), m_cameraPos) < kSame &&
+           std::abs(Quat::Dot(node->Rotation(), m_cameraRotation)) > 1 - kSame;
+}
+
 void MainBattle::AddActionDataToMgr(int fps, ActionRecord data) {
     _shipActions[fps].push_back(std::move(data));
 }

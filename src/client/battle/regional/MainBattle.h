@@ -80,6 +80,8 @@ public:
     void ClearMgr();
     void ExitMainBattle();
     void ResetCamera();
+    /// Whether the camera stands and looks where the battle began, where ResetCamera brings it.
+    bool CameraAtStart() const;
 
     // Frame table
     void AddActionDataToMgr(int fps, ActionRecord data);
