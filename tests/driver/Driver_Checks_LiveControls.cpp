@@ -14,7 +14,6 @@
 #include "client/home/services/exchange/EventItemScr.h"
 #include "client/hud/galaxy/UIMiniMap.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
-#include "client/shop/cash_shop/UIShopInfoMainPage.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
@@ -204,12 +203,6 @@ constexpr LetGo kLetGo[] = {
      [](const Ref<Node>& hit) {
          const Ref<UI_ShopMgr> shop = hit->FindInParents<UI_ShopMgr>();
          return shop && hit->Path().ends_with("/Resources/Gems/Btn") && shop->CurMallType() == UI_ShopMgr::E_Gems;
-     }},
-    {"the credits' + of the cash shop's header while its Credit Store shows: the + leads there",
-     [](const Ref<Node>& hit) {
-         return hit->Path().ends_with("/TopArea/ResourceList/Table/Resource1005/Btn/Btn_Plus") &&
-                hit->FindInParents<UIShopInfoMainPage>() &&
-                ShopInfoMgr::Instance().CurrSellType() == ShopInfoEnums::GEM_STORE;
      }},
     {"a price of the cash shop or of the older shop while the purchase just made waits for its answer under its veil, "
      "or as its \"Bought "

@@ -109,6 +109,36 @@ TEST_F(CashShopMgr, ARefusedMallLiftsTheVeilAtOnceAndCallsNoPageNorTimeout) {
     TimeoutManager::RegisterOnTimeoutComplete(nullptr);
 }
 
+TEST_F(CashShopMgr, OnlyTheLastRequestsPagesHearOfTheMallAndALateAnswerReachesNone) {
+    const auto page = [this](std::string name) {
+        return Action<bool, const ShopInfoMgr::ItemList&>::Ownerless(
+            [this, name](bool, const ShopInfoMgr::ItemList& list) {
+                calls.push_back(fmt::format("{} {}", name, list.size()));
+            });
+    };
+    const auto ask = [&](std::string name, int sellType) {
+        ShopInfoMgr::RegisterOnGenerateProductItemCallback(page(std::move(name)));
+        Mgr().GetMall(sellType, true, false, 1);
+    };
+    // Two tabs chosen in one frame: the second's page hears once, of its own list.
+    ask("offers", ShopInfoEnums::SPECIAL_OFFER);
+    ask("credits", kGemStore);
+    Step(3);
+    EXPECT_THAT(calls, ElementsAre("credits 6"));
+    // A list asked for with a slow answer, then another tab and the growth fund's page, which fills itself: the slow
+    // answer comes for a page no longer shown.
+    calls.clear();
+    Offline("DelayNext", 2);
+    ask("offers", ShopInfoEnums::SPECIAL_OFFER);
+    ask("credits", kGemStore);
+    Step(3);
+    ShopInfoMgr::RegisterOnGenerateProductItemCallback(page("fund"));
+    Mgr().GetGrowthFund(true);
+    Step(3 * 60);
+    EXPECT_THAT(calls, ElementsAre("credits 6", fmt::format("fund {}", ShopInfoMgr::GetGrowthFundItemInfo().size())));
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
+}
+
 TEST_F(CashShopMgr, OnePurchaseAtATimeAndAnOrderThatFailsOrAPaymentCancelledFreesIt) {
     EXPECT_TRUE(ShopInfoMgr::BuySDK(kSmallGems));
     EXPECT_FALSE(ShopInfoMgr::BuySDK(kBigGems));

@@ -135,10 +135,15 @@ void ShopInfoMgr::RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> c
 void ShopInfoMgr::GetMall(int sellType, bool isSetReposition, bool isAssignSellType, int assignSellType) {
     TimeoutManager::Instance().StartTimeout(true);
     engine::Log::Debug("The cash shop asks for the mall of {}", ShopInfoEnums::Name(sellType));
-    m_IsSetReposition = isSetReposition;
-    m_IsAssignSellType = isAssignSellType;
-    m_CurrSellType = sellType;
-    m_AssignSellType = isAssignSellType ? assignSellType : sellType;
+    const Slots& slots = TheSlots();
+    m_MallRequest = MallRequest{.sellType = sellType,
+                                .assignSellType = isAssignSellType ? assignSellType : sellType,
+                                .isAssignSellType = isAssignSellType,
+                                .isSetReposition = isSetReposition,
+                                .onDetectSellType = slots.onDetectSellType,
+                                .onGenerateProductItem = slots.onGenerateProductItem,
+                                .onRefreshSellTypeUI = slots.onRefreshSellTypeUI,
+                                .onSetSelectedTabRightItem = slots.onSetSelectedTabRightItem};
     SysPluginMall::GetMall(CoreCallback<&ShopInfoMgr::OnGetMallCallback>);
 }
 
@@ -148,6 +153,11 @@ void ShopInfoMgr::OnGetMallCallback(int result) {
     // A refusal is an answer too: the veil comes down at once, rather than blocking touches for its whole countdown
     // and then running the timeout's action.
     TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr& self = Instance();
+    // The goods are read from the core as the answer comes, so whichever answer comes first serves the last request;
+    // any other is late, for a page that has asked again since or is no longer shown.
+    Maybe<MallRequest> request = std::exchange(self.m_MallRequest, {});
+    if (!request) return engine::Log::Debug("The mall's answer comes after the last request was served");
     // A list that the lost connection took with it says nothing of the purchases: one just made was made, and the
     // shop asks again once it opens after the game has signed in again.
     if (result == GameResult::CONNECTION_LOST) return;
@@ -159,30 +169,29 @@ void ShopInfoMgr::OnGetMallCallback(int result) {
         }
         return;
     }
-    ShopInfoMgr& self = Instance();
-    self.m_ItemInfoMap[self.m_CurrSellType] = GetProductsBySellType(self.m_CurrSellType);
-    if (self.m_IsAssignSellType)
-        self.m_ItemInfoMap[self.m_AssignSellType] = GetProductsBySellType(self.m_AssignSellType);
-    // The callbacks may register others, so each is called from a copy.
-    const Slots slots = TheSlots();
-    const ItemList list = self.m_ItemInfoMap[self.m_AssignSellType];
-    const bool detect = bool(slots.onDetectSellType), generate = bool(slots.onGenerateProductItem),
-               refresh = bool(slots.onRefreshSellTypeUI);
+    self.m_ItemInfoMap[request->sellType] = GetProductsBySellType(request->sellType);
+    if (request->isAssignSellType)
+        self.m_ItemInfoMap[request->assignSellType] = GetProductsBySellType(request->assignSellType);
+    // The callbacks may ask again, which replaces the request, so they are called from its copy.
+    const ItemList list = self.m_ItemInfoMap[request->assignSellType];
+    const bool detect = bool(request->onDetectSellType), generate = bool(request->onGenerateProductItem),
+               refresh = bool(request->onRefreshSellTypeUI);
     if (detect && generate && !refresh) {
-        slots.onDetectSellType(true, self.m_AssignSellType);
-        slots.onGenerateProductItem(self.m_IsSetReposition, list);
+        request->onDetectSellType(true, request->assignSellType);
+        request->onGenerateProductItem(request->isSetReposition, list);
     } else if (!detect && generate && !refresh) {
-        slots.onGenerateProductItem(self.m_IsSetReposition, list);
+        request->onGenerateProductItem(request->isSetReposition, list);
     } else if (detect && !generate && !refresh) {
-        if (self.m_IsAssignSellType) {
-            slots.onDetectSellType(true, self.m_AssignSellType);
-            if (slots.onSetSelectedTabRightItem) slots.onSetSelectedTabRightItem(self.m_AssignSellType, 0, true);
+        if (request->isAssignSellType) {
+            request->onDetectSellType(true, request->assignSellType);
+            if (request->onSetSelectedTabRightItem)
+                request->onSetSelectedTabRightItem(request->assignSellType, 0, true);
         } else {
-            slots.onDetectSellType(false, 0);
+            request->onDetectSellType(false, 0);
         }
     } else if (!detect && generate && refresh) {
-        slots.onGenerateProductItem(self.m_IsSetReposition, list);
-        slots.onRefreshSellTypeUI(self.m_AssignSellType);
+        request->onGenerateProductItem(request->isSetReposition, list);
+        request->onRefreshSellTypeUI(request->assignSellType);
     }
 }
 
@@ -377,7 +386,8 @@ ShopInfoMgr::ItemList ShopInfoMgr::GetGrowthFundItemInfo() {
 }
 
 void ShopInfoMgr::GetGrowthFund(bool isSetReposition) {
-    m_CurrSellType = ShopInfoEnums::GROWTH_FUND;
+    // The fund's page shows in place of the one that asked for the mall, whose answer has no page left to fill.
+    m_MallRequest.Reset();
     m_ItemInfoMap[ShopInfoEnums::GROWTH_FUND] = GetGrowthFundItemInfo();
     if (const auto generate = TheSlots().onGenerateProductItem)
         generate(isSetReposition, m_ItemInfoMap[ShopInfoEnums::GROWTH_FUND]);

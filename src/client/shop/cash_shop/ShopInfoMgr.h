@@ -73,7 +73,9 @@ public:
     /// The answer to the delivery of one cash pack: result, pack and drop group.
     static void RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> callback);
 
-    /// Asks the core for the mall; the page callbacks hear of the answer.
+    /// Asks the core for the mall; the page callbacks registered now hear of the answer. Only the last request is
+    /// answered to its pages: one sent before it was for a page that has asked again or given way to another, and its
+    /// answer, which may come after the last's, changes nothing that the player sees.
     void GetMall(int sellType, bool isSetReposition, bool isAssignSellType, int assignSellType);
     /// The goods of a sell type that have not expired, in display order.
     static ItemList GetProductsBySellType(int sellType);
@@ -81,7 +83,11 @@ public:
     const ShopInfoItemInfo* GetCurrItemInfoBySellTypeAndIndex(int sellType, int index) const;
     /// The first product whose pack lies at most 9 above the group.
     const ShopInfoItemInfo* GetCurrItemInfoBySellTypeAndGroupID(int sellType, int groupID) const;
-    void ClearItemInfoMap() { m_ItemInfoMap.clear(); }
+    /// The window is closing: forgets its lists, and the request that its pages sent, whose answer has no page left.
+    void ClearItemInfoMap() {
+        m_ItemInfoMap.clear();
+        m_MallRequest.Reset();
+    }
 
     /// Orders a cash pack for real money. False, with nothing sent, while another purchase is in flight.
     static bool BuySDK(int mallCashPackDataID);
@@ -93,8 +99,6 @@ public:
     /// Whether an order would be placed now: none is on its way, and none was delivered a moment ago, when a tap is
     /// the second of a double tap.
     bool TakesOrders() const;
-    /// The kind of pack that the cash shop's page shows or was last asked for.
-    int CurrSellType() const { return m_CurrSellType; }
 
     void DetectShopMonthCardData();
     const std::vector<ShopMonthCardInfo>* GetShopMonthCardInfoList() const;
@@ -125,13 +129,24 @@ public:
     static void Reset();
 
 private:
+    /// A request for the mall and what its answer is for: the lists to keep and the pages that asked, as they were
+    /// registered when it was sent.
+    struct MallRequest {
+        int sellType = 0;
+        int assignSellType = 0;
+        bool isAssignSellType = false;
+        bool isSetReposition = true;
+        Action<bool, int> onDetectSellType;
+        Action<bool, const ItemList&> onGenerateProductItem;
+        Action<int> onRefreshSellTypeUI;
+        Action<int, int, bool> onSetSelectedTabRightItem;
+    };
+
     void EndPurchase();
 
     int m_CurrBuyingMallCashPackDataID = 0;
-    int m_CurrSellType = 0;
-    int m_AssignSellType = 0;
-    bool m_IsAssignSellType = false;
-    bool m_IsSetReposition = true;
+    /// The last request for the mall, until an answer has served it.
+    Maybe<MallRequest> m_MallRequest;
     bool m_InFlight = false;
     double m_InFlightSince = 0;
     /// When the last pack was delivered: a second tap of the same buy must not buy again.

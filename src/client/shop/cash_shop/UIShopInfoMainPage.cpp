@@ -30,6 +30,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 
 REGISTER_COMPONENT(UIShopInfoMainPage);
@@ -102,8 +103,8 @@ void UIShopInfoMainPage::InitTitleCtrl() {
 void UIShopInfoMainPage::InitTopArea() {
     FindOnce(m_ResGemObj, GetNode(), "TopArea/ResourceList/Table/Resource1005");
     FindOnce(m_ResGemCountLabel, GetNode(), "TopArea/ResourceList/Table/Resource1005/Btn/Label");
-    if (const Ref<Node> plus = Find("TopArea/ResourceList/Table/Resource1005/Btn/Btn_Plus"))
-        ui::Listen(plus).click = {this, [this](Ref<Node>) { OnClickResGemBtn(); }};
+    FindOnce(m_ResGemPlus, GetNode(), "TopArea/ResourceList/Table/Resource1005/Btn/Btn_Plus");
+    if (m_ResGemPlus) ui::Listen(m_ResGemPlus->GetNode()).click = {this, [this](Ref<Node>) { OnClickResGemBtn(); }};
     FindOnce(m_ResDiamondObj, GetNode(), "TopArea/ResourceList/Table/Resource1006");
     FindOnce(m_ResDiamondCountLabel, GetNode(), "TopArea/ResourceList/Table/Resource1006/Btn/Label");
     ShowIfPresent(m_ResDiamondObj, false);
@@ -252,6 +253,7 @@ Ref<Page> UIShopInfoMainPage::MakeSubPage(Ref<Page>& page, Ref<Node>& pageObj, c
 
 void UIShopInfoMainPage::SwitchSubPageBySellType(int sellType, int mallCashPackDataID, int expiredTime) {
     HideAllSubPages();
+    if (m_ResGemPlus) m_ResGemPlus->SetGrey(sellType == ShopInfoEnums::GEM_STORE);
     switch (sellType) {
         case ShopInfoEnums::KEYPOINT: {
             const bool fresh = !m_SubPageKeypoint;
@@ -341,6 +343,8 @@ void UIShopInfoMainPage::OnClickCloseBtn() {
 }
 
 void UIShopInfoMainPage::OnClickResGemBtn() {
+    // Grey while the credit store shows, where it leads.
+    if (m_ResGemPlus && m_ResGemPlus->IsGrey()) return;
     Taps::PlayConfirm();
     DetectSellType(true, ShopInfoEnums::GEM_STORE);
 }

@@ -9,6 +9,7 @@
 
 namespace ui {
 class Label;
+class Widget;
 }  // namespace ui
 class UI_TitleController;
 class UITabRightScrollView;
@@ -77,6 +78,8 @@ private:
     Ref<UI_TitleController> m_TitleCtrl;
     Ref<Node> m_ResGemObj, m_ResDiamondObj;
     Ref<ui::Label> m_ResGemCountLabel, m_ResDiamondCountLabel;
+    /// The credits' +, which leads to the credit store and greys while that is the page shown.
+    Ref<ui::Widget> m_ResGemPlus;
     Ref<Node> m_CustomerServiceBtnObj;
     Ref<ui::Label> m_ServiceLabel;
     Ref<UITabRightScrollView> m_TabRightScrollView;
