@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "driver/Target.h"
 #include "platform/ui/Root.h"
 
 namespace checks {
@@ -51,6 +52,13 @@ bool ShownAs(std::int64_t shown, std::int64_t amount) {
     constexpr std::int64_t kLeastRounded = 1000;
     constexpr std::int64_t kRoundedShare = 20;
     return shown == amount || (shown >= kLeastRounded && std::abs(shown - amount) * kRoundedShare <= shown);
+}
+
+bool ReadableInItsList(const Ref<Node>& text) {
+    const Maybe<Rect> rect = ScreenRectOf(text);
+    if (!rect || rect->width <= 0 || rect->height <= 0) return true;
+    const Rect left = VisiblePart(*rect, text);
+    return left.width >= rect->width / 2 && left.height >= rect->height / 2;
 }
 
 Ref<Node> WindowOf(Ref<Node> part) {

@@ -14,6 +14,9 @@ namespace checks {
 
 /// The amounts that a text shows: "500", "1,200", "2.5K".
 std::vector<std::int64_t> AmountsIn(const std::string& text);
+/// Whether a text can be read where it stands: its list's edges leave at least half of it. A price cut off below a
+/// list shows no price, though its label is there; one still fading in, or half under another window, has been seen.
+bool ReadableInItsList(const Ref<Node>& text);
 /// What the player holds of each item and resource, by id.
 std::map<int, std::int64_t> Holdings();
 /// A text of the table as a pattern in which each placeholder ("{0}") catches what filled it.

@@ -73,7 +73,9 @@ void Driver::NoteTappedAmounts(Vec2 point) {
     while (!parts.empty()) {
         const Ref<Node> part = parts.back();
         parts.pop_back();
-        for (const std::int64_t amount : AmountsIn(TextOf(part))) m_TappedAmounts.insert(amount);
+        if (ReadableInItsList(part)) {
+            for (const std::int64_t amount : AmountsIn(TextOf(part))) m_TappedAmounts.insert(amount);
+        }
         for (const Ref<Node>& child : part->Children())
             if (child->IsActive()) parts.push_back(child);
     }

@@ -278,6 +278,7 @@ void Driver::ExpectTrueTexts() {
         if (!text.empty() && node->FindInParents<MessageBoard>() && IsShown(node)) toastTexts.push_back(node);
         if (text.find_first_of("0123456789") == text.npos) continue;
         countingTexts.push_back(text);
+        if (!ReadableInItsList(node)) continue;
         for (const std::int64_t amount : AmountsIn(text)) {
             shownAmounts.insert(amount);
             // A player who said yes to a price, and may have asked not to be asked again, has agreed to it.

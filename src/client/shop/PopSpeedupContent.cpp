@@ -30,6 +30,7 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/counts/UI_Slider_Count.h"
 #include "client/ui/widgets/lists/InfiniteItemCollection.h"
+#include "client/ui/widgets/lists/ShownWhole.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
@@ -665,8 +666,14 @@ void PopSpeedupContent::UseItemSelectCallback(std::vector<int> parameters, int u
 
 // Buying
 
+// A price cut off at the list's edge is brought into view by the tap, which pays nothing: the player may have asked
+// not to be asked before credits are spent, and then the button is all that names the price.
+bool PopSpeedupContent::PriceInView(const Ref<UniversalButton>& button) {
+    return !button || ShowsWholeElseReveal(button->GetNode());
+}
+
 void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
-    if (!currData || !currData->storeData) return;
+    if (!currData || !currData->storeData || !PriceInView(btnUseGemCtrl_)) return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;
@@ -689,7 +696,7 @@ void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
-    if (!currData || !currData->storeData) return;
+    if (!currData || !currData->storeData || !PriceInView(btnUseStarCtrl_)) return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;
@@ -717,6 +724,7 @@ void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
 }
 
 void PopSpeedupContent::OnClickCompleteGem() {
+    if (!PriceInView(btnUseGemCtrl_)) return;
     if (const Ref<PopSpeedup> popUp = PopSpeedup::Instance()) popUp->SequenceSpeedDone();
 }
 

@@ -94,6 +94,7 @@ private:
     int UseAllowed() const;
     void _PressUpdate();
     void KeepingUseSingleItem();
+    static bool PriceInView(const Ref<UniversalButton>& button);
     void OpenLimitConfirm(const std::string& line, Action<> act, bool offerNoShow);
     static void OnCancelPopWindow();
     Action<> UseAction() const;

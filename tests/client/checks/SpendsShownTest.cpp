@@ -56,6 +56,30 @@ TEST_F(SpendsShown, ASpendOfAnAmountThatNoWindowShowedFails) {
     EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("433 credits were spent")));
 }
 
+// A price whose label lies cut off below its list's edge, as a row's Buy and Use at the foot of a window's list, names
+// no price: what it takes, once the player has asked not to be asked, was spent unseen. Brought into the list, it was.
+TEST_F(SpendsShown, APriceCutOffAtItsListsEdgeIsNoPriceShown) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "5000"});
+    driver.Wait(1);
+    driver.Show("tests/client/checks/Texts.xml");
+    const Ref<Node> listing = Node::FindInWorld("UI Root")->Child("Listing");
+    listing->SetActive(true);
+    const Ref<Node> row = listing->Child("List/Row");
+    const Vec3 inside = row->LocalPosition();
+    row->SetLocalPosition(inside + Vec3{0, -24, 0});
+    Ask("Buy and Use");
+    row->GetComponent<ui::Label>()->SetText("3,600");
+    driver.Frames(1);
+    driver.ExpectTrueTexts();
+    Spend(3600);
+    EXPECT_THAT([&] { driver.ExpectTrueTexts(); }, ThrowsMessage<JourneyFailure>(HasSubstr("3600 credits were spent")));
+    row->SetLocalPosition(inside + Vec3{0, 90, 0});
+    driver.Frames(1);
+    driver.ExpectTrueTexts();
+    Spend(3600);
+    EXPECT_NO_THROW(driver.ExpectTrueTexts());
+}
+
 // Random play delays an answer by up to 8 s, and a buy that waits for it spends many fast moves after its price was
 // shown; a price shown longer ago than that pays for nothing.
 TEST_F(SpendsShown, ASpendAnsweredLateIsHeldToThePricesShownWhileItWaited) {
