@@ -502,6 +502,13 @@ void PopSpeedupContent::OnInputValueChange() {
 
 // Using
 
+// The rows show grey while a use or a purchase waits for its answer, and take no tap meanwhile: a purchase that landed
+// while a use waited was bought and never used.
+bool PopSpeedupContent::Waits() {
+    const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
+    return popUp && popUp->IsWaiting();
+}
+
 void PopSpeedupContent::UseItem(std::vector<int> parameters, int useAmount) {
     EnableDetectPress = true;
     if (useAmount > 0 && parameters.size() > 1) {
@@ -516,7 +523,7 @@ Action<> PopSpeedupContent::UseAction() const {
 }
 
 void PopSpeedupContent::OnClickUseItem() {
-    if (!currData) return;
+    if (!currData || Waits()) return;
     const Action<> act = UseAction();
     if (!CheckItemUseLimit(act, m_CurrnetQuantity)) return;
     if (UseAllowed() > 0) return;
@@ -673,7 +680,7 @@ bool PopSpeedupContent::PriceInView(const Ref<UniversalButton>& button) {
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
-    if (!currData || !currData->storeData || !PriceInView(btnUseGemCtrl_)) return;
+    if (!currData || !currData->storeData || Waits() || !PriceInView(btnUseGemCtrl_)) return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;
@@ -696,7 +703,7 @@ void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
-    if (!currData || !currData->storeData || !PriceInView(btnUseStarCtrl_)) return;
+    if (!currData || !currData->storeData || Waits() || !PriceInView(btnUseStarCtrl_)) return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;

@@ -95,6 +95,7 @@ private:
     void _PressUpdate();
     void KeepingUseSingleItem();
     static bool PriceInView(const Ref<UniversalButton>& button);
+    static bool Waits();
     void OpenLimitConfirm(const std::string& line, Action<> act, bool offerNoShow);
     static void OnCancelPopWindow();
     Action<> UseAction() const;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/CoreCalls.h"
@@ -117,7 +118,7 @@ void PopSpeedup::CancelTimeout() {
 }
 
 void PopSpeedup::UseItem(int itemID, int useAmount) {
-    if (LockedForResp) return;
+    if (IsWaiting()) return;
     // A count of none, or of more than is held, is refused here, before anything is sent.
     if (useAmount < 1 || SysPluginResource::Instance()->GetResourceValue(itemID) < useAmount) return;
     SendUse(itemID, useAmount);
@@ -270,7 +271,8 @@ void PopSpeedup::UseCaptainExpCallback(int result, int captainID, int itemID) {
 // Buying and completing
 
 void PopSpeedup::BuyAndUse(int storeItemID, int billType) {
-    if (currTradeID >= 0) return;
+    // What is bought is used at once, which a use still waiting for its answer would leave undone.
+    if (IsWaiting()) return;
     const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(storeItemID);
     if (!offer) return;
     currTradeID = storeItemID;
@@ -286,10 +288,11 @@ void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
         return;
     }
     PopSpeedup& window = *_instance;
+    const int traded = std::exchange(window.currTradeID, -1);
     window.UpdateUserData(window.objDeveloping ? window.objDeveloping->currSequenceID : 0);
     CancelTimeout();
     if (IsSuccess(result)) {
-        if (const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(window.currTradeID)) {
+        if (const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(traded)) {
             if (SysPluginData::GetItemData(offer->m_SellItemID)) {
                 window.m_UsingBought = window.m_TradeReplaces;
                 window.UseItem(offer->m_SellItemID, 1);
@@ -299,7 +302,6 @@ void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
     } else {
         Msg::ShowRefusal(kErrorCode, result);
     }
-    window.currTradeID = -1;
 }
 
 void PopSpeedup::SequenceSpeedDone() {
