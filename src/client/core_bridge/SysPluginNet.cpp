@@ -63,6 +63,10 @@ bool SysPluginNet::SendWaiting(const std::function<bool()>& send) {
     return sent;
 }
 
+bool SysPluginNet::CommandUnderWay() {
+    return SysPlugin::instance && SysPlugin::instance->Net && SysPlugin::instance->Net->IsWaitingCmd();
+}
+
 bool SysPluginNet::StopWaitCmd() {
     std::exchange(m_Wait, {}).Stop();
     return true;

@@ -24,6 +24,9 @@ public:
     bool StopWaitCmd();
     /// Whether a request waits for its answer under the command wait.
     bool IsWaitingCmd() const { return static_cast<bool>(m_Wait); }
+    /// The same for the game's connection: a window whose orders go under the command wait takes no other meanwhile,
+    /// past the moment that the wait notice goes, and shows it.
+    static bool CommandUnderWay();
     /// Sends a request under the command wait, which its answer, a refusal or a lost connection ends. False when a
     /// wait is running already, and when the request is not sent, which then leaves no wait running.
     bool SendWaiting(const std::function<bool()>& send);

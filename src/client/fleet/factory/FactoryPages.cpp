@@ -1,7 +1,10 @@
 #include "client/fleet/factory/FactoryPages.h"
 
+#include <utility>
+
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/factory/FactoryClasses.h"
@@ -13,6 +16,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/LevelMarks.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Format.h"
@@ -59,6 +63,38 @@ int QueueType() {
 
 void BackToNormal() {
     Factory_Ship_New_Panel_Static::SetMode(Factory_Ship_New_Panel_Static::Mode::MODE_NORMAL);
+}
+
+namespace {
+
+ButtonEnum::eStatus StatusOf(const SingleLineButton& button) {
+    return button.GetButtonStatus();
+}
+
+ButtonEnum::eStatus StatusOf(const UniversalButton& button) {
+    return button.GetStatus();
+}
+
+template <class Button>
+void GreyWhileOrderWaits(bool& shown, std::initializer_list<Ref<Button>> buttons, const Action<>& refresh) {
+    if (SysPluginNet::CommandUnderWay()) {
+        shown = true;
+        for (const Ref<Button>& button : buttons) {
+            if (button && StatusOf(*button) != ButtonEnum::GRAY) button->SetStatus(ButtonEnum::GRAY);
+        }
+        return;
+    }
+    if (std::exchange(shown, false) && refresh) refresh();
+}
+
+}  // namespace
+
+void ShowOrderWaits(bool& shown, std::initializer_list<Ref<SingleLineButton>> buttons, const Action<>& refresh) {
+    GreyWhileOrderWaits(shown, buttons, refresh);
+}
+
+void ShowOrderWaits(bool& shown, std::initializer_list<Ref<UniversalButton>> buttons, const Action<>& refresh) {
+    GreyWhileOrderWaits(shown, buttons, refresh);
 }
 
 void GuardOrder() {

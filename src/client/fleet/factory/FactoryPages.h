@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "platform/scene/Component.h"
 
 class SingleLineButton;
+class UniversalButton;
 
 /// What the factory's pages share: the names of their list rows, the stacks behind them, the window's mode, the
 /// guard of an order and the home base's factory icon.
@@ -28,6 +30,10 @@ int DesignCap();
 /// The production queue of the window's class.
 int QueueType();
 void BackToNormal();
+/// Called every frame: greys the page's order buttons while an order waits for its answer, past the moment that the
+/// wait notice goes (`shown` keeps that they are), and calls `refresh` to set their looks again once it is in.
+void ShowOrderWaits(bool& shown, std::initializer_list<Ref<SingleLineButton>> buttons, const Action<>& refresh);
+void ShowOrderWaits(bool& shown, std::initializer_list<Ref<UniversalButton>> buttons, const Action<>& refresh);
 /// Before an order: without an answer the veil closes and the window takes orders again.
 void GuardOrder();
 /// The shared countdown's end for a queue that the home base shows.

@@ -6,6 +6,7 @@
 #include "client/core_bridge/ShipType.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -79,6 +80,11 @@ void Factory_Ship_New_Page_Ship_Confirm::CreationSetUp() {
 void Factory_Ship_New_Page_Ship_Confirm::OnStarted() {
     SysPluginResource::Instance()->RegistResourceChangeNotify(
         {this, &Factory_Ship_New_Page_Ship_Confirm::RefreshImmediatelyDoneBtn});
+}
+
+void Factory_Ship_New_Page_Ship_Confirm::OnFrame() {
+    ShowOrderWaits(m_ShownWaiting, {SingleLineButton_Btn_Res, SingleLineButton_Btn_Ruby},
+                   {this, &Factory_Ship_New_Page_Ship_Confirm::SetResourceCost});
 }
 
 void Factory_Ship_New_Page_Ship_Confirm::OnDestroyed() {
@@ -208,19 +214,25 @@ void Factory_Ship_New_Page_Ship_Confirm::Send(bool byCredits) {
     TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
     TimeoutManager::Instance().StartTimeout(true);
     if (byCredits) Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_WAIT_RESP);
-    SysPluginShip::CombineShipRequest(PickedId(), byCredits, modules);
+    if (SysPluginShip::CombineShipRequest(PickedId(), byCredits, modules)) return;
+    // Another order still waits for its answer: this one went nowhere, and the page takes it again once that is in.
+    TimeoutManager::Instance().CancelTimeout(true);
+    BackToNormal();
+    SetResourceCost();
 }
 
 void Factory_Ship_New_Page_Ship_Confirm::_OnClickConfirm() {
-    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance ||
+        SysPluginNet::CommandUnderWay())
+        return;
     if (!resEnough) return Msg::Show(kNotEnough);
     Send(false);
-    SingleLineButton_Btn_Res->SetStatus(ButtonEnum::GRAY);
-    ButtonOf(SingleLineButton_Btn_Res)->SetInteractable(false);
 }
 
 void Factory_Ship_New_Page_Ship_Confirm::OnCreate_ByGem() {
-    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance ||
+        SysPluginNet::CommandUnderWay())
+        return;
     if (resEnough) return Msg::Show(kAllCovered);
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, _needCreditCost,
                                     {this, &Factory_Ship_New_Page_Ship_Confirm::ConfirmUse},

@@ -47,6 +47,7 @@ public:
 private:
     void OnCreated() override { CreationSetUp(); }
     void OnStarted() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
     void Send(bool byCredits);
@@ -60,4 +61,6 @@ private:
     std::array<Ref<Node>, kSlots> _Slot_Module{};
     Ref<Node> _NoneCost;
     Ref<SingleLineButton> SingleLineButton_Btn_Res, SingleLineButton_Btn_Ruby;
+    /// Fit and Instant are grey while an order waits for its answer.
+    bool m_ShownWaiting = false;
 };

@@ -880,6 +880,11 @@ void Factory_Ship_New_Page_Ship_Main::OnUpdate() {
         SingleLineButton_Btn_Res->SetStatus(jobReady ? ButtonEnum::BLUE : ButtonEnum::GRAY);
     if (!m_GemBtnSta && SingleLineButton_Btn_Ruby)
         SingleLineButton_Btn_Ruby->SetStatus(jobReady ? ButtonEnum::GREEN : ButtonEnum::GRAY);
+    // Build and Instant likewise while an order sent from another page waits for its answer.
+    ShowOrderWaits(
+        m_ShownWaiting,
+        {m_IsSpeedUp ? nullptr : SingleLineButton_Btn_Res, m_GemBtnSta ? SingleLineButton_Btn_Ruby : nullptr},
+        {this, &Factory_Ship_New_Page_Ship_Main::SetResourceCost});
     if (mode == Mode::MODE_PREPARE && !m_ListLoaded && SysPlugin::instance &&
         SysPlugin::instance->LoadXML->bLoadXMLFinish)
         MakeUnitListByRef(_LoadIndex);

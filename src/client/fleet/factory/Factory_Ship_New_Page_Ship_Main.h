@@ -143,6 +143,8 @@ public:
     bool resEnough = true;
     int needCreditCost = 0;
     bool m_GemBtnSta = true;
+    /// Build and Instant are grey while an order waits for its answer.
+    bool m_ShownWaiting = false;
     bool _CreateByRuby = false;
     std::vector<SortClass> m_Sort_List_Ship;
 

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/TimeManager.h"
@@ -269,7 +270,9 @@ void Factory_Ship_New_Page_Ship_Main::OnClickAddResource(int resType, int) {
 // Orders
 
 void Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes() {
-    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance ||
+        SysPluginNet::CommandUnderWay())
+        return;
     if (!resEnough) return Msg::Show(kNotEnough);
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
     GuardOrder();
@@ -319,7 +322,9 @@ void Factory_Ship_New_Page_Ship_Main::ShowOrderedShip(int design) {
 }
 
 void Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem() {
-    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance ||
+        SysPluginNet::CommandUnderWay())
+        return;
     const ShipInstancePlugin ship = ShipOf(m_SelectedId);
     const int count = _Component ? _Component->GetCount() : 0;
     const int price = m_IsUpgrade ? SysPluginShip::GetEvolutionShipSpeedDoneCost(ship.m_ID, count)
@@ -471,8 +476,8 @@ void Factory_Ship_New_Page_Ship_Main::SpeedUpBtnChangeToGemBtn() {
 bool Factory_Ship_New_Page_Ship_Main::HasJobToSpeedUp() const {
     // Until the order's answer has set the running job up, there is nothing to price: a second tap of Build, which has
     // turned to Speed Up under the finger, opens nothing.
-    return Factory_Ship_New_Panel_Static::CurrentMode() == Mode::MODE_NORMAL && m_SquenceData && m_Procing_ID != 0 &&
-           engine::Time::UnscaledNow() >= m_OrderedAt + kSecondTapRest;
+    return Factory_Ship_New_Panel_Static::CurrentMode() == Mode::MODE_NORMAL && !SysPluginNet::CommandUnderWay() &&
+           m_SquenceData && m_Procing_ID != 0 && engine::Time::UnscaledNow() >= m_OrderedAt + kSecondTapRest;
 }
 
 void Factory_Ship_New_Page_Ship_Main::OnClickSpeedUpProc() {

@@ -7,6 +7,7 @@
 #include "client/core_bridge/ShipType.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
@@ -122,6 +123,8 @@ void Factory_Ship_New_Page_Ship_Make::OnDestroyed() {
 
 void Factory_Ship_New_Page_Ship_Make::OnFrame() {
     if (_Component) _Component->_Update();
+    ShowOrderWaits(m_ShownWaiting, {SingleLineButton_Btn_Res, SingleLineButton_Btn_Ruby},
+                   {this, &Factory_Ship_New_Page_Ship_Make::SetResourceCost});
 }
 
 int Factory_Ship_New_Page_Ship_Make::Count() const {
@@ -219,7 +222,9 @@ void Factory_Ship_New_Page_Ship_Make::UpdateImmediatelyDoneBtn() {
 }
 
 void Factory_Ship_New_Page_Ship_Make::OnCreate_ByRes() {
-    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance ||
+        SysPluginNet::CommandUnderWay())
+        return;
     if (!resEnough) return Msg::Show(kNotEnough);
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
     TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
@@ -237,7 +242,9 @@ void Factory_Ship_New_Page_Ship_Make::OnCreate_ByRes() {
 }
 
 void Factory_Ship_New_Page_Ship_Make::OnCreate_ByGem() {
-    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance) return;
+    if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance ||
+        SysPluginNet::CommandUnderWay())
+        return;
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT,
                                     SysPluginShip::GetBuildShipSpeedDoneCost(Picked().m_ID, Count()),
                                     {this, &Factory_Ship_New_Page_Ship_Make::ConfirmUse}, CreditConfirmWindow::kSpend,

@@ -62,4 +62,6 @@ private:
     Ref<ui::Button> _Button_Sub_Count, _Button_Add_Count;
     Ref<ui::Label> _Label_Count;
     Ref<UI_Slider_Count> _Component;
+    /// Build and Instant are grey while an order waits for its answer.
+    bool m_ShownWaiting = false;
 };

@@ -76,7 +76,8 @@ bool SysPluginShip::CancelBuildShip(int id, int count) {
 }
 
 bool SysPluginShip::EvolveShip(int shipId, int number, bool isCredit) {
-    return core_api::GamePlayer_EvolveShip(shipId, number, isCredit, CoreCallback<&Resp_EvolveShip>);
+    return SendWaiting(
+        [=] { return core_api::GamePlayer_EvolveShip(shipId, number, isCredit, CoreCallback<&Resp_EvolveShip>); });
 }
 
 bool SysPluginShip::GetShipRes(int shipId, int number, int& out_size, std::span<int> types, std::span<int> values) {
@@ -90,9 +91,12 @@ bool SysPluginShip::GetShipEvolutionRes(int shipId, int number, int& out_size, s
                       [=](auto... out) { return core_api::GamePlayer_GetShipEvolutionRes(shipId, number, out...); });
 }
 
-void SysPluginShip::CombineShipRequest(int instanceID, bool byCredit, std::span<const int> modules) {
-    core_api::GamePlayer_MountShip(instanceID, byCredit, CountOf(modules), modules.data(),
-                                   CoreCallback<&Resp_CombineShip>);
+bool SysPluginShip::CombineShipRequest(int instanceID, bool byCredit, std::span<const int> modules) {
+    return SendWaiting([=] {
+        core_api::GamePlayer_MountShip(instanceID, byCredit, CountOf(modules), modules.data(),
+                                       CoreCallback<&Resp_CombineShip>);
+        return true;
+    });
 }
 
 void SysPluginShip::GetBaseModule(std::span<int> modules) {

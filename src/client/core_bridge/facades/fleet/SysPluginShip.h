@@ -42,7 +42,7 @@ public:
     static void GetShipBuffData() { core_api::GamePlayer_GetShipBuffData(); }
 
     // Building and upgrading
-    /// These two start the command wait, and send nothing while one is running.
+    /// These start the command wait, and send nothing while one is running.
     static bool BuildShip(int shipId, int number, bool byRuby);
     static bool CancelBuildShip(int id, int count);
     static bool EvolveShip(int shipId, int number, bool isCredit);
@@ -65,8 +65,8 @@ public:
         return core_api::GamePlayer_GetShipEvolutionSpeedDoneCost(shipId, number);
     }
 
-    // Modules: a module for each slot, 0 for an empty one.
-    static void CombineShipRequest(int instanceID, bool byCredit, std::span<const int> modules);
+    // Modules: a module for each slot, 0 for an empty one. Under the command wait, as the orders above.
+    static bool CombineShipRequest(int instanceID, bool byCredit, std::span<const int> modules);
     static bool CancelMountShip(int) { return false; }
     static int GetMountShipModuleSpeedDoneCost(int) { return 0; }
     static void GetBaseModule(std::span<int> modules);
