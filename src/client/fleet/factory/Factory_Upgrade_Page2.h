@@ -68,6 +68,7 @@ public:
 
 private:
     void OnEnabled() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
     void SetUpConditions();
@@ -125,5 +126,7 @@ private:
     bool bAllow_Item = true;
     /// No job runs and every requirement is met, so that a start may be asked for.
     bool m_Startable = true;
+    /// Upgrade and Instant are grey while an order waits for its answer.
+    bool m_ShownWaiting = false;
     bool m_Listening = false;
 };

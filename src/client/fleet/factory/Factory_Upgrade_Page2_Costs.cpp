@@ -3,6 +3,7 @@
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/fleet/SysPluginDrawingTech.h"
@@ -353,7 +354,7 @@ void Factory_Upgrade_Page2::OnClickRes() {
     if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) Msg::Show(kLevelBusy);
     if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) Msg::Show(kClassBusy);
     if (!bAllow || !bAllow_Res || !bAllow_Item) return Msg::Show(kNotMet);
-    if (Factory_Upgrade_Main::Mode() != Mode::MODE_NORMAL) return;
+    if (Factory_Upgrade_Main::Mode() != Mode::MODE_NORMAL || SysPluginNet::CommandUnderWay()) return;
     SendStart(false);
 }
 
@@ -361,7 +362,7 @@ void Factory_Upgrade_Page2::OnClickRuby() {
     if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) Msg::Show(kLevelBusy);
     if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) Msg::Show(kClassBusy);
     if (!bAllow || !bAllow_Item) return Msg::Show(kNotMet);
-    if (Factory_Upgrade_Main::Mode() != Mode::MODE_NORMAL) return;
+    if (Factory_Upgrade_Main::Mode() != Mode::MODE_NORMAL || SysPluginNet::CommandUnderWay()) return;
     const int price =
         Factory_Upgrade_Main::Function() == 2
             ? SysPluginDrawingTech::GetDrawingTechUpQualitySpeedDoneCost(Factory_Upgrade_Page1::Selection().m_tableID)
@@ -381,11 +382,22 @@ void Factory_Upgrade_Page2::SendStart(bool byCredits) {
     static const bool registered = (TimeoutManager::RegisterOnTimeoutComplete(&BackToNormal), true);
     (void)registered;
     TimeoutManager::Instance().StartTimeout(true);
-    if (Factory_Upgrade_Main::Function() == 2) {
-        SysPluginDrawingTech::DrawingTechUpQuality(Factory_Upgrade_Page1::Selection().m_tableID, byCredits);
-    } else {
-        SysPluginDrawingTech::DrawingTechResearch(Factory_Upgrade_Page1::SelectedIdOfLivePage(), byCredits);
-    }
+    const bool sent =
+        Factory_Upgrade_Main::Function() == 2
+            ? SysPluginDrawingTech::DrawingTechUpQuality(Factory_Upgrade_Page1::Selection().m_tableID, byCredits)
+            : SysPluginDrawingTech::DrawingTechResearch(Factory_Upgrade_Page1::SelectedIdOfLivePage(), byCredits);
+    if (sent) return;
+    // Another order still waits for its answer: this one went nowhere, and the page takes it again once that is in.
+    TimeoutManager::Instance().CancelTimeout(true);
+    BackToNormal();
+    _CreateByRuby = false;
+    CheckAll();
+}
+
+void Factory_Upgrade_Page2::OnFrame() {
+    // While the order waits for its answer, past the moment that the wait notice goes, the page takes no other.
+    factory_pages::ShowOrderWaits(m_ShownWaiting, {SingleLineButton_Btn_Res, SingleLineButton_Btn_Ruby},
+                                  {this, &Factory_Upgrade_Page2::CheckAll});
 }
 
 void Factory_Upgrade_Page2::_DLL_Check(int result) {

@@ -20,11 +20,13 @@ bool SysPluginDrawingTech::GetUpQualityRes(int id, int& out_size, std::span<int>
 }
 
 bool SysPluginDrawingTech::DrawingTechResearch(int id, bool byRuby) {
-    return core_api::GamePlayer_DrawingTechResearch(id, byRuby, CoreCallback<&Resp_DrawingTechResearch>);
+    return SysPlugin::instance->Net->SendWaiting(
+        [=] { return core_api::GamePlayer_DrawingTechResearch(id, byRuby, CoreCallback<&Resp_DrawingTechResearch>); });
 }
 
 bool SysPluginDrawingTech::DrawingTechUpQuality(int id, bool byRuby) {
-    return core_api::GamePlayer_DrawingTechUpQuality(id, byRuby, CoreCallback<&Resp_DrawingTechResearch>);
+    return SysPlugin::instance->Net->SendWaiting(
+        [=] { return core_api::GamePlayer_DrawingTechUpQuality(id, byRuby, CoreCallback<&Resp_DrawingTechResearch>); });
 }
 
 bool SysPluginDrawingTech::CanelDrawingTechResearch(int id) {

@@ -57,6 +57,7 @@ public:
     static bool IsQualityTop(int id) { return core_api::GamePlayer_IsQualityTop(id); }
 
     // Requests
+    /// These two start the command wait, and send nothing while one is running.
     static bool DrawingTechResearch(int id, bool byRuby);
     static bool DrawingTechUpQuality(int id, bool byRuby);
     static bool CanelDrawingTechResearch(int id);
