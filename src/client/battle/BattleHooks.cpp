@@ -7,7 +7,9 @@
 #include "client/battle/regional/BattleInterface.h"
 #include "client/battle/regional/BattleLog.h"
 #include "client/battle/regional/MainBattle.h"
+#include "client/battle/stellar_war/StellarWarUICtrl.h"
 #include "client/hud/FeatureCalls.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -19,7 +21,11 @@ namespace {
     };
     hud.tutorialMonsterBattle = [] { BattleInterface::m_bTutorialMonsterBattle = true; };
     hud.pveBattleData = &BattleInterface::SetPvEData;
-    hud.replayReturnsTo = [](int scene) { BattleUIManager::ReturnScene = scene; };
+    hud.replayReturnsTo = [](Ref<engine::Scene> replay, int scene) {
+        if (!replay) return;
+        if (const Ref<BattleUIManager> battle = replay->FindComponent<BattleUIManager>()) battle->ReturnTo(scene);
+        if (const Ref<StellarWarUICtrl> war = replay->FindComponent<StellarWarUICtrl>()) war->ReturnTo(scene);
+    };
     hud.playBattleMusic = &BattleSceneCtrl::PlayMusic;
     hud.toggleBattleLog = [] { return std::exchange(BattleLog::SAVELOG, !BattleLog::SAVELOG); };
     return true;

@@ -74,11 +74,16 @@ void PlayerBattleMain::PlayReport(Shared<BaseWarBattleReport> report) {
 
 void PlayerBattleMain::LoadSelf() {
     if (!FlowMgr::instance) return;
-    // The home scene is unloaded while the replay plays, so the way back remembers where the player came from.
-    CameFromHome = FlowMgr::GetCurrSceneIdx() == Scene::Home;
-    SceneCallback hide;
-    if (MainUIMgr::instance) hide = {MainUIMgr::instance, &MainUIMgr::HideMainUI};
-    FlowMgr::instance->LoadScene(Scene::BaseWar, nullptr, hide, 0);
+    // The home scene is unloaded while the replay plays, so the way back is told where the player came from.
+    const bool fromHome = FlowMgr::GetCurrSceneIdx() == Scene::Home;
+    const Ref<MainUIMgr> hud = MainUIMgr::instance;
+    FlowMgr::instance->LoadScene(Scene::BaseWar, nullptr,
+                                 SceneCallback::Ownerless([fromHome, hud](Ref<engine::Scene> scene) {
+                                     if (const Ref<PlayerBattleMain> battle = scene->FindComponent<PlayerBattleMain>())
+                                         battle->m_CameFromHome = fromHome;
+                                     if (hud) hud->HideMainUI(scene);
+                                 }),
+                                 0);
 }
 
 void PlayerBattleMain::AddNextTroopByReport(const Maybe<int64_t>& reportID) {
@@ -204,7 +209,7 @@ void PlayerBattleMain::BackHome() {
     if (m_UICtrl && m_UICtrl->Manager()) UIManager::Instance().RemoveUI(m_UICtrl->Manager()->GetNode(), false);
     if (SysPlugin::instance && SysPlugin::instance->Mail) SysPluginMail::PlayerBaseWarCancelWatch();
     if (!MainUIMgr::instance) return;
-    if (MyHome::instance || CameFromHome) {
+    if (MyHome::instance || m_CameFromHome) {
         MainUIMgr::instance->BtnClick_Home(nullptr);
     } else {
         MainUIMgr::instance->BtnClick_Galaxy(nullptr);

@@ -52,8 +52,6 @@ public:
     static inline bool IsTest = false;
     /// Seconds since the troop phase began; the groups start a command once it reaches the command's round.
     static inline float StateRunTime = 0;
-    /// Whether the replay was opened from the home base, which it then leads back to.
-    static inline bool CameFromHome = false;
     /// The next report waiting to be played.
     static inline Shared<BaseWarBattleReport> TempRepo;
 
@@ -128,6 +126,8 @@ public:
     Ref<PlayerBattleUICtrl> m_UICtrl;
     Ref<TrapEffectCtrl> m_TrapCtrl;
     int CurrLevel = 0;
+    /// Whether the replay was opened from the home base, which it then leads back to; given as the scene is asked for.
+    bool m_CameFromHome = false;
 
     // Kept while it plays
     UpdateFunc CurUpdateFunc = &PlayerBattleMain::UpdateFuncIdle;

@@ -154,8 +154,8 @@ struct FeatureCalls {
     Upcall<void(const std::vector<TroopInfoPlugin>* troops, const std::vector<FleetData>* enemy, bool won,
                 int startSec)>
         pveBattleData;
-    /// The main scene that the battle replay goes back to.
-    Upcall<void(int scene)> replayReturnsTo;
+    /// The main scene that the battle replay, just loaded, goes back to.
+    Upcall<void(Ref<engine::Scene> replay, int scene)> replayReturnsTo;
     Upcall<void()> playBattleMusic;
     /// The testers' switch of the battle log: whether it was on.
     Upcall<bool()> toggleBattleLog;

@@ -529,6 +529,7 @@ private:
 
     /// Tells the player, and changes nothing, when the scene is missing.
     static bool Open(int scene, Backdrop backdrop, SceneAction loaded = nullptr, int param = 0);
+    SceneAction ReplayLoaded(int from);
     /// Freezes the main scene's picture for a window that is about to open; false when that window is missing.
     static bool FreezeFor(int scene);
     /// Takes the player from the base to the map; `byPlayer` lets the map check for its own tutorials.

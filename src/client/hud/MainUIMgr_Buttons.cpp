@@ -319,17 +319,26 @@ void MainUIMgr::BtnClick_PrePare(Ref<Node>) {
     Open(Scene::GalaxyTools, Backdrop::Frozen, {this, &MainUIMgr::BattleAssignDone});
 }
 
+// What follows a replay's load: it is told the main scene that its way back leads to, and the HUD goes.
+MainUIMgr::SceneAction MainUIMgr::ReplayLoaded(int from) {
+    return {this, [this, from](Ref<engine::Scene> replay) {
+                FeatureCalls::Hooks().replayReturnsTo(replay, from);
+                HideMainUI(replay);
+            }};
+}
+
 void MainUIMgr::BtnClick_StellarWar(Ref<Node>) {
+    const int from = FlowMgr::GetCurrSceneIdx();
     FeatureCalls::Hooks().leaveForReplay();
-    Open(Scene::StarWar, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
+    Open(Scene::StarWar, Backdrop::Frozen, ReplayLoaded(from));
 }
 
 void MainUIMgr::BtnClick_Battle(Ref<Node>) {
     if (!FlowMgr::instance->CheckScene(Scene::BattleReplay)) return;
-    FeatureCalls::Hooks().replayReturnsTo(FlowMgr::GetCurrSceneIdx());
+    const int from = FlowMgr::GetCurrSceneIdx();
     FeatureCalls::Hooks().leaveForReplay();
     FeatureCalls::Hooks().playBattleMusic();
-    Open(Scene::BattleReplay, Backdrop::Frozen, {this, &MainUIMgr::HideMainUI});
+    Open(Scene::BattleReplay, Backdrop::Frozen, ReplayLoaded(from));
 }
 
 void MainUIMgr::BtnClick_Empty(Ref<Node>) {

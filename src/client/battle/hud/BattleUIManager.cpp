@@ -412,7 +412,7 @@ void BattleUIManager::BackHome() {
     // The overlay went away with its touch blocked when the replay came.
     hud->BlockMainUITouch(false);
     // The home base was unloaded for the replay, so where the replay was entered from says where to go back to.
-    if (MyHome::instance || ReturnScene == Scene::Home) {
+    if (MyHome::instance || m_ReturnScene == Scene::Home) {
         hud->BtnClick_Home(nullptr);
     } else {
         hud->BtnClick_Galaxy(nullptr);

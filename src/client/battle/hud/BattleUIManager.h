@@ -31,8 +31,6 @@ public:
     static constexpr std::string_view kScene = "UI/Scenes/BattleUI";
 
     static Ref<BattleUIManager> Instance() { return instance; }
-    /// The main scene that the way back leads to: the home base or the galaxy map, as the replay was entered from.
-    static inline int ReturnScene = 0;
     /// The HUD scene has loaded and been wired; the opening waits for it.
     static inline bool bBattleUIReady = false;
 
@@ -126,11 +124,15 @@ public:
     Ref<BattleUIEnd> m_UIEnd;
     Ref<ui::Panel> Obj_UIHPNumber_Panel;
 
+    /// The main scene that the way back leads to: the home base or the galaxy map, as the replay was entered from.
+    void ReturnTo(int scene) { m_ReturnScene = scene; }
+
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
 private:
+    int m_ReturnScene = 0;
     Task LoadScene(std::string path);
     Task _LoadScene(std::string path, engine::LoadMode mode, bool bMerge, Action<> callback);
     void LoadDone(Ref<engine::Scene> scene);

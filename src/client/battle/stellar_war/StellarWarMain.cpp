@@ -17,7 +17,6 @@
 #include "client/battle/weapons/Weapon.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/battle/SysPluginStellarWar.h"
-#include "client/home/MyHome.h"
 #include "client/mail/SysPluginMail.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
@@ -149,7 +148,6 @@ void CloneWarpMererial(const Ref<Node>& warp, bool isAtk, int queue) {
 
 void StellarWarMain::SetWarReport(Shared<ReportBase> showReport) {
     Report = showReport ? showReport.As<StellarWarReportBase>() : Shared<StellarWarReportBase>();
-    StellarWarUICtrl::EnteredFromHome = static_cast<bool>(MyHome::instance);
 }
 
 StellarWarMain::Side StellarWarMain::SideOf(bool isAtk) {

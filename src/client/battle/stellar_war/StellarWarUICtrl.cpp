@@ -6,6 +6,7 @@
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/SysPluginMail.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/UIManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Scene.h"
@@ -28,12 +29,12 @@ Task StellarWarUICtrl::LoadHud() {
     if (!Obj_UIRoot) co_return;
     m_UICtrl = Obj_UIRoot->FindInChildren<UIStellarWarCtrl>(true);
     if (!m_UICtrl) co_return;
-    m_UICtrl->SetBtnExitCall(Action<>(&StellarWarUICtrl::BackHome));
-    m_UICtrl->SetBtnEndBackCall(Action<>(&StellarWarUICtrl::BackHome));
+    m_UICtrl->SetBtnExitCall({this, &StellarWarUICtrl::BackHome});
+    m_UICtrl->SetBtnEndBackCall({this, &StellarWarUICtrl::BackHome});
     m_UICtrl->SetBtnEndReplayCall({this, &StellarWarUICtrl::Replay});
     // The back key leaves the replay as its exit button does; windows opened over it close first. Once the scene is
     // gone the entry stays quiet.
-    UIManager::Instance().AddScene(Obj_UIRoot, {this, [] { BackHome(); }});
+    UIManager::Instance().AddScene(Obj_UIRoot, {this, &StellarWarUICtrl::BackHome});
     s_BackKeyHud = Obj_UIRoot;
     m_IsLoadDone = true;
 }
@@ -47,10 +48,14 @@ void StellarWarUICtrl::BackHome() {
     UIManager::Instance().RemoveUI(std::exchange(s_BackKeyHud, nullptr), false);
     SysPluginMail::PlayerBaseWarCancelWatch();
     if (!MainUIMgr::instance) return;
-    if (MyHome::instance || EnteredFromHome)
+    if (MyHome::instance || m_EnteredFromHome)
         MainUIMgr::instance->BtnClick_Home(nullptr);
     else
         MainUIMgr::instance->BtnClick_Galaxy(nullptr);
+}
+
+void StellarWarUICtrl::ReturnTo(int scene) {
+    m_EnteredFromHome = scene == Scene::Home;
 }
 
 void StellarWarUICtrl::Replay() {

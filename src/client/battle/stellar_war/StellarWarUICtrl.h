@@ -35,9 +35,9 @@ public:
     Ref<UIStellarWarCtrl> Hud() const { return m_UICtrl; }
 
     /// Leaves the replay for the home base when it was entered from there, else for the galaxy map.
-    static void BackHome();
-    /// Whether the replay was entered from the home base, whose scene the replay's own then replaced.
-    static inline bool EnteredFromHome = true;
+    void BackHome();
+    /// The main scene that the replay was entered from, whose scene the replay's own then replaced.
+    void ReturnTo(int scene);
     /// Shows the main panel again; the battle does not run again.
     void Replay();
 
@@ -50,6 +50,7 @@ protected:
 private:
     Task LoadHud();
 
+    bool m_EnteredFromHome = true;
     Ref<Node> Obj_UIRoot;
     /// The HUD that the back key leaves by.
     static inline Ref<Node> s_BackKeyHud;

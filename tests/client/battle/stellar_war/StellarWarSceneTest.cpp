@@ -105,7 +105,7 @@ TEST_F(StellarWarScene, AFightOverAStarCircleFilesAReportWhoseWatchButtonOpensTh
     UIManager& stack = UIManager::Instance();
     ASSERT_GT(stack.Count(), 0);
     EXPECT_EQ(stack.GetUI(stack.Count() - 1), war->m_UICtrl->Hud()->GetNode()->Root());
-    StellarWarUICtrl::BackHome();
+    war->m_UICtrl->BackHome();
     EXPECT_EQ(stack.CallbackCount(), 0);
     driver.WaitFor("home", [] { return !StellarWarMain::Instance; });
 }
