@@ -90,8 +90,11 @@ bool CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
     countLabel_->SetText(color + Format::ValueFormat(balance) + "[FFFFFF])");
     m_YesBtn->ShowText(Format::GetTextData(enough ? DialogText::kYes : kGetMore));
     eventCall = enough ? call : Action<int>([](int) { GoToGemStroe(); });
-    // The shortage window spends nothing, so it offers no switch for the confirmations of spending.
-    if (Obj_TNS_CheckBox) Obj_TNS_CheckBox->SetActive(enough);
+    // The shortage window spends nothing, so it offers no switch for the confirmations of spending. The switch is
+    // the settings' "ask before spending credits": a payment in stars or in a guild's credits always asks, and
+    // offers no switch whose tick would silence every credit payment after it.
+    m_Waivable = resType == ResourceType::CREDIT;
+    if (Obj_TNS_CheckBox) Obj_TNS_CheckBox->SetActive(enough && m_Waivable);
     return enough;
 }
 
@@ -112,7 +115,8 @@ std::string CreditConfirmWindow::ShowCurrency(int resType, int count) {
 // The scene has the box ticked, so that confirming unseen keeps the reminder off. Only a payment goes unasked: a
 // shortfall still says that the credits are short before it offers the store, as the box's words promise no more.
 void CreditConfirmWindow::AskOrConfirm(bool enough) {
-    if (enough && !LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()) return OnClick_Button_Confirm();
+    if (enough && m_Waivable && !LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus())
+        return OnClick_Button_Confirm();
     if (Toggle_TNS_CheckBox) Toggle_TNS_CheckBox->SetOn(false);
     SetActive(true);
     sourceTable->Reposition();

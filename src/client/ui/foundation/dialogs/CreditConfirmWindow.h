@@ -25,8 +25,8 @@ public:
     static constexpr TextId kSpend{102000003};
     static constexpr TextId kShortBy{102000005};
 
-    /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded and the balance
-    /// covers the amount.
+    /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded, the payment is
+    /// in credits and the balance covers the amount.
     static void ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode = kSpend,
                            TextId hintNeedCode = kShortBy);
     /// Closes everything and opens the shop at the gems.
@@ -61,6 +61,8 @@ private:
     Ref<Node> Obj_TNS_CheckBox;
     Ref<ui::Toggle> Toggle_TNS_CheckBox;
     Action<int> eventCall;
+    /// Whether the player's choice not to be reminded covers this payment: only one in credits.
+    bool m_Waivable = true;
     /// Set while the window closes behind a confirmed payment, whose request waits under the veil.
     bool m_Confirmed = false;
 };
