@@ -118,6 +118,10 @@ public:
     /// HUD is rightly away over a scene loaded alone, a battle's replay, and while a scene changes. The monkey asks
     /// after every move.
     void ExpectHudOrItsStandIn();
+    /// Fails once the HUD has shown a part of the other scene's layout for more than a moment over the base or the
+    /// map (the map's Home button or Search over the base, the base's Galaxy button over the map), naming it and the
+    /// move since which it stood. The monkey asks after every move.
+    void ExpectHudLayoutOfTheScene();
     /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
     void ExpectNoMissedLookups() const;
@@ -536,9 +540,10 @@ private:
     /// The states that ExpectInterface fails on once they have stood too long, each while it stands: nothing of the
     /// interface to touch, a ghost placed with neither its page nor a window over it, a control of the HUD to touch
     /// beside a ghost placed with nothing over it, and the galaxy map open and not yet ready; and, for
-    /// ExpectHudOrItsStandIn, the base or the map with nothing of the interface over it.
+    /// ExpectHudOrItsStandIn, the base or the map with nothing of the interface over it; and, for
+    /// ExpectHudLayoutOfTheScene, the HUD with a part of the other scene's layout.
     struct Standings {
-        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless;
+        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless, otherLayout;
     };
     Standings m_Standing;
     /// The monkey's move just made (NoteMove).

@@ -402,6 +402,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             NoteEditorMaps();
             ExpectInterface();
             ExpectHudOrItsStandIn();
+            ExpectHudLayoutOfTheScene();
             ExpectTrueTexts();
             NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;

@@ -412,6 +412,11 @@ void GalaxyMain::OnDestroyMe() {
     if (GalaxyTouch::instance) GalaxyTouch::instance->Zoomevent.Clear();
     INIT_GALAXY_VIEW_POS = {0, 0, 0};
     INIT_GALAXY_VIEW_MARCH_ID = 0;
+    INIT_GALAXY_VIEW_IS_SHOW_TROOPINFO = false;
+    // The troop list chooses a troop for an order on this map: left open, it would stand over the base, its way back
+    // laying the HUD out for a map no longer there.
+    if (const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance; panel && panel->GetIsShowTroopInfo())
+        UITroopInfoMain::ReturnToQueueList();
     ObjectPoolManager::Instance()->ClearObjectPoolForAllScene(false);
 }
 

@@ -261,7 +261,11 @@ public:
     void EnterGalaxy(int64_t marchID, FreeGoState freeGoState);
     /// The galaxy's layout, with the troop panel's list open for that action.
     void ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent);
-    void SetMainUIView(bool bShow, int scene) { SceneMainUISet(bShow ? kGalaxyFlow : scene); }
+    /// Shown: the HUD's own layout for the scene that the player is in; else the layout for `scene`.
+    void SetMainUIView(bool bShow, int scene) { SceneMainUISet(bShow ? SceneLayout() : scene); }
+    /// The HUD's own layout for the scene that the player is in: the base's at home, the map's elsewhere. The troop
+    /// panel's ways back to its queue ask for it, since the panel stands over the base as well as the map.
+    static int SceneLayout();
     void ShowMainUI(bool bShow, bool bGradient);
     void ShowTroopInfoQueueList(bool isShow);
     /// Blocks the two buttons that change the scene; the corner's button is covered meanwhile, as it takes no tap.

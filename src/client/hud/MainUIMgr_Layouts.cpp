@@ -301,6 +301,10 @@ void MainUIMgr::SetUpTroopPanel(Ref<engine::Scene> scene) {
     }
 }
 
+int MainUIMgr::SceneLayout() {
+    return FlowMgr::GetCurrSceneIdx() == Scene::Home ? kHomeFlow : kGalaxyFlow;
+}
+
 void MainUIMgr::ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent) {
     SceneMainUISet(kGalaxyFlow);
     ShowMainUI(true, false);

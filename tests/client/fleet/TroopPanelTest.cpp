@@ -65,7 +65,7 @@ TEST_F(TroopPanel, RestsOnTheQueueAndOpensTheTroopListWithTheEmptySlotChosen) {
 
     driver.Tap("TroopPage/BgCollider");
     EXPECT_EQ(panel->GetCurrIconTroopType(), IconTroopType::QUEUE);
-    EXPECT_EQ(MainUIMgr::instance->currentFlow, MainUIMgr::kGalaxyFlow);
+    EXPECT_EQ(MainUIMgr::instance->currentFlow, MainUIMgr::kHomeFlow) << "over the base, the base's HUD again";
     driver.Absent("TroopInfoTroopList");
     EXPECT_EQ(panel->GetFreeGoInfo(), order) << "the order stays";
 }
@@ -132,6 +132,26 @@ TEST_F(TroopPanel, FallsBackToTheQueueOnceWhenTheTargetMarchEnds) {
 
     Open(ListEvent::MARCH_AP);
     EXPECT_EQ(panel->GetCurrIconTroopType(), IconTroopType::QUEUE) << "a new order is watched again";
+}
+
+// The HUD's layout follows the scene under the list: closed on the map, the map's; and a map left while the list is
+// open takes the list with it, so that it does not stand over the base, its way back laying out the map's HUD there.
+TEST_F(TroopPanel, ItsWayBackGivesTheHudOfTheSceneBeneathAndTheMapTakesItAlongAsItGoes) {
+    driver.Play("tap Bottom/Galaxy/Btn\n until Galaxy_Camera\n wait 3");
+    Open(ListEvent::MARCH_AP);
+    panel->OnClickCloseTroopInfoMain();
+    EXPECT_EQ(MainUIMgr::instance->currentFlow, MainUIMgr::kGalaxyFlow);
+    driver.Expect("Bottom/Home/Btn");
+
+    Open(ListEvent::MARCH_AP);
+    ASSERT_TRUE(panel->GetIsShowTroopInfo());
+    MainUIMgr::instance->BtnClick_Home(nullptr);
+    driver.Play("until HeliumPlant\n wait 2");
+    EXPECT_EQ(panel->GetCurrIconTroopType(), IconTroopType::QUEUE);
+    driver.Absent("TroopInfoTroopList");
+    EXPECT_EQ(MainUIMgr::instance->currentFlow, MainUIMgr::kHomeFlow);
+    driver.Expect("Bottom/Galaxy/Btn");
+    driver.Absent("Main/Left/Search");
 }
 
 TEST_F(TroopPanel, ARallyOffersFourWaitsAndKeepsTheChosenOneAcrossRefreshes) {

@@ -156,7 +156,7 @@ void UITroopInfoMain::RefreshTroopInfoQueueList() {
 }
 
 void UITroopInfoMain::OnClickCloseTroopInfoMain() {
-    if (MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(true, MainUIMgr::kGalaxyFlow);
+    if (MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(MainUIMgr::SceneLayout());
     if (const Ref<GalaxyMain> galaxy = Galaxy()) galaxy->CancelTroopFreeGoLine();
     ReturnToQueueList();
 }
@@ -255,11 +255,11 @@ void UITroopInfoMain::CheckTargetObjectIsExist() {
     // The order stays the caller's: only this panel forgets the target, so that the fall-back runs once.
     m_GoneTargetID = targetID;
     if (!instance) return;
-    // The troop list laid the HUD out for itself: back at the queue, the map has its HUD again, as a close gives it.
+    // The troop list laid the HUD out for itself: back at the queue, the scene has its HUD again, as a close gives it.
     const bool listShown = instance->m_CurrIconTroopType == IconTroopType::TROOP;
     instance->ShowTroopInfoMain(true);
     ReturnToQueueList();
-    if (listShown && MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(true, MainUIMgr::kGalaxyFlow);
+    if (listShown && MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(MainUIMgr::SceneLayout());
     instance->ShowTroopInfoMain(MainUIMgr::instance && MainUIMgr::instance->IsActive());
 }
 

@@ -540,7 +540,7 @@ bool UITroopInfoDescription::HasIdleCaptain() {
 }
 
 void UITroopInfoDescription::BackToQueueView() {
-    if (MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(true, MainUIMgr::kGalaxyFlow);
+    if (MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(MainUIMgr::SceneLayout());
     UITroopInfoMain::ReturnToQueueList();
 }
 
@@ -627,7 +627,7 @@ void UITroopInfoDescription::OnClickSize4RallyBtn() {
         m_SelectFreeGoInfo->m_FreeGoState = FreeGoState::GO_RALLY_JOIN;
         flow->ShowFormatInfoScene(m_SelectFreeGoInfo, m_SelectFreeGoInfo->m_TargetID, m_CurrRallyTimeType);
     }
-    if (MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(true, MainUIMgr::kGalaxyFlow);
+    if (MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(MainUIMgr::SceneLayout());
     if (UITroopInfoMain::instance) UITroopInfoMain::instance->SetCurrIconTroopType(IconTroopType::NULL_);
 }
 
@@ -661,7 +661,7 @@ void UITroopInfoDescription::JoinRallyCallBack(int rallyID, int result) {
 
 void UITroopInfoDescription::JoinRally(int) {
     if (!GalaxyMain::instance || !m_Instance || !m_Instance->m_SelectFreeGoInfo) return;
-    if (MainUIMgr::instance) MainUIMgr::instance->SetMainUIView(true, MainUIMgr::kGalaxyFlow);
+    if (MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(MainUIMgr::SceneLayout());
     if (UITroopInfoMain::instance) UITroopInfoMain::instance->ShowTroopInfoMain(true);
     BackToQueueView();
 }
