@@ -59,6 +59,13 @@ void SetTextIfAny(const Ref<Node>& under, std::string_view path, TextId text) {
 // Start-up
 
 void GalaxyUISpacePopUp::OnCreated() {
+    FindParts();
+}
+
+// Once, as the menu first comes or as it is first opened, whichever is first: opened while a page hides the HUD, the
+// menu comes only once the page goes, and what was shown in it meanwhile needs its parts.
+void GalaxyUISpacePopUp::FindParts() {
+    if (std::exchange(m_PartsFound, true)) return;
     if (!m_instance) m_instance = this;
     m_TimeManager = TimeManager::Instance();
     if (!objBuildingInfo) objBuildingInfo = GetNode();
@@ -422,6 +429,7 @@ void GalaxyUISpacePopUp::FollowMarchLocation() {
 }
 
 void GalaxyUISpacePopUp::setUP() {
+    FindParts();
     CancelAllCalls();
     ShowIfPresent(objSmoke, false);
     ShowIfPresent(objONFire, false);

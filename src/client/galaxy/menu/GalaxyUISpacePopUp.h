@@ -577,6 +577,9 @@ private:
     void OnFrame() override;
 
     // Start-up.
+    /// Finds the parts and binds the clicks, once.
+    void FindParts();
+    bool m_PartsFound = false;
     void FindInfoPanel();
     void FindBottomButtons();
     void FindLayouts();
