@@ -15,7 +15,9 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/foundation/dialogs/PopInfoWindw.h"
 #include "client/ui/foundation/hints/HintWindow.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
@@ -143,6 +145,19 @@ TEST_F(Recruitment, TheBackKeySkipsTheRevealThenGivesTheWindowBack) {
     ASSERT_GT(UIManager::Instance().Count(), 0) << "the window is on the stack again";
     driver.Back();
     driver.WaitFor("the window to close", [] { return !UI_SV_CrestLottery::Instance(); });
+}
+
+// A pop-up that came by itself over the recruitment, as the welcome gifts on a new day, lies under the results of a
+// draw answered after it, which stand over it on the window stack: the results were set just above the recruitment,
+// and their title and rows showed through the pop-up's frame.
+TEST_F(Recruitment, TheResultsOfADrawLieOverAPopUpThatCameMeanwhile) {
+    Open();
+    Host().infoWindow->PopInfoWindow("Welcome Gifts", "Tap the day in the gold frame to collect its gifts.");
+    LotteryAnimManager::Instance().ShowLotteryAnim({7403}, {1}, Format::GetMaxPanelDepth(Window().GetNode()) + 1);
+    driver.WaitFor("the results", [] { return engine::Scene::Find("LotteryAnim") != nullptr; });
+    driver.Wait(0.5);
+    for (const Ref<Node>& root : engine::Scene::Find("LotteryAnim")->Roots())
+        EXPECT_TRUE(LiesOver(root, Host().infoWindow->GetNode()));
 }
 
 TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {

@@ -1,3 +1,5 @@
+#include "client/guild/GuildManager.h"
+#include "client/guild/members/UI_Guild_OthersMainMgr.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -48,6 +50,23 @@ TEST_F(Flow, ASceneAskedForAgainWithSomethingToFollowIsAnErrorAndARaiseHandsItOv
     driver.WaitFor("the VIP page", [] { return Open(Scene::Vip); });
     driver.Wait(0.2);
     EXPECT_EQ(called, 3);
+}
+
+// A page may set depths of its own once it has loaded, as a guild's pages set their lists at a fixed depth: what opens
+// after it is drawn above every part of it, where a profile opened from the guild's members lay under their list.
+TEST_F(Flow, AWindowOpenedOverAPageIsDrawnAboveThePartsThatThePageSetAtDepthsOfItsOwn) {
+    FlowMgr::instance->ShowScene<UI_Guild_OthersMainMgr>(
+        Scene::GuildOthers, Action<Ref<UI_Guild_OthersMainMgr>>::Ownerless([](Ref<UI_Guild_OthersMainMgr> pages) {
+            pages->SetUp(600);
+            pages->ShowMainPage(GuildManager::GetSelfGuildInfo().Or({}));
+        }));
+    driver.WaitFor("the guild's pages", [] { return Open(Scene::GuildOthers); });
+    FlowMgr::instance->LoadScene(Scene::LordInfo);
+    driver.WaitFor("the profile over them", [] { return Open(Scene::LordInfo); });
+    for (const Ref<Node>& profile : FlowMgr::instance->GetSceneData(Scene::LordInfo)->scene->Roots()) {
+        for (const Ref<Node>& page : FlowMgr::instance->GetSceneData(Scene::GuildOthers)->scene->Roots())
+            EXPECT_TRUE(LiesOver(profile, page));
+    }
 }
 
 }  // namespace

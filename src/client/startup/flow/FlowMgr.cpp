@@ -39,6 +39,18 @@ bool TriggerRootAnimator(Ref<engine::Scene> scene, const char* trigger) {
     return false;
 }
 
+// What follows a page's load may set its panels at depths of its own, as just above the window that asked for it: a
+// window that opened meanwhile (a pop-up that comes by itself) would lie over the page, which stands over it on the
+// window stack. Set higher, the page counts as it stands for what opens next (MarkOverStacked). Gives the new mark.
+int KeepOverWhatItOpenedOver(const std::vector<std::pair<Ref<Node>, int>>& stacked, int mark) {
+    for (const auto& [root, first] : stacked) {
+        const std::vector<Ref<ui::Panel>> panels = root->FindAllInChildren<ui::Panel>(true);
+        if (!panels.empty() && std::ranges::min(panels, {}, &ui::Panel::Depth)->Depth() < first)
+            mark = std::max(mark, ui::RestackPanels(root, first));
+    }
+    return mark;
+}
+
 }  // namespace
 
 void FlowMgr::OnCreated() {
@@ -190,12 +202,18 @@ void FlowMgr::FinishLoad(int sceneIndex, Ref<engine::Scene> scene, SceneCallback
     // The frozen picture is of the scene that this one replaced; the pages that a replay opens over itself at once
     // would otherwise keep it over the new scene.
     if (entry.kind == Kind::Main) m_Covers->DropSavedScreen();
+    std::vector<std::pair<Ref<Node>, int>> stacked;
     if (entry.kind == Kind::Page) {
         TriggerRootAnimator(scene, "In");
-        for (const Ref<Node>& root : scene->Roots()) RefreshDepth(root);
+        for (const Ref<Node>& root : scene->Roots()) {
+            RefreshDepth(root);
+            const std::vector<Ref<ui::Panel>> panels = root->FindAllInChildren<ui::Panel>(true);
+            if (!panels.empty()) stacked.emplace_back(root, std::ranges::min(panels, {}, &ui::Panel::Depth)->Depth());
+        }
     }
     if (entry.bCloseMainUI) HudCalls::Hooks().show(false, false);
     loaded.CallOnce(scene);
+    m_CurrMaxDepth = KeepOverWhatItOpenedOver(stacked, m_CurrMaxDepth);
     HudCalls::Hooks().sceneLoaded();
 }
 
@@ -291,11 +309,20 @@ namespace {
 
 // The mark, or where higher the top depth of the windows shown on the window stack, apart from the node's own panels: a
 // window that took depths of its own above the mark, as the building's info or the count chooser do, stays under what
-// opens after it, as it stays under it on the stack.
-int MarkOverStacked(int mark, const Ref<Node>& rootObj) {
+// opens after it, as it stays under it on the stack. A page covers with the whole of its scene, whose lists may have
+// taken depths of their own once it loaded (a guild's member list at a fixed depth), beside the part that it stacked.
+int MarkOverStacked(int mark, const Ref<Node>& rootObj, const std::vector<FlowMgr::SceneNameHolder>& scenes) {
+    const auto ofAPage = [&](const Ref<Node>& entry) {
+        const Ref<engine::Scene> scene = entry->GetScene();
+        return std::ranges::any_of(scenes, [&](const FlowMgr::SceneNameHolder& held) {
+            return held.kind == Kind::Page && held.scene == scene;
+        });
+    };
     for (const Ref<Node>& entry : UIManager::Instance().Entries()) {
         if (!entry || !entry->IsActiveInHierarchy()) continue;
-        for (const Ref<ui::Panel>& panel : entry->FindAllInChildren<ui::Panel>()) {
+        // Of a page, its hidden tabs too: one shown under a window opened meanwhile would lie over the window.
+        const bool page = ofAPage(entry);
+        for (const Ref<ui::Panel>& panel : (page ? entry->Root() : entry)->FindAllInChildren<ui::Panel>(page)) {
             if (!panel->GetNode()->IsWithin(rootObj)) mark = std::max(mark, panel->Depth());
         }
     }
@@ -306,7 +333,8 @@ int MarkOverStacked(int mark, const Ref<Node>& rootObj) {
 
 void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
     if (!instance || !rootObj) return;
-    instance->m_CurrMaxDepth = ui::RestackPanels(rootObj, MarkOverStacked(instance->m_CurrMaxDepth, rootObj) + 1);
+    instance->m_CurrMaxDepth =
+        ui::RestackPanels(rootObj, MarkOverStacked(instance->m_CurrMaxDepth, rootObj, instance->SceneList) + 1);
     UIManager::Instance().Raised(rootObj);
 }
 
@@ -319,7 +347,7 @@ void FlowMgr::RefreshDepthInPlace(Ref<Node> rootObj) {
     // Only what the depth mark stacked, and the windows on the stack that took depths of their own above it: the
     // layers that stand at fixed depths above it (the tutorial's overlay, the announcements, the loading screen) stay
     // where they are, and so does the mark that later windows start from.
-    const int mark = MarkOverStacked(instance->m_CurrMaxDepth, rootObj);
+    const int mark = MarkOverStacked(instance->m_CurrMaxDepth, rootObj, instance->SceneList);
     std::vector<Ref<ui::Panel>> over;
     for (const Ref<ui::Panel>& panel : ui::Panel::All()) {
         const int depth = panel->Depth();
