@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <ranges>
 #include <typeinfo>
@@ -28,6 +29,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -134,6 +136,14 @@ Maybe<std::string> WhyUnreadable(const BuildingOverlay& overlay) {
     const bool underTheHud = hit && MainUIMgr::instance && hit->IsWithin(MainUIMgr::instance->GetNode());
     if (underTheHud && IsCovered(label, rect->Center())) return Maybe<std::string>("under " + hit->Path());
     return {};
+}
+
+/// Where a label's letters stand, in its node's space: its lines less the room that the first leaves over the font's
+/// size, in which its letters are centred, accents and all. The node's space runs upwards.
+Rect LettersOf(const ui::Label& label) {
+    Rect rect = label.TextRect();
+    rect.height -= std::clamp((label.LineHeight() - label.ShownFontSize()) / 2, 0.f, rect.height);
+    return rect;
 }
 
 /// A part of the screen that toasts keep off, and the widest toast that has room beside it on the screen.
@@ -278,6 +288,9 @@ std::vector<KeptClear> KeptClearOfToasts(const std::vector<Ref<Node>>& nodes) {
         const size_t before = parts.size();
         add(title, fmt::format("the title \"{}\"", TextOf(title)));
         if (parts.size() == before) continue;
+        // A toast that touches only the room over the title's letters leaves them clear.
+        if (const Ref<ui::Label> label = title->GetComponent<ui::Label>(); label && !HitBoxOf(title))
+            parts.back().rect = VisiblePart(ui::ToScreen(*title, LettersOf(*label)), title);
         const Rect& kept = parts.back().rect;
         parts.back().roomBeside = std::max(kept.x, engine::Screen::Size().x - kept.XMax());
     }

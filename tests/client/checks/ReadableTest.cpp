@@ -20,6 +20,7 @@
 #include "platform/scene/Node.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Geometry.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PanelOrder.h"
@@ -228,6 +229,39 @@ TEST(Readable, AToastMayLieOverATitleThatAnotherWindowCovers) {
     EXPECT_NO_THROW(LookWhile(driver, lay, 2)) << "under the question";
     driver.Play("tap Cancel\n wait 1");
     EXPECT_THAT([&] { LookWhile(driver, lay, 2); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the title \"Shop\"")));
+}
+
+// A title's line stands taller than its letters: a toast over the room above them leaves the title read, as a
+// toast along the top of the screen over a window's frame does; one that reaches down into the letters does not.
+TEST(Readable, AToastOverTheRoomAboveATitlesLettersLeavesItRead) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n wait 3\n tap ShopInfo/Btn\n wait 1");
+    const Ref<Node> title = driver.Expect("Top04 > Label_Title");
+    const Ref<ui::Label> label = title->GetComponent<ui::Label>();
+    const Rect line = *ScreenRectOf(title);
+    // Its letters, as big as its font at most, are centred in a line some 30% taller. The screen's y runs upwards.
+    const float room = (label->LineHeight() - label->ShownFontSize()) / 2 * line.height / label->TextRect().height;
+    const Rect letters{line.x, line.y, line.width, line.height - room};
+    ASSERT_GT(room, 2) << "a line with room above its letters";
+
+    constexpr std::string_view kRenamed = "The guild is now called Nova Prime.";
+    const auto footAt = [&](float foot) {
+        Msg::Show(std::string(kRenamed));
+        driver.Frames(20);
+        const Ref<Node> toast = driver.Expect(kRenamed)->Parent();
+        // Its foot's middle at that height over the title's middle.
+        return [toast, over = Vec2{line.Center().x, foot}, text = std::string(kRenamed)] {
+            Msg::Show(text);
+            const Rect plate = toast->GetComponent<ui::Element>()->ScreenRect();
+            const Maybe<Vec2> from = ui::FromScreen(*toast->Parent(), {plate.Center().x, plate.y});
+            const Maybe<Vec2> to = ui::FromScreen(*toast->Parent(), over);
+            if (from && to) toast->SetLocalPosition(toast->LocalPosition() + Vec3(*to - *from));
+        };
+    };
+    EXPECT_NO_THROW(LookWhile(driver, footAt(line.YMax() - room / 2), 2));
+    driver.Wait(3);
+    EXPECT_THAT([&] { LookWhile(driver, footAt(letters.Center().y), 2); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("has lain over the title \"Shop\"")));
 }
 
