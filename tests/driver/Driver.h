@@ -145,6 +145,17 @@ public:
     /// and the tap changes nothing within a couple of seconds (ExpectTapAnswered); with `within`, at the point of those
     /// fractions of its box, as TapWithin.
     void TapAnswered(std::string_view target, Maybe<Vec2> within = {});
+    /// The held answer's case of the same rule: once the wait notice over an answer that the core holds has gone, and
+    /// while the answer is still held, taps the point as random play does and fails when the control there shows
+    /// itself live and nothing answers the tap before the held answer comes, as a second tap on Send that a window
+    /// drops while its first waits. What the held answer then brings is the first tap's, not this one's. False when no
+    /// answer is held; an answer that comes before the notice goes leaves nothing to tap.
+    bool TapWhileHeld(Vec2 point);
+    /// Whether the core holds the answer to a request, and how many requests it has had.
+    static bool AnswerHeld();
+    static std::int64_t RequestsSent();
+    /// `TapWhileHeld` on the target, as `tap-held` does; fails when no answer is held for it.
+    void TapHeld(std::string_view target);
     /// Holds the taps made by TapAt to be answered, as random play does, or lets them be.
     void HoldTaps(bool held) { m_HoldsTaps = held; }
     /// Fails, naming it, when the control that the last tap landed on shows itself live (neither greyed nor switched
@@ -489,7 +500,11 @@ private:
         bool asked = false;
         /// The finger has let go: from here each frame is watched, for a moment, for a part that goes.
         bool released = false;
+        /// It landed while the core held the answer to an earlier request: what that answer brings answers nothing.
+        bool held = false;
     };
+    /// Plays the frames until the wait notice over a held answer has gone: whether the answer is still held then.
+    bool HeldOnceTheNoticeHasGone();
     /// Notes what a tap at the point lands on before it is made.
     void NoteTapAt(Vec2 point);
     /// Whether the tap awaited has been answered, by what is on the screen now.

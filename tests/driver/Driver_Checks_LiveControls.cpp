@@ -17,6 +17,7 @@
 #include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_Tutor_Mgr.h"
@@ -471,7 +472,11 @@ void Driver::NoteTapAt(Vec2 point) {
 bool Driver::TapWasAnswered() {
     TapAwaited& tap = *m_TapAwaited;
     if (tap.answered) return true;
-    tap.asked = tap.asked || Requests().sent != tap.requests;
+    const Traffic traffic = Requests();
+    tap.asked = tap.asked || traffic.sent != tap.requests;
+    // A tap made while an earlier request's answer was held, which sent nothing itself, is answered only by what
+    // comes before that answer.
+    if (tap.held && !tap.asked && !traffic.awaited) return false;
     if (StackedWindows() != tap.windows) return tap.answered = true;
     const std::map<std::string, std::string> now = LookOfScreen(tap.world);
     // What was coming in as the tap landed (a hint fading in) and goes at once, to come back, was begun again by it.
@@ -493,6 +498,7 @@ bool Driver::TapWasAnswered() {
 void Driver::WatchTap() {
     TapAwaited& tap = *m_TapAwaited;
     if (!tap.released || tap.answered || Time::Real() - tap.at > kSecondsWatchedEachFrame) return;
+    if (tap.held && !Requests().awaited && Requests().sent == tap.requests) return;
     const std::map<std::string, std::string> now = LookOfScreen(tap.world);
     for (const std::string& part : tap.before | std::views::keys) {
         if (!now.contains(part) && !tap.restless.contains(part) && !part.starts_with(kToast)) {
@@ -529,6 +535,43 @@ void Driver::ExpectTapAnswered() {
     }
     m_TapAwaited.Reset();
     m_LastLook = LookOfScreen();
+}
+
+bool Driver::HeldOnceTheNoticeHasGone() {
+    // The wait notice goes 3 s after the request; random play holds an answer for up to 8 s.
+    constexpr double kNoticeGoesWithin = 4;
+    const auto notice = [] { return TimeoutManager::Instance().IsTimeoutActing(); };
+    RunUntil([&] { return !Requests().awaited || !notice(); }, kNoticeGoesWithin);
+    return Requests().awaited && !notice();
+}
+
+bool Driver::TapWhileHeld(Vec2 point) {
+    // What changes by itself is told from what the tap changes.
+    constexpr int kFramesWatched = 12;
+    if (!Requests().awaited) return false;
+    if (!HeldOnceTheNoticeHasGone()) return true;
+    m_LastLook = LookOfScreen();
+    Frames(kFramesWatched);
+    if (!Requests().awaited) return true;
+    const bool holds = std::exchange(m_HoldsTaps, true);
+    TapAt(point);
+    m_HoldsTaps = holds;
+    if (m_TapAwaited) m_TapAwaited->held = true;
+    ExpectTapAnswered();
+    return true;
+}
+
+void Driver::TapHeld(std::string_view target) {
+    if (!Requests().awaited) Fail(fmt::format("tap-held {}: the core holds no answer", target));
+    if (HeldOnceTheNoticeHasGone()) TapWhileHeld(Reach(target));
+}
+
+bool Driver::AnswerHeld() {
+    return Requests().awaited;
+}
+
+std::int64_t Driver::RequestsSent() {
+    return Requests().sent;
 }
 
 void Driver::TapAnswered(std::string_view target, Maybe<Vec2> within) {

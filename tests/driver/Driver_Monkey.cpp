@@ -365,7 +365,17 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                 TapThenAt(point, next);
             } else if (roll < 80) {
                 PrintMove(move, "tap " + JourneyPoint(point));
+                const std::int64_t sent = RequestsSent();
                 TapAt(point);
+                // A request whose answer the link holds is tapped again once the wait notice has gone, as a player
+                // who sees nothing happen would: the control takes no second order in silence.
+                if (faults && RequestsSent() != sent && AnswerHeld()) {
+                    ExpectTapAnswered();
+                    if (AnswerHeld()) {
+                        PrintMove(move, "tap-held " + JourneyPoint(point));
+                        TapWhileHeld(point);
+                    }
+                }
             } else if (roll < 91) {
                 const float pixels = random.Range(-200.0f, 200.0f);
                 PrintMove(move, fmt::format("pinch {:.0f}", pixels));

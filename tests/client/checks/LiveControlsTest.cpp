@@ -5,6 +5,8 @@
 #include "client/battle/regional/MainBattle.h"
 #include "client/hud/galaxy/UIMiniMap.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/widgets/buttons/ButtonEnum.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/effects/SpriteGrayScale.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
@@ -423,6 +425,39 @@ TEST(LiveControlsOfTheBattle, HomeBringsTheCameraBackAndIsLetGoWhereItBegan) {
     EXPECT_FALSE(MainBattle::instance->CameraAtStart());
     driver.Play("tap-answered Main/World/HomeButton");
     EXPECT_TRUE(MainBattle::instance->CameraAtStart());
+}
+
+// A second tap on a control while the core holds the answer to its first, once the wait notice has gone, is answered
+// only by what comes before that answer: the Transport window's Transport, grey while a transport waits, passes; lit
+// again, it fails, also when the held answer comes within the two seconds and closes the window, which the first tap
+// began.
+TEST(LiveControlsWhileHeld, ASecondTapIsNotAnsweredByWhatTheHeldAnswerBrings) {
+    constexpr const char* kToTheMate =
+        "until HeliumPlant\nwait 3\ncore NeighbourLife 0\ncore SetBuilding 111 5\ntap Bottom/Galaxy/Btn\n"
+        "until Galaxy_Camera\nwait 3\ndrag @600,300 420 -260\nwait 3\n";
+    constexpr const char* kFreight =
+        "tap \"Cell 254,295 > GalaxyCollider\"\ntap \"Btns > Transport\"\nexpect TitleBg01/TitleLabel Transport\n"
+        "wait 1\ntap Row1/Number02\ntype 1000\nkey enter\n";
+    constexpr const char* kTransport = "TransportButton > UniversalButton";
+    const auto sendHeld = [&](Driver& driver, int seconds) {
+        driver.Play(std::string(kFreight) + fmt::format("core DelayNext {}\ntap \"{}\"", seconds, kTransport));
+    };
+    Driver driver;
+    driver.Play(kToTheMate);
+    driver.Play(kFreight);
+    EXPECT_THROW(driver.TapHeld(kTransport), JourneyFailure);
+    driver.Play("core DelayNext 10\n" + std::string("tap \"") + kTransport + "\"");
+    EXPECT_NO_THROW(driver.TapHeld(kTransport));
+    driver.Play("absent TitleBg01/TitleLabel 10\nwait 2m");
+    for (const int held : {10, 5}) {
+        sendHeld(driver, held);
+        driver.Expect(kTransport)->GetComponent<UniversalButton>()->SetStatus(ButtonEnum::BLUE);
+        EXPECT_THAT(
+            [&] { driver.TapHeld(kTransport); },
+            ThrowsMessage<JourneyFailure>(HasSubstr("TransportButton/UniversalButton, which shows itself live")))
+            << held;
+        driver.Play("absent TitleBg01/TitleLabel 10\nwait 2m");
+    }
 }
 
 }  // namespace
