@@ -243,6 +243,8 @@ void UIHeroInfoSkillUpgradeDetails::DetectButton() {
                                             &UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeGrayBtnNotEnoughMedal};
         ShowIfPresent(m_ExchangeObj, true);
     }
+    // One training at a time: while one waits for its answer, Upgrade takes no other, and shows it.
+    if (m_IsWaitingForSkillLvUp) m_SkillUpgradeBtnSLB->SetStatus(ButtonEnum::GRAY);
 }
 
 // Upgrades
@@ -258,6 +260,7 @@ void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeBtn() {
     // The medals are spent when the answer comes, so a second tap before it would pay twice for what it saw.
     if (m_IsWaitingForSkillLvUp) return;
     m_IsWaitingForSkillLvUp = true;
+    DetectButton();
     SysPluginCaptain::CaptainSkillLvUp(m_SelectHeroID, m_SelectHeroData->m_CaptainTypeData.m_MedalItem, cost,
                                        CoreCallback<&UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp>);
 }
@@ -273,7 +276,10 @@ int UIHeroInfoSkillUpgradeDetails::RaisedSlot(const std::vector<int>& beforeIDs,
 
 void UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp(int result, int heroID, int /*itemID*/) {
     const Ref<UIHeroInfoSkillUpgradeDetails> panel = Instance;
-    if (panel) panel->m_IsWaitingForSkillLvUp = false;
+    if (panel) {
+        panel->m_IsWaitingForSkillLvUp = false;
+        panel->DetectButton();
+    }
     if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     // The record is renewed even when the window has closed since.
     Heroes().RefreshHeroDataByHeroID(heroID);
