@@ -511,6 +511,8 @@ void UIHeroInfoStarUpgradeDetails::OnClickDevelopBtn() {
     // The slots are emptied when the answer comes, so a second tap before it would send the same items again.
     if (m_IsWaitingForRankUp) return;
     m_IsWaitingForRankUp = true;
+    // Until the answer comes, Promote takes no other, and shows it.
+    if (m_DevelopBtn) m_DevelopBtn->SetStatus(ButtonEnum::GRAY);
     SysPluginCaptain::CaptainRankUp(m_SelectHeroID, ids, CoreCallback<&UIHeroInfoStarUpgradeDetails::OnHeroRankUp>);
     ScrollViewReposition();
 }
@@ -528,8 +530,11 @@ void UIHeroInfoStarUpgradeDetails::OnHeroRankUp(int result, int heroID, int addS
         if (result == GameResult::BASIC_SUCCESS) HeroInfoMgr::Instance().RefreshHeroDataByHeroID(heroID);
     }
     if (!panel) return;
-    if (panel->m_DevelopBtn)
+    panel->m_IsWaitingForRankUp = false;
+    if (panel->m_DevelopBtn) {
+        panel->m_DevelopBtn->SetStatus(ButtonEnum::BLUE);
         panel->m_DevelopBtn->OnClickBtn = {panel, &UIHeroInfoStarUpgradeDetails::OnClickDevelopBtn};
+    }
     if (result == kLevelBelowStarLimit) {
         int stars = 0, level = 0, cap = 0;
         Heroes().DetectHeroLvIsTouchStarLimitHeroLvBySelectHero(stars, level, cap);
