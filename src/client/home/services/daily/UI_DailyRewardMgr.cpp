@@ -398,14 +398,33 @@ void UI_DailyRewardMgr::ShowGetAction(const Ref<Node>& slot, bool show) {
 void UI_DailyRewardMgr::OnClickItemBtn(int slot) {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     if (!SysPluginGuild::HasGuild()) return Msg::Show(kNeedsGuild);
-    // The slot's button stays until the answer; a second tap would only be refused.
+    // One claim at a time: until its answer comes the slots' Claim take no other, and show it.
     if (std::exchange(m_Claiming, true)) return;
+    ShowClaiming(true);
     SysPluginDailyReward::RewardDaily(slot, CoreCallback<&UI_DailyRewardMgr::OnGetDailyRewardBack>);
+}
+
+void UI_DailyRewardMgr::ShowClaiming(bool claiming) {
+    if (!claiming) {
+        for (const Ref<SingleLineButton>& button : std::exchange(m_GreyedWhileClaiming, {}))
+            if (button) button->SetStatus(ButtonEnum::BLUE_S);
+        return;
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        const Ref<Node> holder = Part(ClaimSlot(slot), "Buttom/SingleLineButton");
+        const Ref<SingleLineButton> button = holder ? holder->GetComponent<SingleLineButton>() : nullptr;
+        if (!button || button->GetButtonStatus() != ButtonEnum::BLUE_S) continue;
+        button->SetStatus(ButtonEnum::GRAY);
+        m_GreyedWhileClaiming.push_back(button);
+    }
 }
 
 void UI_DailyRewardMgr::OnGetDailyRewardBack(int result, int actionType, int giftId) {
     const Ref<UI_DailyRewardMgr> window = _instance;
-    if (window) window->m_Claiming = false;
+    if (window) {
+        window->m_Claiming = false;
+        window->ShowClaiming(false);
+    }
     if (result != GameResult::BASIC_SUCCESS) return SysPlugin::ShowResultCode(result);
     // The port's bubble and the description follow the manager.
     DailyRewardMgr::Instance().RefreshDailyReward();

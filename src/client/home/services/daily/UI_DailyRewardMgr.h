@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core_api/DailyReward.h"
 #include "core_api/records/ItemRecords.h"
@@ -11,6 +12,7 @@ class Label;
 class Skeleton;
 class Widget;
 }  // namespace ui
+class SingleLineButton;
 class UI_TitleController;
 
 /// The daily reward window: the three rewards of the order that can be claimed (for everyone, for VIPs, for friends
@@ -73,6 +75,7 @@ private:
 
     static DailyRewardBtnState MapState(int status);
     Ref<Node> ClaimSlot(int slot) const;
+    void ShowClaiming(bool claiming);
     void ReflashItemInfo(const Ref<Node>& slot, int index, const Maybe<core_api::DailyRewardData>& row,
                          DailyRewardBtnState state);
     void ReflashNextStepItem(const Ref<Node>& slot, int index, const Maybe<core_api::DailyRewardData>& row,
@@ -115,4 +118,6 @@ private:
     Ref<Node> _dialogBg;
     Ref<Node> _dialogBg2;
     bool m_Claiming = false;
+    /// The Claim buttons greyed while a claim waits for its answer, lit again once it is in.
+    std::vector<Ref<SingleLineButton>> m_GreyedWhileClaiming;
 };
