@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "client/checks/HudPlaces.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -17,15 +18,11 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr const char* kAtHome = "until HeliumPlant\n wait 3";
-constexpr const char* kOnTheMap = "until HeliumPlant\n wait 3\n tap Bottom/Galaxy/Btn\n until Galaxy_Camera\n wait 3";
+using hud_places::kAtHome;
+using hud_places::kOnTheMap;
 
-/// Looks after every frame for so many seconds, as the monkey looks after each of its quick moves.
 void LookFor(Driver& driver, double seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-        driver.Frames(1);
-        driver.ExpectHudOrItsStandIn();
-    }
+    hud_places::LookFor(driver, seconds, &Driver::ExpectHudOrItsStandIn);
 }
 
 // The HUD gone from the base or the map with nothing in its place fails within a moment, where the dead screen's check
