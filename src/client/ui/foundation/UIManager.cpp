@@ -158,13 +158,8 @@ bool UIManager::CheckTouchEnable() {
 }
 
 void UIManager::OnBackButtonDown() {
+    if (IsWaitingForServer() || !Instance().EnableEscape) return;
     UIManager& self = Instance();
-    if (!self.EnableEscape) return;
-    if (IsWaitingForServer()) {
-        // The window asked to close does so once the answer is in; no quit question is held for later.
-        if (self.Count() > 0) self.m_HeldBack = self.m_UIObjList.back();
-        return;
-    }
     if (self.RemoveTopUI()) return;
     std::vector<LightPopUp>& light = self.m_LightPopUps;
     for (auto top = light.rbegin(); top != light.rend(); ++top) {
@@ -178,12 +173,6 @@ void UIManager::OnBackButtonDown() {
     }
     // The question comes over every finger, and takes its release.
     ShowExitGameWindow();
-}
-
-void UIManager::TakeHeldBack() {
-    if (!m_HeldBack || IsWaitingForServer()) return;
-    const Ref<Node> held = std::exchange(m_HeldBack, nullptr);
-    if (EnableEscape && held->IsActiveInHierarchy()) RemoveUI(held, true);
 }
 
 void UIManager::AddLightPopUp(Ref<Node> node, Action<> close) {

@@ -68,9 +68,6 @@ public:
     void RaiseStacked(const Ref<Node>& node);
 
     bool EnableEscape = true;
-    /// A back key pressed while the game waited for the server closes, once the wait is over, the window that was on
-    /// top then, if it is still stacked.
-    void TakeHeldBack();
 
 private:
     static void OnBackButtonDown();
@@ -104,7 +101,5 @@ private:
     /// The top one last.
     std::vector<LightPopUp> m_LightPopUps;
     std::vector<Ref<Node>> m_Passing;
-    /// The window on top when a back key came while the game waited for the server.
-    Ref<Node> m_HeldBack;
     Vec3 m_HideUIPos{-12000, -12000, 0};
 };
