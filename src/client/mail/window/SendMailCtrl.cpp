@@ -124,10 +124,19 @@ void SendMailCtrl::setBtnDisable() {
     if (!m_BtnSend) return;
     m_BtnSend->GetNode()->SetActive(true);
     const bool complete = Length(m_InputTitle) > 0 && Length(m_InputMessage) > 0;
+    // While a mail is on its way Send takes no other, and shows it; the tap still goes to Send, which drops it.
     m_BtnSend->SetUp(
-        complete ? ButtonEnum::GREEN : ButtonEnum::GRAY,
+        complete && !m_ShownSending ? ButtonEnum::GREEN : ButtonEnum::GRAY,
         complete ? Action<>{this, &SendMailCtrl::OnClickSendBtn_} : Action<>{this, &SendMailCtrl::OnClickDisSendBtn_});
     m_BtnSend->ShowText(Format::GetTextData(kSendCaption));
+}
+
+void SendMailCtrl::OnFrame() {
+    // The answer, a refusal or a lost connection ends the wait, past the moment that the wait notice goes.
+    const bool sending = MailManager::SendUnderWay();
+    if (sending == m_ShownSending) return;
+    m_ShownSending = sending;
+    setBtnDisable();
 }
 
 void SendMailCtrl::OnClickSendBtn_() {

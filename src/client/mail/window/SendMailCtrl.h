@@ -55,6 +55,7 @@ public:
     Ref<Node> m_Block;
 
 private:
+    void OnFrame() override;
     void FindParts();
     void AfterSent();
 
@@ -62,6 +63,8 @@ private:
     Ref<Node> m_BtnClose;
     int64_t m_SenderID = 0;
     bool isGuildMode_ = false;
+    /// Send shows itself grey while a mail is on its way.
+    bool m_ShownSending = false;
     Ref<UniversalButton> m_BtnSend;
     Ref<ui::TextInput> m_InputTitle, m_InputMessage, m_CurSelectInputLabel;
     FIELDS(m_Block);
