@@ -29,6 +29,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/layout/Grid.h"
 #include "platform/ui/tweeners/Tweeners.h"
@@ -158,7 +159,7 @@ void UI_Format_List_Page::OnDisabled() {
     AutoReload_cb = nullptr;
     // An answer that comes while the page is hidden does not reach it, and the page shows the switch from the troop's
     // record when it opens again; so the switch does not wait on.
-    autotweening = false;
+    ShowSwitchWaits(false);
     ReloadShipCB = nullptr;
     if (SysPlugin::instance) SysPlugin::instance->Format->UnRegistReloadShip({this, &UI_Format_List_Page::ReloadShip});
 }
@@ -393,7 +394,7 @@ void UI_Format_List_Page::AutoChargeClick(Ref<Node>) {
     if (!SysPluginFormat::SetAutoReload(troop, wanted, CoreCallback<&UI_Format_List_Page::SetAutoReloadResult>))
         return Msg::Show(std::string(kAutoReloadNotSent));
     // Switching off waits for its answer, which frees the switch whatever it says.
-    if (wanted == 0) autotweening = true;
+    if (wanted == 0) ShowSwitchWaits(true);
     ChangeReloadID = troop;
 }
 
@@ -403,7 +404,7 @@ void UI_Format_List_Page::SetAutoReloadResult(int result) {
 }
 
 void UI_Format_List_Page::RefreshAutoReload(int result) {
-    autotweening = false;
+    ShowSwitchWaits(false);
     if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
     Format_Manager::Instance().RefreshTroopDataByID(ChangeReloadID);
     if (ChangeReloadID != GetCurrentTroopId()) return;
@@ -415,19 +416,28 @@ void UI_Format_List_Page::RefreshAutoReload(int result) {
     }
 }
 
+void UI_Format_List_Page::ShowSwitchWaits(bool waits) {
+    autotweening = waits;
+    // The switch takes no tap while it waits, and shows it.
+    if (!Btn_AutoCharge) return;
+    for (const char* part : {"BG", "charge_on", "circle"}) {
+        Btn_AutoCharge->Parent()->Child<ui::Widget>(part)->SetGrey(waits);
+    }
+}
+
 void UI_Format_List_Page::TweenToAuto() {
     tween_charge_on->GetNode()->SetActive(true);
     tween_charge_on->onFinished.Clear();
     tween_circle->PlayForward();
     tween_charge_on->PlayForward();
-    autotweening = false;
+    ShowSwitchWaits(false);
 }
 
 void UI_Format_List_Page::TweenToUnAuto() {
     tween_circle->PlayReverse();
     tween_charge_on->PlayReverse();
     tween_charge_on->onFinished.Set({this, &UI_Format_List_Page::CloseTween_charge_on});
-    autotweening = false;
+    ShowSwitchWaits(false);
 }
 
 void UI_Format_List_Page::CloseTween_charge_on() {
