@@ -90,12 +90,17 @@ void UICommerceItem::BuyItem() {
 void UICommerceItem::SendPurchase() {
     if (!m_data || m_Buying) return;
     m_Buying = true;
+    // Until the answer the offer takes no other tap, and shows it.
+    BtnBuy->SetStatus(ButtonEnum::GRAY);
     CommerceMgr::Instance().BuyItem(m_data->mStoreId, {this, &UICommerceItem::OnBought});
 }
 
 void UICommerceItem::OnBought(int result) {
     m_Buying = false;
-    if (result != kResultSuccess) return Msg::ShowResult(result);
+    if (result != kResultSuccess) {
+        SetAvaliable(m_data->mAvaliable());
+        return Msg::ShowResult(result);
+    }
     // An item's name as the bag words it, with the amount that some names hold ("500 Captain XP").
     Msg::Show(
         Format::Text(kBought, TableValueFormat::_TableValueFormat_ItemData_Name(m_data->mItemId), m_data->mCount));
