@@ -155,6 +155,11 @@ constexpr LetGo kLetGo[] = {
          }
          return false;
      }},
+    {"a check box already checked, whose mark shows: a tap on it leaves it checked",
+     [](const Ref<Node>& hit) {
+         const Ref<Node> mark = hit->Name() == "CheckBox" ? engine::FindOptional<Node>(hit, "Icon") : nullptr;
+         return mark && mark->IsActiveInHierarchy();
+     }},
     {"the formation's Save or Load whose presets show, which wears its lit ring",
      [](const Ref<Node>& hit) {
          const std::string path = hit->Path();

@@ -257,6 +257,18 @@ TEST_F(LiveControls, AWindowClosedInItsEntranceAnswersTheTap) {
     }
 }
 
+// A check box whose mark shows is already checked, and a tap on it rightly leaves it so; without its mark, the same
+// box that a tap leaves unchecked fails.
+TEST_F(LiveControls, ACheckBoxAlreadyCheckedIsLetGo) {
+    const Ref<Node> box = Node::FindInWorld("CheckBox");
+    ui::Listen(box).click = [](Ref<Node>) {};
+    box->Child("Icon")->SetActive(true);
+    EXPECT_NO_THROW(driver.TapAnswered("CheckBox"));
+    box->Child("Icon")->SetActive(false);
+    EXPECT_THAT([&] { driver.TapAnswered("CheckBox"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/CheckBox, which shows itself live")));
+}
+
 // A click at once after a click on the same control, at another end of it, is taken for a bounce of the finger and
 // dropped: it is held to nothing, where the same tap a moment later fails on a control that does nothing.
 TEST_F(LiveControls, AClickTakenForABounceIsNoTap) {
