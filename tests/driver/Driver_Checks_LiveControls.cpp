@@ -21,6 +21,7 @@
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/tutorial/UI_Tutor_Mgr.h"
+#include "client/ui/foundation/TweenWindow.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/MultiLineButton.h"
 #include "client/ui/widgets/buttons/PriceButton.h"
@@ -159,6 +160,16 @@ constexpr LetGo kLetGo[] = {
      [](const Ref<Node>& hit) {
          const Ref<Node> mark = hit->Name() == "CheckBox" ? engine::FindOptional<Node>(hit, "Icon") : nullptr;
          return mark && mark->IsActiveInHierarchy();
+     }},
+    {"a window's dim in the moment after the window shows, which takes a tap there for the second of a double tap on "
+     "what opened the window",
+     [](const Ref<Node>& hit) {
+         for (const Node* node = hit.Get(); node; node = node->Parent().Get()) {
+             for (const Ref<TweenWindow>& window : node->GetComponents<TweenWindow>()) {
+                 if (window->BaseTweenBackground == hit && window->RestsBackground()) return true;
+             }
+         }
+         return false;
      }},
     {"the formation's Save or Load whose presets show, which wears its lit ring",
      [](const Ref<Node>& hit) {

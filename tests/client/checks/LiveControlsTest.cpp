@@ -4,6 +4,7 @@
 
 #include "client/battle/regional/MainBattle.h"
 #include "client/hud/galaxy/UIMiniMap.h"
+#include "client/ui/foundation/TweenWindow.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
@@ -267,6 +268,32 @@ TEST_F(LiveControls, ACheckBoxAlreadyCheckedIsLetGo) {
     box->Child("Icon")->SetActive(false);
     EXPECT_THAT([&] { driver.TapAnswered("CheckBox"); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/CheckBox, which shows itself live")));
+}
+
+// A window's dim takes a tap in the moment after the window shows for the second of a double tap on what opened it,
+// and closes nothing: it is let go then. Later, a dim that closes nothing fails.
+TEST_F(LiveControls, AWindowsDimJustShownIsLetGo) {
+    const Ref<Node> pop = Node::FindInWorld("UI Root")->Child("Pop");
+    pop->SetActive(true);
+    const Ref<TweenWindow> window = pop->AddComponent<TweenWindow>();
+    window->BaseTweenBackground = pop->Child("Dim");
+    window->SetUp();
+    const Vec2 dim = ScreenRectOf(pop->Child("Dim"))->Center();
+    driver.HoldTaps(true);
+    for (const double after : {0.0, 1.0}) {
+        driver.Wait(1);
+        driver.ExpectTapAnswered();
+        window->PlayTweenWindow();
+        driver.Wait(after);
+        driver.TapAt(dim);
+        if (after == 0) {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        } else {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Pop/Dim, which shows itself live")));
+        }
+    }
+    UIManager::Instance().RemoveUI(pop, false);
 }
 
 // A click at once after a click on the same control, at another end of it, is taken for a bounce of the finger and

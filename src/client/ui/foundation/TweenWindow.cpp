@@ -99,9 +99,13 @@ void TweenWindow::OnDisabled() {
     TweenWindow::OnClose();
 }
 
+bool TweenWindow::RestsBackground() const {
+    return Time::Real() - m_ShownAt < kSecondTapSeconds;
+}
+
 void TweenWindow::OnClickBackground() {
     // The second tap of a double tap on the button that opened the window is not a wish to close it.
-    if (Time::Real() - m_ShownAt < kSecondTapSeconds) return;
+    if (RestsBackground()) return;
     SoundMgr::SoundPlay(SoundMgr::BGClick);
     _ClickBackgroundEvent();
 }

@@ -25,6 +25,8 @@ public:
     /// is taken for the second tap of a double tap on what opened the window, and closes nothing.
     void PlayTweenWindow();
     static constexpr double kSecondTapSeconds = 0.4;
+    /// Whether a tap on the background now is taken for such a second tap.
+    bool RestsBackground() const;
     /// Show the end or the start of the fade, and of the scale.
     void SetAlpha(bool isFinished);
     void SetScale(bool isFinished);
