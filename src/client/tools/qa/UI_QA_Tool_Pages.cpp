@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::string_view kListGrid = "Panel_Main/Main/Scrollview/Grid";
 constexpr std::string_view kRowButton = "Grid/Fleet/Btn";
+constexpr TextId kPickTechnology{955000124};
 
 void Send(const std::string& command) {
     SyspluginChat::Chat_Send(0, command);
@@ -407,7 +408,7 @@ void UI_QA_Tool_Tech::OnValueInputChange() {
 }
 
 void UI_QA_Tool_Tech::OnClickResearchBtn() {
-    if (m_CurrSelGather < 1 || m_CurrSelGroupID < 1) return;
+    if (m_CurrSelGather < 1 || m_CurrSelGroupID < 1) return Msg::Show(kPickTechnology);
     if (!TargetInRange(m_NewSetValue, m_CurrLv, m_MaxLv)) return;
     const Maybe<TechData> row = SysPluginTech::GetTechDataByLv(m_CurrSelGroupID, m_NewSetValue);
     if (!row) return;
