@@ -10,6 +10,10 @@
 #include "platform/scene/Node.h"
 
 /// What more than one of random play's checks reads of the screen and of the player's holdings.
+namespace ui {
+class Button;
+}  // namespace ui
+
 namespace checks {
 
 /// The amounts that a text shows: "500", "1,200", "2.5K".
@@ -17,6 +21,12 @@ std::vector<std::int64_t> AmountsIn(const std::string& text);
 /// Whether a text can be read where it stands: its list's edges leave at least half of it. A price cut off below a
 /// list shows no price, though its label is there; one still fading in, or half under another window, has been seen.
 bool ReadableInItsList(const Ref<Node>& text);
+/// Whether the node, a control, shows itself grey, in any of the looks that the game greys a control in: greyed, drawn
+/// in the grey material, a grey sprite, its part for the disabled look, or the grey look of the push button on it.
+bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button);
+/// The path of the control that a tap at the point lands on, while it shows itself grey and can be seen; empty for
+/// none.
+std::string GreyControlAt(Vec2 point);
 /// What the player holds of each item and resource, by id.
 std::map<int, std::int64_t> Holdings();
 /// A text of the table as a pattern in which each placeholder ("{0}") catches what filled it.

@@ -154,6 +154,8 @@ public:
     /// Whether the core holds the answer to a request, and how many requests it has had.
     static bool AnswerHeld();
     static std::int64_t RequestsSent();
+    /// Of those, the requests that may change the world.
+    static std::int64_t ChangesAsked();
     /// `TapWhileHeld` on the target, as `tap-held` does; fails when no answer is held for it.
     void TapHeld(std::string_view target);
     /// Holds the taps made by TapAt to be answered, as random play does, or lets them be.
@@ -513,6 +515,21 @@ private:
     /// what goes for a few frames and comes back, as a hint shown again from nothing, is gone by the first look.
     void WatchTap();
     Maybe<TapAwaited> m_TapAwaited;
+    /// Notes a tap about to land on a control that shows itself grey, for ExpectGreyStill.
+    void NoteGreyTapAt(Vec2 point);
+    /// Fails, naming the control, when the tap just made on a control that shows itself grey sent the core a request
+    /// that may change the world, or, while no answer was on its way, had the core's ledger note a price paid, a
+    /// purchase, a reward, a refund or a use. ExpectTapAnswered asks it.
+    void ExpectGreyStill();
+    /// What stood before a tap on a grey control: the requests that may change the world sent so far, the ledger's
+    /// count of each cause, and whether an answer was on its way, whose changes the ledger may then note.
+    struct GreyTap {
+        std::string control;
+        std::int64_t changes = 0;
+        std::vector<std::int64_t> noted;
+        bool awaited = false;
+    };
+    Maybe<GreyTap> m_GreyTap;
     /// Whether the taps made are held to be answered: in `tap-answered`, and in random play.
     bool m_HoldsTaps = false;
     /// What the screen showed at the end of the last move, by part, from which the parts that changed by themselves

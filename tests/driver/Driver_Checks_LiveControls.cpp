@@ -34,6 +34,7 @@
 
 #include "app/Game.h"
 #include "client/core_bridge/CoreLibrary.h"
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
 #include "platform/base/Format.h"
@@ -343,6 +344,8 @@ std::vector<std::string> StackedWindows() {
 struct Traffic {
     std::int64_t sent = 0;
     bool awaited = false;
+    /// Of those sent, the requests that may change the world.
+    std::int64_t changes = 0;
 };
 
 /// How often a wait for the core's answers looks again.
@@ -353,7 +356,7 @@ Traffic Requests() {
     core_api::Entry<const char*()> read("OfflineCore_Requests");
     Traffic traffic;
     int awaited = 0;
-    std::istringstream(read()) >> traffic.sent >> awaited;
+    std::istringstream(read()) >> traffic.sent >> awaited >> traffic.changes;
     traffic.awaited = awaited != 0;
     return traffic;
 }
@@ -370,7 +373,7 @@ Maybe<std::string> Driver::NoteKept(double seconds) {
     return KeptFacts();
 }
 
-namespace {
+namespace checks {
 
 /// Whether a widget of the node, or the face that its button tints, is greyed out, or drawn in the grey material (also
 /// its "Bg"), or wears a grey sprite, or shows its part for the disabled look (as the base's Build button) or its grey
@@ -406,6 +409,12 @@ bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button) {
     return false;
 }
 
+}  // namespace checks
+
+namespace {
+
+using checks::LooksGreyed;
+
 /// Whether every part that the control draws (its own picture or text, and those of the parts within it) lies outside
 /// the lists that clip it, while its box reaches into them: a switch below a list's edge, whose box is taller than its
 /// art. A control that draws nothing of its own, as a collider over a card, is judged by its box alone.
@@ -431,6 +440,13 @@ bool DrawsNothingSeen(const Ref<Node>& control) {
     return draws;
 }
 
+/// Whether the node takes a tap as a control: a button, a toggle, a drop-down or a node whose clicks are listened to.
+bool IsControl(const Ref<Node>& hit) {
+    const Ref<ui::Listener> listener = hit->GetComponent<ui::Listener>();
+    return hit->GetComponent<ui::Button>() || (listener && (listener->click || listener->doubleClick)) ||
+           hit->GetComponent<ui::Toggle>() || hit->GetComponent<ui::DropDown>() || hit->GetComponent<TogglePopUp>();
+}
+
 /// The path of the control that a tap at the point lands on, while it shows itself live: a button that is neither
 /// switched off nor greyed, a toggle, a drop-down or a node whose clicks are listened to. Empty for none, for one that
 /// answers while it is held instead, as an ⓘ that shows its hint under the finger (but not a count's step, which takes
@@ -449,10 +465,7 @@ std::string LiveControlAt(Vec2 point) {
     if (listener && listener->press && !listener->TakesSecondTap()) return {};
     if (button && (!button->IsInteractable() || button->CurrentState() == ui::Button::State::Disabled)) return {};
     if (LooksGreyed(hit, button)) return {};
-    const bool listened = listener && (listener->click || listener->doubleClick);
-    if (!button && !listened && !hit->GetComponent<ui::Toggle>() && !hit->GetComponent<ui::DropDown>() &&
-        !hit->GetComponent<TogglePopUp>())
-        return {};
+    if (!IsControl(hit)) return {};
     for (const LetGo& letGo : kLetGo) {
         if (letGo.now ? letGo.now(hit) : letGo.nowAt(hit, point)) return {};
     }
@@ -467,9 +480,19 @@ std::string LiveControlAt(Vec2 point) {
 
 }  // namespace
 
+std::string checks::GreyControlAt(Vec2 point) {
+    const Ref<Node> hit = ui::Events::HitAt(point);
+    if (!hit || !IsShown(hit) || !IsControl(hit) || DrawsNothingSeen(hit)) return {};
+    const Ref<Node> tutorial = TutorialFlowMgr::rootObj;
+    if (tutorial && hit->IsWithin(tutorial)) return {};
+    return LooksGreyed(hit, hit->GetComponent<ui::Button>()) ? hit->Path() : std::string();
+}
+
 void Driver::NoteTapAt(Vec2 point) {
     m_TapAwaited.Reset();
+    m_GreyTap.Reset();
     if (!m_HoldsTaps) return;
+    NoteGreyTapAt(point);
     std::string control = LiveControlAt(point);
     if (control.empty()) return;
     // What the tap fires in its own scene's world answers it too.
@@ -527,6 +550,7 @@ void Driver::WatchTap() {
 void Driver::ExpectTapAnswered() {
     // Random play delays an answer by up to 8 s.
     constexpr double kLongestAwaited = 12;
+    ExpectGreyStill();
     // A touch that lands just after a tap, on what that tap put there, is let go as the second of a double tap: it is
     // no tap on the control.
     if (m_TapAwaited && ui::Events::LastPressWasLetGo()) m_TapAwaited.Reset();
@@ -588,6 +612,10 @@ bool Driver::AnswerHeld() {
 
 std::int64_t Driver::RequestsSent() {
     return Requests().sent;
+}
+
+std::int64_t Driver::ChangesAsked() {
+    return Requests().changes;
 }
 
 void Driver::TapAnswered(std::string_view target, Maybe<Vec2> within) {

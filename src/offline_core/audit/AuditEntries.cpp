@@ -115,12 +115,25 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineLedger_Read
     return lines.c_str();
 }
 
-/// For the driver's check that a live control answers a tap: how many requests the client has sent so far, and 1 while
-/// a request or its answer is on its way, else 0, as "sent awaited". Not a test entry, since it answers with data.
+/// For the driver's checks that a live control answers a tap and that a grey one does nothing: how many requests the
+/// client has sent so far, 1 while a request or its answer is on its way, else 0, and how many of the requests sent may
+/// change the world, as "sent awaited changing". Not a test entry, since it answers with data.
 extern "C" __attribute__((visibility("default"))) const char* OfflineCore_Requests() {
     static std::string text;
     const offline::Core& core = offline::Core::Instance();
-    text = fmt::format("{} {}", core.RequestsSent(), core.AnswersAwaited() ? 1 : 0);
+    text = fmt::format("{} {} {}", core.RequestsSent(), core.AnswersAwaited() ? 1 : 0, core.ChangesAsked());
+    return text.c_str();
+}
+
+/// For the driver's check that a grey control does nothing: how many changes of what the player holds the ledger has
+/// noted since the core was made, of each cause in the order of `economy/Ledger.h`, separated by spaces. Not a test
+/// entry, since it answers with data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineLedger_Noted() {
+    static std::string text;
+    text.clear();
+    for (int cause = 0; cause <= static_cast<int>(offline::Cause::kTester); ++cause)
+        text +=
+            fmt::format("{}{}", cause == 0 ? "" : " ", offline::The<offline::Ledger>().NotedOf(offline::Cause(cause)));
     return text.c_str();
 }
 

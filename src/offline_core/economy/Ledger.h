@@ -3,6 +3,7 @@
 #include "offline_core/frame/Clock.h"
 #include "offline_core/frame/Domain.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string_view>
@@ -45,6 +46,9 @@ public:
     std::vector<LedgerEntry> Take();
     /// The same for the driver's checks of what the screen says arrived, which read apart from the audit.
     std::vector<LedgerEntry> TakeForScreen();
+    /// How many changes of the cause have been noted since the core was made, for the driver's check that a grey
+    /// control does nothing.
+    std::int64_t NotedOf(Cause cause) const { return m_Noted.at(static_cast<size_t>(cause)); }
 
     void Reset() override {
         m_Changes.clear();
@@ -53,6 +57,7 @@ public:
 
 private:
     std::deque<LedgerEntry> m_Changes, m_ForScreen;
+    std::array<std::int64_t, static_cast<size_t>(Cause::kTester) + 1> m_Noted{};
 };
 
 }  // namespace offline

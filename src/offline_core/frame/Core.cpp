@@ -106,6 +106,7 @@ void Core::ForgetTraffic() {
 
 bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes) {
     ++m_RequestsSent;
+    if (changes) ++m_ChangesAsked;
     if (!m_Connected) return false;
     if (const std::optional<Result> refusal = std::exchange(m_NextRefusal, std::nullopt)) {
         work = [refusal] { return *refusal; };

@@ -74,6 +74,8 @@ public:
     /// How many requests the client has sent since the core was made, answered or not, also those sent while nobody was
     /// connected, which fail at once.
     std::int64_t RequestsSent() const { return m_RequestsSent; }
+    /// Of those, the requests that may change the world: not a read.
+    std::int64_t ChangesAsked() const { return m_ChangesAsked; }
     /// Whether a request or its answer is still on its way.
     bool AnswersAwaited() const {
         return !m_Requests.empty() ||
@@ -131,6 +133,7 @@ private:
     std::optional<Result> m_NextRefusal;
     double m_NextDelay = 0;
     std::int64_t m_RequestsSent = 0;
+    std::int64_t m_ChangesAsked = 0;
 };
 
 }  // namespace offline

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "client/core_bridge/facades/guild/SyspluginChat.h"
+#include "driver/Driver.h"
+#include "driver/Journey.h"
+#include "driver/Target.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Listener.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+
+// A control that shows itself grey may not act: one whose tap sends the core a request that changes the world (a chat
+// line) fails by its name, and so does one whose tap has the core's ledger note a reward; lit, the same controls act
+// as they may, and a grey one that does nothing, or only reads, passes.
+TEST(GreyControls, AGreyControlThatActsFailsByItsName) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 3");
+    driver.Show("tests/client/checks/Controls.xml");
+    driver.Frames(2);
+    const Ref<Node> greyed = Node::FindInWorld("Greyed");
+    ASSERT_EQ(ui::Events::HitAt(ScreenRectOf(greyed)->Center()), greyed);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool acts;
+    } cases[] = {
+        {"a chat line sent", [] { SyspluginChat::Chat_Send(0, "hello"); }, true},
+        {"a reward noted", [&] { driver.Core("Upset", {"ledger"}); }, true},
+        {"nothing", [] {}, false},
+    };
+    driver.Core("Give", {"10", "5000"});
+    // The reward that no price was told of is this test's own: the world's audit would log it.
+    driver.Core("Audit", {"none"});
+    for (const auto& tried : cases) {
+        ui::Listen(greyed).click = {greyed->GetComponent<ui::Widget>().Get(), [&](Ref<Node>) { tried.act(); }};
+        for (const bool grey : {false, true}) {
+            greyed->GetComponent<ui::Widget>()->SetGrey(grey);
+            driver.Wait(3);
+            driver.HoldTaps(true);
+            driver.ExpectTapAnswered();
+            driver.TapAt(ScreenRectOf(greyed)->Center());
+            if (grey && tried.acts) {
+                EXPECT_THAT(
+                    [&] { driver.ExpectTapAnswered(); },
+                    ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")))
+                    << tried.what;
+            } else if (grey) {
+                EXPECT_NO_THROW(driver.ExpectTapAnswered()) << tried.what;
+            } else {
+                // A lit control is held to the rule of live controls instead, which a tap that changes nothing on the
+                // screen breaks.
+                try {
+                    driver.ExpectTapAnswered();
+                } catch (const JourneyFailure& failure) {
+                    EXPECT_THAT(failure.what(), Not(HasSubstr("shows itself grey"))) << tried.what;
+                }
+            }
+            driver.HoldTaps(false);
+        }
+    }
+}
+
+}  // namespace

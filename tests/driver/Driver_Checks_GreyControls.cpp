@@ -1,0 +1,57 @@
+#include <sstream>
+
+#include "client/core_bridge/CoreLibrary.h"
+#include "core_api/Entry.h"
+#include "driver/Checks.h"
+#include "driver/Driver.h"
+#include "platform/base/Format.h"
+
+namespace {
+
+/// The ledger's causes, in the order of the core's, that only a deed of the player's brings: a price paid, what it
+/// bought, a reward claimed, a refund and a use. What the world's clock brings (a yield, a raider's plunder, a counter
+/// refilled) comes by itself.
+constexpr struct {
+    int cause;
+    std::string_view what;
+} kDeeds[] = {{0, "a price paid"}, {1, "a purchase"}, {2, "a reward"}, {4, "a refund"}, {5, "a use"}};
+
+/// How many changes of each cause the core's ledger has noted so far; empty without the entry.
+std::vector<std::int64_t> LedgerNoted() {
+    if (!CoreLibrary::HasEntry("OfflineLedger_Noted")) return {};
+    core_api::Entry<const char*()> read("OfflineLedger_Noted");
+    std::vector<std::int64_t> noted;
+    std::istringstream counts(read());
+    for (std::int64_t count = 0; counts >> count;) noted.push_back(count);
+    return noted;
+}
+
+}  // namespace
+
+void Driver::NoteGreyTapAt(Vec2 point) {
+    std::string control = checks::GreyControlAt(point);
+    if (control.empty()) return;
+    m_GreyTap = GreyTap{std::move(control), ChangesAsked(), LedgerNoted(), AnswerHeld()};
+}
+
+void Driver::ExpectGreyStill() {
+    if (!m_GreyTap) return;
+    const GreyTap tap = *m_GreyTap;
+    m_GreyTap.Reset();
+    if (ChangesAsked() != tap.changes) {
+        Fault(fmt::format("a tap on {}, which shows itself grey, sent the core a request that may change the world",
+                          tap.control));
+    }
+    // An answer on its way as the tap landed may bring changes of its own.
+    if (tap.awaited) return;
+    const std::vector<std::int64_t> noted = LedgerNoted();
+    for (const auto& deed : kDeeds) {
+        const auto at = static_cast<size_t>(deed.cause);
+        if (at < noted.size() && at < tap.noted.size() && noted[at] != tap.noted[at]) {
+            Fault(
+                fmt::format("a tap on {}, which shows itself grey, changed what the player holds: the core's ledger "
+                            "noted {}",
+                            tap.control, deed.what));
+        }
+    }
+}
