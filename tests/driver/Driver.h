@@ -156,6 +156,8 @@ public:
     static std::int64_t RequestsSent();
     /// Of those, the requests that may change the world.
     static std::int64_t ChangesAsked();
+    /// Whether the client is connected to the core.
+    static bool Connected();
     /// `TapWhileHeld` on the target, as `tap-held` does; fails when no answer is held for it.
     void TapHeld(std::string_view target);
     /// Holds the taps made by TapAt to be answered, as random play does, or lets them be.

@@ -1,6 +1,8 @@
 #include <sstream>
 
 #include "client/core_bridge/CoreLibrary.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "core_api/Entry.h"
 #include "driver/Checks.h"
 #include "driver/Driver.h"
@@ -26,9 +28,16 @@ std::vector<std::int64_t> LedgerNoted() {
     return noted;
 }
 
+/// Whether the game is signing in again after a lost connection, when it sends requests of its own.
+bool SigningInAgain() {
+    return !Driver::Connected() ||
+           (SysPlugin::instance && SysPlugin::instance->Net && SysPlugin::instance->Net->IsReconnecting());
+}
+
 }  // namespace
 
 void Driver::NoteGreyTapAt(Vec2 point) {
+    if (SigningInAgain()) return;
     std::string control = checks::GreyControlAt(point);
     if (control.empty()) return;
     m_GreyTap = GreyTap{std::move(control), ChangesAsked(), LedgerNoted(), AnswerHeld()};
@@ -38,6 +47,7 @@ void Driver::ExpectGreyStill() {
     if (!m_GreyTap) return;
     const GreyTap tap = *m_GreyTap;
     m_GreyTap.Reset();
+    if (SigningInAgain()) return;
     if (ChangesAsked() != tap.changes) {
         Fault(fmt::format("a tap on {}, which shows itself grey, sent the core a request that may change the world",
                           tap.control));

@@ -346,6 +346,7 @@ struct Traffic {
     bool awaited = false;
     /// Of those sent, the requests that may change the world.
     std::int64_t changes = 0;
+    bool connected = true;
 };
 
 /// How often a wait for the core's answers looks again.
@@ -355,9 +356,10 @@ Traffic Requests() {
     if (!CoreLibrary::HasEntry("OfflineCore_Requests")) return {};
     core_api::Entry<const char*()> read("OfflineCore_Requests");
     Traffic traffic;
-    int awaited = 0;
-    std::istringstream(read()) >> traffic.sent >> awaited >> traffic.changes;
+    int awaited = 0, connected = 1;
+    std::istringstream(read()) >> traffic.sent >> awaited >> traffic.changes >> connected;
     traffic.awaited = awaited != 0;
+    traffic.connected = connected != 0;
     return traffic;
 }
 
@@ -616,6 +618,10 @@ std::int64_t Driver::RequestsSent() {
 
 std::int64_t Driver::ChangesAsked() {
     return Requests().changes;
+}
+
+bool Driver::Connected() {
+    return Requests().connected;
 }
 
 void Driver::TapAnswered(std::string_view target, Maybe<Vec2> within) {

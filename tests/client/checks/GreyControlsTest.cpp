@@ -67,4 +67,29 @@ TEST(GreyControls, AGreyControlThatActsFailsByItsName) {
     }
 }
 
+// A grey control tapped while the connection is down, as the game signs in again, is held to nothing: what goes out
+// then fails at once and changes nothing, and the sign-in's requests are not the tap's. The same control, tapped once
+// the game is back, fails.
+TEST(GreyControls, ATapWhileTheConnectionIsDownIsHeldToNothing) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 3");
+    driver.Show("tests/client/checks/Controls.xml");
+    driver.Frames(2);
+    const Ref<Node> greyed = Node::FindInWorld("Greyed");
+    greyed->GetComponent<ui::Widget>()->SetGrey(true);
+    ui::Listen(greyed).click = {greyed->GetComponent<ui::Widget>().Get(),
+                                [](Ref<Node>) { SyspluginChat::Chat_Send(0, "hello"); }};
+    driver.HoldTaps(true);
+    driver.Core("DropConnection");
+    driver.TapAt(ScreenRectOf(greyed)->Center());
+    EXPECT_NO_THROW(driver.ExpectTapAnswered());
+    driver.HoldTaps(false);
+    driver.Wait(10);
+    ASSERT_TRUE(Driver::Connected());
+    driver.HoldTaps(true);
+    driver.TapAt(ScreenRectOf(greyed)->Center());
+    EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
+}
+
 }  // namespace
