@@ -1,8 +1,11 @@
 #include "client/galaxy/map_events/HunterUIMgr.h"
 
+#include <utility>
+
 #include "client/galaxy/events/HunterManager.h"
 #include "client/galaxy/map_events/hunter/HunterUIPanels.h"
 #include "client/galaxy/map_events/hunter/HunterUIPosSearchWindow.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Lookups.h"
@@ -15,6 +18,15 @@ void HunterUIMgr::SetUp() {
     PreInit();
     InitPosSearchWindow();
     InitHunterUI();
+    TakeBackKey();
+}
+
+void HunterUIMgr::TakeBackKey() {
+    // Once nothing over the ground is left to close, the back key leaves it as Exit does, where on the bare map it
+    // asks to quit. Taken as a light pop-up, the ground lies under those that come up over it later (an object's
+    // pop-up, a fleet's menu) and leaves the map its touches, which a stacked window would stop.
+    if (std::exchange(m_TakesBackKey, true)) return;
+    UIManager::Instance().AddLightPopUp(GetNode(), Action<>::Ownerless(&HunterUIEventInfo::Leave));
 }
 
 void HunterUIMgr::PreInit() {

@@ -42,6 +42,7 @@ private:
     void PreInit();
     void InitPosSearchWindow();
     void InitHunterUI();
+    void TakeBackKey();
 
     Ref<ui::Panel> m_UIRootPanel;
     Ref<Node> m_UICameraObj;
@@ -53,4 +54,5 @@ private:
     Ref<Node> m_PosSearchWindowObj;
     Ref<HunterUIPosSearchWindow> m_PosSearchWindow;
     Ref<Node> m_PopupUIObj;
+    bool m_TakesBackKey = false;
 };

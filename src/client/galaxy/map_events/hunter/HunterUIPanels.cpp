@@ -273,6 +273,10 @@ void HunterUIEventInfo::OnClickCurrTroopBtn() {
 
 void HunterUIEventInfo::OnClickExitBtn() {
     Click();
+    Leave();
+}
+
+void HunterUIEventInfo::Leave() {
     Msg::Show(kLeaving);
     // The fleet stays in the match: only the rescue boat's Leave takes it out.
     if (HunterManager::GetPlayerFleet()) Msg::Show(kFleetHuntsOn);

@@ -84,6 +84,8 @@ public:
     void OnClickEarlyWarningBtn();
     void OnClickCurrTroopBtn();
     void OnClickExitBtn();
+    /// Leaves the ground as Exit does, telling the player that a fleet in the match hunts on.
+    static void Leave();
 
 private:
     Ref<Node> m_EarlyWarningBtn, m_CurrTroopBtn, m_ExitBtn;

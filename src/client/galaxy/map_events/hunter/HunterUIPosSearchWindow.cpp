@@ -6,6 +6,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/startup/sound/SoundMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/Button.h"
@@ -62,6 +63,8 @@ void HunterUIPosSearchWindow::InitBtns() {
 
 void HunterUIPosSearchWindow::ShowPosSearchWindow(bool show) {
     SetActive(show);
+    // Over the ground, whose back key leaves it: the key closes the search first.
+    if (show) UIManager::Instance().AddLightPopUp(GetNode(), {this, [this] { ShowPosSearchWindow(false); }});
 }
 
 void HunterUIPosSearchWindow::OnCheckInputPos() {
