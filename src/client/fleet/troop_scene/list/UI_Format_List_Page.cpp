@@ -39,7 +39,7 @@ REGISTER_COMPONENT(UI_Format_List_Page, {"CloseTween_charge_on", &UI_Format_List
 namespace {
 
 constexpr TextId kBusyCover{900043}, kShipTitle{900801}, kAutoTitle{900022}, kAutoDesc{900023};
-constexpr TextId kShipsMissing{962000006}, kNoGuard{209700005};
+constexpr TextId kShipsMissing{962000006}, kNoGuard{209700005}, kPveTroops{962000007};
 constexpr TextId kRenameTitle{91}, kRenameTips{92}, kUnnamed{93}, kRenameWarning{94}, kRenameDone{95};
 constexpr TextId kEditIcon{900038}, kBusyRename{900703}, kIllegalName{900743};
 constexpr TextId kPowerHint{101000025}, kCostHint{101000033}, kCaptainHint{101000030}, kShipsHint{101000031};
@@ -60,6 +60,12 @@ bool AnyTroopGuards(const std::vector<TroopInfo>& troops) {
     return std::ranges::any_of(troops, [](const TroopInfo& troop) {
         return troop.troopinfo_plugin && SysPluginShip::IsDefTroop(troop.troopinfo_plugin->troop_id);
     });
+}
+
+/// The list's caption: the PvE troops, which fight the adventure stages and never guard the base, are told apart from
+/// the ordinary ones.
+TextId ListCaption() {
+    return Format_Manager::Instance().troopType_ == TroopType::PVE ? kPveTroops : kShipTitle;
 }
 
 int TroopIdOf(const TroopInfo& info) {
@@ -130,7 +136,7 @@ void UI_Format_List_Page::Init() {
     ObjInit();
     mask_desc->SetText(Format::GetTextData(kBusyCover));
     trooplist_mask->SetActive(false);
-    ListTitle->SetText(Format::GetTextData(kShipTitle));
+    ListTitle->SetText(Format::GetTextData(ListCaption()));
     AutoCharge_title->SetText(Format::GetTextData(kAutoTitle));
     AutoCharge_Desc->SetText(Format::GetTextData(kAutoDesc));
     const Ref<Node> rename = Edit_name_window->GetNode();
@@ -277,12 +283,15 @@ void UI_Format_List_Page::FormatShipList_Init(int troop_type, int index) {
     } else {
         ShipSelected::ShowTroopShips(ship_selected_list, record.ShipByPosArray(), troop.m_ShipInsIDArray);
     }
-    // The places drawn red are explained where the list's caption stands; else a troop at home hears there that none
-    // defends the base, since a troop defends it only from a section of the defence page.
+    // The places drawn red are explained where the list's caption stands; else an ordinary troop at home hears there
+    // that none defends the base, since a troop defends it only from a section of the defence page. A PvE troop never
+    // does, and its list says what it is.
     const bool missing =
         std::ranges::any_of(ship_selected_list, [](const Ref<ShipSelected>& row) { return row->isDamage(); });
-    const bool unguarded = troop_type == 0 && record.state == 0 && !AnyTroopGuards(TroopsOfType(troop_type));
-    ListTitle->SetText(Format::GetTextData(missing ? kShipsMissing : unguarded ? kNoGuard : kShipTitle));
+    const bool ordinary = Format_Manager::Instance().troopType_ == TroopType::ATTACK;
+    const bool unguarded =
+        ordinary && troop_type == 0 && record.state == 0 && !AnyTroopGuards(TroopsOfType(troop_type));
+    ListTitle->SetText(Format::GetTextData(missing ? kShipsMissing : unguarded ? kNoGuard : ListCaption()));
 
     if (record.autoReload != 0) {
         SetToAuto();
