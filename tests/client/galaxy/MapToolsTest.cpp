@@ -121,14 +121,15 @@ TEST_F(MapTools, TypedCoordinatesAreHeldInsideTheMap) {
         std::string typed;
         std::string kept;
     };
-    for (const Case& c : {Case{"12a", "1200"}, Case{"99999", "1200"}, Case{"1300", "1200"}, Case{"0", "0"},
-                          Case{"", ""}, Case{"600", "600"}}) {
+    // A number's box takes no letters, and full-width digits as digits.
+    for (const Case& c : {Case{"12a", "12"}, Case{"-12", "1200"}, Case{"99999", "1200"}, Case{"1300", "1200"},
+                          Case{"0", "0"}, Case{"", ""}, Case{"600", "600"}, Case{"６００", "600"}}) {
         search->UIInputPosX->SetValueQuietly(c.typed);
         search->CheckInput();
         EXPECT_EQ(search->UIInputPosX->Value(), c.kept) << c.typed;
     }
 
-    search->UIInputPosMap->SetValueQuietly("abc");
+    search->UIInputPosMap->SetValueQuietly("-3");
     search->OnChangeMap();
     EXPECT_EQ(search->UIInputPosMap->Value(), std::to_string(home.map_id)) << "the view's map, with no view known";
     search->UIInputPosMap->SetValueQuietly("99999999999");

@@ -332,6 +332,28 @@ TEST_F(Controls, AnInputValidatesAndKeepsItsCaretInView) {
     EXPECT_TRUE(root->Child<ui::Label>("In/L")->Text().starts_with("-1."));
 }
 
+// A Japanese keyboard types full-width digits, which a number input dropped: a count of "１２" came out empty. Other
+// full-width signs stay out, and a text input keeps the digits as typed.
+TEST_F(Controls, ANumberInputTakesFullWidthDigits) {
+    Show(R"(<Widget name="Count" size="100 30" with="TextInput" validation="integer" limit="4">
+              <Label name="L" fill="0" align="left"/></Widget>
+            <Widget name="Rate" size="100 30" offset="0 100" with="TextInput" validation="decimal">
+              <Label name="L" fill="0" align="left"/></Widget>
+            <Widget name="Name" size="100 30" offset="0 -100" with="TextInput"><Label name="L" fill="0" align="left"/></Widget>)");
+    const auto count = root->Child<ui::TextInput>("Count");
+    Tap("Count");
+    Type("１２ａ３＋４５");
+    EXPECT_EQ(count->Value(), "1234");
+    count->SetValue("０９");
+    EXPECT_EQ(count->Value(), "09");
+    Tap("Rate");
+    Type("２.５０");
+    EXPECT_EQ(root->Child<ui::TextInput>("Rate")->Value(), "2.50");
+    Tap("Name");
+    Type("ベガ１");
+    EXPECT_EQ(root->Child<ui::TextInput>("Name")->Value(), "ベガ１");
+}
+
 TEST_F(Controls, ACountsInputSelectsAllAtTheTouchThatFocusesItAndPlacesTheCaretAtTheNext) {
     Show(R"(<Widget name="In" size="100 30" with="TextInput" validation="integer" selectsAllOnFocus="true">
               <Label name="L" fill="0" align="left"/></Widget>

@@ -26,6 +26,12 @@ bool IsDigit(char32_t character) {
     return character >= '0' && character <= '9';
 }
 
+/// A Japanese or Chinese keyboard types digits in their full-width forms; a number takes them as the digits they are.
+char32_t AsDigit(char32_t character) {
+    constexpr char32_t kFullWidthZero = 0xFF10, kFullWidthNine = 0xFF19;
+    return character >= kFullWidthZero && character <= kFullWidthNine ? U'0' + (character - kFullWidthZero) : character;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TextInput);
@@ -194,6 +200,7 @@ void TextInput::Type(std::string_view text) {
     int length = utf8::Length(utf8::Encode(m_Buffer.Text())) - utf8::Length(utf8::Encode(m_Buffer.Selection()));
     for (char32_t character : utf8::Decode(text)) {
         if (character == '\t' || (character == '\n' && !multiline)) character = ' ';
+        if (validation == Validation::Integer || validation == Validation::Decimal) character = AsDigit(character);
         if (!Passes(character)) continue;
         if (limit > 0 && (length += Utf16Units(character)) > limit) return;
         m_Buffer.Insert({&character, 1});

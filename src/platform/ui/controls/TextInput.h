@@ -26,7 +26,8 @@ public:
     Ref<Label> label;
     /// In UTF-16 units; 0 for any length.
     int limit = 0;
-    /// Characters that do not pass are dropped, also from `SetValue`.
+    /// Characters that do not pass are dropped, also from `SetValue`. A number's takes full-width digits (０-９) as
+    /// the digits they are.
     Validation validation = Validation::None;
     /// Has the last word on each character.
     Delegate<bool(char32_t)> accepts;

@@ -303,7 +303,8 @@ TEST_F(HuntingGround, ThePositionSearchTakesDigitsUpToTheMapsSize) {
     const Ref<HunterUIPosSearchWindow> window = hud->PosSearchWindow();
     const Ref<ui::TextInput> x = window->Find<ui::TextInput>("X/Input");
     const std::pair<std::string, std::string> cases[] = {
-        {"12a", "1200"}, {"1201", "1200"}, {"0999", "0999"}, {"12345", "1200"}, {"", ""}, {"7", "7"},
+        {"12a", "12"},     {"-12", "1200"}, {"1201", "1200"}, {"0999", "0999"},
+        {"12345", "1200"}, {"", ""},        {"7", "7"},       {"７", "7"},
     };
     for (const auto& [typed, shown] : cases) {
         x->SetValue(typed);
