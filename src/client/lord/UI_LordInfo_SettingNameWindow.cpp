@@ -41,6 +41,7 @@ namespace {
 
 constexpr TextId kTitle{200010010}, kTips{200010011}, kConfirm{100004001}, kPlaceholder{100004007};
 constexpr TextId kSameName{199000010}, kBadName{199000011}, kTaken{200010012}, kRenamed{200010013};
+constexpr TextId kTooLong{200010024};
 constexpr TextId kEnough{102000003}, kShort{102000005};
 constexpr TextId kNickNameTitle{36}, kNickNameChanged{900329}, kNickNameTips{200010018};
 constexpr int kPriceConstant = 112, kItemConstant = 113;
@@ -50,6 +51,9 @@ constexpr int kWidth = 700, kHeight = 350;
 constexpr size_t kShortestPlainName = 3;
 /// The name's record holds this many bytes, and a letter beyond A to Z takes two to four of them.
 constexpr size_t kNameBytes = 31;
+/// The box takes more letters than any name holds, so that a name too long shows and is refused with its reason, where
+/// a box that stopped at the limit dropped the letters beyond it in silence.
+constexpr int kMostTyped = static_cast<int>(kNameBytes);
 constexpr int kGemStore = 4;
 
 int Price() {
@@ -119,7 +123,7 @@ void UI_LordInfo_SettingNameWindow::SetUp(LordInfoChangeItem item) {
     if (frame_) frame_->SetTitle(Format::GetTextData(nickName ? kNickNameTitle : kTitle));
     SetTextIfPresent(tipsLabel_, Format::GetTextData(nickName ? kNickNameTips : kTips));
     if (!inputController_) return;
-    inputController_->SetInputCharacterLimit(Limit(), 0);
+    inputController_->SetInputCharacterLimit(kMostTyped, 0);
     inputController_->isEqualCharacterLimit = false;
     // The counter counts letters against the room that those typed leave: ten Hangul syllables fill a name.
     inputController_->SetRoom(
@@ -163,20 +167,20 @@ void UI_LordInfo_SettingNameWindow::OnFrame() {
     if (m_check) SetConfirm2();
 }
 
-void UI_LordInfo_SettingNameWindow::SetHint(TextId tip) {
-    if (!hintLabel_ || !LiveCheckIsOpen()) return;
+void UI_LordInfo_SettingNameWindow::SetHint(TextId tip, bool foundHere) {
+    if (!hintLabel_ || !(foundHere || LiveCheckIsOpen())) return;
     hintLabel_->SetActive(true);
     hintLabel_->SetText(Format::GetTextData(tip));
 }
 
-void UI_LordInfo_SettingNameWindow::Refuse(TextId hint) {
+void UI_LordInfo_SettingNameWindow::Refuse(TextId hint, bool foundHere) {
     if (MultiLineButton_) {
         MultiLineButton_->SetStatus(ButtonEnum::GRAY);
         MultiLineButton_->OnClickBtn = nullptr;
     }
     ShowIfPresent(checkIcon_, false);
     ShowIfPresent(rejectIcon_, true);
-    if (hint != 0) SetHint(hint);
+    if (hint != 0) SetHint(hint, foundHere);
 }
 
 void UI_LordInfo_SettingNameWindow::SetConfirm() {
@@ -200,6 +204,10 @@ void UI_LordInfo_SettingNameWindow::SetConfirm() {
         // The name already borne is refused at once with its reason: the entry has no check to wait for when it
         // equals the name last sent to the core, as it does right after a rename.
         Refuse(kSameName);
+    } else if (TooLong()) {
+        // Refused at once, with no check to wait for; the name that fits again is checked anew.
+        Refuse(kTooLong, true);
+        m_LastInput.clear();
     } else if (entry != m_LastInput && LiveCheckIsOpen()) {
         MultiLineButton_->SetStatus(ButtonEnum::GRAY);
         MultiLineButton_->OnClickBtn = nullptr;
@@ -238,7 +246,7 @@ void UI_LordInfo_SettingNameWindow::OnCheckNameCB(int result) {
 void UI_LordInfo_SettingNameWindow::SetConfirm2() {
     m_check = false;
     const bool refused = inputController_->CheckInputChangeWithoutIllegalChar();
-    if (!CheckName() || refused) Refuse(kBadName);
+    if (!CheckName() || refused) Refuse(TooLong() ? kTooLong : kBadName, TooLong());
     switch (m_result) {
         case GameResult::BASIC_NONE: break;
         case GameResult::BASIC_SUCCESS:
@@ -257,10 +265,14 @@ void UI_LordInfo_SettingNameWindow::SetConfirm2() {
     }
 }
 
+bool UI_LordInfo_SettingNameWindow::TooLong() const {
+    const std::string entry = Entry();
+    return entry.size() > kNameBytes || static_cast<int>(engine::utf8::Decode(entry).size()) > Limit();
+}
+
 bool UI_LordInfo_SettingNameWindow::CheckName() const {
     const std::string entry = Entry();
-    if (entry.empty() || entry.size() > kNameBytes || static_cast<int>(engine::utf8::Decode(entry).size()) > Limit())
-        return false;
+    if (entry.empty() || TooLong()) return false;
     static const std::regex kNotPlain("[^A-Za-z0-9]");
     const bool plain = !std::regex_search(entry, kNotPlain);
     return !plain || entry.size() >= kShortestPlainName;
@@ -269,6 +281,7 @@ bool UI_LordInfo_SettingNameWindow::CheckName() const {
 void UI_LordInfo_SettingNameWindow::CheckAllowed() {
     const std::string entry = Entry();
     if (entry == UI_LordInfo_MainPanel::GetMyNameWithoutGuild()) return Msg::Show(kSameName);
+    if (TooLong()) return Msg::Show(kTooLong);
     if (inputController_->CheckInputChangeWithoutIllegalChar() || !CheckName()) return Msg::Show(kBadName);
     okName_ = entry;
     if (RenameItems() >= 1) return SetName();
@@ -337,6 +350,7 @@ void UI_LordInfo_SettingNameWindow::CheckAllowedNickName() {
     const std::string entry = Entry();
     const bool refused = inputController_->CheckInputChangeWithoutIllegalChar() || !CheckName();
     if (entry == CurrentNickName()) return Msg::Show(kSameName);
+    if (TooLong()) return Msg::Show(kTooLong);
     if (refused) return Msg::Show(kBadName);
     okNickName_ = entry;
     SysPluginLord::SetName(1, okNickName_, CoreCallback<&UI_LordInfo_SettingNameWindow::OnSetNickNameCB>, false);

@@ -43,6 +43,8 @@ public:
     /// The length rule beyond the entry's own check: not empty, and a name of only ASCII letters and digits has
     /// at least 3 of them.
     bool CheckName() const;
+    /// More letters than Limit, or more than the name's record holds.
+    bool TooLong() const;
     bool IsNickName() const { return lordInfoChangeItem_ == LordInfoChangeItem::NICKNAME; }
     /// 15 letters for a name, 6 for a nickname.
     int Limit() const;
@@ -52,8 +54,9 @@ private:
     void OnCloseClick();
     void SetConfirm();
     void SetConfirm2();
-    void SetHint(TextId tip);
-    void Refuse(TextId hint);
+    /// Shown only while the designers' live check of names is open, unless the window found the fault itself.
+    void SetHint(TextId tip, bool foundHere = false);
+    void Refuse(TextId hint, bool foundHere = false);
     void SetName();
     std::string Entry() const;
     /// The payment question opens over the window's place, which gives up its frame meanwhile: the two frames stood

@@ -81,10 +81,16 @@ TEST_F(NickNames, AUsedNicknameCardOpensTheNameWindowForTheNicknameWhichSpendsTh
                    expect "SettingNameWindow > TitleLabel" "Change Nickname"
                    tap "NameInput > Input"
                    type "Vegalonger"
-                   wait 2.5)");
+                   expect "EditMsgObj > Hint" "That name is too long."
+                   expect RejectIcon)");
     // Six letters at most.
-    EXPECT_EQ(driver.Expect("NameInput > Input > Label")->GetComponent<ui::Label>()->Text(), "Vegalo");
-    driver.Play(R"(expect CheckIcon
+    driver.Play(R"(key backspace
+                   key backspace
+                   key backspace
+                   key backspace
+                   wait 2.5
+                   absent "EditMsgObj > Hint"
+                   expect CheckIcon
                    tap "EnterBtn > UniversalButton"
                    expect "Your nickname is now Vegalo."
                    absent SettingNameWindow)");
