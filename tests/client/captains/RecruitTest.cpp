@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/captains/recruit/DrawnCaptains.h"
+#include "client/captains/recruit/EndLotteryAnim_Crest.h"
 #include "client/captains/recruit/LotteryAnimManager.h"
 #include "client/captains/recruit/LotteryAnimMgr_Crest.h"
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
@@ -145,6 +146,24 @@ TEST_F(Recruitment, TheBackKeySkipsTheRevealThenGivesTheWindowBack) {
     ASSERT_GT(UIManager::Instance().Count(), 0) << "the window is on the stack again";
     driver.Back();
     driver.WaitFor("the window to close", [] { return !UI_SV_CrestLottery::Instance(); });
+}
+
+// The last row pops in for a moment once the veil is down, and the prompt comes after it: a back key then skips to the
+// prompt, where it closed the reveal before the results had shown.
+TEST_F(Recruitment, TheBackKeyWhileTheLastRowPopsInSkipsToTheResults) {
+    Open();
+    driver.Tap("ObjectA > Free/Btn/UniversalButton");
+    driver.WaitFor("the last row to pop in", [] {
+        const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
+        const Ref<StartLotteryAnim_Crest> list = scene ? scene->FindComponent<StartLotteryAnim_Crest>() : nullptr;
+        return list && list->RowsShown() > 0 && !LotteryAnimMgr_Crest::isPlayingList();
+    });
+    ASSERT_FALSE(engine::Scene::Find("LotteryAnim")->FindComponent<EndLotteryAnim_Crest>()->IsActive())
+        << "no prompt yet";
+    driver.Back();
+    driver.Expect("EndLotteryAnim_Crest > LabelContinue", 3);
+    driver.Back();
+    driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
 }
 
 // A pop-up that came by itself over the recruitment, as the welcome gifts on a new day, lies under the results of a

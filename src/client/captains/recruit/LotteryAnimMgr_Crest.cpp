@@ -62,7 +62,9 @@ void LotteryAnimMgr_Crest::SetUp() {
 void LotteryAnimMgr_Crest::OnBack() {
     if (specialRewardAnim_ && specialRewardAnim_->GetNode()->IsActive()) {
         specialRewardAnim_->PlayEnd();
-    } else if (startLotteryAnim_ && startLotteryAnim_->isPlayingList()) {
+    } else if (startLotteryAnim_ &&
+               (startLotteryAnim_->isPlayingList() || (endLotteryAnim_ && !endLotteryAnim_->IsActive()))) {
+        // The last row still pops in, and the prompt comes after it: until the prompt shows, the key skips to it.
         startLotteryAnim_->ClickSkip();
     } else {
         if (endLotteryAnim_) endLotteryAnim_->GetClick();

@@ -10,8 +10,8 @@ class EndLotteryAnim_Crest;
 
 /// The reveal scene's controller: it adds its three parts to their children and chains them. The rows pop in, a
 /// captain of a single draw has the stage until a tap, and at the end the prompt closes the scene. It stands on the
-/// window stack: the back key ends a captain's stage, then skips the rows still to come, then does what the prompt
-/// does.
+/// window stack: the back key ends a captain's stage, then skips to the prompt (the rows still to come at once), then
+/// does what the prompt does.
 class LotteryAnimMgr_Crest : public engine::Component {
 public:
     void SetUp();
