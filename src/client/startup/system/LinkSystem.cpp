@@ -45,7 +45,11 @@ void LinkSystem::OnFrame() {
 }
 
 bool LinkSystem::BackKeyForWindows() {
-    if (!engine::Input::BackPressed() || !SysPlugin::instance || SysPlugin::instance->IsShutdown()) return false;
+    return engine::Input::BackPressed() && BackKeyGoesToWindows();
+}
+
+bool LinkSystem::BackKeyGoesToWindows() {
+    if (!SysPlugin::instance || SysPlugin::instance->IsShutdown()) return false;
     const Ref<PopWindowManager> popUps = PopWindowManager::instance;
     return !Hooks().backKeyResting() && !(popUps && popUps->IsPrivacyWindowShown());
 }

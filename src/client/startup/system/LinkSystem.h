@@ -37,6 +37,8 @@ public:
     /// Whether a back key pressed in this frame is the windows' to act on: not while the core bridge is shut down, a
     /// tutorial rests the key or the privacy window is shown. A window that reads the key itself asks this.
     static bool BackKeyForWindows();
+    /// The same, for a press held until now (the windows act on it once an awaited answer is in).
+    static bool BackKeyGoesToWindows();
     void UnRegisterOnClickBackCallback() { m_OnBack = nullptr; }
 
     // Signing in again

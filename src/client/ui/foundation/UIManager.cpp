@@ -66,6 +66,7 @@ void UIManager::Release() {
     }
     m_UIObjList.clear();
     m_CloseCallbackList.clear();
+    m_HeldBack = nullptr;
     if (LinkSystem::instance) LinkSystem::instance->UnRegisterOnClickBackCallback();
     engine::Scene::Loaded() -= &OnSceneLoaded;
     engine::Scene::Unloaded() -= &OnSceneUnLoaded;
@@ -158,8 +159,13 @@ bool UIManager::CheckTouchEnable() {
 }
 
 void UIManager::OnBackButtonDown() {
-    if (IsWaitingForServer() || !Instance().EnableEscape) return;
     UIManager& self = Instance();
+    if (!self.EnableEscape) return;
+    if (IsWaitingForServer()) {
+        // What the answer brings may change the window, so the key waits for it; no question to quit is held so.
+        if (self.Count() > 0) self.m_HeldBack = self.m_UIObjList.back();
+        return;
+    }
     if (self.RemoveTopUI()) return;
     std::vector<LightPopUp>& light = self.m_LightPopUps;
     for (auto top = light.rbegin(); top != light.rend(); ++top) {
@@ -173,6 +179,14 @@ void UIManager::OnBackButtonDown() {
     }
     // The question comes over every finger, and takes its release.
     ShowExitGameWindow();
+}
+
+void UIManager::TakeHeldBack() {
+    if (!m_HeldBack || IsWaitingForServer()) return;
+    const Ref<Node> held = std::exchange(m_HeldBack, nullptr);
+    // The entry's callback is what the back key does to it now: a reveal stacks itself again as it skips.
+    // A tutorial that began meanwhile may rest the key, which then lets the press go.
+    if (EnableEscape && LinkSystem::BackKeyGoesToWindows() && held->IsActiveInHierarchy()) RemoveUI(held, true);
 }
 
 void UIManager::AddLightPopUp(Ref<Node> node, Action<> close) {

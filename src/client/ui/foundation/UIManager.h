@@ -68,6 +68,10 @@ public:
     void RaiseStacked(const Ref<Node>& node);
 
     bool EnableEscape = true;
+    /// Told once a wait for the server is over and its answer handled: a back key pressed during the wait acts now on
+    /// the window that was on top then, as the key would on it (a window closes, a reveal skips), if it is still
+    /// stacked; otherwise it is let go.
+    void TakeHeldBack();
 
 private:
     static void OnBackButtonDown();
@@ -101,5 +105,7 @@ private:
     /// The top one last.
     std::vector<LightPopUp> m_LightPopUps;
     std::vector<Ref<Node>> m_Passing;
+    /// The window on top when the back key came during a wait for the server.
+    Ref<Node> m_HeldBack;
     Vec3 m_HideUIPos{-12000, -12000, 0};
 };

@@ -1,6 +1,7 @@
 #include "client/ui/foundation/dialogs/TimeoutWindow.h"
 
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/foundation/UIManager.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/HitBox.h"
@@ -51,6 +52,8 @@ void TimeoutWindow::SetTweenState(TimeoutTweenState state) {
 }
 
 void TimeoutWindow::OnFrame() {
+    // A frame after the wait is over, when its answer has been handled.
+    if (!BlocksBackKey()) UIManager::Instance().TakeHeldBack();
     _timeCnt -= Time::Delta();
     if (_timeCnt <= 0) loadingObj->SetActive(true);
     if (_tweenState != VIEW) Fade(Time::Delta());
