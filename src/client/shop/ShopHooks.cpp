@@ -42,6 +42,16 @@ namespace {
 
 using M = PopWindowManager;
 
+/// The shop, or the one open under the pages opened from it (a store or the older mall whose credits ran short), raised
+/// over them.
+void OpenShop(FlowMgr& manager, Action<Ref<UIShopInfoMain>> ready) {
+    manager.LoadOrRaiseScene(Scene::ShopInfo,
+                             {&manager, [&manager, ready](Ref<engine::Scene> scene) mutable {
+                                  const Ref<UIShopInfoMain> window = scene->FindComponent<UIShopInfoMain>();
+                                  window ? ready.CallOnce(window) : manager.UnLoadScene(Scene::ShopInfo);
+                              }});
+}
+
 void HookTheFlow() {
     FlowMgr::FeatureHooks& flow = FlowMgr::Hooks();
     flow.resourceUse = [](FlowMgr& manager, int index, Action<> onLoaded) {
@@ -56,14 +66,12 @@ void HookTheFlow() {
                                                                                          need, true);
                                                           }});
     };
-    flow.shopInfo = [](FlowMgr& manager) {
-        manager.ShowScene<UIShopInfoMain>(Scene::ShopInfo, [](Ref<UIShopInfoMain> window) { window->SetUp(); });
-    };
+    flow.shopInfo = [](FlowMgr& manager) { OpenShop(manager, [](Ref<UIShopInfoMain> window) { window->SetUp(); }); };
     flow.shopInfoAt = [](FlowMgr& manager, int assignSellType, Action<> onLoaded) {
-        manager.ShowScene<UIShopInfoMain>(Scene::ShopInfo, {&manager, [=](Ref<UIShopInfoMain> window) {
-                                                                onLoaded();
-                                                                window->SetUp(assignSellType);
-                                                            }});
+        OpenShop(manager, {&manager, [=](Ref<UIShopInfoMain> window) {
+                               onLoaded();
+                               window->SetUp(assignSellType);
+                           }});
     };
 }
 

@@ -25,6 +25,9 @@ void UIShopInfoMain::InitMainPage(bool isAssignSellType, int assignSellType) {
             m_MainPage->SetUp();
             m_MainPage->DetectSellType(isAssignSellType, assignSellType);
         }
+    } else if (m_MainPage && isAssignSellType) {
+        // Asked for again while open, under a page opened from it: it turns to the page asked for.
+        m_MainPage->DetectSellType(true, assignSellType);
     }
     m_MainPageObj->SetActive(true);
 }

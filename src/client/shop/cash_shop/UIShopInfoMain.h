@@ -15,7 +15,8 @@ public:
     void SetUp();
     /// Opens on the tab of a sell type.
     void SetUp(int assignSellType);
-    /// The first call builds the page and asks for the mall; later ones only show it again.
+    /// The first call builds the page and asks for the mall; later ones show it again, turned to the sell type if one
+    /// is asked for.
     void InitMainPage(bool isAssignSellType, int assignSellType);
     /// Lists what a pack holds in the details window.
     static void SetMallCashPackData(const MallCashPackData& pack);

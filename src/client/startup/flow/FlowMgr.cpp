@@ -275,6 +275,13 @@ void FlowMgr::CloseAllUI(bool bShowMainUI) {
     if (RedPointMgr::instance) RedPointMgr::instance->Sync();
 }
 
+void FlowMgr::CloseUIOver(int sceneIndex) {
+    const auto page = std::ranges::find(m_OpenUI, sceneIndex);
+    if (page == m_OpenUI.end()) return;
+    const std::vector<int> over(std::next(page), m_OpenUI.end());
+    for (auto top = over.rbegin(); top != over.rend(); ++top) UnLoadScene(*top);
+}
+
 void FlowMgr::UnloadLastingScenes() {
     for (SceneNameHolder& entry : SceneList) {
         if (entry.kind == Kind::Lasting && entry.num != Scene::PopWindow) Discard(entry);

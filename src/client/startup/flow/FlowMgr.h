@@ -86,6 +86,9 @@ public:
     void UnLoadScene(int sceneIndex);
     /// Unloads every stacked UI scene.
     void CloseAllUI(bool bShowMainUI = true);
+    /// Unloads the pages opened over an open page, the last first, and leaves it and those under it; nothing when it
+    /// is not open.
+    void CloseUIOver(int sceneIndex);
     void BackToMainScene(bool = true) { CloseAllUI(true); }
     /// For a full re-login: unloads the lasting scenes too.
     void UnloadLastingScenes();

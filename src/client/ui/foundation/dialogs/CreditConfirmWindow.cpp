@@ -166,8 +166,13 @@ void CreditConfirmWindow::GoToGemStroe() {
     if (!flow->CheckScene(Scene::ShopInfo)) return;
     flow->SaveScreen();
     PopWindowManager::instance->CloseAllPop();
-    // A page that ran short and waits for the credits stays under the credit store, which goes back to it.
-    if (!PageWaitsForCredits()()) flow->CloseAllUI(false);
+    // A page that ran short and waits for the credits stays under the credit store, which goes back to it. A shop open
+    // already (the page opened it, then the older mall over it ran short) comes up instead, and what was opened over
+    // it goes, as every page goes otherwise.
+    if (!PageWaitsForCredits()())
+        flow->CloseAllUI(false);
+    else
+        flow->CloseUIOver(Scene::ShopInfo);
     flow->ShowShopInfoScene(kGemStore);
     LeavingForStore()();
 }
