@@ -187,6 +187,9 @@ public:
     // Help with queues
 
     static void AddHelp(int sequenceType, int sequenceID);
+    /// The same under the command wait (`SysPluginNet::SendWaiting`), which its answer ends. False when it is not sent,
+    /// as while another command waits.
+    static bool AddHelpWaiting(int sequenceType, int sequenceID);
     static void HelpOne(int64_t playerID, int sequenceType, int sequenceID);
     static void HelpAll();
     /// Asks the guild for help or, failing that, finishes the queue if that is free. False when the queue of that
@@ -348,6 +351,7 @@ private:
     static void QueryRallyMemberShipInfoComplet_(int rallyID) { OnQueryRallyMemberShipInfoComplet_(rallyID); }
     static void QueryRallyMemberShipInfoCompletByPlayerID(int value);
     static void OnAddHelpResp_(int64_t result, int64_t playerID);
+    static void OnAddHelpWaitedResp_(int64_t result, int64_t playerID);
     static void OnHelpAllResp_(int result, int hasHelped);
     static void SequenceFreeDoneCallback();
     static void OnUseCoreResp_(int result, int coreID);

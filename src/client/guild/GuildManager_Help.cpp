@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
@@ -59,6 +60,17 @@ void GuildManager::ListenToHelp() {
 
 void GuildManager::AddHelp(int sequenceType, int sequenceID) {
     SysPluginGuild::AddHelp(sequenceType, sequenceID, CoreCallback<&OnAddHelpResp_>);
+}
+
+bool GuildManager::AddHelpWaiting(int sequenceType, int sequenceID) {
+    return SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([=] {
+        return SysPluginGuild::AddHelp(sequenceType, sequenceID, CoreCallback<&OnAddHelpWaitedResp_>);
+    });
+}
+
+void GuildManager::OnAddHelpWaitedResp_(int64_t result, int64_t playerID) {
+    if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
+    OnAddHelpResp_(result, playerID);
 }
 
 void GuildManager::OnAddHelpResp_(int64_t result, int64_t playerID) {

@@ -72,10 +72,13 @@ void UI_QueueListManager::JumpTo(Type i_Type, int i_Order) {
     const SingleQueueData* queue = GetQueueData(i_Type, i_Order);
     if (!queue) return;
     const Status status = queue->m_Status;
+    // The Help shows itself grey while an ask waits for its answer.
+    if (status == Status::NeedHelp && SingleQueueData::HelpAwaited()) return DoClickSound(Status::Disable);
     DoClickSound(status);
     if (status == Status::Hide) return;
     if (status == Status::Locked) return Msg::Show(queue->GetLockedString());
     queue->JumpTo();
+    if (status == Status::NeedHelp) ++m_HelpAsks;
     if (status != Status::NeedHelp) OnButtonClickEvent();
 }
 

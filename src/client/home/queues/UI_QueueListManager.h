@@ -38,7 +38,10 @@ public:
         void JumpTo() const;
         void JumpWhenIdle() const;
         void JumpWhenWorking() const { ShowSpeedUpPage(GetSeqTypeIndex()); }
+        /// Asks the guild for help, under the command wait.
         void SendHelp() const;
+        /// Whether a command waits for its answer, so that no Help can ask now.
+        static bool HelpAwaited();
         /// Offers to open the second building queue, with a contract from the bag or from the store.
         void JumpToUseItem() const;
         static void ShowSpeedUpPage(int seqType);
@@ -82,6 +85,8 @@ public:
     /// A tap on a queue's button. Orders count from 1 within a type.
     void JumpTo(Type i_Type, int i_Order);
     static void DoClickSound(Status status);
+    /// How many times a Help has been tapped, so that the list shows the ask, or its answer if it came at once.
+    int HelpAsks() const { return m_HelpAsks; }
 
     /// Null for a queue that does not exist, which the other queries treat as locked and empty.
     const SingleQueueData* GetQueueData(Type type, int order) const;
@@ -108,5 +113,6 @@ private:
     const SingleQueueData& EntryOrLocked(Type type, int order) const;
 
     int m_IdleQueueNum = 0;
+    int m_HelpAsks = 0;
     std::vector<SingleQueueData> m_QueueList;
 };

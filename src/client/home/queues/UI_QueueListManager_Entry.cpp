@@ -8,6 +8,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/ShipType.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
@@ -212,9 +213,13 @@ void Entry::ShowSpeedUpPage(int seqType) {
 }
 
 void Entry::SendHelp() const {
-    if (!m_SeqData) return;
-    GuildManager::Instance().AddHelp(GetSeqTypeIndex(), m_SeqData->id);
+    // One ask at a time: until its answer comes the list's Help take no other, and show it.
+    if (!m_SeqData || !GuildManager::AddHelpWaiting(GetSeqTypeIndex(), m_SeqData->id)) return;
     Msg::Show(kHelpAsked);
+}
+
+bool Entry::HelpAwaited() {
+    return SysPluginNet::CommandUnderWay();
 }
 
 void Entry::JumpToUseItem() const {

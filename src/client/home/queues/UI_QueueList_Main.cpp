@@ -1,5 +1,7 @@
 #include "client/home/queues/UI_QueueList_Main.h"
 
+#include <utility>
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
@@ -47,7 +49,12 @@ void UI_QueueList_Main::SetUp() {
 }
 
 void UI_QueueList_Main::OnFrame() {
-    if (m_LastUpdateTime > UPDATE_RATE) {
+    // The rows show at once that help has been asked, and that the ask has been answered or can no longer be.
+    const bool helpAwaited = UI_QueueListManager::SingleQueueData::HelpAwaited();
+    const int helpAsks = UI_QueueListManager::Instance().HelpAsks();
+    const bool waitChanged = std::exchange(m_HelpAwaited, helpAwaited) != helpAwaited;
+    const bool asked = std::exchange(m_HelpAsksShown, helpAsks) != helpAsks;
+    if (m_LastUpdateTime > UPDATE_RATE || waitChanged || asked) {
         m_LastUpdateTime = 0;
         RepeatPerSecAction();
     }

@@ -48,5 +48,8 @@ private:
     bool m_UIOpend = false;
     /// Seconds since the last refresh.
     float m_LastUpdateTime = engine::math::kInfinity;
+    /// Whether the rows last showed an ask for help waiting for its answer.
+    bool m_HelpAwaited = false;
+    int m_HelpAsksShown = 0;
     std::vector<Ref<UI_QueueList_RowData>> m_QueueRowDataList;
 };

@@ -55,6 +55,7 @@ void UI_QueueList_RowData::FindParts() {
     m_LblStatusAndTime = Child<ui::Label>("Label_Type");
     m_SpriteBtnIcon = Child<ui::Sprite>("Btn/Icon");
     m_SpriteBtnBg = Child<ui::Sprite>("Btn/Bg");
+    m_Btn = Child<ui::Widget>("Btn");
     m_ObjProgressBar = Child("ProgressBar");
     m_SpriteProgressBar = Child<ui::Sprite>("ProgressBar/Progress");
     m_TimeBtn = Child("BtnTime");
@@ -129,6 +130,7 @@ void UI_QueueList_RowData::SetBtnType(BtnType i_btnType) {
     const ButtonLook& look = kButtonLooks.at(static_cast<size_t>(i_btnType));
     m_SpriteBtnBg->SetSprite(look.background);
     m_SpriteBtnIcon->SetSprite(look.icon);
+    m_Btn->SetGrey(i_btnType == BtnType::Help && UI_QueueListManager::SingleQueueData::HelpAwaited());
 }
 
 std::string UI_QueueList_RowData::GetQueueName() const {

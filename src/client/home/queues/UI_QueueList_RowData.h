@@ -8,10 +8,12 @@
 #include "client/home/queues/UI_QueueListManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 namespace ui {
 class Label;
 class Sprite;
+class Widget;
 }  // namespace ui
 class HintLabelItem;
 
@@ -56,6 +58,8 @@ private:
     Ref<ui::Label> m_LblStatusAndTime;
     Ref<ui::Sprite> m_SpriteBtnIcon;
     Ref<ui::Sprite> m_SpriteBtnBg;
+    /// Grey while an ask for help waits for its answer.
+    Ref<ui::Widget> m_Btn;
     Ref<Node> m_ObjProgressBar;
     Ref<ui::Sprite> m_SpriteProgressBar;
     Ref<Node> m_TimeBtn;
