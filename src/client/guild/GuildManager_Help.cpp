@@ -70,6 +70,8 @@ bool GuildManager::AddHelpWaiting(int sequenceType, int sequenceID) {
 
 void GuildManager::OnAddHelpWaitedResp_(int64_t result, int64_t playerID) {
     if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
+    // Said once the ask is in, so that a refusal is not preceded by word of help coming.
+    if (result == GameResult::BASIC_SUCCESS) Msg::Show(kHelpSent);
     OnAddHelpResp_(result, playerID);
 }
 

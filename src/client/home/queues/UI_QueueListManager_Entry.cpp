@@ -50,7 +50,6 @@ using Entry = UI_QueueListManager::SingleQueueData;
 constexpr TextId kNeedsBuilding{199000020};
 constexpr TextId kNotOpenYet{199000099};
 constexpr TextId kErrorCode{100000040};
-constexpr TextId kHelpAsked{208050011};
 constexpr TextId kUseItemTitle{102002005};
 constexpr TextId kUseContract{200071006};
 constexpr TextId kPurchaseTitle{102000001};
@@ -214,8 +213,7 @@ void Entry::ShowSpeedUpPage(int seqType) {
 
 void Entry::SendHelp() const {
     // One ask at a time: until its answer comes the list's Help take no other, and show it.
-    if (!m_SeqData || !GuildManager::AddHelpWaiting(GetSeqTypeIndex(), m_SeqData->id)) return;
-    Msg::Show(kHelpAsked);
+    if (m_SeqData) GuildManager::AddHelpWaiting(GetSeqTypeIndex(), m_SeqData->id);
 }
 
 bool Entry::HelpAwaited() {
