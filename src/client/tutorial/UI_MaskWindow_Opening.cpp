@@ -96,6 +96,11 @@ bool HasGalaxy() {
 bool HasGalaxyAndHud() {
     return HasGalaxy() && HasHud();
 }
+/// The base is up and the map is not: a login resumes the way back home from the map here, where it has nowhere to
+/// lead.
+bool AtTheBaseItself() {
+    return HasHome() && !HasGalaxy();
+}
 bool HasTroopPanel() {
     return static_cast<bool>(UITroopInfoMain::instance);
 }
@@ -353,8 +358,8 @@ void OpenQuests(UI_MaskWindow& window, const Ref<Node>&) {
 }
 void GoHome(UI_MaskWindow& window, const Ref<Node>&) {
     window.WaitNextStep();
-    // A login resumes the step at the base itself, where the way home leads nowhere: the step is done.
-    if (!GalaxyMain::instance && MyHome::instance) return MaskSteps::FinishAndAdvance(window.CurrID());
+    // The base may have come up while the step pointed: the way home leads nowhere, and the step is done.
+    if (AtTheBaseItself()) return MaskSteps::FinishAndAdvance(window.CurrID());
     if (MainUIMgr::instance) MainUIMgr::instance->BtnClick_Home(nullptr);
 }
 void BuildFrigate(UI_MaskWindow& window, const Ref<Node>&) {
@@ -422,8 +427,10 @@ template <int kTarget>
 void Camera(UI_MaskWindow&) {
     CameraTo(kTarget);
 }
+/// The map's Home button, which the opening's layout of the map leaves out until the step that rings it; over the base
+/// it would stand beside the Galaxy button, leading nowhere.
 void ShowHomeGroup(UI_MaskWindow&) {
-    if (MainUIMgr::instance) MainUIMgr::instance->ObjBottomHome()->SetActive(true);
+    if (MainUIMgr::instance && !AtTheBaseItself()) MainUIMgr::instance->ObjBottomHome()->SetActive(true);
 }
 void Step8Entry(UI_MaskWindow&) {
     if (MyHome::instance) MyHome::instance->TutorialStep8();
@@ -509,6 +516,7 @@ const std::map<int, StepPlan>& Plans() {
           .await = HasHud,
           .settle = 0.1f,
           .test = HasHud,
+          .done = AtTheBaseItself,
           .target = HomeButton,
           .shown = kMaskOn,
           .tap = GoHome,
@@ -548,6 +556,7 @@ const std::map<int, StepPlan>& Plans() {
           .await = HasHud,
           .settle = 0.1f,
           .test = HasHud,
+          .done = AtTheBaseItself,
           .target = HomeButton,
           .shown = kMaskOn,
           .tap = GoHome,
