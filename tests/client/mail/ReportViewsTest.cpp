@@ -316,6 +316,31 @@ TEST_F(BattleRow, TheTroopWindowListsEachPlayerAndFoldsAwayItsShips) {
     EXPECT_EQ(UIManager::Instance().CallbackCount(), stacked - 1);
 }
 
+// A side that brought no ships to the battle, as a base with none to defend it, has no ship rows under its troop: the
+// row shows no arrow to fold them and takes no tap, which would only have turned the arrow; a row of the pool used
+// again for a troop with ships folds as before.
+TEST_F(BattleRow, ATroopWithoutShipsHasNothingToFold) {
+    const Ref<BlockBattleStatistics> block = OpenFight();
+    ASSERT_TRUE(block);
+    block->ShowTroopInfo(Side(block, 0), 0, 100);
+    const Ref<UI_MailTroopDetailsWindow> window =
+        UIMailMainMgr2::instance->GetNode()->FindInChildren<UI_MailTroopDetailsWindow>(true);
+    ASSERT_TRUE(window->IsActive());
+    window->Clear();
+    window->GenerateItem({.playerName = "Borin Thorne"}, {});
+    driver.Wait(0.5);
+    const auto rows = window->ShownRows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows.front()->Child("ExpandBtn")->IsActiveInHierarchy());
+    driver.TapAnswered("TroopDetailsWindow > ExpandItem(Clone) > Name");
+
+    window->Clear();
+    block->ShowTroopInfo(Side(block, 0), 0, 100);
+    driver.Wait(0.5);
+    EXPECT_TRUE(window->ShownRows().front()->Child("ExpandBtn")->IsActiveInHierarchy());
+    driver.TapAnswered("TroopDetailsWindow > ExpandItem(Clone) > Name");
+}
+
 TEST_F(BattleRow, TheBuffWindowBorrowsTheIconsAndGivesThemBack) {
     const Ref<BlockBattleStatistics> block = OpenFight();
     ASSERT_TRUE(block);

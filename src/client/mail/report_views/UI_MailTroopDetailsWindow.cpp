@@ -70,6 +70,12 @@ void UIMailTroopDetailExpandItem::SetUp() {
     ui::Listen(GetNode()).click = {this, &UIMailTroopDetailExpandItem::OnClickRow};
 }
 
+void UIMailTroopDetailExpandItem::ShowFoldable() {
+    const bool foldable = !m_SubItemObjList.empty();
+    ShowIfPresent(Find("ExpandBtn"), foldable);
+    if (!foldable) ui::Listen(GetNode()).click = nullptr;
+}
+
 void UIMailTroopDetailExpandItem::TurnArrow() {
     if (m_ExpandIcon) m_ExpandIcon->SetLocalEuler({0, 0, data.isExpand ? 90.0F : -90.0F});
 }
@@ -252,6 +258,7 @@ void UI_MailTroopDetailsWindow::GenerateItem(const UIMailTroopDetailExpandItem::
         shipRow->SetActive(value.isExpand);
         row->AddSubItem(shipRow->GetNode());
     }
+    row->ShowFoldable();
     RepositionScrollView(true);
 }
 

@@ -39,6 +39,9 @@ public:
     void OnClickExpandBtn();
     void AddSubItem(const Ref<Node>& row) { m_SubItemObjList.push_back(row); }
     void ClearSubItems() { m_SubItemObjList.clear(); }
+    /// Once its ship rows are added: a troop without ships has nothing to fold, so its row shows no arrow and takes
+    /// no tap.
+    void ShowFoldable();
     const Data& GetData() const { return data; }
 
     /// Hears the new state after each fold.
