@@ -157,6 +157,26 @@ TEST_F(CashShopMgr, OnePurchaseAtATimeAndAnOrderThatFailsOrAPaymentCancelledFree
     EXPECT_FALSE(Mgr().IsPurchaseInFlight());
 }
 
+// A page that closes while its order's answer is on its way hears nothing of it, so no payment follows: the order that
+// the mall accepted then frees the shop for the next, where every other price did nothing for half a minute.
+TEST_F(CashShopMgr, AnOrderAcceptedAfterItsPageClosedEndsThePurchase) {
+    ASSERT_TRUE(ShopInfoMgr::BuySDK(kBigGems));
+    ShopInfoMgr::RegisterOnItemOrderCallback(nullptr);
+    ShopInfoMgr::OnItemOrder(kResultSuccess, kBigGems);
+    EXPECT_FALSE(Mgr().IsPurchaseInFlight());
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), 0);
+    EXPECT_TRUE(ShopInfoMgr::BuySDK(kSmallGems));
+
+    // While its page waits, the accepted order goes on to the payment.
+    std::vector<int> orders;
+    ShopInfoMgr::RegisterOnItemOrderCallback(
+        Action<int, int>::Ownerless([&](int result, int) { orders.push_back(result); }));
+    ShopInfoMgr::OnItemOrder(kResultSuccess, kSmallGems);
+    EXPECT_THAT(orders, ElementsAre(kResultSuccess));
+    EXPECT_TRUE(Mgr().IsPurchaseInFlight());
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), kSmallGems);
+}
+
 TEST_F(CashShopMgr, OnlyADeliveryThatReachesItsBuyerEndsThePurchase) {
     std::vector<int> delivered;
     const auto buyer = Action<int, int, int>::Ownerless([&](int, int pack, int) { delivered.push_back(pack); });

@@ -273,12 +273,16 @@ void ShopInfoMgr::BuyNormal(int mallCashPackDataID) {
 
 void ShopInfoMgr::OnItemOrder(int result, int id) {
     engine::Log::Info("The order of pack {} answers {}", id, result);
-    if (result != kResultSuccess) {
-        // Nothing was charged, so nothing is being bought any more.
+    const Action<int, int> callback = TheSlots().onItemOrder;
+    // A refused order charged nothing; an accepted one whose page has closed meanwhile starts no payment. Either way
+    // nothing is being bought any more.
+    if (result != kResultSuccess || !callback) {
+        if (result == kResultSuccess)
+            engine::Log::Info("No page waits for the order of pack {}; no payment follows", id);
         Instance().m_CurrBuyingMallCashPackDataID = 0;
         Instance().EndPurchase();
     }
-    if (const auto callback = TheSlots().onItemOrder) callback(result, id);
+    if (callback) callback(result, id);
 }
 
 void ShopInfoMgr::OnPaymentFinished(const std::string& result) {
