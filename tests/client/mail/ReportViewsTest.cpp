@@ -205,6 +205,12 @@ protected:
         const Shared<BaseWarBattleReportReport> report = BlockCtrl::CurrentBattleReportReprt;
         return SysPluginMail::GetBaseWarBattleReportPlayerMail(report->GetReportId(account));
     }
+
+    /// The fleet window of the player's side of the fight.
+    static Ref<UI_MailTroopDetailsWindow> ShowTroops(const Ref<BlockBattleStatistics>& block) {
+        block->ShowTroopInfo(Side(block, 0), 0, 100);
+        return UIMailMainMgr2::instance->GetNode()->FindInChildren<UI_MailTroopDetailsWindow>(true);
+    }
 };
 
 TEST_F(BattleRow, TotalsAreScaledDownOnlyByAFactorBelowOne) {
@@ -289,9 +295,7 @@ TEST_F(BattleRow, ASecondTapOnAQuestionClosesTheHint) {
 TEST_F(BattleRow, TheTroopWindowListsEachPlayerAndFoldsAwayItsShips) {
     const Ref<BlockBattleStatistics> block = OpenFight();
     ASSERT_TRUE(block);
-    block->ShowTroopInfo(Side(block, 0), 0, 100);
-    const Ref<UI_MailTroopDetailsWindow> window =
-        UIMailMainMgr2::instance->GetNode()->FindInChildren<UI_MailTroopDetailsWindow>(true);
+    const Ref<UI_MailTroopDetailsWindow> window = ShowTroops(block);
     ASSERT_TRUE(window->IsActive());
     const auto rows = window->ShownRows();
     ASSERT_EQ(rows.size(), 1u);
@@ -322,9 +326,7 @@ TEST_F(BattleRow, TheTroopWindowListsEachPlayerAndFoldsAwayItsShips) {
 TEST_F(BattleRow, ATroopWithoutShipsHasNothingToFold) {
     const Ref<BlockBattleStatistics> block = OpenFight();
     ASSERT_TRUE(block);
-    block->ShowTroopInfo(Side(block, 0), 0, 100);
-    const Ref<UI_MailTroopDetailsWindow> window =
-        UIMailMainMgr2::instance->GetNode()->FindInChildren<UI_MailTroopDetailsWindow>(true);
+    const Ref<UI_MailTroopDetailsWindow> window = ShowTroops(block);
     ASSERT_TRUE(window->IsActive());
     window->Clear();
     window->GenerateItem({.playerName = "Borin Thorne"}, {});
@@ -335,7 +337,7 @@ TEST_F(BattleRow, ATroopWithoutShipsHasNothingToFold) {
     driver.TapAnswered("TroopDetailsWindow > ExpandItem(Clone) > Name");
 
     window->Clear();
-    block->ShowTroopInfo(Side(block, 0), 0, 100);
+    ShowTroops(block);
     driver.Wait(0.5);
     EXPECT_TRUE(window->ShownRows().front()->Child("ExpandBtn")->IsActiveInHierarchy());
     driver.TapAnswered("TroopDetailsWindow > ExpandItem(Clone) > Name");
