@@ -319,6 +319,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_ShownAmounts.clear();
     m_AgreedAmounts.clear();
     m_TapAwaited.Reset();
+    m_GreyTap.Reset();
     m_HoldsTaps = true;
     try {
         if (resumed) {
