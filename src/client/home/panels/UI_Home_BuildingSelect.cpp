@@ -192,7 +192,10 @@ void UI_Home_BuildingSelect::ShowNormalBuilding(int SelArea, int SelSlotNum, int
         const Offer offer = Assess(area, static_cast<int>(i), BuildCount, BuildType);
         ShowOffer(SingleItem, offer, true);
         const int buildId = offer.first ? offer.first->m_ID : 0;
-        ui::Listen(SingleItem->Child("Btn")).click = {this, [=, this] { Build(SelArea, SelSlotNum, buildId); }};
+        // A card in its disabled look orders nothing, as the grey Build beside it.
+        ui::Listener& card = ui::Listen(SingleItem->Child("Btn"));
+        card.click.Clear();
+        if (offer.available) card.click = {this, [=, this] { Build(SelArea, SelSlotNum, buildId); }};
         if (SingleBuildType > 0) OnSelect(0, SelArea, SelSlotNum, type, offer.available);
     }
 }
