@@ -234,8 +234,11 @@ void Entry::BuyAndUseItemCallback(int result, int store_id, int amount) {
     Msg::ShowRefusal(kErrorCode, result);
 }
 
-void Entry::UseItemCallback(int, int, int, std::span<const int>) {
+void Entry::UseItemCallback(int result, int, int, std::span<const int>) {
     TimeoutManager::Instance().CancelTimeout(true);
+    // A refusal says why; a use is told done, or lost with the connection, where every use is.
+    const bool done = result == kResultSuccess || result == GameResult::CHECK_SUCCESS;
+    if (!done && result != GameResult::CONNECTION_LOST) Msg::ShowResult(result);
 }
 
 int Entry::GetCanChoiceToBuildPosition() {
