@@ -1,5 +1,7 @@
 #include "client/shop/UI_SpeedUpProgressBar.h"
 
+#include <utility>
+
 #include "client/research/TechnologyManager.h"
 #include "client/shop/SpeedUpParts.h"
 #include "client/shop/UI_UseStateDeveloping.h"
@@ -176,6 +178,14 @@ void UI_SpeedUpProgressBar::OnCancelClick() {
              if (OnCancel) OnCancel();
          }},
         Action<>::Ownerless([] {}), Format::GetTextData(kYes), Format::GetTextData(kNo));
+    m_Asked = PopWindowManager::instance->doubleCheckWindow->Pops();
+}
+
+void UI_SpeedUpProgressBar::OnDisabled() {
+    const Maybe<int> asked = std::exchange(m_Asked, {});
+    const Ref<PopWindowManager> popUps = PopWindowManager::instance;
+    if (asked && popUps && popUps->IsCheckWindowShown() && popUps->doubleCheckWindow->Pops() == *asked)
+        popUps->doubleCheckWindow->OnClose();
 }
 
 void UI_SpeedUpProgressBar::OnFunctionClick() {

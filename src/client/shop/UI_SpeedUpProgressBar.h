@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
 namespace ui {
@@ -53,6 +54,8 @@ public:
 
 private:
     void OnCreated() override;
+    /// The question that its Cancel asked, still up, goes with the bar: the job it asked about is no longer shown.
+    void OnDisabled() override;
 
     Ref<ui::ProgressBar> progressBar;
     Ref<ui::Label> progressBarLabel;
@@ -65,6 +68,8 @@ private:
     Ref<SingleLineButton> m_FunctionBtn;
     std::vector<Ref<Node>> StateControllers;
     Action<> OnCancel;
+    /// The dialog's count of questions as its Cancel asked, while that question may still be up.
+    Maybe<int> m_Asked;
 
     FIELDS(progressBar, progressBarLabel, closeBtn, IconPos, TechIcon, ResIcon, VIPIcon, expLabel, endTimeLabel,
            heroLvLabel, heroNameLabel, HeroIcon, lvUpLabel, functionBtnPivot);

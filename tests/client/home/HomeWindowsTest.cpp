@@ -115,6 +115,26 @@ TEST_F(HomeWindows, TheWindowRefusesWhileTheQueueIsBusyAndFollowsItsEnd) {
                    absent InfoPage)");
 }
 
+// The busy queue's Go hands the window over to the job's speed-up page, whose Cancel asks first. The job that ends
+// meanwhile closes that page and gives the window back: the question about the job goes with it, where it stayed
+// over the window given back, under it on the window stack, and its OK cancelled nothing.
+TEST_F(HomeWindows, AQuestionAboutAJobGoesWithThePageWhenTheJobEnds) {
+    Order(kCommandCentre);
+    Open(kFirstPlant);
+    driver.Play(R"(expect Con_Name "The build queue is busy *"
+                   tap Go
+                   until "Bar > Cancel"
+                   tap "Bar > Cancel"
+                   expect "Cancel the work?"
+                   wait 10m
+                   until InfoPage
+                   wait 1
+                   absent "Cancel the work?"
+                   tap "Lord Level Up"
+                   back
+                   absent InfoPage)");
+}
+
 // A toast shows beside a page that covers the right side, not over its labels; with no page, in the middle. In a 4:3
 // window the page's backdrop comes out a hair narrower than the window, which once kept the toast in the middle.
 TEST_F(HomeWindows, AToastStandsBesideASidePage) {
