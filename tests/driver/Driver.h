@@ -194,6 +194,9 @@ public:
     /// read (faded out, under the HUD or over the window's edge), and on a toast that has lain as long over the HUD's
     /// resources, its bottom bar or a window's title. ExpectTrueTexts asks it.
     void ExpectReadable();
+    /// Fails when a window or page below the window on top of the window stack draws anything, anywhere on the screen,
+    /// at or above the lowest depth at which the window on top draws, for more than a moment. ExpectTrueTexts asks it.
+    void ExpectStackDrawnInOrder();
     /// Fails on an event's page whose countdown of the time left ends elsewhere than at the end of the last day of the
     /// period it shows, or that counts down before its first day. ExpectTrueTexts asks it.
     void ExpectEventDates();
@@ -566,6 +569,9 @@ private:
     /// Since when each countdown and toast that ExpectReadable found out of reach at the last look has been so, by its
     /// path and what it lay under or over.
     std::map<std::string, double> m_Unreadable;
+    /// Since when each window below the top of the window stack that ExpectStackDrawnInOrder found drawn over the top
+    /// at the last look has been so, by the two windows' paths.
+    std::map<std::string, double> m_OutOfOrder;
     /// Since when a state that a check waits on has stood, and the move after which it was first seen (0: none).
     struct Standing {
         double since = 0;

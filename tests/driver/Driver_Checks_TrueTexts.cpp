@@ -380,5 +380,6 @@ void Driver::ExpectTrueTexts() {
     ExpectPagesTrue();
     ExpectEventDates();
     ExpectReadable();
+    ExpectStackDrawnInOrder();
     ExpectMapTappedWhereDrawn();
 }
