@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "client/checks/LooksOverTheShop.h"
 #include "client/core_bridge/Msg.h"
 #include "client/home/MyHome.h"
 #include "client/home/overlays/BuildingOverlay.h"
@@ -32,14 +33,9 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
-// Frames for so many seconds, each followed by the change and a look, as the monkey looks after each move.
 template <class Change>
 void LookWhile(Driver& driver, Change change, double seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-        driver.Frames(1);
-        change();
-        driver.ExpectReadable();
-    }
+    shop_looks::LookWhile(driver, &Driver::ExpectReadable, change, seconds);
 }
 
 // A new plant's countdown, over the plant.
@@ -311,14 +307,8 @@ TEST(Readable, TheHudMayNotComeBackOverAPageThatHidIt) {
 
 // The store's question to buy credits, put under the cards of the page that asked it.
 Ref<Node> AQuestionUnderThePage(Driver& driver) {
-    driver.Play(R"(until HeliumPlant
-                   tap ShopInfo/Btn
-                   tap "TabRightScrollView > Top Up"
-                   tap "ItemBuyBtn > UniversalButton"
-                   expect "DoubleCheckWindow > MsgLabel" "Buy *?*")");
+    const Ref<Node> question = shop_looks::AskToBuyCredits(driver);
     LookWhile(driver, [] {}, 1.5);
-    const Ref<Node> question =
-        driver.Expect("DoubleCheckWindow > MsgLabel")->FindInParents<DoubleCheckWindow>()->GetNode();
     ui::RestackPanels(question, 1);
     driver.Frames(2);
     return question;

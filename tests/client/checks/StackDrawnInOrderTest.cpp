@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
+#include "client/checks/LooksOverTheShop.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "platform/scene/Node.h"
@@ -12,31 +12,18 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// Frames for so many seconds, each followed by the change and a look, as the monkey looks after each move.
+using shop_looks::AskToBuyCredits;
+
 template <class Change>
 void LookWhile(Driver& driver, Change change, double seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-        driver.Frames(1);
-        change();
-        driver.ExpectStackDrawnInOrder();
-    }
-}
-
-// The store's question to buy credits, over the page that asked it.
-Ref<Node> AQuestionOverThePage(Driver& driver) {
-    driver.Play(R"(until HeliumPlant
-                   tap ShopInfo/Btn
-                   tap "TabRightScrollView > Top Up"
-                   tap "ItemBuyBtn > UniversalButton"
-                   expect "DoubleCheckWindow > MsgLabel" "Buy *?*")");
-    return driver.Expect("DoubleCheckWindow > MsgLabel")->FindInParents<DoubleCheckWindow>()->GetNode();
+    shop_looks::LookWhile(driver, &Driver::ExpectStackDrawnInOrder, change, seconds);
 }
 
 // A question opens over the page that asks it, and is drawn over all of it; put under the page's cards, it fails, and
 // a moment so is the frame in which a window shows before its depths are set.
 TEST(StackDrawnInOrder, AWindowMayNotBeDrawnUnderThePageBelowIt) {
     Driver driver;
-    const Ref<Node> question = AQuestionOverThePage(driver);
+    const Ref<Node> question = AskToBuyCredits(driver);
     LookWhile(driver, [] {}, 1.5);
     ui::RestackPanels(question, 1);
     LookWhile(driver, [] {}, 0.5);
@@ -49,7 +36,7 @@ TEST(StackDrawnInOrder, AWindowMayNotBeDrawnUnderThePageBelowIt) {
 // order, wherever the parts stand.
 TEST(StackDrawnInOrder, NoPartOfAPageBelowMayBeDrawnAboveTheWindowOnTopThoughTheyDoNotOverlap) {
     Driver driver;
-    const Ref<Node> question = AQuestionOverThePage(driver);
+    const Ref<Node> question = AskToBuyCredits(driver);
     LookWhile(driver, [] {}, 1.5);
     const Ref<Node> tabs = driver.Expect("TabRightScrollView > Top Up");
     const Ref<ui::Panel> panel =
