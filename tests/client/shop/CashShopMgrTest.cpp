@@ -177,6 +177,20 @@ TEST_F(CashShopMgr, AnOrderAcceptedAfterItsPageClosedEndsThePurchase) {
     EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), kSmallGems);
 }
 
+// An order that the lost connection keeps from being sent is answered as one that it took with it: the page that
+// ordered hears so, and the shop takes the next order, where it stayed for half a minute with a purchase in flight.
+TEST_F(CashShopMgr, AnOrderThatCannotBeSentIsToldAsLostAndLeavesNoPurchaseInFlight) {
+    std::vector<int> orders;
+    ShopInfoMgr::RegisterOnItemOrderCallback(
+        Action<int, int>::Ownerless([&](int result, int) { orders.push_back(result); }));
+    Offline("DropConnection");
+    EXPECT_FALSE(ShopInfoMgr::BuySDK(kSmallGems));
+    EXPECT_THAT(orders, ElementsAre(GameResult::CONNECTION_LOST));
+    EXPECT_FALSE(Mgr().IsPurchaseInFlight());
+    EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), 0);
+    EXPECT_TRUE(Mgr().TakesOrders());
+}
+
 TEST_F(CashShopMgr, OnlyADeliveryThatReachesItsBuyerEndsThePurchase) {
     std::vector<int> delivered;
     const auto buyer = Action<int, int, int>::Ownerless([&](int, int pack, int) { delivered.push_back(pack); });

@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/hud/MainUIMgr.h"
@@ -144,7 +145,7 @@ void ShopInfoMgr::GetMall(int sellType, bool isSetReposition, bool isAssignSellT
                                 .onGenerateProductItem = slots.onGenerateProductItem,
                                 .onRefreshSellTypeUI = slots.onRefreshSellTypeUI,
                                 .onSetSelectedTabRightItem = slots.onSetSelectedTabRightItem};
-    SysPluginMall::GetMall(CoreCallback<&ShopInfoMgr::OnGetMallCallback>);
+    SentOrTold(SysPluginMall::GetMall(CoreCallback<&ShopInfoMgr::OnGetMallCallback>));
 }
 
 void ShopInfoMgr::OnGetMallCallback(int result) {
@@ -260,7 +261,11 @@ bool ShopInfoMgr::BuySDK(int mallCashPackDataID) {
     self.m_InFlightSince = engine::Time::Real();
     engine::Log::Info("The cash shop orders pack {}", mallCashPackDataID);
     const Ref<SysPluginMall> mall = SysPluginMall::Instance();
-    mall->Mall_BuySDK(mallCashPackDataID, Action<int, int>::Ownerless(&ShopInfoMgr::OnItemOrder));
+    if (!mall->Mall_BuySDK(mallCashPackDataID, Action<int, int>::Ownerless(&ShopInfoMgr::OnItemOrder))) {
+        // Unsent, the order is answered as one that the lost connection took with it: nothing is being bought.
+        OnItemOrder(GameResult::CONNECTION_LOST, mallCashPackDataID);
+        return false;
+    }
     SysPluginMall::Buy_SDK_CB(CoreCallback<&ShopInfoMgr::OnItemBuy>);
     return true;
 }
@@ -268,7 +273,8 @@ bool ShopInfoMgr::BuySDK(int mallCashPackDataID) {
 void ShopInfoMgr::BuyNormal(int mallCashPackDataID) {
     if (m_CurrBuyingMallCashPackDataID == 0) m_CurrBuyingMallCashPackDataID = mallCashPackDataID;
     engine::Log::Info("The cash shop buys pack {} with credits", mallCashPackDataID);
-    SysPluginMall::Instance()->Mall_Buy(mallCashPackDataID, Action<int, int, int>::Ownerless(&ShopInfoMgr::OnItemBuy));
+    SentOrTold(SysPluginMall::Instance()->Mall_Buy(mallCashPackDataID,
+                                                   Action<int, int, int>::Ownerless(&ShopInfoMgr::OnItemBuy)));
 }
 
 void ShopInfoMgr::OnItemOrder(int result, int id) {
@@ -399,8 +405,8 @@ void ShopInfoMgr::GetGrowthFund(bool isSetReposition) {
 
 void ShopInfoMgr::GetGrowthFundReward(int questID) {
     if (SysPlugin::instance && SysPlugin::instance->Quest) {
-        SysPlugin::instance->Quest->QuestReward(
-            questID, SyspluginQuest::RewardCallback::Ownerless(&ShopInfoMgr::OnRespGrowthFundReward));
+        SentOrTold(SysPlugin::instance->Quest->QuestReward(
+            questID, SyspluginQuest::RewardCallback::Ownerless(&ShopInfoMgr::OnRespGrowthFundReward)));
     }
 }
 

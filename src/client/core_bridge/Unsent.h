@@ -1,0 +1,19 @@
+#pragma once
+
+// A request to the core is not sent while the connection is down or the player signs in again, and the facades say
+// whether it went. Every caller decides what a "not sent" means for it: a page that waits for the answer gives the
+// control back, an order tells the player, and a request that nothing waits for says so with `Unawaited`.
+
+/// Marks a request whose answer nothing waits for: a report to the core, or a look-up that the next news or opening
+/// asks for again, so that whether it was sent changes nothing that the player sees:
+/// `Unawaited(SysPlugin::SaveStarRating(platform))`.
+inline void Unawaited(bool /*sent*/) {}
+
+/// For an order that the player gave: whether it was sent, and when it was not, the player is told that the
+/// connection is lost, as for an order that a dropped connection took with it. An order that goes under the command
+/// wait is not sent either while another waits there, whose answer is still to come: that says nothing.
+bool SentOrTold(bool sent);
+
+/// Whether a request was not sent for want of a connection, for a caller that answers itself as the lost connection
+/// would: false too for one that waits behind another under the command wait, whose answer is still to come.
+bool Unsent(bool sent);
