@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildManager.h"
@@ -59,7 +60,7 @@ void GuildManager::ListenToHelp() {
 }
 
 void GuildManager::AddHelp(int sequenceType, int sequenceID) {
-    SysPluginGuild::AddHelp(sequenceType, sequenceID, CoreCallback<&OnAddHelpResp_>);
+    SentOrTold(SysPluginGuild::AddHelp(sequenceType, sequenceID, CoreCallback<&OnAddHelpResp_>));
 }
 
 bool GuildManager::AddHelpWaiting(int sequenceType, int sequenceID) {
@@ -82,7 +83,7 @@ void GuildManager::OnAddHelpResp_(int64_t result, int64_t playerID) {
 
 void GuildManager::HelpOne(int64_t playerID, int sequenceType, int sequenceID) {
     data.helpedEveryone = false;
-    SysPluginGuild::HelpOne(playerID, sequenceType, sequenceID);
+    SentOrTold(SysPluginGuild::HelpOne(playerID, sequenceType, sequenceID));
 }
 
 void GuildManager::HelpAll() {
@@ -132,7 +133,7 @@ bool GuildManager::CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int 
     if (IsSelfGuildInfoExist() && SysPluginGuild::CanAddHelp(sequenceType, job->id)) {
         AddHelp(sequenceType, job->id);
     } else if (SysPluginVip::GetVIPFreeLastWaitingTime(sequenceType, job->id) < 1) {
-        SysPluginSequence::SequenceFreeDone(sequenceType, CoreCallback<&SequenceFreeDoneCallback>);
+        SentOrTold(SysPluginSequence::SequenceFreeDone(sequenceType, CoreCallback<&SequenceFreeDoneCallback>));
     }
     return true;
 }

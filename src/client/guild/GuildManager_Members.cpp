@@ -10,6 +10,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/events/RankMgr.h"
@@ -155,9 +156,10 @@ void GuildManager::ListenToMembership() {
 
 void GuildManager::CreateGuild(const GuildInfo& guild) {
     StartWaiting();
-    SysPluginGuild::CreateGuild(guild.name, guild.short_name, static_cast<uint16_t>(guild.icon.size()), guild.icon,
-                                guild.inner_declaration, guild.language, guild.is_need_application != 0,
-                                CoreCallback<&OnCreateGuildCallback>);
+    if (!SentOrTold(SysPluginGuild::CreateGuild(guild.name, guild.short_name, static_cast<uint16_t>(guild.icon.size()),
+                                                guild.icon, guild.inner_declaration, guild.language,
+                                                guild.is_need_application != 0, CoreCallback<&OnCreateGuildCallback>)))
+        StopWaiting();
 }
 
 void GuildManager::GuildInfoResp_(int guildID, int isCreated) {
@@ -191,7 +193,7 @@ void GuildManager::QuitGuild() {
     if (!IsSelfGuildInfoExist()) return;
     if (IsJobLeader(GetSelfJob())) return Msg::Show(kLeaderCannotLeave);
     StartWaiting();
-    SysPluginGuild::GuildQuit(CoreCallback<&OnGuildQuitCallback_>);
+    if (!SentOrTold(SysPluginGuild::GuildQuit(CoreCallback<&OnGuildQuitCallback_>))) StopWaiting();
 }
 
 void GuildManager::OnGuildQuitCallback_(int result) {
@@ -243,7 +245,7 @@ void GuildManager::ClearGuildBookMark() {
 void GuildManager::KickGuildMember(int64_t playerID) {
     StartWaiting();
     data.expelling = playerID;
-    SysPluginGuild::GuildKickMember(playerID, CoreCallback<&OnKickGuildMemberResp_>);
+    if (!SentOrTold(SysPluginGuild::GuildKickMember(playerID, CoreCallback<&OnKickGuildMemberResp_>))) StopWaiting();
 }
 
 void GuildManager::OnKickGuildMemberResp_(int result) {
@@ -256,7 +258,7 @@ void GuildManager::OnKickGuildMemberResp_(int result) {
 }
 
 void GuildManager::AssignChangeArmy(int64_t playerID, int64_t armyGroup) {
-    SysPluginGuild::GuildChangeArmyGroup(playerID, static_cast<int>(armyGroup));
+    SentOrTold(SysPluginGuild::GuildChangeArmyGroup(playerID, static_cast<int>(armyGroup)));
 }
 
 void GuildManager::OnGuildChangeArmyGroupResp_(int64_t playerID, int64_t value) {
@@ -284,7 +286,7 @@ void GuildManager::OnTransferLeaderResp_(int64_t leaderID, int64_t result) {
 }
 
 void GuildManager::TransferChief(int64_t playerID) {
-    SysPluginGuild::GuildChangeChief(playerID);
+    SentOrTold(SysPluginGuild::GuildChangeChief(playerID));
 }
 
 void GuildManager::OnTransferChiefResp_(int64_t oldChiefID, int64_t newChiefID) {
@@ -301,7 +303,7 @@ void GuildManager::GuildAssignChiefResp_(int64_t playerID, int64_t result) {
 
 void GuildManager::SupportDefense(int64_t playerID, int count, std::span<const int> ships,
                                   std::span<const int> captains) {
-    SysPluginGuild::SupportDefense(playerID, count, ships, captains, CoreCallback<&SupportDefenceResp_>);
+    SentOrTold(SysPluginGuild::SupportDefense(playerID, count, ships, captains, CoreCallback<&SupportDefenceResp_>));
 }
 
 void GuildManager::SupportDefenceResp_(int64_t playerID, int64_t result) {

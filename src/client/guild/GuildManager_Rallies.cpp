@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/RallyMemberInfo.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -187,11 +188,12 @@ void GuildManager::QueryRallyMemberShipInfoCompletByPlayerID(int value) {
 }
 
 void GuildManager::KickRallyMember(int rallyID, int64_t playerID) {
-    SysPluginGuild::KickRallyMember(rallyID, playerID, CoreCallback<&ShowResultMsg>);
+    SentOrTold(SysPluginGuild::KickRallyMember(rallyID, playerID, CoreCallback<&ShowResultMsg>));
 }
 
 void GuildManager::DismissRally() {
-    if (data.self_rallyInfo) SysPluginGuild::DismissRally(data.self_rallyInfo->rally_id, CoreCallback<&ShowResultMsg>);
+    if (data.self_rallyInfo)
+        SentOrTold(SysPluginGuild::DismissRally(data.self_rallyInfo->rally_id, CoreCallback<&ShowResultMsg>));
 }
 
 Maybe<RallyInfo> GuildManager::GetRallyInfo(int rallyID) {

@@ -7,6 +7,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginTech.h"
 #include "client/core_bridge/records/GuildViews.h"
@@ -82,7 +83,7 @@ std::vector<Maybe<CoreData>> GuildManager::GetCoreDatas() {
 
 void GuildManager::UseCore(int coreID, bool useAll) {
     StartWaiting();
-    SysPluginGuild::UseCore(coreID, useAll, CoreCallback<&OnUseCoreResp_>);
+    if (!SentOrTold(SysPluginGuild::UseCore(coreID, useAll, CoreCallback<&OnUseCoreResp_>))) StopWaiting();
 }
 
 void GuildManager::OnUseCoreResp_(int result, int) {
@@ -102,7 +103,8 @@ void GuildManager::OnFillEnergyNotify_(int count, const int* pairs) {
 
 void GuildManager::FillEnergy(int fillTimes) {
     StartWaiting();
-    SysPluginGuild::FillEnergy(static_cast<int16_t>(fillTimes), CoreCallback<&OnFillEnergyResp_>);
+    if (!SentOrTold(SysPluginGuild::FillEnergy(static_cast<int16_t>(fillTimes), CoreCallback<&OnFillEnergyResp_>)))
+        StopWaiting();
 }
 
 void GuildManager::OnFillEnergyResp_(int64_t userID, int itemCount, int itemID) {

@@ -5,6 +5,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/events/RankMgr.h"
 #include "client/guild/GuildManager.h"
@@ -38,7 +39,8 @@ void GuildManager::ListenToRecruiting() {
 
 void GuildManager::JoinGuild(uint32_t guildID, const std::string& description) {
     StartWaiting();
-    SysPluginGuild::GuildJoin(guildID, description, CoreCallback<&OnGuildJoinCallBack_>);
+    if (!SentOrTold(SysPluginGuild::GuildJoin(guildID, description, CoreCallback<&OnGuildJoinCallBack_>)))
+        StopWaiting();
 }
 
 void GuildManager::OnGuildJoinCallBack_(int result) {
@@ -81,7 +83,9 @@ bool GuildManager::IsGuildApplicationInfoExist(int64_t playerID) {
 
 void GuildManager::GuildAcceptJoin(int64_t playerID, bool isAccept, int armyGroup) {
     StartWaiting();
-    SysPluginGuild::GuildAcceptJoin(playerID, isAccept, armyGroup, CoreCallback<&GuildAcceptJoinResp_>);
+    if (!SentOrTold(
+            SysPluginGuild::GuildAcceptJoin(playerID, isAccept, armyGroup, CoreCallback<&GuildAcceptJoinResp_>)))
+        StopWaiting();
 }
 
 void GuildManager::GuildAcceptJoinResp_(int64_t playerID, int64_t result) {

@@ -10,6 +10,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/core_bridge/records/ChatInfo.h"
@@ -95,7 +96,7 @@ void GuildManager::SetGuildDeclaration(uint32_t guildID, bool isInner, const std
 }
 
 void GuildManager::SetGuildChangeName(const std::string& name) {
-    SysPluginGuild::GuildChangeName(name);
+    SentOrTold(SysPluginGuild::GuildChangeName(name));
 }
 
 void GuildManager::OnGuildChangeNameResp_(int result) {
@@ -106,7 +107,7 @@ void GuildManager::OnGuildChangeNameResp_(int result) {
 }
 
 void GuildManager::SetGuildChangeCodeName(const std::string& shortName) {
-    SysPluginGuild::GuildChangeShortName(shortName);
+    SentOrTold(SysPluginGuild::GuildChangeShortName(shortName));
 }
 
 void GuildManager::OnGuildChangeCodeNameResp_(int result) {
@@ -117,7 +118,7 @@ void GuildManager::OnGuildChangeCodeNameResp_(int result) {
 }
 
 void GuildManager::SetGuildChangeLanguage(int language) {
-    SysPluginGuild::GuildChangeLanguage(language);
+    SentOrTold(SysPluginGuild::GuildChangeLanguage(language));
 }
 
 void GuildManager::OnGuildChangeLanguageResp_(int result) {
@@ -125,7 +126,7 @@ void GuildManager::OnGuildChangeLanguageResp_(int result) {
 }
 
 void GuildManager::SetGuildChangeIcon(int count, std::span<const uint16_t> parts) {
-    SysPluginGuild::GuildChangeIcon(count, parts);
+    SentOrTold(SysPluginGuild::GuildChangeIcon(count, parts));
 }
 
 void GuildManager::OnGuildChangeIconResp_(int result) {
@@ -134,7 +135,7 @@ void GuildManager::OnGuildChangeIconResp_(int result) {
 }
 
 void GuildManager::DismissGuild() {
-    SysPluginGuild::DismissGuild();
+    SentOrTold(SysPluginGuild::DismissGuild());
 }
 
 // Told as the order is given, and again as it comes due, when its end is no news.
@@ -152,7 +153,7 @@ int GuildManager::DisbandSecondsLeft() {
 }
 
 void GuildManager::DismissGuildCancel() {
-    SysPluginGuild::DismissGuildCancel(CoreCallback<&OnDismissGuildCancelResp_>);
+    SentOrTold(SysPluginGuild::DismissGuildCancel(CoreCallback<&OnDismissGuildCancelResp_>));
 }
 
 void GuildManager::OnDismissGuildCancelResp_(int result) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/enums/GuildEnums.h"
 #include "core_api/records/GuildRecords.h"
 
@@ -51,6 +53,29 @@ protected:
         GuildManager::RegisterOnTransferLeader(nullptr);
     }
 };
+
+// An order that the lost connection keeps from being sent says so at once and takes its veil away, where the veil held
+// every touch until it ran out, with no word why.
+TEST_F(GuildState, AnOrderThatCannotBeSentSaysSoAndLeavesNoVeil) {
+    const struct {
+        const char* name;
+        std::function<void()> order;
+    } orders[] = {
+        {"create", [] { GuildManager::CreateGuild(GuildInfo{}); }},
+        {"join", [] { GuildManager::JoinGuild(1, "Hello"); }},
+        {"accept", [] { GuildManager::GuildAcceptJoin(kEnemy, true, 0); }},
+        {"expel", [] { GuildManager::KickGuildMember(kLeader); }},
+        {"core", [] { GuildManager::UseCore(1, false); }},
+        {"energy", [] { GuildManager::FillEnergy(1); }},
+    };
+    Offline("DropConnection");
+    for (const auto& test : orders) {
+        toasts.clear();
+        test.order();
+        EXPECT_FALSE(TimeoutManager::Instance().IsTimeoutActing()) << test.name;
+        EXPECT_THAT(toasts, ElementsAre(HasSubstr("The connection was lost before that was done."))) << test.name;
+    }
+}
 
 TEST_F(GuildState, ARallyReachesTheCacheAndTheLastListenerOnce) {
     GuildManager::Instance().SetUp();
