@@ -133,14 +133,14 @@ public:
     // Requests and queries with no facade of their own
 
     /// Uses speed-up items on a queue; the answer is the result and the item.
-    static bool SpeedUp(int type, int id, int itemId, int count, OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool SpeedUp(int type, int id, int itemId, int count, OnRespNotifyCallBack_Int2 callback);
     /// The section (0 to 2) that a troop holds at a point, or 3 and above for none.
     static uint8_t GetTroopSectionInfo(uint8_t troopId, int mapId, int x, int y);
     /// The callback gets the player, the item and the amount used; it replaces the one before.
     static void RegistEffectItemNotify(OnRespNotifyCallBack_Int64_2Int callback);
     static bool AlreadyStarRating(int platform);
-    static bool SaveStarRating(int platform);
-    static bool SaveReadContractVersion(int contractId, int version);
+    [[nodiscard]] static bool SaveStarRating(int platform);
+    [[nodiscard]] static bool SaveReadContractVersion(int contractId, int version);
     /// 0 for an agreement that the player has not read.
     static int GetReadContractVersion(int contractId);
     static std::string GetAvatarHashKey();

@@ -32,8 +32,8 @@ public:
 
     /// The credits that finish a job at once.
     static int GetSequenceSpeedDoneCost(int type, int id);
-    static bool SequenceSpeedDone(int type, int id, OnRespNotifyCallBack_Int callback);
-    static bool SequenceFreeDone(int type, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool SequenceSpeedDone(int type, int id, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool SequenceFreeDone(int type, OnRespNotifyCallBack_Int callback);
 
     void RegistSeqChangeNotify(OnSequenceChangeCallBack listener) { m_Changed += std::move(listener); }
     void RemoveSeqChangeNotify(const OnSequenceChangeCallBack& listener) { m_Changed -= listener; }

@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -48,7 +49,7 @@ bool ActivityMgr::IsActivityStarted(int activityId) const {
 // Asking
 
 void ActivityMgr::GetActivityAllRedPoint() {
-    SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity>);
+    Unawaited(SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity>));
     if (SysPlugin::instance && SysPlugin::instance->Quest) {
         SysPlugin::instance->Quest->RegistDailyResetNotify(&ActivityMgr::OnDailyReset);
         SysPlugin::instance->Quest->RegistMissionStateChangeNotify(&ActivityMgr::OnQuestsChanged);
@@ -235,7 +236,7 @@ void ActivityMgr::LoadSV_ActivityScene() {
     if (!page) return;
     if (page->GetNode()->IsActive()) return FlowMgr::instance->LoadOrRaiseScene(ACTIVITY_MAIN_SCENE_SV, {});
     TimeoutManager::Instance().StartTimeout(true);
-    SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>);
+    if (!SentOrTold(SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>))) LetSvSceneGo();
 }
 
 void ActivityMgr::OnSvSceneLoaded(Ref<engine::Scene> scene) {
@@ -251,7 +252,15 @@ void ActivityMgr::OnSvSceneLoaded(Ref<engine::Scene> scene) {
         if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(ACTIVITY_MAIN_SCENE_SV);
         return;
     }
-    SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>);
+    if (!SentOrTold(SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>))) LetSvSceneGo();
+}
+
+// A list that was never asked for never comes: the window, which shows only with it, goes unshown, and the veil with
+// it.
+void ActivityMgr::LetSvSceneGo() {
+    TimeoutManager::Instance().CancelTimeout();
+    m_SV_ActivityPage = nullptr;
+    if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(ACTIVITY_MAIN_SCENE_SV);
 }
 
 // The window shows only once its list has come. A page opened meanwhile, such as the lord's page from the HUD, is where
@@ -284,7 +293,7 @@ void ActivityMgr::LoadActivityMainScene(int) {
     FlowMgr::instance->LoadScene(
         ACTIVITY_MAIN_SCENE, nullptr,
         Action<Ref<engine::Scene>>::Ownerless([overAnotherPage](Ref<engine::Scene> scene) {
-            SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivityAndSetUpMainPage>);
+            SentOrTold(SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivityAndSetUpMainPage>));
             if (scene && !scene->Roots().empty())
                 Instance().LoadActivityMainPage_(scene->Roots().front(), overAnotherPage);
         }));

@@ -90,6 +90,7 @@ private:
     void LoadActivityMainPage_(const Ref<Node>& root, bool overAnotherPage);
     void LoadActivityDetailPage_(const Ref<Node>& root, int activityID);
     static void OnSvSceneLoaded(Ref<engine::Scene> scene);
+    static void LetSvSceneGo();
     /// Functions, so that registering them again adds no second listener.
     static void OnDailyReset();
     static void OnQuestsChanged();

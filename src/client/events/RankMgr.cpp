@@ -6,6 +6,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -111,7 +112,8 @@ void RankMgr::GetRankDetail(int mapID, int sortType, int type, int target, int b
     engine::Log::Debug("-- isLoadingData_ = {}", isLoadingData_);
     beginIndex_ = beginIndex;
     if (!cached || NeedRefreshRanking(mapID, sortType, type)) {
-        SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex, answer);
+        if (!SentOrTold(SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex, answer)))
+            isLoadingData_ = false;
         return;
     }
     const CacheRankInfo entry = *cached;
@@ -128,7 +130,12 @@ void RankMgr::GetNextRankDetail(int mapID, int sortType, int type, int, int begi
     waitingNextPage_ = true;
     beginIndex_ = beginIndex;
     isLoadingData_ = true;
-    SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex, CoreCallback<&RankMgr::OnRespGetReqRankingAll>);
+    if (!SentOrTold(SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex,
+                                                  CoreCallback<&RankMgr::OnRespGetReqRankingAll>))) {
+        TimeoutManager::Instance().CancelTimeout();
+        waitingNextPage_ = false;
+        isLoadingData_ = false;
+    }
 }
 
 RankMgr::ServerRespRankValue RankMgr::ProcessReqRankingArray(std::span<const int> answer) {

@@ -6,6 +6,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
 #include "client/events/ActivityMgr.h"
@@ -289,8 +290,8 @@ void UI_RazeruRera::OnBuyRazeruReraClick() {
         if (m_CurLv < static_cast<uint32_t>(std::max(BigPrizeData.Level, 0))) {
             ShowBigPrizeInfo();
         } else {
-            SyspluginRazeruRera::RequestRewardRazeruRera(static_cast<uint8_t>(BigPrizeData.Level), true,
-                                                         SyspluginRazeruRera::kBigPrize);
+            SentOrTold(SyspluginRazeruRera::RequestRewardRazeruRera(static_cast<uint8_t>(BigPrizeData.Level), true,
+                                                                    SyspluginRazeruRera::kBigPrize));
         }
         return;
     }
@@ -299,7 +300,8 @@ void UI_RazeruRera::OnBuyRazeruReraClick() {
         return;
     }
     TimeoutManager::Instance().StartTimeout(true);
-    SysPluginMall::Instance()->Mall_BuySDK(RAZERURERA_MALLCASHPACKDATA_ID, OrderHandler());
+    if (!SentOrTold(SysPluginMall::Instance()->Mall_BuySDK(RAZERURERA_MALLCASHPACKDATA_ID, OrderHandler())))
+        TimeoutManager::Instance().CancelTimeout();
     RefreshPurchaseBtn(false);
 }
 

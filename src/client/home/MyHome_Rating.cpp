@@ -3,6 +3,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
@@ -64,7 +65,7 @@ void MyHome::CheckEvaluation() {
                                                 {this, [this] { Start(SetupEvaluationWindowStep2(true)); }},
                                                 {this, [this] { Start(SetupEvaluationWindowStep2(false)); }},
                                                 Format::GetTextData(kYes), Format::GetTextData(kNo));
-    for (const int platform : {1, 2}) SysPlugin::SaveStarRating(platform);
+    for (const int platform : {1, 2}) Unawaited(SysPlugin::SaveStarRating(platform));
     m_IsAlreadyEvaluation = true;
 }
 

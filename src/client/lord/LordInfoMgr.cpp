@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LevelUpAnimManager.h"
 #include "client/lord/LordInfoNewMgr.h"
@@ -131,7 +132,8 @@ void LordInfoMgr::InitStatisticsItemsContent() {
 }
 
 void LordInfoMgr::LoadLordStatistics(int64_t userId) {
-    SysPluginLord::QueryLordStatistics(userId, CoreCallback<&LordInfoMgr::OnRespQueryLordStatistics>);
+    if (!SentOrTold(SysPluginLord::QueryLordStatistics(userId, CoreCallback<&LordInfoMgr::OnRespQueryLordStatistics>)))
+        return;
     TimeoutManager::Instance().StartTimeout(true);
 }
 

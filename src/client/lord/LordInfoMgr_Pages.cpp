@@ -1,4 +1,5 @@
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoMgr.h"
 #include "client/lord/LordUseOrBuyItemMgr.h"
@@ -62,7 +63,7 @@ void LordInfoMgr::OpenSimplePage(int64_t userId) {
             LoadLordInfoSimplePage_(root);
             LoadLordInfoInformationWindow_(root);
             if (!simplePage_) return;
-            SysPluginLord::QueryLordDetail(userId, CoreCallback<&LordInfoMgr::OnRespQueryLoadDetail>);
+            SentOrTold(SysPluginLord::QueryLordDetail(userId, CoreCallback<&LordInfoMgr::OnRespQueryLoadDetail>));
         }));
 }
 

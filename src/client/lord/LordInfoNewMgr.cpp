@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
 #include "client/home/MyHome.h"
@@ -69,7 +70,11 @@ void LordInfoNewMgr::SetPlayerID() {
     // Nearly invisible until the answer fills it.
     SetPanelAlpha(0.01f);
     TimeoutManager::Instance().StartTimeout(true);
-    SysPluginLord::QueryLordDetail(PlayerID, CoreCallback<&LordInfoNewMgr::OnRespQueryPlayerDetail>);
+    // Unsent, the ask brings no answer to fill the page: it goes, as without the commander's details.
+    if (!SentOrTold(SysPluginLord::QueryLordDetail(PlayerID, CoreCallback<&LordInfoNewMgr::OnRespQueryPlayerDetail>))) {
+        TimeoutManager::Instance().CancelTimeout();
+        CloseUI(false);
+    }
 }
 
 // The answer ends the veil whatever it holds: a refused ask brings none, and nothing else would end it. Without the
@@ -118,7 +123,7 @@ Ref<Node> LordInfoNewMgr::Tutorial_Step123Btn() const {
 }
 
 void LordInfoNewMgr::GetDetail(int64_t id) {
-    SysPluginLord::QueryLordStatistics(id, CoreCallback<&LordInfoNewMgr::OnRespQueryLordStatistics>);
+    SentOrTold(SysPluginLord::QueryLordStatistics(id, CoreCallback<&LordInfoNewMgr::OnRespQueryLordStatistics>));
 }
 
 void LordInfoNewMgr::OnRespQueryLordStatistics() {
@@ -133,7 +138,8 @@ void LordInfoNewMgr::OnRespQueryLordStatistics() {
 void LordInfoNewMgr::SendGameImgToServer(int id) {
     TimeoutManager::Instance().StartTimeout(true);
     m_PendingLord = id;
-    SysPluginLord::SetLord(id, CoreCallback<&LordInfoNewMgr::OnRespSetLordCB>);
+    if (!SysPluginLord::SetLord(id, CoreCallback<&LordInfoNewMgr::OnRespSetLordCB>))
+        OnRespSetLordCB(GameResult::CONNECTION_LOST, id);
 }
 
 void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
@@ -153,7 +159,8 @@ void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
 
 void LordInfoNewMgr::LordUnlock(int id) {
     TimeoutManager::Instance().StartTimeout(true);
-    SysPluginLord::LordUnlock(id, CoreCallback<&LordInfoNewMgr::OnRespLordUnlock>);
+    if (!SysPluginLord::LordUnlock(id, CoreCallback<&LordInfoNewMgr::OnRespLordUnlock>))
+        OnRespLordUnlock(GameResult::CONNECTION_LOST, id);
 }
 
 void LordInfoNewMgr::OnRespLordUnlock(int result, int id) {

@@ -11,6 +11,7 @@
 #include "client/ui/widgets/portraits/HeadImages.h"
 #include "client/ui/widgets/portraits/HeadTextureMgr.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Hash.h"
@@ -141,5 +142,6 @@ Task LordInfoNewMgr::UploadFileCo(std::string localFileName, std::string uploadU
         co_return;
     }
     HeadTextureMgr::Instance().SetMy(picture);
-    SysPluginLord::SetLord(kUploadedPicture, CoreCallback<&LordInfoNewMgr::OnRespSetLordCB>);
+    if (!SysPluginLord::SetLord(kUploadedPicture, CoreCallback<&LordInfoNewMgr::OnRespSetLordCB>))
+        OnRespSetLordCB(GameResult::CONNECTION_LOST, kUploadedPicture);
 }

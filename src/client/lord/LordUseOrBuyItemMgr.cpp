@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/lord/UI_LordInfo_SettingNameWindow.h"
@@ -100,8 +101,8 @@ void LordUseOrBuyItemMgr::PopConfirmWindow_(int resType, int storeId, LordInfoCh
         return;
     }
     CreditConfirmWindow::ShowWindow(resType, price, Action<int>::Ownerless([=](int) {
-                                        SysPluginShop::Store_Trade(storeType, storeId, 1, resType,
-                                                                   CoreCallback<&BuyAndUseItemCallback>);
+                                        SentOrTold(SysPluginShop::Store_Trade(storeType, storeId, 1, resType,
+                                                                              CoreCallback<&BuyAndUseItemCallback>));
                                         OpenSettingNameWindow_(item);
                                     }),
                                     CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);

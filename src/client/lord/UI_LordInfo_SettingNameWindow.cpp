@@ -10,6 +10,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoMgr.h"
@@ -222,8 +223,9 @@ void UI_LordInfo_SettingNameWindow::SetConfirm() {
                 m_result = GameResult::BASIC_NONE;
                 m_check = true;
             } else {
-                SysPluginLord::CheckName(entry, CoreCallback<&UI_LordInfo_SettingNameWindow::OnCheckNameCB>);
-                TimeoutManager::Instance().StartTimeout(true);
+                if (SentOrTold(
+                        SysPluginLord::CheckName(entry, CoreCallback<&UI_LordInfo_SettingNameWindow::OnCheckNameCB>)))
+                    TimeoutManager::Instance().StartTimeout(true);
             }
         }
     }
@@ -322,7 +324,8 @@ void UI_LordInfo_SettingNameWindow::ShowFrameOnceAnswered() {
 }
 
 void UI_LordInfo_SettingNameWindow::SetName() {
-    SysPluginLord::SetName(0, okName_, CoreCallback<&UI_LordInfo_SettingNameWindow::OnSetNameCB>, RenameItems() < 1);
+    SentOrTold(SysPluginLord::SetName(0, okName_, CoreCallback<&UI_LordInfo_SettingNameWindow::OnSetNameCB>,
+                                      RenameItems() < 1));
     if (!TutorialFlowMgr::Instance().CheckTriggerTutorial(kRenameTutorialSection, true))
         TutorialFlowMgr::SendServerFinishTutorial(kRenameTutorialStep);
 }
@@ -353,7 +356,8 @@ void UI_LordInfo_SettingNameWindow::CheckAllowedNickName() {
     if (TooLong()) return Msg::Show(kTooLong);
     if (refused) return Msg::Show(kBadName);
     okNickName_ = entry;
-    SysPluginLord::SetName(1, okNickName_, CoreCallback<&UI_LordInfo_SettingNameWindow::OnSetNickNameCB>, false);
+    SentOrTold(
+        SysPluginLord::SetName(1, okNickName_, CoreCallback<&UI_LordInfo_SettingNameWindow::OnSetNickNameCB>, false));
     OnCloseClick();
 }
 

@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/SysPluginMail.h"
@@ -168,7 +169,7 @@ void MailManager::PreLoadMailFinish() {
     if (!report) return;
     std::vector<uint32_t> parts;
     for (uint32_t index = 0; index < report->ReportIdCnt(); ++index) parts.push_back(report->GetReportId(index));
-    SysPluginMail::GetSubBattleReportMail(MailType::BATTLE_REPORT, CountOf(parts), parts, nullptr);
+    Unawaited(SysPluginMail::GetSubBattleReportMail(MailType::BATTLE_REPORT, CountOf(parts), parts, nullptr));
 }
 
 // The mail scene

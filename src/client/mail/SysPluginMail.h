@@ -52,34 +52,35 @@ public:
     /// Answers with pairs of id and read flag, from `StartIdx` up to `EndIdx`.
     static void GetMailList(MailType Type, int StartIdx, int EndIdx, OnRespNotifyCallBack_Array callback);
     /// These two end in the mail-info-end notice.
-    static bool GetMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
-                        OnRespNotifyCallBack_2IntArray callback);
-    static bool GetSubBattleReportMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
-                                       OnRespNotifyCallBack_Array callback);
+    [[nodiscard]] static bool GetMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
+                                      OnRespNotifyCallBack_2IntArray callback);
+    [[nodiscard]] static bool GetSubBattleReportMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
+                                                     OnRespNotifyCallBack_Array callback);
     /// Answers with the box, then its ids.
-    static bool GetTotalMail(MailType Type, OnRespNotifyCallBack_2IntArray callback);
+    [[nodiscard]] static bool GetTotalMail(MailType Type, OnRespNotifyCallBack_2IntArray callback);
     static bool GetOtherBattleReport(int array_size, std::span<const uint32_t> id_array,
                                      OnRespNotifyCallBack_2IntArray callback);
     /// Has no answer: poll the next two.
-    static bool GetMailRequest(MailType Type, int array_size, std::span<const uint32_t> id_array);
+    [[nodiscard]] static bool GetMailRequest(MailType Type, int array_size, std::span<const uint32_t> id_array);
     static bool IsHasMailID(int mailID);
     static bool IsHasMailInfo(int mailType, int mailID);
 
     // Changes
 
-    static bool RemoveMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
-                           OnRespNotifyCallBack_Array callback);
-    static bool RemoveAllMail(MailType Type, OnRespNotifyCallBack_Void callback);
-    static bool ReadAllMail(MailType Type, OnRespNotifyCallBack_Void callback);
-    static bool RemoveAllReadMail(MailType Type, OnRespNotifyCallBack_Void callback);
-    static bool MarkMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
-                         OnRespNotifyCallBack_Void callback);
-    static bool AddFavoriteMail(int mail_type, uint32_t mail_id, OnRespNotifyCallBack_UInt2 callback);
+    [[nodiscard]] static bool RemoveMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
+                                         OnRespNotifyCallBack_Array callback);
+    [[nodiscard]] static bool RemoveAllMail(MailType Type, OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool ReadAllMail(MailType Type, OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool RemoveAllReadMail(MailType Type, OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool MarkMail(MailType Type, int array_size, std::span<const uint32_t> id_array,
+                                       OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool AddFavoriteMail(int mail_type, uint32_t mail_id, OnRespNotifyCallBack_UInt2 callback);
     /// 1 for all transport reports, 2 for all mining reports.
     static void DeleteBattleMailType(uint8_t Type, OnRespNotifyCallBack_Array callback);
-    static bool SendPersonalMail(int64_t target_id, const std::string& title, const std::string& msg,
-                                 OnRespNotifyCallBack_Void callback);
-    static bool SendGuildMail(const std::string& title, const std::string& msg, OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool SendPersonalMail(int64_t target_id, const std::string& title, const std::string& msg,
+                                               OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool SendGuildMail(const std::string& title, const std::string& msg,
+                                            OnRespNotifyCallBack_Void callback);
 
     // Notifications
 

@@ -5,6 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/publisher_sdk/services/ScreenShotManager.h"
@@ -111,7 +112,7 @@ void VYXGameSDK::OnAgreementSigned(VYXException error, VYXSigningFile file) {
     if (error.isNone()) {
         PopWindowManager::instance->ClosePrivacyWindow();
         for (const VYXAgreement& agreement : file.getAgreements()) {
-            SysPlugin::SaveReadContractVersion(agreement.getId(), agreement.getVersion());
+            Unawaited(SysPlugin::SaveReadContractVersion(agreement.getId(), agreement.getVersion()));
         }
     }
     Hooks().agreementsSigned();

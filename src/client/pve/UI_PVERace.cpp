@@ -5,6 +5,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -296,7 +297,8 @@ void UI_PVERace::OnClickStart() {
     const Maybe<PveStageData> adventure = currAdvStageData;
     CloseUI();
     if (adventure)
-        SysPluginPVE::StartPveRaceQuest(adventure->m_QuestID, CoreCallback<&UI_PVERace::OnRespStartRaceQuest>);
+        SentOrTold(
+            SysPluginPVE::StartPveRaceQuest(adventure->m_QuestID, CoreCallback<&UI_PVERace::OnRespStartRaceQuest>));
 }
 
 void UI_PVERace::OnClickAbortMission() {
@@ -305,7 +307,7 @@ void UI_PVERace::OnClickAbortMission() {
         PopWindowType::DoubleCheck, Format::GetTextData(kAbort), {Format::GetTextData(kAbortLine)},
         {this, [this] {
              CloseUI();
-             SysPluginPVE::AbortPveRaceQuest(CoreCallback<&UI_PVERace::OnRespAbortQuest>);
+             SentOrTold(SysPluginPVE::AbortPveRaceQuest(CoreCallback<&UI_PVERace::OnRespAbortQuest>));
          }});
 }
 

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
@@ -231,7 +232,7 @@ void UI_PVEStage::OnClickStart() {
     }
     const int quest = currStageData->m_QuestID;
     CloseUI();
-    SysPluginPVE::StartPveQuest(quest, CoreCallback<&UI_PVEStage::OnRespStartPveQuest>);
+    SentOrTold(SysPluginPVE::StartPveQuest(quest, CoreCallback<&UI_PVEStage::OnRespStartPveQuest>));
 }
 
 void UI_PVEStage::OnRespStartPveQuest(int, int) {

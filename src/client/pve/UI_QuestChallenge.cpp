@@ -4,6 +4,7 @@
 #include <any>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -144,10 +145,10 @@ void UI_QuestChallengeContent::OnClickGo() {
 void UI_QuestChallengeContent::OnClickAbort() {
     if (!PopWindowManager::instance || !currData.info) return;
     const int quest = currData.info->m_ID;
-    PopWindowManager::instance->ShowCheckWindow(PopWindowType::DoubleCheck, Format::GetTextData(kAbortTitle),
-                                                {Format::GetTextData(kAbortQuestion)},
-                                                Action<>::Ownerless([quest] { SyspluginQuest::DeleteQuest(quest); }),
-                                                nullptr, Format::GetTextData(kYes), Format::GetTextData(kNo));
+    PopWindowManager::instance->ShowCheckWindow(
+        PopWindowType::DoubleCheck, Format::GetTextData(kAbortTitle), {Format::GetTextData(kAbortQuestion)},
+        Action<>::Ownerless([quest] { SentOrTold(SyspluginQuest::DeleteQuest(quest)); }), nullptr,
+        Format::GetTextData(kYes), Format::GetTextData(kNo));
 }
 
 // The page
@@ -236,11 +237,11 @@ void UI_QuestChallenge::OnGainAllReward(Ref<Node>) {
     for (const UI_QuestMgr::QuestContentData& row : listQuest) {
         if (row.State() == QuestInfo::STATE_REWARD) quests.m_CurCompleteQuestIDList.push_back(row.info->m_ID);
     }
-    quests.QuestAllReward(QuestType::QUEST_MAIN_AND_SUB,
-                          SyspluginQuest::RewardCallback::Ownerless([](int id, std::span<const int> gained) {
-                              if (SysPlugin::instance && SysPlugin::instance->Quest)
-                                  SysPlugin::instance->Quest->OnRespQuestAllReward(id, gained);
-                          }));
+    SentOrTold(quests.QuestAllReward(QuestType::QUEST_MAIN_AND_SUB,
+                                     SyspluginQuest::RewardCallback::Ownerless([](int id, std::span<const int> gained) {
+                                         if (SysPlugin::instance && SysPlugin::instance->Quest)
+                                             SysPlugin::instance->Quest->OnRespQuestAllReward(id, gained);
+                                     })));
 }
 
 Ref<Node> UI_QuestChallenge::TutorialStep27_Obj() const {

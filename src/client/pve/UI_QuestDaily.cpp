@@ -7,6 +7,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/hud/MainUIMgr.h"
@@ -220,11 +221,11 @@ void UI_QuestDaily::ShowPage(bool bShow, bool bRefreshData) {
 
 void UI_QuestDaily::OnGainAllReward(Ref<Node>) {
     if (!SysPlugin::instance || !SysPlugin::instance->Quest) return;
-    SysPlugin::instance->Quest->QuestAllReward(
+    SentOrTold(SysPlugin::instance->Quest->QuestAllReward(
         QuestType::QUEST_DAILY, SyspluginQuest::RewardCallback::Ownerless([](int id, std::span<const int> gained) {
             if (SysPlugin::instance && SysPlugin::instance->Quest)
                 SysPlugin::instance->Quest->OnRespQuestAllReward(id, gained);
-        }));
+        })));
 }
 
 void UI_QuestDaily::GetDailyTargetRewardCB(int step) {

@@ -5,6 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/TouchBase.h"
@@ -154,11 +155,11 @@ void UI_QuestMgr::RefreshRedPoint() {
 
 void UI_QuestMgr::QuestReward(int questID) {
     if (!SysPlugin::instance || !SysPlugin::instance->Quest) return;
-    SysPlugin::instance->Quest->QuestReward(
+    SentOrTold(SysPlugin::instance->Quest->QuestReward(
         questID, SyspluginQuest::RewardCallback::Ownerless([](int id, std::span<const int> gained) {
             if (SysPlugin::instance && SysPlugin::instance->Quest)
                 SysPlugin::instance->Quest->OnRespQuestReward(id, gained);
-        }));
+        })));
 }
 
 void UI_QuestMgr::ShowCollectAll(const Ref<Node>& button, bool ready) {

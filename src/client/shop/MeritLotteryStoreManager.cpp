@@ -4,6 +4,7 @@
 #include "client/captains/recruit/UI_MeritLotteryStoreMgr.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -18,7 +19,9 @@ MeritLotteryStoreManager& MeritLotteryStoreManager::Instance() {
 
 void MeritLotteryStoreManager::QueryMeritLotteryStore() {
     TimeoutManager::Instance().StartTimeout(true);
-    SysPluginStore::GetMeritLotteryStore(CoreCallback<&MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_>);
+    if (!SentOrTold(
+            SysPluginStore::GetMeritLotteryStore(CoreCallback<&MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_>)))
+        TimeoutManager::Instance().CancelTimeout();
 }
 
 void MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_(int result) {
@@ -42,8 +45,8 @@ Maybe<MeritLotteryData> MeritLotteryStoreManager::GetMeritLotteryDataByID(int id
 
 void MeritLotteryStoreManager::UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
     DrawnCaptains::NoteInService();
-    SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
-                                    CoreCallback<&MeritLotteryStoreManager::OnUseMeritLotteryCB_>);
+    SentOrTold(SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
+                                               CoreCallback<&MeritLotteryStoreManager::OnUseMeritLotteryCB_>));
 }
 
 void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) {

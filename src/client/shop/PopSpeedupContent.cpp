@@ -8,6 +8,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
@@ -740,5 +741,5 @@ void PopSpeedupContent::OnClickCompleteFree() {
     if (!btnUseGemCtrl_ || !btnUseGemCtrl_->OnClickBtn) return;
     btnUseGemCtrl_->OnClickBtn = nullptr;
     btnUseGemCtrl_->SetStatus(ButtonEnum::GRAY);
-    SysPluginSequence::SequenceFreeDone(sequenceType, nullptr);
+    SentOrTold(SysPluginSequence::SequenceFreeDone(sequenceType, nullptr));
 }

@@ -9,6 +9,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
@@ -278,8 +279,11 @@ void PopSpeedup::BuyAndUse(int storeItemID, int billType) {
     currTradeID = storeItemID;
     m_TradeReplaces = std::exchange(m_ReplaceAgreed, false);
     StartTimeout();
-    SysPluginShop::Store_Trade(offer->m_SellGroup, storeItemID, 1, billType,
-                               CoreCallback<&PopSpeedup::BuyAndUseItemCallback>);
+    if (!SentOrTold(SysPluginShop::Store_Trade(offer->m_SellGroup, storeItemID, 1, billType,
+                                               CoreCallback<&PopSpeedup::BuyAndUseItemCallback>))) {
+        currTradeID = -1;
+        CancelTimeout();
+    }
 }
 
 void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
@@ -313,7 +317,8 @@ void PopSpeedup::SequenceSpeedDone() {
     CreditConfirmWindow::ShowWindow(
         ResourceType::CREDIT, price, Action<int>::Ownerless([=](int) {
             if (credits < price) return;
-            SysPluginSequence::SequenceSpeedDone(type, id, CoreCallback<&PopSpeedup::SequenceSpeedDoneCallback>);
+            SentOrTold(
+                SysPluginSequence::SequenceSpeedDone(type, id, CoreCallback<&PopSpeedup::SequenceSpeedDoneCallback>));
             if (queueKind == SequenceType::SHIP_FIX) {
                 Msg::Show(Format::Text(kShipsRepaired, SysPluginShip::Instance()->FixingShipNums));
             }

@@ -6,6 +6,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -279,7 +280,8 @@ void StoreAndInventory::UseItem(std::vector<int> parameters, int useAmount) {
     }
     if (type == ResourceType::GIFT_BOX) {
         stringGiftBoxName = TableValueFormat::_TableValueFormat_ItemData_Name(itemID);
-        SysPluginResource::UseGiftBox(itemID, useAmount, CoreCallback<&StoreAndInventory::UseGiftBoxCallback>);
+        SentOrTold(
+            SysPluginResource::UseGiftBox(itemID, useAmount, CoreCallback<&StoreAndInventory::UseGiftBoxCallback>));
         return;
     }
     if (ResourceType::IsResCanGetBuff(type)) {
@@ -308,7 +310,7 @@ void StoreAndInventory::AskThenSend(const std::string& content, int itemID, int 
 }
 
 void StoreAndInventory::SendUse(int itemID, int useAmount) {
-    SysPluginResource::Instance()->UseItem(itemID, useAmount, &StoreAndInventory::UseItemCallback, 0);
+    SentOrTold(SysPluginResource::Instance()->UseItem(itemID, useAmount, &StoreAndInventory::UseItemCallback, 0));
 }
 
 void StoreAndInventory::UseItemCallback(int result, int, int, std::span<const int>) {

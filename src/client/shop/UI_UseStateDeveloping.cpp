@@ -3,6 +3,7 @@
 #include "client/core_bridge/SequenceTimer.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
@@ -167,7 +168,7 @@ void UI_UseStateDeveloping::CancelShipFix() {
         return;
     }
     SysPluginShip::Instance()->ReplyCall.Clear();
-    SysPluginShip::CancelFixShip();
+    SentOrTold(SysPluginShip::CancelFixShip());
     CancelShipFixProc(GameResult::BASIC_SUCCESS);
 }
 

@@ -116,8 +116,9 @@ TEST_F(Catalogue, TheQuotedSkillPriceIsWhatTheCoreCharges) {
         Offline("SetAmount", kEpicMedal, price);
         Step();
         EXPECT_TRUE(heroes.CheckIsEnoughMedalBySelectHero());
-        ASSERT_EQ(Answer([=](auto answer) { SysPluginCaptain::CaptainSkillLvUp(kEpic, kEpicMedal, price, answer); }),
-                  kResultSuccess);
+        ASSERT_EQ(
+            Answer([=](auto answer) { return SysPluginCaptain::CaptainSkillLvUp(kEpic, kEpicMedal, price, answer); }),
+            kResultSuccess);
         Step();
         EXPECT_EQ(heroes.GetCurrHeroMedalItemCountBySelectHero(), 0);
     }

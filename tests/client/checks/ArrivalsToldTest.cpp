@@ -110,7 +110,7 @@ TEST_F(ArrivalsTold, SpeedUpsThatAContractBringsInsteadAreNamedByTheirKind) {
     const int speedUps = core_api::GamePlayer_GetResourceValue(kSpeedUp);
     Look();
     for (int use = 0; use < 2; ++use) {
-        SysPluginResource::Instance()->UseItem(kContract, 1, {});
+        EXPECT_TRUE(SysPluginResource::Instance()->UseItem(kContract, 1, {}));
         driver.Wait(1);
         Look();
     }

@@ -211,8 +211,8 @@ TEST_F(RedPoints, TheItemsBadgeGoesOutWithTheLastNewItemUsed) {
         ASSERT_TRUE(dot->IsActiveInHierarchy()) << "a kind that came back is new again";
         driver.ExpectTrueTexts();
         answered = 0;
-        SysPluginResource::Instance()->UseItem(
-            kGoldCoupon, 2, +[](int result, int, int, std::span<const int>) { answered = result; });
+        EXPECT_TRUE(SysPluginResource::Instance()->UseItem(
+            kGoldCoupon, 2, +[](int result, int, int, std::span<const int>) { answered = result; }));
         driver.WaitFor("the use", [] { return answered != 0; });
         SysPluginResource::Instance()->ClearUseItemCallback();
         EXPECT_FALSE(dot->IsActiveInHierarchy()) << moment;

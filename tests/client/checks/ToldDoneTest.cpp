@@ -147,7 +147,7 @@ protected:
         SaidDone::SetUp();
         driver.Core("NeighbourLife", {"0"});
         home = *SysPluginGalaxy::GetUserMapInfo();
-        SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+        EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
         driver.Wait(1);
         driver.Show("UI/Scenes/Galaxy/GalaxyTools");
         tools = Node::FindInWorld("GalaxyTools")->GetComponent<GalaxyUIPlayerTools>();

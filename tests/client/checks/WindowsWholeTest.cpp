@@ -237,7 +237,7 @@ TEST_F(WindowsWhole, EverySharedPopUpOpensWithDataOfItsKind) {
          [&] {
              // The novice gifts run from the player's second day; the events come in an answer.
              driver.Play("wait 1d");
-             SysPluginActivity::GetActivity(CoreCallback<+[](int) { ActivityMgr::OnRespGetActivity(0); }>);
+             EXPECT_TRUE(SysPluginActivity::GetActivity(CoreCallback<+[](int) { ActivityMgr::OnRespGetActivity(0); }>));
              driver.Wait(1);
              host.ShowSvActivityWindow(0, true);
          }},

@@ -107,8 +107,8 @@ TEST_F(Session, TheServersClockFollowsRealTime) {
 }
 
 TEST_F(Session, SettingsSurviveARestart) {
-    SysPlugin::SaveStarRating(2);
-    SysPlugin::SaveReadContractVersion(1, 7);
+    EXPECT_TRUE(SysPlugin::SaveStarRating(2));
+    EXPECT_TRUE(SysPlugin::SaveReadContractVersion(1, 7));
     SysPluginPlayer::SetPushList(3, false);
     EXPECT_TRUE(Answer(&SysPluginPlayer::SendPushList));
     SysPluginPlayer::SetPushList(4, false);
@@ -126,7 +126,7 @@ TEST_F(Session, SettingsSurviveARestart) {
 }
 
 TEST_F(Session, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
-    SysPlugin::SaveStarRating(2);
+    EXPECT_TRUE(SysPlugin::SaveStarRating(2));
     Step();
     Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
     engine::WriteFile(SaveFileEndingIn(".save"), "garbage");
@@ -138,14 +138,14 @@ TEST_F(Session, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
 }
 
 TEST_F(Session, TheNewestSaveIsLoadedWhenAPowerCutUndidTheRenamesThatPutItInPlace) {
-    SysPlugin::SaveStarRating(1);
+    EXPECT_TRUE(SysPlugin::SaveStarRating(1));
     Step();
     Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
     const engine::Path save = SaveFileEndingIn(".save");
     const engine::Path next = save.string() + ".next", previous = save.string() + ".previous";
     const std::string older = engine::ReadFile(save);
     SignIn();
-    SysPlugin::SaveStarRating(2);
+    EXPECT_TRUE(SysPlugin::SaveStarRating(2));
     Step();
     Hub().Sys_GameState_ChangeState(GameStateType::EXIT);
     const std::string newest = engine::ReadFile(save);
@@ -168,7 +168,7 @@ TEST_F(Session, TheNewestSaveIsLoadedWhenAPowerCutUndidTheRenamesThatPutItInPlac
 
 // The save before stands in the way of the renames that would put the new one in place.
 TEST_F(Session, ASaveThatCouldNotBePutInPlaceIsTakenBackSaidOnceAndNotLoadedNextTime) {
-    SysPlugin::SaveStarRating(1);
+    EXPECT_TRUE(SysPlugin::SaveStarRating(1));
     Step();
     const engine::Path save = SaveFileEndingIn(".save");
     const engine::Path next = save.string() + ".next", previous = save.string() + ".previous";
@@ -177,9 +177,9 @@ TEST_F(Session, ASaveThatCouldNotBePutInPlaceIsTakenBackSaidOnceAndNotLoadedNext
     {
         const ExpectedError failed("The game could not be saved");
         notices.clear();
-        SysPlugin::SaveStarRating(2);
+        EXPECT_TRUE(SysPlugin::SaveStarRating(2));
         Step(3);
-        SysPlugin::SaveStarRating(3);
+        EXPECT_TRUE(SysPlugin::SaveStarRating(3));
         Step(3);
         EXPECT_THAT(notices, ElementsAre(HasSubstr("could not be saved")));
         EXPECT_FALSE(SysPlugin::AlreadyStarRating(2));

@@ -28,10 +28,10 @@ protected:
     static void Rebuild() {
         static bool answered = false;
         answered = false;
-        SysPluginActivity::GetActivity(CoreCallback<+[](int) {
+        EXPECT_TRUE(SysPluginActivity::GetActivity(CoreCallback<+[](int) {
             ActivityMgr::OnRespGetActivity(0);
             answered = true;
-        }>);
+        }>));
         StepUntil([] { return answered; });
     }
     static bool ClaimCheckIn(int activity, int day) {

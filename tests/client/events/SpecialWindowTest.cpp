@@ -346,10 +346,10 @@ protected:
         driver.Play("wait 1d");
         static bool answered = false;
         answered = false;
-        SysPluginActivity::GetActivity(CoreCallback<+[](int) {
+        EXPECT_TRUE(SysPluginActivity::GetActivity(CoreCallback<+[](int) {
             ActivityMgr::OnRespGetActivity(0);
             answered = true;
-        }>);
+        }>));
         driver.WaitFor("the activity list", [] { return answered; });
         ASSERT_TRUE(Host().ShowSvActivityWindow(0, false));
         driver.Wait(0.5);

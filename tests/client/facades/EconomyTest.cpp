@@ -26,13 +26,13 @@ class Economy : public CoreTest {
 protected:
     static int Held(int id) { return core_api::GamePlayer_GetResourceValue(id); }
     static int Upgrade(int area, int slot) {
-        return Answer([=](auto answer) { SysPluginHome::Home_Upgrade(area, slot, false, answer); });
+        return Answer([=](auto answer) { return SysPluginHome::Home_Upgrade(area, slot, false, answer); });
     }
     static int Use(int item, int count, int choices = 0) {
         return Answer([=](auto answer) { core_api::GamePlayer_UseItem(item, count, answer, choices); });
     }
     static int Research(int tech) {
-        SysPluginTech::TechResearch(tech, Calls<int, int>::Callback(), false);
+        EXPECT_TRUE(SysPluginTech::TechResearch(tech, Calls<int, int>::Callback(), false));
         Step(2);
         const auto [answered, result] = Calls<int, int>::all.at(0);
         EXPECT_EQ(answered, tech);
@@ -44,7 +44,7 @@ TEST_F(Economy, CancellingRefundsEverythingAndLeavesTheLevel) {
     const int iron = Held(ResourceType::IRON);
     ASSERT_EQ(Upgrade(1, 1), kResultSuccess);
     ASSERT_LT(Held(ResourceType::IRON), iron);
-    EXPECT_EQ(Answer([](auto answer) { SysPluginHome::Home_Cancel(1, 1, answer); }), kResultSuccess);
+    EXPECT_EQ(Answer([](auto answer) { return SysPluginHome::Home_Cancel(1, 1, answer); }), kResultSuccess);
     Skip(3600);
     EXPECT_EQ(Held(ResourceType::IRON), iron);
     EXPECT_EQ(SysPluginHome::GetBuildingLV(BuildType::GOVERNMENT_CENTER), 1);
@@ -54,7 +54,7 @@ TEST_F(Economy, OnlyAFittingSpeedUpShortensAJob) {
     ASSERT_EQ(Upgrade(1, 1), kResultSuccess);
     const int job = SysPluginSequence::GetSequenceData(SequenceType::BUILD)->id;
     const auto speedUp = [job](int item) {
-        return Answer([=](auto answer) { SysPlugin::SpeedUp(SequenceType::BUILD, job, item, 1, answer); });
+        return Answer([=](auto answer) { return SysPlugin::SpeedUp(SequenceType::BUILD, job, item, 1, answer); });
     };
     const int held = Held(kMinuteSpeedUp);
     EXPECT_EQ(speedUp(kResearchSpeedUp), GameResult::ITEM_NOT_USABLE);
@@ -97,7 +97,7 @@ TEST_F(Economy, AStationFillsToItsLimitAndPaysOnce) {
     constexpr int kMineSlot = 5;
     constexpr int kFullStore = 3600;
     const auto collect = [] {
-        return Answer([](auto answer) { SysPluginStation::GatherStation(7, kMineSlot, true, answer); });
+        return Answer([](auto answer) { return SysPluginStation::GatherStation(7, kMineSlot, true, answer); });
     };
     Skip(5 * 3600);
     const int iron = Held(ResourceType::IRON);
@@ -156,7 +156,7 @@ TEST_F(Economy, AFireWearsTheForceFieldDownUntilItIsPutOutForCredits) {
     const int credits = Held(ResourceType::CREDIT);
     Offline("DamageBase", 100, 600);
     Skip(60);
-    EXPECT_EQ(Answer([](auto answer) { SysPluginHome::Forcefield_Outfire(answer); }), kResultSuccess);
+    EXPECT_EQ(Answer([](auto answer) { return SysPluginHome::Forcefield_Outfire(answer); }), kResultSuccess);
     const int left = SysPluginHome::Forcefield_GetValue();
     EXPECT_LT(left, whole - 100);
     Skip(60);
@@ -188,9 +188,9 @@ TEST_F(Economy, AnItemTextWhosePatternIsFaultyIsStillShownAsItIs) {
 
     const ExpectedError faulty("cannot be filled");
     bool answered = false;
-    SysPluginResource::Instance()->UseItem(
+    EXPECT_TRUE(SysPluginResource::Instance()->UseItem(
         kIronPack, 1,
-        SysPluginResource::UseItemCallback::Ownerless([&](int, int, int, std::span<const int>) { answered = true; }));
+        SysPluginResource::UseItemCallback::Ownerless([&](int, int, int, std::span<const int>) { answered = true; })));
     StepUntil([&] { return answered; });
     EXPECT_THAT(toasts, testing::Contains("Used {0} of {1}."));
 }

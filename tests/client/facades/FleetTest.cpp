@@ -37,7 +37,8 @@ protected:
 
     /// The troop's id and the result.
     static std::tuple<int, int> Form(std::vector<int> ships, std::vector<int> counts, std::vector<int> captains) {
-        SysPluginFormat::MakeTroop(TroopType::ATTACK, ships, counts, captains, 1, Calls<int, int>::Callback());
+        EXPECT_TRUE(
+            SysPluginFormat::MakeTroop(TroopType::ATTACK, ships, counts, captains, 1, Calls<int, int>::Callback()));
         Step(2);
         return Calls<int, int>::all.at(0);
     }
@@ -57,7 +58,7 @@ TEST_F(Fleet, ATroopHoldsItsShipsAndCaptainUntilItIsDisbanded) {
     EXPECT_EQ(SysPluginShip::GetIdleShipCount(frigates), idle - 100);
     EXPECT_EQ(std::get<1>(Form({frigates}, {1}, {kCaptain})), GameResult::SHIP_TROOP_CAPTAIN_ERROR);
 
-    EXPECT_EQ(Answer([&](auto answer) { SysPluginFormat::RemoveTroop(troop, answer); }), kResultSuccess);
+    EXPECT_EQ(Answer([&](auto answer) { return SysPluginFormat::RemoveTroop(troop, answer); }), kResultSuccess);
     EXPECT_EQ(SysPluginShip::GetIdleShipCount(frigates), idle);
 }
 
@@ -82,7 +83,8 @@ TEST_F(Fleet, ARepairCanBeCancelledAndOtherwiseReturnsTheShips) {
     Offline("GiveShips", kFrigate, 0, 30);
     const ShipInstancePlugin before = Stack(kFrigate);
     const auto fix = [&](int count) {
-        return Reply([&] { SysPluginShip::FixShip(std::array<int, 1>{before.m_ID}, std::array{count}, false); });
+        return Reply(
+            [&] { EXPECT_TRUE(SysPluginShip::FixShip(std::array<int, 1>{before.m_ID}, std::array{count}, false)); });
     };
     EXPECT_EQ(fix(31), GameResult::SHIP_NOT_ENOUGH);
     ASSERT_EQ(fix(20), kResultSuccess);
@@ -99,11 +101,12 @@ TEST_F(Fleet, ARepairCanBeCancelledAndOtherwiseReturnsTheShips) {
 
 TEST_F(Fleet, AHullTechnologyLetsShipsBeUpgradedWithoutLosingAny) {
     const ShipInstancePlugin before = Stack(kFrigate);
-    const auto upgrade = [&] { return Reply([&] { SysPluginShip::EvolveShip(before.m_ID, 10, false); }); };
+    const auto upgrade = [&] { return Reply([&] { EXPECT_TRUE(SysPluginShip::EvolveShip(before.m_ID, 10, false)); }); };
     EXPECT_EQ(upgrade(), GameResult::SHIP_ALREADY_BEST);
     Offline("SetTech", kFrigateHulls, 1);
     ASSERT_EQ(upgrade(), kResultSuccess);
-    EXPECT_EQ(Reply([] { SysPluginShip::CancelBuildShip(Stack(kBetterFrigate).m_ID, 10); }), kResultSuccess);
+    EXPECT_EQ(Reply([] { EXPECT_TRUE(SysPluginShip::CancelBuildShip(Stack(kBetterFrigate).m_ID, 10)); }),
+              kResultSuccess);
     EXPECT_EQ(Stack(kFrigate).m_CurrNum, before.m_CurrNum);
 
     ASSERT_EQ(upgrade(), kResultSuccess);
@@ -115,12 +118,13 @@ TEST_F(Fleet, AHullTechnologyLetsShipsBeUpgradedWithoutLosingAny) {
 TEST_F(Fleet, AModuleNeedsItsBlueprintAndAnOpenSlot) {
     const uint16_t frigates = Stack(kFrigate).m_ID;
     const auto fit = [&](std::vector<int> modules) {
-        return Reply([&] { SysPluginShip::CombineShipRequest(frigates, false, modules); });
+        return Reply([&] { EXPECT_TRUE(SysPluginShip::CombineShipRequest(frigates, false, modules)); });
     };
     const int bare = SysPluginShip::GetShipCombatPoint_A(frigates, 0);
     EXPECT_EQ(fit({0, 0, kRailgun}), GameResult::SHIP_MODULE_INVALID);
     EXPECT_EQ(fit({kLaser}), GameResult::SHIP_MODULE_INVALID);
-    ASSERT_EQ(Reply(Hub().DrawingTech->ReplyCall, [] { SysPluginDrawingTech::DrawingTechResearch(kLaser, true); }),
+    ASSERT_EQ(Reply(Hub().DrawingTech->ReplyCall,
+                    [] { EXPECT_TRUE(SysPluginDrawingTech::DrawingTechResearch(kLaser, true)); }),
               kResultSuccess);
     EXPECT_EQ(fit({kLaser, kRailgun}), kResultSuccess);
     EXPECT_GT(SysPluginShip::GetShipCombatPoint_A(frigates, 0), bare);
@@ -130,11 +134,12 @@ TEST_F(Fleet, ACaptainsStarsCapTheLevelAndOpenSkills) {
     constexpr int kExperience = 7201;
     static constexpr int kInsignia = 7503;
     const auto train = [](int count) {
-        return Answer([=](auto answer) { SysPluginCaptain::CaptainAddExp(kCaptain, kExperience, count, answer); });
+        return Answer(
+            [=](auto answer) { return SysPluginCaptain::CaptainAddExp(kCaptain, kExperience, count, answer); });
     };
     const auto promote = [] {
         return Answer(
-            [](auto answer) { SysPluginCaptain::CaptainRankUp(kCaptain, std::vector(5, kInsignia), answer); });
+            [](auto answer) { return SysPluginCaptain::CaptainRankUp(kCaptain, std::vector(5, kInsignia), answer); });
     };
     EXPECT_EQ(promote(), GameResult::CAPTAIN_LEVEL_BELOW_STAR_LIMIT);
     Offline("Give", kExperience, 1000);
@@ -156,7 +161,7 @@ TEST_F(Fleet, MedalsRecruitACaptainOnce) {
     constexpr int kNewcomer = 4;
     constexpr int kMedal = 7304;
     const auto unlock = [] {
-        return Answer([](auto answer) { SysPluginCaptain::CaptainUnlock(kNewcomer, kMedal, 10, answer); });
+        return Answer([](auto answer) { return SysPluginCaptain::CaptainUnlock(kNewcomer, kMedal, 10, answer); });
     };
     EXPECT_TRUE(SysPluginCaptain::IsCaptainLock(kNewcomer));
     EXPECT_EQ(unlock(), kResultSuccess);

@@ -204,7 +204,7 @@ TEST_F(GalaxyMarch, AHunterMatchPutsTheTroopOnItsOwnMapUntilCancelled) {
     EXPECT_EQ(OwnMarch()->map_id, map);
     LookAt({map, x, y});
     EXPECT_GT(Galaxy::GetMapObjectDataCount(), 20);
-    SysPluginHunter::CancelHunter();
+    EXPECT_TRUE(SysPluginHunter::CancelHunter());
     Step(2);
     EXPECT_EQ(SysPluginHunter::GetPlayerHunterMapId(), 0);
     EXPECT_FALSE(OwnMarch());
@@ -222,7 +222,7 @@ TEST_F(GalaxyMarch, AHunterWhoLastsTheMatchToItsEndRanksAmongTheHunters) {
     };
     // A troop called back before the end scores nothing.
     signUp();
-    SysPluginHunter::CancelHunter();
+    EXPECT_TRUE(SysPluginHunter::CancelHunter());
     Step(2);
     EXPECT_EQ(core_api::GamePlayer_QueryRanking(kHunters, 0, 0), 0);
     EXPECT_GT(core_api::GamePlayer_GetTopRankingCount(0, kHunters, 0), 0) << "the neighbours hunt too";

@@ -176,7 +176,7 @@ TEST_F(GalaxyView, SearchAnswersWithWideValues) {
     static std::vector<int64_t> found;
     static constexpr auto kKeep = [](int count, const int* values) { found = CopyList<int64_t>(count, values); };
     const auto search = [](int type, int resource, int level) {
-        Galaxy::SearchObj(type, resource, level, CoreCallback<+kKeep>);
+        EXPECT_TRUE(Galaxy::SearchObj(type, resource, level, CoreCallback<+kKeep>));
         Step(2);
     };
     search(ObjectType::RESOURCE_POINT, ResourceType::IRON, 1);
@@ -188,14 +188,14 @@ TEST_F(GalaxyView, SearchAnswersWithWideValues) {
 }
 
 TEST_F(GalaxyView, BookmarksAreCheckedAndKept) {
-    Galaxy::AddBookMark(1, 1, 50, 60, "A name that is far too long to keep");
-    Galaxy::AddBookMark(1, 1, -50, 60, "Off the map");
+    EXPECT_TRUE(Galaxy::AddBookMark(1, 1, 50, 60, "A name that is far too long to keep"));
+    EXPECT_TRUE(Galaxy::AddBookMark(1, 1, -50, 60, "Off the map"));
     Step(2);
     EXPECT_THAT(toasts, ElementsAre("Bookmark added.", "There is no open space there."));
     Restart();
     const BookMarkInfo mark = *Galaxy::GetBookMark(1, 50, 60);
     EXPECT_EQ(mark.desc.str(), "A name that is far t");
-    EXPECT_EQ(Answer([&](auto answer) { Galaxy::DelBookMark(mark.id, answer); }), 0);
+    EXPECT_EQ(Answer([&](auto answer) { return Galaxy::DelBookMark(mark.id, answer); }), 0);
     EXPECT_FALSE(Galaxy::GetBookMark(1, 50, 60));
 }
 

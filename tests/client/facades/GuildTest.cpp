@@ -21,10 +21,10 @@ constexpr uint16_t kBadge[] = {1, 2, 3, 4, 5, 0};
 class Guilds : public GalaxyTest {
 protected:
     static int Found(const std::string& name, const std::string& tag) {
-        return Answer([&](auto answer) { Guild::CreateGuild(name, tag, 6, kBadge, "Hello", 1, true, answer); });
+        return Answer([&](auto answer) { return Guild::CreateGuild(name, tag, 6, kBadge, "Hello", 1, true, answer); });
     }
     static int Quit() {
-        return Answer([](auto answer) { Guild::GuildQuit(answer); });
+        return Answer([](auto answer) { return Guild::GuildQuit(answer); });
     }
     static int64_t KeyOf(UserMapInfo cell) { return Galaxy::MakeStaticMapObjId(cell.map_id, cell.map_x, cell.map_y); }
     static void Build(int design, UserMapInfo at) {
@@ -39,7 +39,7 @@ protected:
         return OwnMarch()->troop_id;
     }
     static int Join(int rally, int troop) {
-        Guild::JoinRally(rally, 0, troop, Calls<int, int>::Callback());
+        EXPECT_TRUE(Guild::JoinRally(rally, 0, troop, Calls<int, int>::Callback()));
         Step(2);
         return std::get<1>(Calls<int, int>::all.at(0));
     }
@@ -66,19 +66,19 @@ TEST_F(Guilds, ThePlayerLeavesFoundsAGuildAndAcceptsAnApplicant) {
     EXPECT_EQ(applicant.desc.str(), "Take me");
     // A rank outside those below the officers' is refused, and the applicant still waits.
     for (const int rank : {0, 4, 5}) {
-        Guild::GuildAcceptJoin(applicant.player_id, true, rank, nullptr);
+        EXPECT_TRUE(Guild::GuildAcceptJoin(applicant.player_id, true, rank, nullptr));
         Step(2);
         EXPECT_FALSE(Guild::GetIsGuildMember(applicant.player_id)) << rank;
         EXPECT_EQ(Guild::GetGuildApplicantInfoCount(), 1) << rank;
     }
-    Guild::GuildAcceptJoin(applicant.player_id, true, 2, nullptr);
+    EXPECT_TRUE(Guild::GuildAcceptJoin(applicant.player_id, true, 2, nullptr));
     Step(2);
     Restart();
     EXPECT_EQ(Guild::GetGuildApplicantInfoCount(), 0);
     EXPECT_EQ(Guild::GetGuildMemberData(applicant.player_id)->job, eGuildJob::R2);
     EXPECT_EQ(Quit(), 615);
 
-    Guild::DismissGuild();
+    EXPECT_TRUE(Guild::DismissGuild());
     Step(2);
     Skip(10);
     EXPECT_FALSE(Guild::HasGuild());
@@ -91,13 +91,13 @@ TEST_F(Guilds, ADisbandingOutlastsARestartAndEndsWithItsCountDown) {
     Offline("SetAmount", ResourceType::CREDIT, 150);
     ASSERT_EQ(Found("Star Forge", "SF"), kResultSuccess);
     Guild::RegisterOnDismissGuildResp(Calls<uint32_t>::Callback());
-    Guild::DismissGuild();
+    EXPECT_TRUE(Guild::DismissGuild());
     StepUntil([] { return !Calls<uint32_t>::all.empty(); });
     EXPECT_EQ(std::get<0>(Calls<uint32_t>::all.front()), SysPlugin::GetServerTime() + 10) << "the count-down's end";
-    EXPECT_EQ(Answer([](auto answer) { Guild::DismissGuildCancel(answer); }), kResultSuccess);
+    EXPECT_EQ(Answer([](auto answer) { return Guild::DismissGuildCancel(answer); }), kResultSuccess);
     Skip(12);
     EXPECT_TRUE(Guild::HasGuild()) << "called off";
-    Guild::DismissGuild();
+    EXPECT_TRUE(Guild::DismissGuild());
     Step(2);
     Skip(4);
     Restart();
@@ -108,7 +108,9 @@ TEST_F(Guilds, ADisbandingOutlastsARestartAndEndsWithItsCountDown) {
 
 TEST_F(Guilds, AnOfficerCommandsOnlyThoseBelow) {
     const int64_t junior = Guild::GetGuildMemberDataByIndex(Guild::GetGuildMemberCount() - 2)->player_id;
-    const auto kick = [](int64_t id) { return Answer([&](auto answer) { Guild::GuildKickMember(id, answer); }); };
+    const auto kick = [](int64_t id) {
+        return Answer([&](auto answer) { return Guild::GuildKickMember(id, answer); });
+    };
     EXPECT_EQ(kick(kLeader), kNoAuthority);
     Guild::RegistCallback_SetGuildMemberType(Calls<int64_t, int64_t>::Callback());
     Guild::SetGuildMemberType(junior, eGuildJob::R4);
@@ -135,7 +137,7 @@ TEST_F(Guilds, AChiefHeadsTheGroupOfTheirRankAndStepsDownForTheNext) {
         return std::pair<int, int>(member.job, member.army_group);
     };
     for (const int64_t chief : {second[0], second[1]}) {
-        Guild::GuildAssignChief(chief);
+        EXPECT_TRUE(Guild::GuildAssignChief(chief));
         Step(2);
         EXPECT_EQ(group(chief), std::pair(+eGuildJob::R4, 2));
     }
@@ -155,7 +157,7 @@ TEST_F(Guilds, AnApplicationIsAnsweredInTimeAndEndsTheInvitations) {
     EXPECT_EQ(Answer([](auto answer) { Guild::SearchMoreGuild("crimson", 0, true, answer); }), 1);
     EXPECT_TRUE(Guild::GetSearchGuildData(2)->inner_declaration.empty());
     Offline("Invitation", 3);
-    ASSERT_EQ(Answer([](auto answer) { Guild::GuildJoin(2, "", answer); }), kResultSuccess);
+    ASSERT_EQ(Answer([](auto answer) { return Guild::GuildJoin(2, "", answer); }), kResultSuccess);
     EXPECT_EQ(Guild::GetApplicationGuildCount() + Guild::GetInvitationGuildCount(), 2);
     Skip(130);
     EXPECT_TRUE(Guild::GetIsGuildMember(kEnemy));
@@ -184,9 +186,9 @@ TEST_F(Guilds, AlliesShortenAJobThatThePlayerAsksHelpFor) {
     constexpr int kBuildQueue = 1;
     Offline("BuildAll", 12);
     for (const int resource : {1, 2, 3, 4}) Offline("SetAmount", resource, 100'000'000);
-    ASSERT_EQ(Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); }), kResultSuccess);
+    ASSERT_EQ(Answer([](auto answer) { return SysPluginHome::Home_Upgrade(1, 1, false, answer); }), kResultSuccess);
     const SequenceData job = *SysPluginSequence::GetSequenceData(kBuildQueue);
-    ASSERT_EQ(Answer([&](auto answer) { Guild::AddHelp(kBuildQueue, job.id, answer); }), kResultSuccess);
+    ASSERT_EQ(Answer([&](auto answer) { return Guild::AddHelp(kBuildQueue, job.id, answer); }), kResultSuccess);
     Skip(20);
     EXPECT_LE(SysPluginSequence::GetSequenceData(kBuildQueue)->time, job.time - 120);
     EXPECT_FALSE(Guild::CanAddHelp(kBuildQueue, job.id));
@@ -195,11 +197,11 @@ TEST_F(Guilds, AlliesShortenAJobThatThePlayerAsksHelpFor) {
 TEST_F(Guilds, CoresFillTheReactorUntilItGivesATreasure) {
     EXPECT_THAT(Guild::GetCoreList(5), ElementsAre(1, 2, 3, 0, 0));
     EXPECT_EQ(Guild::GetCoreData(3)->energy, 250);
-    ASSERT_EQ(Answer([](auto answer) { Guild::UseCore(0, true, answer); }), kResultSuccess);
+    ASSERT_EQ(Answer([](auto answer) { return Guild::UseCore(0, true, answer); }), kResultSuccess);
     EXPECT_FALSE(Guild::GetCoreData(3));
-    Guild::FillEnergy(4, nullptr);
+    EXPECT_TRUE(Guild::FillEnergy(4, nullptr));
     for (const int expected : {kResultSuccess, +GameResult::BASIC_FAIL}) {
-        EXPECT_EQ(Answer([](auto answer) { Guild::GetGuildTreasure(answer); }), expected);
+        EXPECT_EQ(Answer([](auto answer) { return Guild::GetGuildTreasure(answer); }), expected);
     }
     Offline("RequireAmount", ResourceType::REACTOR_ENERGY, 50);
 }
@@ -269,7 +271,7 @@ TEST_F(Guilds, AnAllysRallyIsJoinedMarchesFightsAndReturns) {
     const int id = rally.rally_id;
     ASSERT_EQ(Join(id, troop), kResultSuccess);
     EXPECT_EQ(Guild::GetRallyMemberInfoByIndex(id, 1)->PlayerID(), kUserId);
-    EXPECT_EQ(Answer([&](auto answer) { Guild::KickRallyMember(id, kLeader, answer); }), kNoAuthority);
+    EXPECT_EQ(Answer([&](auto answer) { return Guild::KickRallyMember(id, kLeader, answer); }), kNoAuthority);
 
     // A rally that is under way is announced again at sign-in.
     GuildManager::data.rallyInfoList.clear();
@@ -300,7 +302,8 @@ TEST_F(Guilds, TheCreatorKicksAnAllyAndCallsTheRallyOff) {
     const int counts[] = {10};
     const auto open = [&](int64_t target) {
         return Answer([&](auto answer) {
-            Guild::CreateRally(target, 0, 0, 1, ships, counts, 1, captain, 562, ObjectType::PLAYER_BASE, answer);
+            EXPECT_TRUE(
+                Guild::CreateRally(target, 0, 0, 1, ships, counts, 1, captain, 562, ObjectType::PLAYER_BASE, answer));
         });
     };
     EXPECT_EQ(open(kLeader), 542);
@@ -310,9 +313,9 @@ TEST_F(Guilds, TheCreatorKicksAnAllyAndCallsTheRallyOff) {
     Offline("JoinRally", kAlly);
     EXPECT_GT(Guild::GetRallyMemberShipTotalCount(id), 10);
     EXPECT_LT(Guild::GetRallyMemberShipTotalCount(id), Guild::GetRallyMemberShipMaxCount(id));
-    EXPECT_EQ(Answer([&](auto answer) { Guild::KickRallyMember(id, kLeader, answer); }), kResultSuccess);
+    EXPECT_EQ(Answer([&](auto answer) { return Guild::KickRallyMember(id, kLeader, answer); }), kResultSuccess);
     EXPECT_FALSE(Guild::GetRallyMemberInfo(id, kLeader));
-    EXPECT_EQ(Answer([&](auto answer) { Guild::DismissRally(id, answer); }), kResultSuccess);
+    EXPECT_EQ(Answer([&](auto answer) { return Guild::DismissRally(id, answer); }), kResultSuccess);
     EXPECT_FALSE(Guild::GetRallyInfo(id));
     AwaitState(FreeGoState::IN_HOME);
 }
@@ -349,7 +352,7 @@ TEST_F(Guilds, FreightLosesItsTariffAndKeepsToTheLimit) {
     Offline("RequireAmount", ResourceType::IRON, 700);
     const auto send = [](int64_t to, int amount) {
         const int cargo[] = {ResourceType::IRON, amount};
-        return Answer([&](auto answer) { Guild::FreightToAlly(to, 2, cargo, answer); });
+        return Answer([&](auto answer) { return Guild::FreightToAlly(to, 2, cargo, answer); });
     };
     EXPECT_EQ(send(kEnemy, 100), 610);
     EXPECT_EQ(send(kLeader, -100), GameResult::BASIC_INVALID);

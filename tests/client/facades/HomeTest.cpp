@@ -14,7 +14,7 @@ constexpr int kFirstDesign = 1001;
 class Home : public CoreTest {
 protected:
     static int UpgradeCentre() {
-        return Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); });
+        return Answer([](auto answer) { return SysPluginHome::Home_Upgrade(1, 1, false, answer); });
     }
     static int CentreLevel() {
         return SysPluginHome::GetBuildData(SysPluginHome::GetBuildSlotInfo(1, 1)->data_id)->m_BuildLV;
@@ -60,7 +60,7 @@ TEST_F(Home, AnUpgradeIsRefusedWhenShortAndElseChargesQueuesAndCompletes) {
 TEST_F(Home, AFreePlotOfThePlantsTakesAnyKindTheAreaOffersUpToItsLimit) {
     constexpr int kPlants = 7, kKeptForHelium = 1, kFreePlot = 2, kIronMine = 302, kIronMineRow = kIronMine * 50 + 1;
     const auto build = [](int slot, int row) {
-        return Answer([=](auto answer) { SysPluginHome::Home_Build(kPlants, slot, row, false, answer); });
+        return Answer([=](auto answer) { return SysPluginHome::Home_Build(kPlants, slot, row, false, answer); });
     };
     Offline("SetBuilding", 301, 0, kFreePlot);
     for (int which = 1; which <= 4; ++which) Offline("SetBuilding", kIronMine, 1, which);

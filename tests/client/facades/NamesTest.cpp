@@ -27,13 +27,13 @@ protected:
         return Answer([&](auto answer) { return SysPluginLord::SetName(0, name, answer, true); });
     }
     static int Found(const std::string& name, const std::string& tag) {
-        return Answer([&](auto answer) { Guild::CreateGuild(name, tag, 6, kBadge, "Hello", 1, true, answer); });
+        return Answer([&](auto answer) { return Guild::CreateGuild(name, tag, 6, kBadge, "Hello", 1, true, answer); });
     }
     static int Quit() {
-        return Answer([](auto answer) { Guild::GuildQuit(answer); });
+        return Answer([](auto answer) { return Guild::GuildQuit(answer); });
     }
     static std::string NeighboursName() {
-        SysPluginLord::QueryLordDetail(kNeighbour, nullptr);
+        EXPECT_TRUE(SysPluginLord::QueryLordDetail(kNeighbour, nullptr));
         Step(2);
         return SysPluginLord::GetQueryLordDetailInfo()->PlayerName.str();
     }
@@ -83,7 +83,7 @@ TEST_F(Names, AGuildTakesTheLettersOfEveryLanguageAndRefusesALookAlikeBeforeItIs
     ASSERT_EQ(Found("Kölner Flotte", "KÖL"), kResultSuccess);
     EXPECT_EQ(Guild::GetSelfGuildData()->name.str(), "Kölner Flotte");
     EXPECT_EQ(Guild::GetSelfGuildData()->short_name.str(), "KÖL");
-    Guild::DismissGuild();
+    EXPECT_TRUE(Guild::DismissGuild());
     Step(2);
     Skip(10);
     ASSERT_EQ(Found("銀河の艦隊", "GNK"), kResultSuccess);

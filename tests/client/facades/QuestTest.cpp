@@ -28,7 +28,7 @@ protected:
     int Claim(int quest) {
         static int size;
         size = -1;
-        Hub().Quest->QuestReward(quest, +[](int, std::span<const int> gained) { size = CountOf(gained); });
+        EXPECT_TRUE(Hub().Quest->QuestReward(quest, +[](int, std::span<const int> gained) { size = CountOf(gained); }));
         StepUntil([] { return size >= 0; });
         return size;
     }
@@ -107,14 +107,14 @@ TEST_F(Progress, ADeliveryPaysOnceAndTheNextTakesTime) {
 TEST_F(Progress, OnlyAGuildMemberIsDeliveredToAndAnOrderOfferingAPackNamesIt) {
     using Claims = Calls<int, int, int>;
     // The first order: the player has no VIP level and no favour, so the direct reward ends it.
-    SysPluginDailyReward::RewardDaily(0, Claims::Callback());
+    EXPECT_TRUE(SysPluginDailyReward::RewardDaily(0, Claims::Callback()));
     StepUntil([] { return !Claims::all.empty(); });
     EXPECT_EQ(Claims::all.back(), std::make_tuple(kResultSuccess, 0, 0));
 
     // The second order offers its pack once it is taken.
     bool ended = false;
     Skip(SysPluginDailyReward::GetDailyRewardCountdownsec(ended) + 1);
-    SysPluginDailyReward::RewardDaily(0, Claims::Callback());
+    EXPECT_TRUE(SysPluginDailyReward::RewardDaily(0, Claims::Callback()));
     StepUntil([] { return !Claims::all.empty(); });
     EXPECT_EQ(Claims::all.back(), std::make_tuple(kResultSuccess, 0, 8002));
 

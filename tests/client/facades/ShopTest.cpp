@@ -56,10 +56,10 @@ class Shops : public CoreTest {
 protected:
     static int Held(int id) { return core_api::GamePlayer_GetResourceValue(id); }
     static int Trade(int store, int row, int count, int currency = 0) {
-        return Answer([=](auto answer) { SysPluginShop::Store_Trade(store, row, count, currency, answer); });
+        return Answer([=](auto answer) { return SysPluginShop::Store_Trade(store, row, count, currency, answer); });
     }
     static int Exchange(int goods, int count) {
-        return Answer([=](auto answer) { SysPluginExchangeData::Exchange(goods, count, answer); });
+        return Answer([=](auto answer) { return SysPluginExchangeData::Exchange(goods, count, answer); });
     }
     static int Buy(int pack) {
         return Answer([=](auto answer) { core_api::GamePlayer_Buy(pack, answer); });
@@ -71,10 +71,10 @@ protected:
     }
     /// How many numbers the answer held.
     static int DrawLots(int pool, int draws) {
-        return Answer([=](auto answer) { SysPluginStore::UseMeritLottery(pool, 1, draws, answer); });
+        return Answer([=](auto answer) { return SysPluginStore::UseMeritLottery(pool, 1, draws, answer); });
     }
     static void CollectSeasonReward(int level, bool paid) {
-        SyspluginRazeruRera::RequestRewardRazeruRera(level, paid, SyspluginRazeruRera::kLevelReward);
+        EXPECT_TRUE(SyspluginRazeruRera::RequestRewardRazeruRera(level, paid, SyspluginRazeruRera::kLevelReward));
         Step(2);
     }
 };
@@ -84,7 +84,8 @@ TEST_F(Shops, VipPointItemsRaiseTheLevelAndItsBonuses) {
     const int freeTime = SysPluginHome::GetBuildFreeTime();
     SysPluginVip::RegistVipLvUpNotify(Calls<>::Callback());
     Offline("Give", kHundredPoints, 3);
-    for (const int count : {4, 3}) SysPluginVip::VIPAddExp(kHundredPoints, count, Calls<int, int, int>::Callback());
+    for (const int count : {4, 3})
+        EXPECT_TRUE(SysPluginVip::VIPAddExp(kHundredPoints, count, Calls<int, int, int>::Callback()));
     Step(2);
 
     EXPECT_THAT((Calls<int, int, int>::all),
@@ -98,8 +99,8 @@ TEST_F(Shops, VipPointItemsRaiseTheLevelAndItsBonuses) {
 }
 
 TEST_F(Shops, VipDailyPointsAndGiftComeOnceADayAndAMissedDayEndsTheStreak) {
-    const auto takePoints = [] { return Answer([](auto answer) { SysPluginVip::GetVIPDailyExp(answer); }); };
-    const auto takeGift = [] { return Answer([](auto answer) { SysPluginVip::VIPReward(answer); }); };
+    const auto takePoints = [] { return Answer([](auto answer) { return SysPluginVip::GetVIPDailyExp(answer); }); };
+    const auto takeGift = [] { return Answer([](auto answer) { return SysPluginVip::VIPReward(answer); }); };
     EXPECT_EQ(takePoints(), 40);
     EXPECT_EQ(takePoints(), 0);
     EXPECT_EQ(takeGift(), SysPluginVip::GetVIPTableData(0)->m_DailyGift);
@@ -119,7 +120,7 @@ TEST_F(Shops, VipDailyPointsAndGiftComeOnceADayAndAMissedDayEndsTheStreak) {
 }
 
 TEST_F(Shops, AJobIsFreeOnceItsRestFitsTheAllowance) {
-    ASSERT_EQ(Answer([](auto answer) { SysPluginHome::Home_Upgrade(1, 1, false, answer); }), kResultSuccess);
+    ASSERT_EQ(Answer([](auto answer) { return SysPluginHome::Home_Upgrade(1, 1, false, answer); }), kResultSuccess);
     const SequenceData job = *SysPluginSequence::GetSequenceData(SequenceType::BUILD);
     const int left = static_cast<int>(job.time) - SysPlugin::CurrentTime();
     EXPECT_EQ(SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::BUILD, job.id),
@@ -186,7 +187,7 @@ TEST_F(Shops, TokenGoodsAreRationedUntilTheirReset) {
     EXPECT_EQ(Exchange(kGuildGoods, 1), GameResult::BASIC_INVALID);
     EXPECT_EQ(Exchange(kWeeklyGoods, 20), kResultSuccess);
     EXPECT_EQ(Held(kCredits), 500 - 20 * 8);
-    Answer([](auto answer) { SysPluginExchangeData::GetTokenStore(answer); });
+    Answer([](auto answer) { return SysPluginExchangeData::GetTokenStore(answer); });
     EXPECT_FALSE(SysPluginExchangeData::IsTokenSotreNeedRefresh());
 
     Skip(6 * kDay);
@@ -222,8 +223,8 @@ TEST_F(Shops, TheMerchantSellsEachOfferOnceAndLeaves) {
     Offline("SetAmount", currency, 2 * price);
     SysPluginStore::RegistMerchantReigistResp(Calls<int, int>::Callback());
     const auto answer = TaggedCalls<1, int, int>::Callback();
-    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID, answer);
-    SysPluginStore::GamePlayerMerchantBuy(offer.m_ID, answer);
+    EXPECT_TRUE(SysPluginStore::GamePlayerMerchantBuy(offer.m_ID, answer));
+    EXPECT_TRUE(SysPluginStore::GamePlayerMerchantBuy(offer.m_ID, answer));
     Step(2);
     EXPECT_THAT((Calls<int, int>::all), ElementsAre(FieldsAre(0, offer.m_ID)));
     EXPECT_THAT((TaggedCalls<1, int, int>::all),
@@ -234,7 +235,7 @@ TEST_F(Shops, TheMerchantSellsEachOfferOnceAndLeaves) {
 
     Offline("SetAmount", kCredits, 25);
     const auto refreshed = Calls<int>::Callback();
-    for (int tries = 0; tries < 3; ++tries) SysPluginStore::GamePlayerMerchantRefresh(refreshed);
+    for (int tries = 0; tries < 3; ++tries) EXPECT_TRUE(SysPluginStore::GamePlayerMerchantRefresh(refreshed));
     Step(2);
     EXPECT_EQ(record(2), 2);
     EXPECT_THAT(Calls<int>::all,
@@ -264,9 +265,10 @@ TEST_F(Shops, EveryPurchaseAndClaimTellsItsRefusal) {
         {"store trade", [&] { return refused(Trade(1, 1, 1)); }},
         {"exchange", [&] { return refused(Exchange(1, 1)); }},
         {"merit draw", [&] { return DrawLots(3, 1) == 0; }},
-        {"merchant buy", [&] { return refused(Answer([](auto a) { SysPluginStore::GamePlayerMerchantBuy(1, a); })); }},
+        {"merchant buy",
+         [&] { return refused(Answer([](auto a) { EXPECT_TRUE(SysPluginStore::GamePlayerMerchantBuy(1, a)); })); }},
         {"merchant refresh",
-         [&] { return refused(Answer([](auto a) { SysPluginStore::GamePlayerMerchantRefresh(a); })); }},
+         [&] { return refused(Answer([](auto a) { EXPECT_TRUE(SysPluginStore::GamePlayerMerchantRefresh(a)); })); }},
         {"daily reward", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_RewardDaily(0, a); })); }},
         {"event reward", [&] { return refused(Answer([](auto a) { core_api::GamePlayer_RewardActivity(1, 0, a); })); }},
         {"captain medals",
@@ -286,9 +288,9 @@ TEST_F(Shops, EveryPurchaseAndClaimTellsItsRefusal) {
 TEST_F(Shops, BothMallAnswersReachTheLaterCaller) {
     constexpr int kDailyPack = 8002;
     std::vector<int> results;
-    Hub().Mall->Mall_Buy(kDailyPack, [](int, int, int) { ADD_FAILURE(); });
-    Hub().Mall->Mall_Buy(kDailyPack,
-                         Action<int, int, int>::Ownerless([&](int result, int, int) { results.push_back(result); }));
+    EXPECT_TRUE(Hub().Mall->Mall_Buy(kDailyPack, [](int, int, int) { ADD_FAILURE(); }));
+    EXPECT_TRUE(Hub().Mall->Mall_Buy(
+        kDailyPack, Action<int, int, int>::Ownerless([&](int result, int, int) { results.push_back(result); })));
     Step(2);
     EXPECT_THAT(results, ElementsAre(kResultSuccess, kSoldOut));
     EXPECT_EQ(Held(kCredits), 400);
@@ -357,7 +359,7 @@ TEST_F(Shops, AKeyPointOfferNobodyBoughtDoesNotComeBack) {
 
 TEST_F(Shops, AMonthCardTakesMoneyAndPaysEachDayUntilItEnds) {
     constexpr int kCard = 8005;
-    const auto claim = [] { return Answer([](auto answer) { SysPluginMall::MonthReward(kCard, answer); }); };
+    const auto claim = [] { return Answer([](auto answer) { return SysPluginMall::MonthReward(kCard, answer); }); };
     EXPECT_EQ(Buy(kCard), GameResult::BASIC_INVALID);
     EXPECT_EQ(claim(), GameResult::BASIC_FAIL);
     EXPECT_FALSE(SysPluginMall::IsFirstBuyRewardAvailable());

@@ -118,8 +118,8 @@ TEST_F(FormationModel, APresetNeedsItsCaptainsIdleAndItsShipsOwned) {
     preset.m_ShipCountArr = std::vector{ships.front().m_CurrNum + 1};
     EXPECT_FALSE(model.CheckIsEnoughSaveSlotShipCount(preset));
 
-    SysPluginFormat::MakeTroop(TroopType::ATTACK, std::vector{ships.front().m_ID}, std::vector{1}, std::vector{kLeader},
-                               1, Calls<int, int>::Callback());
+    EXPECT_TRUE(SysPluginFormat::MakeTroop(TroopType::ATTACK, std::vector{ships.front().m_ID}, std::vector{1},
+                                           std::vector{kLeader}, 1, Calls<int, int>::Callback()));
     StepUntil([] { return !Calls<int, int>::all.empty(); });
     ASSERT_EQ(std::get<1>(Calls<int, int>::all.front()), kResultSuccess);
     model.GetMyAllHeroItemInfo();

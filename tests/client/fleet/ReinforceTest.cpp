@@ -173,7 +173,7 @@ TEST_F(Reinforcements, WhetherThePlayerJoinedIsAskedOfThatRally) {
     const int troop = OwnMarch()->troop_id;
     Offline("NeighbourRally", kAlly, 7, 6, 300);
     const int joined = Guild::GetRallyInfoByIndex(0)->rally_id;
-    Guild::JoinRally(joined, 0, static_cast<int16_t>(troop), nullptr);
+    EXPECT_TRUE(Guild::JoinRally(joined, 0, static_cast<int16_t>(troop), nullptr));
     Step(2);
     Offline("NeighbourRally", kFellow1, 8, 0, 300);
     ASSERT_EQ(Guild::GetRallyCount(), 2);

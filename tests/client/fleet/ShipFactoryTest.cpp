@@ -103,8 +103,9 @@ TEST_F(ShipFactory, ADesignHoldsNoMoreShipsThanItsCap) {
     const int cap = static_cast<int>(SysPluginData::GetModulusValue(55));
     ASSERT_EQ(cap, 2000);
     Offline("GiveShips", kFrigate, cap - 5 - SysPluginShip::GetShipInstanceAllCount(frigates.m_ID));
-    EXPECT_EQ(Reply([&] { SysPluginShip::BuildShip(frigates.m_ID, 6, false); }), GameResult::SHIP_COUNT_LIMIT);
-    EXPECT_EQ(Reply([&] { SysPluginShip::BuildShip(frigates.m_ID, 5, false); }), kResultSuccess);
+    EXPECT_EQ(Reply([&] { EXPECT_TRUE(SysPluginShip::BuildShip(frigates.m_ID, 6, false)); }),
+              GameResult::SHIP_COUNT_LIMIT);
+    EXPECT_EQ(Reply([&] { EXPECT_TRUE(SysPluginShip::BuildShip(frigates.m_ID, 5, false)); }), kResultSuccess);
     EXPECT_TRUE(SysPluginSequence::GetSequenceData(2));
 }
 

@@ -174,7 +174,7 @@ TEST_F(MapTools, AMapIsKnownOnceTheListOfOpenMapsHasArrived) {
 }
 
 TEST_F(MapTools, TheBookmarkListRemembersItsTabAndCountsAgainstItsCapacity) {
-    SysPluginGalaxy::AddBookMark(1, home.map_id, home.map_x, home.map_y, "Home");
+    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(1, home.map_id, home.map_x, home.map_y, "Home"));
     driver.Wait(1);
     tools->ShowBookmarkList(true, 2);
     const Ref<GalaxyUIPlayerBookmarkList> list = tools->bookmarkList;
@@ -196,7 +196,7 @@ TEST_F(MapTools, TheBookmarkListRemembersItsTabAndCountsAgainstItsCapacity) {
 }
 
 TEST_F(MapTools, AnExistingPointIsEditedWithoutTheNoticeAndAskedAboutWithIt) {
-    SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
     driver.Wait(1);
     tools->ShowEditBookmark(home, 1, "Renamed", false, 0);
     const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
@@ -284,7 +284,7 @@ TEST_F(MapTools, TheSearchKeepsItsLevelInsideTheType) {
 }
 
 TEST_F(MapTools, PopUpsLookRightOnBothScreens) {
-    SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
     driver.Wait(1);
     for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
         driver.Size(width, height);
@@ -324,7 +324,7 @@ TEST_F(GalaxyScene, TheBackKeyClosesTheCoordinatesSearchAfterTheLiteModeOfferOrA
 // under the mail's page, which hid its buttons and took the back key's first press.
 TEST_F(GalaxyScene, TheBookmarkListComesBackAfterAnEditOnlyOntoTheBareMap) {
     const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
-    SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home");
+    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
     constexpr std::string_view kEdit = R"(tap IconMark
                                           expect "Bookmarks: 1 / 100"
                                           tap "Home ~ Btn_Edit"

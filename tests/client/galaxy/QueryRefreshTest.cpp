@@ -129,7 +129,7 @@ TEST_F(QueryRefresh, AnAnswerShowsEveryChangeOfTheCoreThatAWholeRefreshWould) {
         {"the base burns (fire)", [] { Offline("BurnBase"); }, 2},
         {"a bookmark on a field",
          [&] {
-             SysPluginGalaxy::AddBookMark(0, home.map_id, field->map_x, field->map_y, "Field");
+             EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, field->map_x, field->map_y, "Field"));
              driver.Wait(0.5);
          },
          2},

@@ -71,7 +71,7 @@ TEST_F(ExchangeHouse, EventsFollowTheirTabsAndSoldOutGoodsComeLast) {
     }
     ASSERT_NE(limited, 0);
     const TradeData trade = *SysPluginExchangeData::GetTradeData(limited);
-    SysPluginExchangeData::Exchange(limited, trade.m_TradeValue, nullptr);
+    EXPECT_TRUE(SysPluginExchangeData::Exchange(limited, trade.m_TradeValue, nullptr));
     driver.Wait(1);
     house->showItemList(kStarExchange);
     const std::vector<Ref<Node>> rows = house->GoodsRows();

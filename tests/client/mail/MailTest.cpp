@@ -45,19 +45,19 @@ TEST_F(Mail, IsListedReadKeptAndRemoved) {
     Step(2);
     EXPECT_THAT(ListOf(MailType::SYSTEM_MAIL), ElementsAre(1, 0, 2, 1, 3, 0));
 
-    SysPluginMail::RemoveAllReadMail(MailType::SYSTEM_MAIL, nullptr);
-    SysPluginMail::AddFavoriteMail(static_cast<int>(MailType::SYSTEM_MAIL), 1, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllReadMail(MailType::SYSTEM_MAIL, nullptr));
+    EXPECT_TRUE(SysPluginMail::AddFavoriteMail(static_cast<int>(MailType::SYSTEM_MAIL), 1, nullptr));
     Step(2);
     EXPECT_THAT(ListOf(MailType::SYSTEM_MAIL), ElementsAre(3, 0));
     EXPECT_THAT(ListOf(MailType::FAVORITE_MAIL), ElementsAre(1, 0));
 
     // What the player writes goes to its addressee alone.
-    SysPluginMail::SendPersonalMail(900'000'001, "Hello", "Anybody there?", Calls<>::Callback());
+    EXPECT_TRUE(SysPluginMail::SendPersonalMail(900'000'001, "Hello", "Anybody there?", Calls<>::Callback()));
     Step(2);
     EXPECT_EQ(Calls<>::all.size(), 1u);
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 0);
 
-    SysPluginMail::SendPersonalMail(77, "Hello", "Anybody?", Calls<>::Callback());
+    EXPECT_TRUE(SysPluginMail::SendPersonalMail(77, "Hello", "Anybody?", Calls<>::Callback()));
     Step(2);
     EXPECT_TRUE(Calls<>::all.empty());
     EXPECT_THAT(toasts, testing::Contains("There is nobody to send that to."));
@@ -81,7 +81,7 @@ TEST_F(Mail, AProxyReadsItsRecordUntilItIsGone) {
     const auto morning = static_cast<uint32_t>(engine::DateTime(2019, 3, 5, 8, 4, 9).ToUtc().UnixSeconds());
     EXPECT_EQ(ReportUtil::GetDateTimeStr(morning, true), "2019/03/05\n08:04:09");
 
-    SysPluginMail::RemoveAllMail(MailType::SYSTEM_MAIL, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::SYSTEM_MAIL, nullptr));
     Step(2);
     EXPECT_EQ(report.ID(), 0u);
     EXPECT_FALSE(PlainReport(1).IsSetted);

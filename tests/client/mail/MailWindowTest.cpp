@@ -74,7 +74,7 @@ TEST_F(MailWindow, LettersArePagedFromTheNewestEndUntilTheOldest) {
 
 TEST_F(MailWindow, AKeptMailOutlivesThirtyDaysWhereOthersExpire) {
     Letters(2);
-    SysPluginMail::AddFavoriteMail(static_cast<int>(MailType::PERSONAL_MAIL), 1, nullptr);
+    EXPECT_TRUE(SysPluginMail::AddFavoriteMail(static_cast<int>(MailType::PERSONAL_MAIL), 1, nullptr));
     driver.Wait(1);
     Offline("Skip", 31 * 24 * 3600);
     driver.Wait(1);

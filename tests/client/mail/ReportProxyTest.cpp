@@ -59,7 +59,8 @@ TEST_F(ReportProxy, ATransportReportTellsBothEndsAndIsEmptyOnceGone) {
     Skip(300);
     const uint32_t received = Newest(MailType::BATTLE_REPORT);
     const int cargo[] = {ResourceType::IRON, 500};
-    ASSERT_EQ(Answer([&](auto answer) { SysPluginGuild::FreightToAlly(kLeader, 2, cargo, answer); }), kResultSuccess);
+    ASSERT_EQ(Answer([&](auto answer) { return SysPluginGuild::FreightToAlly(kLeader, 2, cargo, answer); }),
+              kResultSuccess);
     AwaitState(FreeGoState::IN_HOME);
     const uint32_t sent = Newest(MailType::BATTLE_REPORT);
     ASSERT_NE(sent, received);
@@ -99,7 +100,7 @@ TEST_F(ReportProxy, ATransportReportTellsBothEndsAndIsEmptyOnceGone) {
     EXPECT_THAT(in->GetDetailContent(), HasSubstr("IsSuccess:True\n===========\nIron : 700\n"));
     EXPECT_FALSE(SysPluginMail::GetPersionalMailInfo(received));
 
-    SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetTransportReport(received));
     EXPECT_EQ(in->PlayerName(), "");
@@ -179,7 +180,7 @@ TEST_F(ReportProxy, AnOperatorsMailListsItsItemsAndNamesItsSenderByItsRow) {
     EXPECT_FALSE(SysPluginMail::GetPersionalMailInfo(plain));
 
     const Shared<BackStageMailInfo> kept = SysPluginMail::GetBackStageMailInfo(gifted);
-    SysPluginMail::RemoveAllMail(MailType::BACKSTAGE_MAIL, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::BACKSTAGE_MAIL, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetBackStageMailInfo(gifted));
     int item = 7;
@@ -271,7 +272,7 @@ TEST_F(ReportProxy, ASystemMailTakesItsTargetPlaceAndNumbersFromItsParameters) {
     EXPECT_THAT(
         gift->GetDetailContent(),
         testing::EndsWith("attached.\n\nMailDataID : 4\nparam : \nItem1:2001,3\nItem2:2002,1\nParam : \nGetParam : "));
-    SysPluginMail::RemoveAllMail(MailType::SYSTEM_MAIL, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::SYSTEM_MAIL, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetSystemMailInfo(id));
     EXPECT_FALSE(gift->HasItem());
@@ -316,7 +317,7 @@ TEST_F(ReportProxy, ALetterNamesItsWriterAndAnUntitledOneListsNoTitle) {
     EXPECT_FALSE(SysPluginMail::GetTransportReport(theirs));
 
     const Shared<PersionalMailInfo> kept = SysPluginMail::GetPersionalMailInfo(theirs);
-    SysPluginMail::RemoveAllMail(MailType::PERSONAL_MAIL, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::PERSONAL_MAIL, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetPersionalMailInfo(theirs));
     EXPECT_EQ(kept->SenderID(), 0);
@@ -371,7 +372,7 @@ TEST_F(ReportProxy, AScoutedBaseReadsAsItsOwnersWithTheirShipsAndStoresAndIsEmpt
                           "\nIsSuccess:True\n===========\nObjType:1\nObjectDataID:-1\nObjectName:\n"));
     EXPECT_THAT(report->GetDetailContent(), HasSubstr("\n===========\nHelium-3 : "));
 
-    SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetDetectReport(id));
     EXPECT_EQ(report->PlayerName(), "");
@@ -454,7 +455,7 @@ TEST_F(ReportProxy, TheGuildWritesToAPlayerWhoseRankOrGuildChangesAndTheTitleNam
     EXPECT_EQ(farewell->MailDataID(), 27u);
     EXPECT_EQ(farewell->GetMailDataContent({}), guild + " has been disbanded.");
 
-    SysPluginMail::RemoveAllMail(MailType::GUILD_MAIL, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::GUILD_MAIL, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetGuildMailInfo(id));
     EXPECT_EQ(fresh->Param(), "");
@@ -640,7 +641,7 @@ TEST_F(BaseWarReport, ItTellsBothSidesAccountsTroopsAndPlayersAndGoesWithItsRepo
     own->GetCaptaionInfo(0, captain, experience, stars);
     EXPECT_GT(captain, 0);
 
-    SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr);
+    EXPECT_TRUE(SysPluginMail::RemoveAllMail(MailType::BATTLE_REPORT, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetBaseWarBattleRReport(m_Id));
     EXPECT_FALSE(SysPluginMail::GetBaseWarBattleReportPlayerMail(report.GetReportId(0)));

@@ -99,7 +99,7 @@ TEST_F(Cases, TheActionPointItemsGiveTheirPoints) {
     for (const auto& [item, points] : cases) {
         Offline("SetAmount", 105, 0, item, 1);
         Step(2);
-        SysPluginResource::Instance()->UseItem(item, 1, nullptr);
+        EXPECT_TRUE(SysPluginResource::Instance()->UseItem(item, 1, nullptr));
         Step(5);
         EXPECT_EQ(PlayerData::GetActionPoint(), points) << item;
     }

@@ -59,7 +59,7 @@ TEST_F(TutorialCoreRules, TheTutorialsFreeDrawFindsTheCaptainItsStoryPromisesAnd
     ASSERT_FALSE(SysPluginCaptain::GetCaptainInstance(kPromisedCaptain));
     for (int time = 0; time < 2; ++time) {
         drawn.clear();
-        SysPluginStore::UseMeritLottery(kSilverPool, 1, 1, CoreCallback<&KeepDrawn>);
+        EXPECT_TRUE(SysPluginStore::UseMeritLottery(kSilverPool, 1, 1, CoreCallback<&KeepDrawn>));
         StepUntil([] { return !drawn.empty(); });
         EXPECT_THAT(drawn, testing::ElementsAre(kHeroDrop, kPromisedCaptain));
         EXPECT_EQ(freeDrawsLeft(), left) << "a login resumes the tutorial at its recruitment, which draws again";

@@ -520,8 +520,9 @@ void UIHeroInfoMainDetails::OnClickSummonBtn() {
         Msg::Show(kMedalsShort);
         return;
     }
-    SysPluginCaptain::CaptainUnlock(m_SelectHeroID, medal, kUnlockAmount,
-                                    CoreCallback<&UIHeroInfoMainDetails::OnHeroUnlock>);
+    if (!SysPluginCaptain::CaptainUnlock(m_SelectHeroID, medal, kUnlockAmount,
+                                         CoreCallback<&UIHeroInfoMainDetails::OnHeroUnlock>))
+        OnHeroUnlock(GameResult::CONNECTION_LOST, m_SelectHeroID, medal);
 }
 
 void UIHeroInfoMainDetails::OnClickSummonBtnUnEnoughMedal() {

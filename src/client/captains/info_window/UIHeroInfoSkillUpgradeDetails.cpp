@@ -261,8 +261,9 @@ void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeBtn() {
     if (m_IsWaitingForSkillLvUp) return;
     m_IsWaitingForSkillLvUp = true;
     DetectButton();
-    SysPluginCaptain::CaptainSkillLvUp(m_SelectHeroID, m_SelectHeroData->m_CaptainTypeData.m_MedalItem, cost,
-                                       CoreCallback<&UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp>);
+    if (!SysPluginCaptain::CaptainSkillLvUp(m_SelectHeroID, m_SelectHeroData->m_CaptainTypeData.m_MedalItem, cost,
+                                            CoreCallback<&UIHeroInfoSkillUpgradeDetails::OnHeroSkillLvUp>))
+        OnHeroSkillLvUp(GameResult::CONNECTION_LOST, m_SelectHeroID, m_SelectHeroData->m_CaptainTypeData.m_MedalItem);
 }
 
 int UIHeroInfoSkillUpgradeDetails::RaisedSlot(const std::vector<int>& beforeIDs, const std::vector<int>& beforeLevels,
@@ -326,8 +327,9 @@ void UIHeroInfoSkillUpgradeDetails::OnClickAwakeningSkillUnlockBtn() {
     CheckIsCurrShowHint();
     if (!m_SelectHeroData) return;
     if (!SysPluginCaptain::IsCaptainSkillWakeUp(m_SelectHeroID)) return ShowHint(Hero::kAwakeningSlot);
-    SysPluginCaptain::CaptainSkillWakeUp(m_SelectHeroID,
-                                         CoreCallback<&UIHeroInfoSkillUpgradeDetails::OnHeroAwakeningSkillLevelUp>);
+    if (!SysPluginCaptain::CaptainSkillWakeUp(
+            m_SelectHeroID, CoreCallback<&UIHeroInfoSkillUpgradeDetails::OnHeroAwakeningSkillLevelUp>))
+        OnHeroAwakeningSkillLevelUp(GameResult::CONNECTION_LOST, m_SelectHeroID);
 }
 
 void UIHeroInfoSkillUpgradeDetails::OnHeroAwakeningSkillLevelUp(int result, int heroID) {

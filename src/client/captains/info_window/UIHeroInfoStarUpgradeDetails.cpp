@@ -513,7 +513,9 @@ void UIHeroInfoStarUpgradeDetails::OnClickDevelopBtn() {
     m_IsWaitingForRankUp = true;
     // Until the answer comes, Promote takes no other, and shows it.
     if (m_DevelopBtn) m_DevelopBtn->SetStatus(ButtonEnum::GRAY);
-    SysPluginCaptain::CaptainRankUp(m_SelectHeroID, ids, CoreCallback<&UIHeroInfoStarUpgradeDetails::OnHeroRankUp>);
+    if (!SysPluginCaptain::CaptainRankUp(m_SelectHeroID, ids,
+                                         CoreCallback<&UIHeroInfoStarUpgradeDetails::OnHeroRankUp>))
+        OnHeroRankUp(GameResult::CONNECTION_LOST, m_SelectHeroID, 0);
     ScrollViewReposition();
 }
 

@@ -287,8 +287,9 @@ void UIHeroMedalExchangeWindow::OnClickMaxBtn() {
 void UIHeroMedalExchangeWindow::OnClickConfirmBtn() {
     if (m_ExchangeCount <= 0) return;
     if (!SysPluginCaptain::IsCaptainItemTrade(m_SelectHeroID, m_CurrCommonItemID, m_ExchangeCount)) return;
-    SysPluginCaptain::CaptainItemTrade(m_SelectHeroID, m_CurrCommonItemID, m_ExchangeCount,
-                                       CoreCallback<&UIHeroMedalExchangeWindow::OnCaptainItemTrade>);
+    if (!SysPluginCaptain::CaptainItemTrade(m_SelectHeroID, m_CurrCommonItemID, m_ExchangeCount,
+                                            CoreCallback<&UIHeroMedalExchangeWindow::OnCaptainItemTrade>))
+        OnCaptainItemTrade(GameResult::CONNECTION_LOST, m_SelectHeroID);
 }
 
 void UIHeroMedalExchangeWindow::OnCaptainItemTrade(int result, int heroID) {

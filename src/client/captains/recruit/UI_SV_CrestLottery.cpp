@@ -10,6 +10,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
@@ -82,8 +83,8 @@ void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8
     callDataID = data_id;
     callTime = meritNum;
     DrawnCaptains::NoteInService();
-    SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
-                                    CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>);
+    SentOrTold(SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
+                                               CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>));
     _UIMode._Mode = UI_Mode::MODE_WAIT_RESP;
 }
 
@@ -91,7 +92,12 @@ void UI_SV_CrestLottery::Store_Trade(int SellGroup, int SelectedID, int cnt) {
     if (_UIMode._Mode != UI_Mode::MODE_NORMAL) return;
     TimeoutManager::Instance().StartTimeout(true);
     _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
-    SysPluginShop::Store_Trade(SellGroup, SelectedID, cnt, 0, CoreCallback<&UI_SV_CrestLottery::RecvStoreTrade>);
+    if (!SentOrTold(SysPluginShop::Store_Trade(SellGroup, SelectedID, cnt, 0,
+                                               CoreCallback<&UI_SV_CrestLottery::RecvStoreTrade>))) {
+        TimeoutManager::Instance().CancelTimeout();
+        _UIMode._Mode = UI_Mode::MODE_NORMAL;
+        return;
+    }
     _UIMode._Mode = UI_Mode::MODE_WAIT_RESP;
 }
 

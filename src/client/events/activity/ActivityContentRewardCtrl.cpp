@@ -1,6 +1,7 @@
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -452,12 +453,13 @@ RewardMgr& RewardMgr::Instance() {
 }
 
 void RewardMgr::ReceiveActivityReward(int activityID, int position) {
-    SysPluginActivity::RewardActivity(activityID, position, CoreCallback<&RewardMgr::OnRespGetRewardActivity>);
+    SentOrTold(
+        SysPluginActivity::RewardActivity(activityID, position, CoreCallback<&RewardMgr::OnRespGetRewardActivity>));
 }
 
 void RewardMgr::ReceiveActivityRankingReward(int activityID, int userOrGuild) {
-    SysPluginActivity::RewardRankingScore(activityID, userOrGuild,
-                                          CoreCallback<&RewardMgr::OnRespGetRewardRankingActivity>);
+    SentOrTold(SysPluginActivity::RewardRankingScore(activityID, userOrGuild,
+                                                     CoreCallback<&RewardMgr::OnRespGetRewardRankingActivity>));
 }
 
 void RewardMgr::DropLists(int dropID, std::vector<int>& items, std::vector<int>& counts) {

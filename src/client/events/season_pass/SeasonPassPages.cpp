@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/economy/SyspluginRazeruRera.h"
 #include "client/events/UI_RazeruRera.h"
@@ -337,8 +338,8 @@ void UI_GP_SeasonReward_WC::OnPointClick() {
 void UI_GP_SeasonReward_WC::OnGetReward01Clck(const Ref<Node>& tapped) {
     if (bShowRewardText[kPaid]) return ShowRewardInfo(tapped, GP_Data.Reward_1, true);
     if (Window()) Window()->m_WhichWC_GetReward = this;
-    SyspluginRazeruRera::RequestRewardRazeruRera(static_cast<uint8_t>(GP_Data.Level), true,
-                                                 SyspluginRazeruRera::kLevelReward);
+    SentOrTold(SyspluginRazeruRera::RequestRewardRazeruRera(static_cast<uint8_t>(GP_Data.Level), true,
+                                                            SyspluginRazeruRera::kLevelReward));
 }
 
 void UI_GP_SeasonReward_WC::OnGetReward02Clck(const Ref<Node>& tapped) {
@@ -347,8 +348,8 @@ void UI_GP_SeasonReward_WC::OnGetReward02Clck(const Ref<Node>& tapped) {
     const Ref<UI_RazeruRera> window = Window();
     if (!window || window->m_CurLv < static_cast<uint32_t>(std::max(GP_Data.Level, 0))) return;
     window->m_WhichWC_GetReward = this;
-    SyspluginRazeruRera::RequestRewardRazeruRera(static_cast<uint8_t>(GP_Data.Level), false,
-                                                 SyspluginRazeruRera::kLevelReward);
+    SentOrTold(SyspluginRazeruRera::RequestRewardRazeruRera(static_cast<uint8_t>(GP_Data.Level), false,
+                                                            SyspluginRazeruRera::kLevelReward));
 }
 
 void UI_GP_SeasonReward_WC::ShowRewardInfo(const Ref<Node>& tapped, int dropGroup, bool paid) {

@@ -1,6 +1,7 @@
 #include "client/events/special/UI_SV_ActivityListPage.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/special/UI_SV_Activity.h"
@@ -29,7 +30,7 @@ void UI_SV_ActivityListPage::EnterPage(const ActivityData& aData) {
 }
 
 void SysPluginActivityClaim(int activityID, int position, OnRespNotifyCallBack_Int2 answer) {
-    SysPluginActivity::RewardActivity(activityID, position, answer);
+    SentOrTold(SysPluginActivity::RewardActivity(activityID, position, answer));
 }
 
 void UI_SV_ActivityListPage::ExitPage() {

@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/events/ActivityMgr.h"
@@ -368,7 +369,7 @@ void UI_SV_ActivityType11::OnTreasureClick() {
     if (!UI_SV_Activity::GetActivityTimeStr(id, SV_EventTimeType::RemainTime).empty()) return Msg::Show(kStillRuns);
     if (SysPluginActivity::GetGroupActivityCompleteCount(id) < 1) return Msg::Show(kNothingDone);
     if (!m_RedPointData || m_RedPointData->TresureCount <= 0) return;
-    SysPluginActivity::RewardActivity(id, 0, CoreCallback<&UI_SV_ActivityType11::OnRespGetRewardActivity>);
+    SentOrTold(SysPluginActivity::RewardActivity(id, 0, CoreCallback<&UI_SV_ActivityType11::OnRespGetRewardActivity>));
 }
 
 void UI_SV_ActivityType11::OnRespGetRewardActivity(int result, int dropID) {
@@ -453,8 +454,8 @@ void UI_SV_ActivityType11_Content::OnGoToBtnClick() {
 
 void UI_SV_ActivityType11_Content::OnClickGetReward() {
     if (SysPlugin::instance && SysPlugin::instance->Quest)
-        SysPlugin::instance->Quest->QuestReward(
-            CurQuestID, SyspluginQuest::RewardCallback(&UI_SV_ActivityType11_Content::OnRespQuestReward));
+        SentOrTold(SysPlugin::instance->Quest->QuestReward(
+            CurQuestID, SyspluginQuest::RewardCallback(&UI_SV_ActivityType11_Content::OnRespQuestReward)));
 }
 
 void UI_SV_ActivityType11_Content::OnRespQuestReward(int, std::span<const int> gained) {

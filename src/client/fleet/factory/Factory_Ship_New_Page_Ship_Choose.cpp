@@ -13,6 +13,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/fleet/SysPluginDrawingTech.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
@@ -42,6 +43,7 @@
 #include "client/ui/widgets/lists/ScrollView_SetScroll.h"
 #include "client/ui/widgets/text/Marquee_Label.h"
 #include "core_api/enums/DrawingType.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -533,7 +535,8 @@ void Factory_Ship_New_Page_Ship_Choose::_Confirm_Cancel() {
     if (!record) return;
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
     SysPluginShip::Instance()->ReplyCall.Set(Action<int>(&Factory_Ship_New_Page_Ship_Choose::Resp_Cancel));
-    SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value));
+    if (Unsent(SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value))))
+        SysPluginShip::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
     TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
     TimeoutManager::Instance().StartTimeout(true);
 }

@@ -11,6 +11,7 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -35,6 +36,7 @@
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/counts/UI_Slider_Count.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -509,9 +511,9 @@ void Factory_Ship_New_Page_Ship_Main::SequenceSpeedDone() {
     CreditConfirmWindow::ShowWindow(
         ResourceType::CREDIT, price, Action<int>::Ownerless([price, credits, id](int) {
             if (credits >= price)
-                SysPluginSequence::SequenceSpeedDone(
+                SentOrTold(SysPluginSequence::SequenceSpeedDone(
                     QueueType(), id,
-                    CoreCallback<static_cast<void (*)(int)>(&Factory_Ship_New_Page_Ship_Main::CloseSpeedUp)>);
+                    CoreCallback<static_cast<void (*)(int)>(&Factory_Ship_New_Page_Ship_Main::CloseSpeedUp)>));
         }),
         CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
@@ -529,7 +531,8 @@ void Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc() {
     if (!record) return;
     if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
     SysPluginShip::Instance()->ReplyCall.Set(Action<int>(&Factory_Ship_New_Page_Ship_Main::Resp_Cancel));
-    SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value));
+    if (Unsent(SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value))))
+        SysPluginShip::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
     GuardOrder();
     if (MyHome::instance) MyHome::instance->RemoveHomeProgressBySeqID(record->id);
 }

@@ -3,6 +3,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginDrawingTech.h"
 #include "client/fleet/factory/Factory_Upgrade_Main.h"
 #include "client/fleet/factory/Factory_Upgrade_Page1.h"
@@ -17,6 +18,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/text/Marquee_Label.h"
 #include "core_api/enums/DrawingType.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/records/ShipRecords.h"
 #include "core_api/records/TechRecords.h"
@@ -139,9 +141,11 @@ void Factory_Upgrade_Page1::_Confirm_Cancel() {
     SysPluginDrawingTech::Instance()->ReplyCall.Set({this, &Factory_Upgrade_Page1::_DLL_Check});
     Factory_Upgrade_Main::SetMode(Mode::MODE_SEND_REQ);
     if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) {
-        SysPluginDrawingTech::CanelDrawingTechUpQuality(_SquenceData->id);
+        if (Unsent(SysPluginDrawingTech::CanelDrawingTechUpQuality(_SquenceData->id)))
+            SysPluginDrawingTech::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
     } else if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::LevelQueue())) {
-        SysPluginDrawingTech::CanelDrawingTechResearch(_SquenceData->id);
+        if (Unsent(SysPluginDrawingTech::CanelDrawingTechResearch(_SquenceData->id)))
+            SysPluginDrawingTech::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
     }
     const Ref<Factory_Upgrade_Page2> page = Factory_Upgrade_Page2::_instance;
     if (page && page->_Obj_Working->IsActive() && Factory_Upgrade_Main::_instance)

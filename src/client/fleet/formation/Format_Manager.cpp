@@ -7,6 +7,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
@@ -86,7 +87,7 @@ std::string Format_Manager::GetStatusIconSpriteNameByTroopState(int) {
 }
 
 void Format_Manager::RemoveTroop(int troop_id) {
-    SysPluginFormat::RemoveTroop(troop_id, CoreCallback<&Format_Manager::RemoveTroopResult>);
+    SentOrTold(SysPluginFormat::RemoveTroop(troop_id, CoreCallback<&Format_Manager::RemoveTroopResult>));
 }
 
 void Format_Manager::RemoveTroopResult(int result) {

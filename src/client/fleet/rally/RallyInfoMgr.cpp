@@ -5,6 +5,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -327,7 +328,7 @@ int RallyInfoMgr::GetRallyTargetIDToObjectDataID(int64_t targetID) {
 }
 
 void RallyInfoMgr::QueryLordDetail(int64_t playerID) {
-    SysPluginLord::QueryLordDetail(playerID, CoreCallback<&OnRespQueryLordDetail>);
+    Unawaited(SysPluginLord::QueryLordDetail(playerID, CoreCallback<&OnRespQueryLordDetail>));
 }
 
 void RallyInfoMgr::OnRespQueryLordDetail() {
@@ -347,7 +348,7 @@ void RallyInfoMgr::RegisterOnSynRallyMemberShipCallback(Action<int> callback) {
 
 void RallyInfoMgr::DismissRally(int rallyID, int64_t targetID) {
     m_DismissRallyTargetID = targetID;
-    SysPluginGuild::DismissRally(rallyID, CoreCallback<&ShowResultMsg>);
+    SentOrTold(SysPluginGuild::DismissRally(rallyID, CoreCallback<&ShowResultMsg>));
 }
 
 void RallyInfoMgr::ShowResultMsg(int result) {
@@ -357,7 +358,7 @@ void RallyInfoMgr::ShowResultMsg(int result) {
 
 void RallyInfoMgr::KickRallyMember(int rallyID, int64_t playerID) {
     engine::Log::Info("KickRallyMember : rallyID = {}  playerID = {}", rallyID, playerID);
-    SysPluginGuild::KickRallyMember(rallyID, playerID, CoreCallback<&OnKickRallyMember>);
+    SentOrTold(SysPluginGuild::KickRallyMember(rallyID, playerID, CoreCallback<&OnKickRallyMember>));
 }
 
 void RallyInfoMgr::OnKickRallyMember(int result) {

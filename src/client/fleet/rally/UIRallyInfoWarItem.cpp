@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
@@ -255,7 +256,7 @@ void UIRallyInfoWarItem::InitIconLord(Ref<Node> anchor, Ref<Node>& iconObj, Ref<
     if (RallyInfoMgr::m_PlayerLordIDMap.contains(playerID)) {
         DetectIcon();
     } else {
-        SysPluginLord::QueryLordDetail(playerID, CoreCallback<&UIRallyInfoWarItem::OnRespQueryLordDetail>);
+        Unawaited(SysPluginLord::QueryLordDetail(playerID, CoreCallback<&UIRallyInfoWarItem::OnRespQueryLordDetail>));
     }
 }
 

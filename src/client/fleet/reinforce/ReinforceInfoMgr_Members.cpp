@@ -2,6 +2,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/fleet/formation/FormatInfoMgr.h"
@@ -236,8 +237,8 @@ void ReinforceInfoMgr::OnKickGuildTeamMember(int64_t reinforceID, int64_t, int64
 
 void ReinforceInfoMgr::ChangeGuildTeamLeader(int reinforceID, int64_t playerID, int64_t movObjID, int64_t targetObjID,
                                              uint8_t targetType) {
-    SysPluginGuild::ChangeGuildTeamLeader(reinforceID, playerID, movObjID, targetObjID, targetType,
-                                          CoreCallback<&OnChangeGuildTeamLeader>);
+    SentOrTold(SysPluginGuild::ChangeGuildTeamLeader(reinforceID, playerID, movObjID, targetObjID, targetType,
+                                                     CoreCallback<&OnChangeGuildTeamLeader>));
 }
 
 void ReinforceInfoMgr::OnChangeGuildTeamLeader(int64_t reinforceID, int64_t leaderID, int64_t) {

@@ -6,6 +6,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/ShipType.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/fleet/repair/Factory_Repair_Contents.h"
 #include "client/fleet/units/Panel_InfoPage_New.h"
@@ -15,6 +16,7 @@
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/counts/UI_Slider_Count.h"
 #include "client/ui/widgets/icons/LoadIcon.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/records/ShipRecords.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
@@ -130,7 +132,8 @@ void Factory_Repair_DestroyShip::DragSilderThumb() {
 void Factory_Repair_DestroyShip::OnClickDestroy() {
     if (currSelectedNum <= 0) return;
     SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Repair_DestroyShip::RespCall});
-    SysPluginShip::DelBrokenShip(std::array{currData->ship_ID}, std::array{currSelectedNum});
+    if (Unsent(SysPluginShip::DelBrokenShip(std::array{currData->ship_ID}, std::array{currSelectedNum})))
+        SysPluginShip::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
 }
 
 void Factory_Repair_DestroyShip::RespCall(int result) {

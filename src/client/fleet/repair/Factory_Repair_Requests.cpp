@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/repair/Factory_Repair.h"
@@ -21,6 +22,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
 #include "platform/ui/Label.h"
@@ -181,7 +183,8 @@ void Factory_Repair::SetPageRepairingData(bool byCredits) {
     if (instances.empty()) return Msg::Show(kChooseShips);
     _ByRuby = byCredits;
     ships->ReplyCall.Set({this, &Factory_Repair::RespCall});
-    SysPluginShip::FixShip(instances, selections, byCredits);
+    if (Unsent(SysPluginShip::FixShip(instances, selections, byCredits)))
+        SysPluginShip::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
 }
 
 void Factory_Repair::RespCall(int result) {
@@ -216,7 +219,7 @@ void Factory_Repair::OnClickCancelProc() {
 
 void Factory_Repair::_Confirm_Cancel() {
     SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Repair::CancelProc});
-    SysPluginShip::CancelFixShip();
+    if (Unsent(SysPluginShip::CancelFixShip())) SysPluginShip::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
 }
 
 void Factory_Repair::CancelProc(int result) {

@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
@@ -289,7 +290,7 @@ void GalaxyUIPlayerBookmarkList::OnContentDelete(const BookMarkInfo& info) {
         SysPluginGuild::DeleteGuildBookmark(info.map_id, info.map_x, info.map_y);
         return;
     }
-    SysPluginGalaxy::DelBookMark(info.id, CoreCallback<&GalaxyUIPlayerBookmarkList::OnRespDelBookMark>);
+    SentOrTold(SysPluginGalaxy::DelBookMark(info.id, CoreCallback<&GalaxyUIPlayerBookmarkList::OnRespDelBookMark>));
 }
 
 void GalaxyUIPlayerBookmarkList::OnRespDelBookMark(int /*index*/) {

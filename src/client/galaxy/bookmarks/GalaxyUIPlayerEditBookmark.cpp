@@ -4,6 +4,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -296,8 +297,8 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
                 SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage, point.map_id, point.map_x,
                                                  point.map_y, static_cast<uint8_t>(kind), text);
             } else {
-                SysPluginGalaxy::DelBookMark(old.id, nullptr);
-                SysPluginGalaxy::AddBookMark(kind, point.map_id, point.map_x, point.map_y, text);
+                Unawaited(SysPluginGalaxy::DelBookMark(old.id, nullptr));
+                SentOrTold(SysPluginGalaxy::AddBookMark(kind, point.map_id, point.map_x, point.map_y, text));
             }
             Msg::Show(kReplaced);
         });
@@ -312,8 +313,8 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
         AddGuildBookmark();
         return;
     }
-    SysPluginGalaxy::EditBookMark(found->id, kind, currPos.map_id, currPos.map_x, currPos.map_y, text,
-                                  CoreCallback<&GalaxyUIPlayerEditBookmark::OnRespEditBookMark>);
+    SentOrTold(SysPluginGalaxy::EditBookMark(found->id, kind, currPos.map_id, currPos.map_x, currPos.map_y, text,
+                                             CoreCallback<&GalaxyUIPlayerEditBookmark::OnRespEditBookMark>));
     OnClickCloseView();
 }
 

@@ -11,6 +11,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -99,10 +100,11 @@ void HunterManager::SignHunter() {
     const std::vector<int> noShips, noCounts, noHeroes;
     m_SignUp = SignUp::Awaited;
     m_WithdrawOnTaken = false;
-    SysPluginFormat::MakeTroopFreeGo(kHuntCommand, kHunterTroop, shipIDs ? *shipIDs : noShips,
-                                     shipCounts ? *shipCounts : noCounts, heroIDs ? *heroIDs : noHeroes, kPolicy,
-                                     static_cast<int16_t>(FreeGoState::GO_HUNTER), 0, 0, 0.0f, 0.0f, {},
-                                     CoreCallback<&HunterManager::OnRespSignHunter>);
+    const bool sent = SysPluginFormat::MakeTroopFreeGo(
+        kHuntCommand, kHunterTroop, shipIDs ? *shipIDs : noShips, shipCounts ? *shipCounts : noCounts,
+        heroIDs ? *heroIDs : noHeroes, kPolicy, static_cast<int16_t>(FreeGoState::GO_HUNTER), 0, 0, 0.0f, 0.0f, {},
+        CoreCallback<&HunterManager::OnRespSignHunter>);
+    if (!sent) OnRespSignHunter(0, GameResult::CONNECTION_LOST);
 }
 
 void HunterManager::OnRespSignHunter(int createTroopID, int result) {
@@ -123,7 +125,7 @@ void HunterManager::OnRespSignHunter(int createTroopID, int result) {
 void HunterManager::CancelHunter() {
     m_SignUp = SignUp::None;
     m_WithdrawOnTaken = false;
-    SysPluginHunter::CancelHunter();
+    SentOrTold(SysPluginHunter::CancelHunter());
 }
 
 void HunterManager::CancelSignUp() {

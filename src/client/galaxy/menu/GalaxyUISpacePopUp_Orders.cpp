@@ -3,6 +3,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -56,8 +57,9 @@ void GalaxyUISpacePopUp::CheckTerritory(bool rally) {
     const UserMapInfo& target = m_SelectObjFreeGoInfo.m_TargetMapInfo;
     OnRespNotifyCallBack_Int answer = CoreCallback<&GalaxyUISpacePopUp::OnOpenAttackTroopInfoSceneAfterCheckTerrory>;
     if (rally) answer = CoreCallback<&GalaxyUISpacePopUp::OnOpenRallyTroopInfoSceneAfterCheckTerrory>;
-    SysPluginMap::FreeGoCheckTerrory(static_cast<int16_t>(type), SelCoord.map_id, static_cast<float>(target.map_x),
-                                     static_cast<float>(target.map_y), answer);
+    SentOrTold(SysPluginMap::FreeGoCheckTerrory(static_cast<int16_t>(type), SelCoord.map_id,
+                                                static_cast<float>(target.map_x), static_cast<float>(target.map_y),
+                                                answer));
 }
 
 void GalaxyUISpacePopUp::AimFreshOrder(int objectType, FreeGoState state) {

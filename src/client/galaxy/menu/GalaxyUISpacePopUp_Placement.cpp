@@ -1,6 +1,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -37,13 +38,14 @@ void GalaxyUISpacePopUp::OnClickBuyItemAndTeleport() {
     const Maybe<TableStoreData> store = SysPluginShop::GetStoreData(kMoveItem);
     const int price = store ? store->m_TradeItemValue : 0;
     const int storeType = store ? store->m_SellGroup : 0;
-    CreditConfirmWindow::ShowWindow(kCredit, price, Action<int>::Ownerless([storeType](int) {
-                                        DragObjModeManager::Instance().HoldPageForAnswer(true);
-                                        SysPluginShop::Store_Trade(
-                                            storeType, kMoveItem, 1, kCredit,
-                                            CoreCallback<&GalaxyUISpacePopUp::BuyMoveItemCallback>);
-                                    }),
-                                    kEnough, kNeeded);
+    CreditConfirmWindow::ShowWindow(
+        kCredit, price, Action<int>::Ownerless([storeType](int) {
+            DragObjModeManager::Instance().HoldPageForAnswer(true);
+            if (!SentOrTold(SysPluginShop::Store_Trade(storeType, kMoveItem, 1, kCredit,
+                                                       CoreCallback<&GalaxyUISpacePopUp::BuyMoveItemCallback>)))
+                DragObjModeManager::Instance().HoldPageForAnswer(false);
+        }),
+        kEnough, kNeeded);
     CloseMenu();
 }
 

@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
@@ -177,7 +178,8 @@ void GalaxyUISpacePopUp::ShowPlayer(int mapID, const MapPlayerData& playerData) 
     const bool inBattle = SysPluginGalaxy::IsPlayer_Battle(playerData.home_flag);
     SetTextIfPresent(textType, Format::GetTextData(kPlayerBase));
     SetTextIfPresent(textPos, MapPositionText(SelCoord.map_id, SelCoord.map_x, SelCoord.map_y));
-    SysPluginLord::QueryLordDetail(playerData.player_id, CoreCallback<&GalaxyUISpacePopUp::OnRespQueryLoadDetail>);
+    Unawaited(
+        SysPluginLord::QueryLordDetail(playerData.player_id, CoreCallback<&GalaxyUISpacePopUp::OnRespQueryLoadDetail>));
 
     isSelfPlayerID = playerData.player_id == SysPluginPlayer::GetUserID();
     isSelfGuildExist = GuildManager::IsSelfGuildInfoExist();

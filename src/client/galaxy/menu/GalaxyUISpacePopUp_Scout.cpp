@@ -2,6 +2,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -131,8 +132,8 @@ void GalaxyUISpacePopUp::CallSpacePopUpScout(const FreeGoInfo& selectFreeGoInfo)
     m_SelectObjFreeGoInfo = selectFreeGoInfo;
     // The target is the troop: a map object left selected by an earlier opening of the menu would take its place.
     SelObjMapData = {};
-    SysPluginLord::QueryLordDetail(selectFreeGoInfo.m_TargetMarchObjData.owner_id,
-                                   CoreCallback<&GalaxyUISpacePopUp::OnRespQueryScoutDetail>);
+    Unawaited(SysPluginLord::QueryLordDetail(selectFreeGoInfo.m_TargetMarchObjData.owner_id,
+                                             CoreCallback<&GalaxyUISpacePopUp::OnRespQueryScoutDetail>));
 }
 
 void GalaxyUISpacePopUp::GO_ScoutOtherTroop() {
@@ -229,10 +230,10 @@ bool GalaxyUISpacePopUp::MakeScoutTroop() {
     m_SelectObjFreeGoInfo.m_TargetObjectType = static_cast<ObjectType>(targetType);
     m_SelectObjFreeGoInfo.m_FreeGoState = FreeGoState::GO_SCOUT;
     if (targetID != 0) {
-        SysPluginFormat::MakeTroopFreeGo(targetType == ObjectType::TROOP ? kCmdAgainstMarch : kCmdToCell, kScoutTroop,
-                                         {}, {}, {}, 0, FreeGoState::GO_SCOUT, targetID, SelCoord.map_id,
-                                         static_cast<float>(SelCoord.map_x), static_cast<float>(SelCoord.map_y), {},
-                                         CoreCallback<&GalaxyUISpacePopUp::MakeScoutTroopCallBack>);
+        SentOrTold(SysPluginFormat::MakeTroopFreeGo(
+            targetType == ObjectType::TROOP ? kCmdAgainstMarch : kCmdToCell, kScoutTroop, {}, {}, {}, 0,
+            FreeGoState::GO_SCOUT, targetID, SelCoord.map_id, static_cast<float>(SelCoord.map_x),
+            static_cast<float>(SelCoord.map_y), {}, CoreCallback<&GalaxyUISpacePopUp::MakeScoutTroopCallBack>));
     }
     const bool feverLevel = AtWarFeverLevel();
     if (feverLevel && !HasTimedBuff(kWarFeverBuff)) Msg::Show(kWarFever);

@@ -7,6 +7,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -306,8 +307,8 @@ void GalaxyUIPlayerBattleMain::OnEnterPointDone() {
         troops.push_back(static_cast<uint8_t>(status.troopID));
         areas.push_back(status.dropIndex);
     }
-    SysPluginGalaxy::GamePlayer_MultiEnterPoint(_mapID, _mapX, _mapY, troops, areas,
-                                                CoreCallback<&GalaxyUIPlayerBattleMain::OnRespMultiEnterPoint>);
+    SentOrTold(SysPluginGalaxy::GamePlayer_MultiEnterPoint(
+        _mapID, _mapX, _mapY, troops, areas, CoreCallback<&GalaxyUIPlayerBattleMain::OnRespMultiEnterPoint>));
     if (shipMgr) shipMgr->RefreshData();
     RefreshDrops(true);
 }

@@ -9,6 +9,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -312,8 +313,8 @@ void GalaxyUIPlayerHR::OnClickOK() {
         return;
     }
     const int index = std::clamp(currTypeIndex, 0, 5);
-    SysPluginGalaxy::SearchObj(listObjType.at(index), listResType.at(index), currLV + 1,
-                               CoreCallback<&GalaxyUIPlayerHR::OnRespSearchObj>);
+    SentOrTold(SysPluginGalaxy::SearchObj(listObjType.at(index), listResType.at(index), currLV + 1,
+                                          CoreCallback<&GalaxyUIPlayerHR::OnRespSearchObj>));
     PlayerData::searchLevel = currLV;
 }
 

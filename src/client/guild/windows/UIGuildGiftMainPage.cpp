@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/UIGuildGiftMain.h"
@@ -347,7 +348,8 @@ void UIGuildGiftMainPage::OnClickGiftReceiveBtn(Ref<Node>) {
     Taps::PlayConfirm();
     if (m_IsTimeDown) return;
     m_IsTimeDown = true;
-    SysPluginGuild::GetGuildTreasure(CoreCallback<&UIGuildGiftMainPage::OnRecvGuildTreasure>);
+    if (!SentOrTold(SysPluginGuild::GetGuildTreasure(CoreCallback<&UIGuildGiftMainPage::OnRecvGuildTreasure>)))
+        m_IsTimeDown = false;
     SysPluginGuild::RegistGetGuildTreasureNotify(CoreCallback<&UIGuildGiftMainPage::OnRecvGetGuildTreasureNotify>);
     if (m_Animator) m_Animator->SetTrigger("Open");
     m_GiftErrectObj->SetActive(true);

@@ -35,7 +35,8 @@ void Def_Weapon_GameLogic::_SendRequest_Equip(int Ruby) {
     SetMode(UI_Mode::MODE_SEND_REQ);
     std::array<int, Def_Weapon_UI::ModuleSlotMax> modules{};
     for (int i = 0; i < Def_Weapon_UI::ModuleSlotMax; ++i) modules.at(i) = std::max(window->_Edit.at(i), 0);
-    SysPluginShip::MountBase(Ruby == 1, modules, CoreCallback<&Def_Weapon_GameLogic::_RespCall_Equip>);
+    if (!SysPluginShip::MountBase(Ruby == 1, modules, CoreCallback<&Def_Weapon_GameLogic::_RespCall_Equip>))
+        _RespCall_Equip(GameResult::CONNECTION_LOST);
 }
 
 void Def_Weapon_GameLogic::_RespCall_Equip(int result) {

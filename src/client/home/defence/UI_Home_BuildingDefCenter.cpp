@@ -5,6 +5,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -102,12 +103,12 @@ void UI_Home_BuildingDefCenter::UpdateSeconds() {
 
 void UI_Home_BuildingDefCenter::Fix() {
     if (PlayerData::GetDefCenterHP() != hpmax && CoolDown() < 1 && SysPlugin::instance)
-        SysPlugin::instance->Home->FixDefenseCenter();
+        SentOrTold(SysPlugin::instance->Home->FixDefenseCenter());
 }
 
 void UI_Home_BuildingDefCenter::OutFire() {
     if (Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) != 0)
-        SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&UI_Home_BuildingDefCenter::RespOutFire>);
+        SentOrTold(SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&UI_Home_BuildingDefCenter::RespOutFire>));
 }
 
 void UI_Home_BuildingDefCenter::RespFix(int) {

@@ -2,6 +2,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -172,7 +173,7 @@ void UI_Home_BuildingInfo::GotoSequenceBuilding(int, int) {
 Task UI_Home_BuildingInfo::DelayGotoBuilding(int BuildingID) {
     if (const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(SequenceType::BUILD)) {
         if (SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::BUILD, job->id) < 1) {
-            SysPluginSequence::SequenceFreeDone(SequenceType::BUILD, nullptr);
+            SentOrTold(SysPluginSequence::SequenceFreeDone(SequenceType::BUILD, nullptr));
         } else if (GuildManager::IsSelfGuildInfoExist() && SysPluginGuild::CanAddHelp(SequenceType::BUILD, job->id)) {
             GuildManager::AddHelp(SequenceType::BUILD, job->id);
         }

@@ -11,6 +11,7 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -84,8 +85,8 @@ void OfferToBuyContract() {
     const bool affordable = credits >= offer.TradeItemValue;
     const auto buy = Action<>::Ownerless([offer, affordable] {
         if (!affordable) return CreditConfirmWindow::GoToGemStroe();
-        SysPluginShop::Store_Trade(offer.SellGroup, offer.ID, offer.SellItemValue, 0,
-                                   CoreCallback<&Entry::BuyAndUseItemCallback>);
+        SentOrTold(SysPluginShop::Store_Trade(offer.SellGroup, offer.ID, offer.SellItemValue, 0,
+                                              CoreCallback<&Entry::BuyAndUseItemCallback>));
     });
     const std::vector<std::string> lines{
         Format::Text(affordable ? kBuyContract : kCannotAffordContract, Format::ValueFormat(offer.TradeItemValue)),

@@ -9,6 +9,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/home/SysPluginStation.h"
 #include "client/home/HomePlace.h"
 #include "client/home/MyHome.h"
@@ -67,11 +68,11 @@ void WorkstationManager::SetUp() {
 }
 
 void WorkstationManager::GatherStation(int area, int slot) {
-    SysPluginStation::GatherStation(area, slot, false, CoreCallback<&OnGatherStationResp>);
+    SentOrTold(SysPluginStation::GatherStation(area, slot, false, CoreCallback<&OnGatherStationResp>));
 }
 
 void WorkstationManager::GatherAllStation(int area, int slot) {
-    SysPluginStation::GatherStation(area, slot, true, CoreCallback<&OnGatherStationResp>);
+    SentOrTold(SysPluginStation::GatherStation(area, slot, true, CoreCallback<&OnGatherStationResp>));
 }
 
 void WorkstationManager::OnGatherStationResp(int result, int resType, std::span<const int> harvest) {

@@ -1,6 +1,7 @@
 #include "client/hud/pve/UI_MissionDoneTip.h"
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
@@ -196,10 +197,10 @@ void UI_MissionDoneTip::UpdateAdQuest() {
         const QuestContentData row = FeatureCalls::Hooks().questContent(id);
         if (!row.info || !row.HasData() || row.data.m_Type != QuestType::QUEST_AD) continue;
         if (row.State() != QuestInfo::STATE_REWARD) continue;
-        quests->QuestReward(row.info->m_ID,
-                            SyspluginQuest::RewardCallback::Ownerless([](int quest, std::span<const int> gained) {
-                                if (const Ref<SyspluginQuest> owner = Quests()) owner->OnRespQuestReward(quest, gained);
-                            }));
+        SentOrTold(quests->QuestReward(
+            row.info->m_ID, SyspluginQuest::RewardCallback::Ownerless([](int quest, std::span<const int> gained) {
+                if (const Ref<SyspluginQuest> owner = Quests()) owner->OnRespQuestReward(quest, gained);
+            })));
         const int questId = row.info->m_ID;
         const std::string name = Format::GetTextData(TextId{row.data.m_NameID});
         const auto [key, value] = AdEventOf(row);
@@ -231,7 +232,8 @@ void UI_MissionDoneTip::UpdateRazeruReraQuest() {
         const QuestContentData row = FeatureCalls::Hooks().questContent(id);
         if (!row.info || !row.HasData() || !core_api::quest_type::IsPassQuest(row.data.m_Type)) continue;
         if (row.State() != QuestInfo::STATE_REWARD) continue;
-        quests->QuestReward(id, SyspluginQuest::RewardCallback::Ownerless(&UI_MissionDoneTip::OnRespQuestReward));
+        SentOrTold(
+            quests->QuestReward(id, SyspluginQuest::RewardCallback::Ownerless(&UI_MissionDoneTip::OnRespQuestReward)));
     }
 }
 
@@ -253,8 +255,9 @@ void UI_MissionDoneTip::OnClickGetReward(Ref<Node>) {
     if (!quests || !hasMainQuest_ || !m_CurMainQuestData.info) return;
     // Only a quest that is done is claimed.
     if (m_CurMainQuestData.State() != QuestInfo::STATE_REWARD) return;
-    quests->QuestReward(m_CurMainQuestData.info->m_ID,
-                        SyspluginQuest::RewardCallback::Ownerless([](int quest, std::span<const int> gained) {
-                            if (const Ref<SyspluginQuest> owner = Quests()) owner->OnRespQuestReward(quest, gained);
-                        }));
+    SentOrTold(
+        quests->QuestReward(m_CurMainQuestData.info->m_ID,
+                            SyspluginQuest::RewardCallback::Ownerless([](int quest, std::span<const int> gained) {
+                                if (const Ref<SyspluginQuest> owner = Quests()) owner->OnRespQuestReward(quest, gained);
+                            })));
 }

@@ -9,6 +9,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
@@ -144,8 +145,8 @@ void UI_PVEMissionTip::OnClickTip() {
     if (currState == QuestInfo::STATE_COMPLETE) return;
     if (currState == QuestInfo::STATE_REWARD) {
         if (const Ref<SyspluginQuest> quests = Quests()) {
-            quests->QuestReward(currQuestData->m_ID,
-                                SyspluginQuest::RewardCallback::Ownerless(&UI_PVEMissionTip::QuestRewardCallback));
+            SentOrTold(quests->QuestReward(currQuestData->m_ID, SyspluginQuest::RewardCallback::Ownerless(
+                                                                    &UI_PVEMissionTip::QuestRewardCallback)));
         }
         return;
     }

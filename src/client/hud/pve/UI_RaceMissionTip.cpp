@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -112,7 +113,7 @@ bool UI_RaceMissionTip::CheckDoMission(int mapID, int x, int y) {
 }
 
 void UI_RaceMissionTip::SendLeg() {
-    SysPluginPVE::DoPveRaceQuest(CoreCallback<&UI_RaceMissionTip::DoRaceCallback>);
+    SentOrTold(SysPluginPVE::DoPveRaceQuest(CoreCallback<&UI_RaceMissionTip::DoRaceCallback>));
 }
 
 void UI_RaceMissionTip::DoRace() {
@@ -145,8 +146,8 @@ void UI_RaceMissionTip::OnClickTip() {
     if (active && active->GetState() == QuestInfo::STATE_REWARD) {
         SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
         if (const Ref<SyspluginQuest> quests = Quests()) {
-            quests->QuestReward(active->m_ID,
-                                SyspluginQuest::RewardCallback::Ownerless(&UI_RaceMissionTip::QuestRewardCallback));
+            SentOrTold(quests->QuestReward(
+                active->m_ID, SyspluginQuest::RewardCallback::Ownerless(&UI_RaceMissionTip::QuestRewardCallback)));
         }
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/hud/MainUIMgr.h"
@@ -226,11 +227,11 @@ void UI_LordInfo_CastPage::OnClickUnlock_() {
     const int lordId = row->m_ID;
     unlockLordName_ = Format::GetTextData(row->m_NameID);
     if ((unlockItem_ != ResourceType::GUILD_CREDITS && unlockItem_ != ResourceType::CREDIT) || unlockCost_ <= 0) return;
-    CreditConfirmWindow::ShowWindow(unlockItem_, unlockCost_, Action<int>::Ownerless([lordId](int) {
-                                        SysPluginLord::LordUnlock(
-                                            lordId, CoreCallback<&UI_LordInfo_CastPage::OnRespLordUnlockCB>);
-                                    }),
-                                    CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
+    CreditConfirmWindow::ShowWindow(
+        unlockItem_, unlockCost_, Action<int>::Ownerless([lordId](int) {
+            SentOrTold(SysPluginLord::LordUnlock(lordId, CoreCallback<&UI_LordInfo_CastPage::OnRespLordUnlockCB>));
+        }),
+        CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
 
 void UI_LordInfo_CastPage::OnRespLordUnlockCB(int result, int lordId) {
@@ -253,7 +254,7 @@ void UI_LordInfo_CastPage::OnClickDone_() {
     if (!row) return;
     doneLordName_ = Format::GetTextData(row->m_NameID);
     if (row->m_ID == CurrentLord()) return Msg::Show(kAlreadyChosen);
-    SysPluginLord::SetLord(row->m_ID, CoreCallback<&UI_LordInfo_CastPage::OnRespSetLordCB>);
+    SentOrTold(SysPluginLord::SetLord(row->m_ID, CoreCallback<&UI_LordInfo_CastPage::OnRespSetLordCB>));
 }
 
 void UI_LordInfo_CastPage::OnRespSetLordCB(int result, int lordId) {

@@ -9,6 +9,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
@@ -112,7 +113,7 @@ void UIMailMainMgr2::OnItemClick_(Shared<InfiniteDataManager> data, int index, R
 
     const std::vector<uint32_t> ids = GetCurrentReportIDs(*warpper->Report);
     const MailType markAs = warpper->Type == ReportType::BACKSTAGE ? MailType::BACKSTAGE_MAIL : m_CurrType;
-    SysPluginMail::MarkMail(markAs, CountOf(ids), ids, nullptr);
+    Unawaited(SysPluginMail::MarkMail(markAs, CountOf(ids), ids, nullptr));
     SetMainPageFunction(static_cast<int>(m_CurrType), Kind(warpper->Type));
     for (const uint32_t id : ids) ReadStateTmp[id] = true;
     ShowBody(warpper);
@@ -434,11 +435,11 @@ void UIMailMainMgr2::OnBtnReadClick() {
         ReadStateTmp[id] = true;
         batch.push_back(id);
         if (std::ssize(batch) == kBatch) {
-            SysPluginMail::MarkMail(m_CurrType, kBatch, batch, nullptr);
+            Unawaited(SysPluginMail::MarkMail(m_CurrType, kBatch, batch, nullptr));
             batch.clear();
         }
     }
-    if (!batch.empty()) SysPluginMail::MarkMail(m_CurrType, CountOf(batch), batch, nullptr);
+    if (!batch.empty()) Unawaited(SysPluginMail::MarkMail(m_CurrType, CountOf(batch), batch, nullptr));
     for (const Warpper& warpper : m_WarpperList) {
         if (!warpper->IsCheck || warpper->Type >= ReportType::TEST) continue;
         warpper->IsRead = true;
@@ -554,8 +555,9 @@ void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
         }
         if (group) {
             SysPluginMail::DeleteBattleMailType(reportType == ReportType::TRANSPORT ? 1 : 2, answer);
-        } else {
-            SysPluginMail::RemoveMail(requestType, CountOf(batches[b]), batches[b], answer);
+        } else if (!SentOrTold(SysPluginMail::RemoveMail(requestType, CountOf(batches[b]), batches[b], answer)) &&
+                   answer) {
+            TimeoutManager::Instance().CancelTimeout();
         }
     }
 }
@@ -580,7 +582,7 @@ void UIMailMainMgr2::DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBac
 }
 
 void UIMailMainMgr2::DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
-    SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback);
+    SentOrTold(SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback));
     for (const uint32_t id : ids) {
         RemoveWarppers(id);
         MailManager::Instance().RemoveID(m_CurrType, id);
@@ -596,7 +598,7 @@ void UIMailMainMgr2::DeleteAllMailByType(int type) {
     SetRedPointLater();
     Msg::Show(kDeleted);
     m_RemovingAllOf = type;
-    SysPluginMail::RemoveAllMail(Box(type), CoreCallback<&UIMailMainMgr2::OnDeleteAllMailByType>);
+    SentOrTold(SysPluginMail::RemoveAllMail(Box(type), CoreCallback<&UIMailMainMgr2::OnDeleteAllMailByType>));
 }
 
 void UIMailMainMgr2::OnDeleteAllMailByType() {
@@ -626,8 +628,9 @@ void UIMailMainMgr2::OnBtnDeleteAllReadClick() {
 void UIMailMainMgr2::DeleteAllRead() {
     if (std::ranges::none_of(m_WarpperList, &ReportWarpper::IsRead)) return;
     const OnRespNotifyCallBack_Void answer = CoreCallback<&UIMailMainMgr2::OnDeleteAllReadMailCallback>;
-    SysPluginMail::RemoveAllReadMail(m_CurrType, answer);
-    if (m_CurrType == MailType::SYSTEM_MAIL) SysPluginMail::RemoveAllReadMail(MailType::BACKSTAGE_MAIL, answer);
+    SentOrTold(SysPluginMail::RemoveAllReadMail(m_CurrType, answer));
+    if (m_CurrType == MailType::SYSTEM_MAIL)
+        SentOrTold(SysPluginMail::RemoveAllReadMail(MailType::BACKSTAGE_MAIL, answer));
 }
 
 void UIMailMainMgr2::OnDeleteAllReadMailCallback() {
@@ -658,9 +661,9 @@ void UIMailMainMgr2::OnBtnReadAllClick() {
     PlayConfirm();
     if (std::ranges::all_of(m_WarpperList, &ReportWarpper::IsRead)) return;
     const OnRespNotifyCallBack_Void answer = CoreCallback<&UIMailMainMgr2::OnReadAllMailCallback>;
-    SysPluginMail::ReadAllMail(m_CurrType, answer);
+    SentOrTold(SysPluginMail::ReadAllMail(m_CurrType, answer));
     if (m_CurrType == MailType::SYSTEM_MAIL && SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BACKSTAGE) > 0) {
-        SysPluginMail::ReadAllMail(MailType::BACKSTAGE_MAIL, answer);
+        SentOrTold(SysPluginMail::ReadAllMail(MailType::BACKSTAGE_MAIL, answer));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/hud/MainUIMgr.h"
@@ -170,7 +171,7 @@ void UIShopMonthCardItem::OnClickTakenBtn() {
 void UIShopMonthCardItem::OnClickGetBtn() {
     Taps::PlayConfirm();
     if (!m_HasCard) return;
-    SysPluginMall::MonthReward(m_CardID, CoreCallback<&UIShopMonthCardItem::OnGetMonthCardReward>);
+    SentOrTold(SysPluginMall::MonthReward(m_CardID, CoreCallback<&UIShopMonthCardItem::OnGetMonthCardReward>));
 }
 
 void UIShopMonthCardItem::OnGetMonthCardReward(int result, int ID, int dropID) {

@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
@@ -159,7 +160,8 @@ void MonthCardWindow::OnTabBtnClick(int nIndex) {
 void MonthCardWindow::OnGetBtnClick() {
     Taps::PlayConfirm();
     if (_curShowIndex < 0 || _curShowIndex >= std::ssize(_data)) return;
-    SysPluginMall::MonthReward(_data[_curShowIndex].id, CoreCallback<&MonthCardWindow::OnGetMonthRewardBack>);
+    SentOrTold(
+        SysPluginMall::MonthReward(_data[_curShowIndex].id, CoreCallback<&MonthCardWindow::OnGetMonthRewardBack>));
 }
 
 void MonthCardWindow::OnGetMonthRewardBack(int result, int, int) {

@@ -4,6 +4,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
@@ -320,7 +321,7 @@ void UI_ShopItem::OnClickItemBuyBtn() {
     if (!_data) return;
     // The store has nothing to sell for a free pack: the core hands it over at once.
     if (IsFree()) {
-        SysPluginMall::Instance()->Mall_Buy(m_Id, {this, &UI_ShopItem::OnCallBackMallBuy});
+        SentOrTold(SysPluginMall::Instance()->Mall_Buy(m_Id, {this, &UI_ShopItem::OnCallBackMallBuy}));
         return;
     }
     shop_parts::OrderPack(m_Id, {this, &UI_ShopItem::OnCallBackOrderItem}, {this, &UI_ShopItem::OnCallBackDelivery});
@@ -350,7 +351,9 @@ void UI_ShopItem::OnClickItemGemBuyBtn() {
     // The credits are spent once the player has seen their amount, or offered the credit store when short.
     CreditConfirmWindow::ShowWindow(
         ResourceType::CREDIT, CreditPrice(),
-        {this, [this](int) { SysPluginMall::Instance()->Mall_Buy(m_Id, {this, &UI_ShopItem::OnCallBackMallBuy}); }});
+        {this, [this](int) {
+             SentOrTold(SysPluginMall::Instance()->Mall_Buy(m_Id, {this, &UI_ShopItem::OnCallBackMallBuy}));
+         }});
 }
 
 void UI_ShopItem::OnCallBackMallBuy(int result, int, int) {

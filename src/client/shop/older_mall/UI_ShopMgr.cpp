@@ -4,6 +4,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -134,7 +135,8 @@ void UI_ShopMgr::InitListObject(int type) {
 void UI_ShopMgr::ReflashShop() {
     m_bReflashTag = false;
     TimeoutManager::Instance().StartTimeout(true);
-    SysPluginMall::GetMall(CoreCallback<&UI_ShopMgr::OnCallBackGetMall>);
+    if (!SentOrTold(SysPluginMall::GetMall(CoreCallback<&UI_ShopMgr::OnCallBackGetMall>)))
+        TimeoutManager::Instance().CancelTimeout();
 }
 
 void UI_ShopMgr::OnCallBackGetMall(int) {

@@ -8,6 +8,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -435,14 +436,15 @@ void SV_Crest_Store::ClickBuy() {
     const Maybe<TableStoreData> row = SelectedRow();
     if (!row) return;
     const int group = row->m_SellGroup;
-    CreditConfirmWindow::ShowWindow(TradeResource(), SelectedCount * row->m_TradeItemValue,
-                                    {this,
-                                     [this, group](int) {
-                                         // The count and the row are those of the moment of the confirmation.
-                                         SysPluginShop::Store_Trade(group, SelectedID, SelectedCount, 0,
-                                                                    CoreCallback<&SV_Crest_Store::RecvStoreTrade>);
-                                     }},
-                                    CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
+    CreditConfirmWindow::ShowWindow(
+        TradeResource(), SelectedCount * row->m_TradeItemValue,
+        {this,
+         [this, group](int) {
+             // The count and the row are those of the moment of the confirmation.
+             SentOrTold(SysPluginShop::Store_Trade(group, SelectedID, SelectedCount, 0,
+                                                   CoreCallback<&SV_Crest_Store::RecvStoreTrade>));
+         }},
+        CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
     if (BuyCondiction != MODE_NOT_ENOUGH) return;
     // Get More opens the credit store over this one, which comes back when that closes.
     UIShopInfoMainPage::ComeBackTo({this, &SV_Crest_Store::ComeBack});

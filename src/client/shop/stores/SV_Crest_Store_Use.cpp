@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
@@ -104,8 +105,10 @@ void SV_Crest_Store::UseAnswered(int itemID) {
 
 void SV_Crest_Store::SendUse(std::shared_ptr<UsePress> press, int param) {
     if (!TakeUse()) return;
-    SysPluginResource::Instance()->UseItem(press->itemID, press->useAmount,
-                                           CoreCallback<&SV_Crest_Store::UseItemCallback>, param);
+    // Unsent, the use is not held: the same may be tried again at once.
+    if (!SentOrTold(SysPluginResource::Instance()->UseItem(press->itemID, press->useAmount,
+                                                           CoreCallback<&SV_Crest_Store::UseItemCallback>, param)))
+        m_UseHeldUntil = 0;
 }
 
 void SV_Crest_Store::OnClickUseItem() {
@@ -136,8 +139,9 @@ void SV_Crest_Store::OnClickUseItem() {
         case ResourceType::GIFT_BOX:
         case ResourceType::EFFECT_ITEM:
             if (!TakeUse()) return;
-            SysPluginResource::UseGiftBox(press->itemID, press->useAmount,
-                                          CoreCallback<&SV_Crest_Store::UseGiftBoxCallback>);
+            if (!SentOrTold(SysPluginResource::UseGiftBox(press->itemID, press->useAmount,
+                                                          CoreCallback<&SV_Crest_Store::UseGiftBoxCallback>)))
+                m_UseHeldUntil = 0;
             return;
         case ResourceType::SPECIAL_MOVE_PLAYER_SPECIFY:
             if (elsewhere()) return;

@@ -8,6 +8,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
@@ -126,7 +127,7 @@ void SV_Crest_VIP_Store::SetUp() {
     }
     m_ItemList = Child("Panel_Main/Panel_List")->GetOrAddComponent<SV_Crest_VIP_Store_ItemList>();
     m_ItemList->SetUp();
-    SysPluginExchangeData::GetTokenStore(CoreCallback<&SV_Crest_VIP_Store::isSendSuccess>);
+    SentOrTold(SysPluginExchangeData::GetTokenStore(CoreCallback<&SV_Crest_VIP_Store::isSendSuccess>));
     Refresh();
 }
 

@@ -10,6 +10,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
@@ -402,7 +403,7 @@ void UI_VIPInfo::ShowDrops(int dropGroup) {
 // Today's free points
 
 void UI_VIPInfo::GetFreeVipPointReward() {
-    if (FreePointReward) SysPluginVip::GetVIPDailyExp(CoreCallback<&UI_VIPInfo::GetVipDailyExpCallback>);
+    if (FreePointReward) SentOrTold(SysPluginVip::GetVIPDailyExp(CoreCallback<&UI_VIPInfo::GetVipDailyExpCallback>));
 }
 
 void UI_VIPInfo::GetVipDailyExpCallback(int addExp, int levelUp) {
@@ -446,7 +447,8 @@ void UI_VIPInfo::OnClickAddPointBtn_() {
 }
 
 void UI_VIPInfo::AddExp(int ItemID, int Number) {
-    SysPluginVip::VIPAddExp(static_cast<uint16_t>(ItemID), Number, CoreCallback<&UI_VIPInfo::AddExpCallback>);
+    SentOrTold(
+        SysPluginVip::VIPAddExp(static_cast<uint16_t>(ItemID), Number, CoreCallback<&UI_VIPInfo::AddExpCallback>));
 }
 
 void UI_VIPInfo::AddExpCallback(int addValue, int bLevelUp, int) {

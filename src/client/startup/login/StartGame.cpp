@@ -14,6 +14,7 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/TimeManager.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
@@ -292,6 +293,6 @@ void StartGame::OfferHunterReturn() {
     if (hunter->GetPlayerHunterMapId() <= 0) return;
     PopWindowManager::instance->ShowCheckWindow(
         PopWindowType::DoubleCheck, Format::GetTextData(kTheHunt), {Format::GetTextData(kBackToTheHunt)},
-        {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }}, {hunter, [=] { hunter->CancelHunter(); }},
+        {hunter, [=] { hunter->CheckPlayerHunterMapStatus(); }}, {hunter, [=] { SentOrTold(hunter->CancelHunter()); }},
         Format::GetTextData(kYes), Format::GetTextData(kNo));
 }

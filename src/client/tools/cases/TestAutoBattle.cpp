@@ -6,6 +6,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/formation/Format_Manager.h"
@@ -214,8 +215,8 @@ void TestAutoBattle::SearchEnemy() {
     SEARCH_ENEMY = true;
     const int level = m_bRandomSearch && m_SearchEnemyLv > 1 ? engine::Random::Global().Range(1, m_SearchEnemyLv + 1)
                                                              : m_SearchEnemyLv;
-    SysPluginGalaxy::SearchObj(static_cast<int>(ObjectType::BARBARIAN), 0, level,
-                               CoreCallback<&TestAutoBattle::OnRespSearchObj>);
+    Unawaited(SysPluginGalaxy::SearchObj(static_cast<int>(ObjectType::BARBARIAN), 0, level,
+                                         CoreCallback<&TestAutoBattle::OnRespSearchObj>));
 }
 
 void TestAutoBattle::OnRespSearchObj(std::span<const int> hits) {
@@ -255,7 +256,7 @@ bool TestAutoBattle::CheckActionPointAndUseItem() {
     const Maybe<std::pair<int, int>> use = ItemsFor(ActionPointsNeeded() - points);
     if (!use || USEING_ITEM || !SysPluginResource::Instance()) return true;
     USEING_ITEM = true;
-    SysPluginResource::Instance()->UseItem(use->first, use->second, &TestAutoBattle::UseItemCallback, 0);
+    Unawaited(SysPluginResource::Instance()->UseItem(use->first, use->second, &TestAutoBattle::UseItemCallback, 0));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
@@ -62,7 +63,7 @@ void TestMail::Init() {
     m_ListBuilt = false;
     m_WaitedSeconds = 0;
     m_bGetMall = false;
-    SysPluginMall::GetMall(CoreCallback<&TestMail::OnGetMallCallback>);
+    Unawaited(SysPluginMall::GetMall(CoreCallback<&TestMail::OnGetMallCallback>));
 }
 
 void TestMail::SetParam(std::span<const int> params) {

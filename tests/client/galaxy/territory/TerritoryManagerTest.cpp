@@ -132,7 +132,7 @@ TEST_F(TerritoryManager, PermissionIsLostWithTheGuild) {
     TextId refusal = -1;
     EXPECT_TRUE(Manager().CheckGuildPermission(refusal));
     EXPECT_EQ(refusal, 0);
-    ASSERT_EQ(Answer([](auto answer) { SysPluginGuild::GuildQuit(answer); }), kResultSuccess);
+    ASSERT_EQ(Answer([](auto answer) { return SysPluginGuild::GuildQuit(answer); }), kResultSuccess);
     EXPECT_FALSE(Manager().CheckGuildPermission(refusal));
     EXPECT_EQ(refusal, GalaxyGuildAreaManager::ERR_CODE_NOT_IN_GUILD);
 }

@@ -3,6 +3,7 @@
 #include "client/battle/regional/BaseWarBattleReport.h"
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BaseWarBattleReportPlayerMail.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
@@ -42,7 +43,7 @@ Task ReportLoader::Loading(Shared<ReportLoader> self) {
         co_await Wait::Frame();
     } else {
         const uint32_t ids[] = {next};
-        SysPluginMail::GetMailRequest(SysPluginMail::MailType::BATTLE_REPORT, 1, ids);
+        if (!SentOrTold(SysPluginMail::GetMailRequest(SysPluginMail::MailType::BATTLE_REPORT, 1, ids))) co_return;
         while (!SysPluginMail::IsHasMailID(static_cast<int>(next))) co_await Wait::Frame();
         while (!SysPluginMail::IsHasMailInfo(kBattleReportBox, static_cast<int>(next))) co_await Wait::Frame();
         co_await Wait::Frame();

@@ -32,7 +32,7 @@ public:
 
     // Stage quests
     /// Answers with the result and the quest.
-    static bool StartPveQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool StartPveQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_StartPveQuest(quest_id, callback);
     }
     static Maybe<QuestInfo> GetActivePveQuest() { return CopyRecord(core_api::GamePlayer_GetActivePveQuest()); }
@@ -59,13 +59,13 @@ public:
     static bool GetStageHasRaceQuest(int pveQuestID) { return core_api::GamePlayer_GetStageHasRaceQuest(pveQuestID); }
     static Maybe<QuestInfo> GetActivePveRaceQuest() { return CopyRecord(core_api::GamePlayer_GetActivePveRaceQuest()); }
     /// Answers with the result and the quest.
-    static bool StartPveRaceQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool StartPveRaceQuest(int quest_id, OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_StartPveRaceQuest(quest_id, callback);
     }
-    static bool DoPveRaceQuest(OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool DoPveRaceQuest(OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_DoPveRaceQuest(callback);
     }
-    static bool AbortPveRaceQuest(OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool AbortPveRaceQuest(OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_AbortPveRaceQuest(callback);
     }
     static int GetPveRaceQuestObjArrayDataId(int& objDataID, int& mapX, int& mapY) {

@@ -17,7 +17,9 @@ public:
     int CurSelectActivityID = 0;
 
     // Events
-    static bool GetActivity(OnRespNotifyCallBack_Int callback) { return core_api::GamePlayer_GetActivity(callback); }
+    [[nodiscard]] static bool GetActivity(OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_GetActivity(callback);
+    }
     static int GetActivityCount() { return core_api::GamePlayer_GetActivityCount(); }
     static void GetActivityList(int& out_size, std::vector<int>& OutIdArray);
     static Maybe<ActivityData> GetActivityData(int activityID) {
@@ -69,7 +71,7 @@ public:
         return core_api::GamePlayer_GetActivityScoreStatus(activityID, &score, &rewardStatus);
     }
     /// Answers with the result and the drop group.
-    static bool RewardActivity(int activityID, int position, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool RewardActivity(int activityID, int position, OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_RewardActivity(activityID, position, callback);
     }
     static Maybe<ScoresData> GetScoreData(int scoreDataID) {
@@ -87,8 +89,8 @@ public:
 
     // Rankings
     /// Answers with the top count, the count around the player, `userOrGuild`, the map, the sort and the next index.
-    static bool ReqRanking(int mapID, int sortType, int userOrGuild, int beginIdx,
-                           OnRespNotifyCallBack_IntArray callback) {
+    [[nodiscard]] static bool ReqRanking(int mapID, int sortType, int userOrGuild, int beginIdx,
+                                         OnRespNotifyCallBack_IntArray callback) {
         return core_api::GamePlayer_ReqRanking(mapID, sortType, userOrGuild, beginIdx, callback);
     }
     /// Unlike the others, this takes the map last.
@@ -108,7 +110,7 @@ public:
         return CopyRecord(core_api::GamePlayer_GetAroundRankingByIndex(mapID, sortType, userOrGuild, nIndex));
     }
     /// Answers with the result, the event and the drop group.
-    static bool RewardRankingScore(int activityID, int userOrGuild, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool RewardRankingScore(int activityID, int userOrGuild, OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_RewardRankingScore(activityID, userOrGuild, callback);
     }
     static bool HadRewardRankingScore(int activityID, int userOrGuild) {

@@ -12,7 +12,7 @@
 class SysPluginExchangeData : public engine::Component {
 public:
     // The store
-    static bool GetTokenStore(OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool GetTokenStore(OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_GetTokenStore(callback);
     }
     /// Whether what `GetTokenStore` fetched is out of date.
@@ -30,7 +30,7 @@ public:
         core_api::GamePlayer_GetExchangeResetTime(&dayReset, &weekReset, &monthReset);
     }
     /// The answer is the result, the goods and the amount.
-    static bool Exchange(int goodsID, int qty, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool Exchange(int goodsID, int qty, OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_Exchange(goodsID, qty, callback);
     }
 

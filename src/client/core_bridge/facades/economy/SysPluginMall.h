@@ -21,7 +21,9 @@ public:
     void InitGamePlayer() override;
 
     // Goods
-    static bool GetMall(OnRespNotifyCallBack_Int callback) { return core_api::GamePlayer_GetMall(callback); }
+    [[nodiscard]] static bool GetMall(OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_GetMall(callback);
+    }
     static int GetGoodsCount(int nGoodsType) { return core_api::GamePlayer_GetGoodsCount(nGoodsType); }
     /// Both lists get `GetGoodsCount` values, of which those from `out_size` on are 0. An expiry below 1 is none.
     static void GetGoodsData(int nGoodsType, int& out_size, std::vector<int>& OutIdArray,
@@ -45,9 +47,9 @@ public:
 
     // Purchases. Each kind keeps one callback, so every answer goes to the latest caller.
     /// Pays with credits. The answer is the result, the goods and the drop group.
-    bool Mall_Buy(int goodId, Action<int, int, int> callback);
+    [[nodiscard]] bool Mall_Buy(int goodId, Action<int, int, int> callback);
     /// Orders goods that are paid with money. The answer is the result and the goods.
-    bool Mall_BuySDK(int goodId, Action<int, int> callback);
+    [[nodiscard]] bool Mall_BuySDK(int goodId, Action<int, int> callback);
     /// The goods of the last order that the core took, which the store's payment is then for; 0 after a refusal.
     static int OrderedGoods() { return s_OrderedGoods; }
     /// Hears of their delivery: the result, the goods and the drop group.
@@ -65,7 +67,7 @@ public:
     static bool GetMonthRewardItemList(int goodID, int inputSize, int& gemGet, int& expiredTime, int& out_size,
                                        std::vector<int>& out_ItemID_array, std::vector<int>& out_ItemQty_array);
     /// The answer is the result, the goods and the drop group.
-    static bool MonthReward(int goodsID, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool MonthReward(int goodsID, OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_MonthReward(goodsID, callback);
     }
 

@@ -57,7 +57,8 @@ public:
 
     /// Buys a row `cnt` times. `billType` is the currency that pays, or 0 for the store's first. The answer is the
     /// result, the row and the amount.
-    static bool Store_Trade(int store_type, int store_item_id, int cnt, int billType, OnRespNotifyCallBack_Int3 cb) {
+    [[nodiscard]] static bool Store_Trade(int store_type, int store_item_id, int cnt, int billType,
+                                          OnRespNotifyCallBack_Int3 cb) {
         return core_api::GamePlayer_StoreTrade(store_type, store_item_id, cnt, billType, cb);
     }
 

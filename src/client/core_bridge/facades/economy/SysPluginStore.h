@@ -14,7 +14,7 @@ public:
     void InitGamePlayer() override;
 
     // The merit lottery
-    static bool GetMeritLotteryStore(OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool GetMeritLotteryStore(OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_GetMeritLotteryStore(callback);
     }
     static int GetMeritLotteryStoreCount() { return core_api::GamePlayer_GetMeritLotteryStoreCount(); }
@@ -24,8 +24,8 @@ public:
         return CopyRecord(core_api::GamePlayer_GetMeritLotteryData(goodsID));
     }
     /// The answer is pairs of item and count; empty when refused.
-    static bool UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum,
-                                OnRespNotifyCallBack_IntArray callback) {
+    [[nodiscard]] static bool UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum,
+                                              OnRespNotifyCallBack_IntArray callback) {
         return core_api::GamePlayer_UseMeritLottery(data_id, meritNum, lotteryNum, callback);
     }
 
@@ -36,10 +36,10 @@ public:
     }
     static bool GamePlayerIsOpenMerchant() { return core_api::GamePlayer_IsOpenMerchant(); }
     /// The answer is the result and the store row; one that went through is also the merchant's news.
-    static bool GamePlayerMerchantBuy(int goodsID, OnRespNotifyCallBack_Int2 answer) {
+    [[nodiscard]] static bool GamePlayerMerchantBuy(int goodsID, OnRespNotifyCallBack_Int2 answer) {
         return core_api::GamePlayer_MerchantBuy(goodsID, answer);
     }
-    static bool GamePlayerMerchantRefresh(OnRespNotifyCallBack_Int answer) {
+    [[nodiscard]] static bool GamePlayerMerchantRefresh(OnRespNotifyCallBack_Int answer) {
         return core_api::GamePlayer_MerchantRefresh(answer);
     }
     /// 1 whether he is here, 2 refreshes used, 3 when he leaves; from 10, 30, 50 and 70 on, the store row, currency,

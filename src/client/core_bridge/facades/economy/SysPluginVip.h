@@ -39,13 +39,13 @@ public:
     static bool HasFreePoints();
     static int GetVipFreePointCount(int loginDays) { return core_api::GamePlayer_GetVipFreePointCount(loginDays); }
     /// The answer is the points added, and 1 when the level rose.
-    static bool GetVIPDailyExp(OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool GetVIPDailyExp(OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_VIPDailyExp(callback);
     }
     /// Cuts `number` down to how many of the item it takes to reach the top level.
     static void GetVIPGoTopExp(int itemID, uint32_t& number) { core_api::GamePlayer_GetVIPGoTopExp(itemID, &number); }
     /// The answer is the points added, 1 when the level rose, and the item.
-    static bool VIPAddExp(uint16_t itemID, int number, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool VIPAddExp(uint16_t itemID, int number, OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_VIPAddExp(itemID, number, callback);
     }
     static void GetVIPUseItemListCount(int& out_size) { core_api::GamePlayer_GetVIPUseItemListCount(&out_size); }
@@ -58,7 +58,9 @@ public:
         return core_api::GamePlayer_CanVIPReward(&rewardItemID, &resetTime);
     }
     /// The answer is the drop group that was granted, or 0.
-    static bool VIPReward(OnRespNotifyCallBack_Int callback) { return core_api::GamePlayer_VIPReward(callback); }
+    [[nodiscard]] static bool VIPReward(OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_VIPReward(callback);
+    }
     /// The news is the drop group, and pairs of item and count.
     static void RegistVIPRewardNotify(OnRespNotifyCallBack_2IntArray callback) {
         core_api::GamePlayer_RegistVIPRewardNotify(callback);

@@ -64,19 +64,19 @@ public:
     static std::vector<int> GetBubble_NewHistory();
 
     // Requests
-    bool QuestReward(int questID, RewardCallback callback);
-    bool QuestAllReward(int questType, RewardCallback callback);
+    [[nodiscard]] bool QuestReward(int questID, RewardCallback callback);
+    [[nodiscard]] bool QuestAllReward(int questType, RewardCallback callback);
     /// Whether the last quest claimed with `QuestReward` awaits the core's answer, which may come seconds late. A lost
     /// connection loses the answer too: after a while it is no longer awaited.
     bool AwaitsClaim() const;
     /// The usual callbacks of the two requests above: they report the quests and show what was gained.
     void OnRespQuestReward(int id, std::span<const int> gained);
     void OnRespQuestAllReward(int id, std::span<const int> gained);
-    static bool NextQuest(int questID, bool bUseGem, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool NextQuest(int questID, bool bUseGem, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_NextQuest(questID, bUseGem, callback);
     }
-    static bool DeleteQuest(int questID);
-    bool TakeBubble(int questID, Action<int> callback);
+    [[nodiscard]] static bool DeleteQuest(int questID);
+    [[nodiscard]] bool TakeBubble(int questID, Action<int> callback);
 
     static void ShowQuestCompleteMsg(int questID);
     void SendAllGetRewardQuestAd();

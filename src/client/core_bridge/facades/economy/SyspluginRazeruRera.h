@@ -32,7 +32,7 @@ public:
     static bool IsRazeruReraReward(uint8_t aLv, bool bRazeruRera, uint8_t aType) {
         return core_api::GamePlayer_IsRazeruReraReward(aLv, bRazeruRera, aType);
     }
-    static bool RequestRewardRazeruRera(uint8_t aLv, bool bRazeruRera, uint8_t aType) {
+    [[nodiscard]] static bool RequestRewardRazeruRera(uint8_t aLv, bool bRazeruRera, uint8_t aType) {
         return core_api::GamePlayer_RequestRewardRazeruRera(aLv, bRazeruRera, aType);
     }
     /// How many wait to be collected.

@@ -81,23 +81,26 @@ public:
     static int CalculateCaptainLevel(int captainId, int quality, int exp);
 
     // Requests: an answer begins with the result and the captain.
-    static bool CaptainUnlock(int captainID, int itemID, int number, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool CaptainUnlock(int captainID, int itemID, int number, OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_CaptainUnlock(captainID, itemID, number, callback);
     }
-    static bool CaptainAddExp(int captainID, int itemID, int number, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool CaptainAddExp(int captainID, int itemID, int number, OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_CaptainAddExp(captainID, itemID, number, callback);
     }
-    static bool CaptainSkillLvUp(int captainID, int itemID, int number, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool CaptainSkillLvUp(int captainID, int itemID, int number,
+                                               OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_CaptainSkillLvUp(captainID, itemID, number, callback);
     }
-    static bool CaptainSkillWakeUp(int captainID, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool CaptainSkillWakeUp(int captainID, OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_CaptainSkillWakeUp(captainID, callback);
     }
-    static bool CaptainItemTrade(int captainID, int itemID, int number, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool CaptainItemTrade(int captainID, int itemID, int number,
+                                               OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_CaptainItemTrade(captainID, itemID, number, callback);
     }
     /// `items` are the filled slots only.
-    static bool CaptainRankUp(int captainID, std::span<const int> items, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool CaptainRankUp(int captainID, std::span<const int> items,
+                                            OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_CaptainRankUp(captainID, CountOf(items), items.data(), callback);
     }
     static bool IsCaptainSkillWakeUp(int captainID) { return core_api::GamePlayer_IsCaptainSkillWakeUp(captainID); }

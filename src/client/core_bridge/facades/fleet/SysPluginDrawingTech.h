@@ -58,10 +58,10 @@ public:
 
     // Requests
     /// These two start the command wait, and send nothing while one is running.
-    static bool DrawingTechResearch(int id, bool byRuby);
-    static bool DrawingTechUpQuality(int id, bool byRuby);
-    static bool CanelDrawingTechResearch(int id);
-    static bool CanelDrawingTechUpQuality(int id);
+    [[nodiscard]] static bool DrawingTechResearch(int id, bool byRuby);
+    [[nodiscard]] static bool DrawingTechUpQuality(int id, bool byRuby);
+    [[nodiscard]] static bool CanelDrawingTechResearch(int id);
+    [[nodiscard]] static bool CanelDrawingTechUpQuality(int id);
 
 private:
     static void Resp_DrawingTechResearch(int result);

@@ -11,34 +11,37 @@ public:
     void InitGamePlayer() override;
 
     // Requests. Those that make a troop answer with its id, then the result.
-    static bool MakeTroop(uint8_t troopType, std::span<const int> instances, std::span<const int> counts,
-                          std::span<const int> captains, uint8_t policy, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool MakeTroop(uint8_t troopType, std::span<const int> instances, std::span<const int> counts,
+                                        std::span<const int> captains, uint8_t policy,
+                                        OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_MakeTroop(troopType, CountOfPairs(instances, counts), instances.data(),
                                               counts.data(), CountOf(captains), captains.data(), policy, callback);
     }
     /// Forms a troop and sends it: to a cell (`CmdType` 0), a moving object (1), with resources (2) or to the hunt (3).
-    static bool MakeTroopFreeGo(int CmdType, uint8_t troopType, std::span<const int> instances,
-                                std::span<const int> counts, std::span<const int> captains, uint8_t policy,
-                                int16_t toState, int64_t objId, int mapId, float mapX, float mapY,
-                                std::span<const int> resources, OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool MakeTroopFreeGo(int CmdType, uint8_t troopType, std::span<const int> instances,
+                                              std::span<const int> counts, std::span<const int> captains,
+                                              uint8_t policy, int16_t toState, int64_t objId, int mapId, float mapX,
+                                              float mapY, std::span<const int> resources,
+                                              OnRespNotifyCallBack_Int2 callback);
     /// A saved troop, from a ship instance for each position.
-    static bool CreateTroop(uint8_t troopType, std::span<const int> positions, std::span<const int> captains,
-                            uint8_t policy, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool CreateTroop(uint8_t troopType, std::span<const int> positions,
+                                          std::span<const int> captains, uint8_t policy,
+                                          OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_CreateTroop(troopType, CountOf(positions), positions.data(), CountOf(captains),
                                                 captains.data(), policy, callback);
     }
-    static bool EditTroop(uint8_t troopId, std::span<const int> positions, std::span<const int> captains,
-                          uint8_t policy, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool EditTroop(uint8_t troopId, std::span<const int> positions, std::span<const int> captains,
+                                        uint8_t policy, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_EditTroop(troopId, CountOf(positions), positions.data(), CountOf(captains),
                                               captains.data(), policy, callback);
     }
-    static bool EditTroopName(int troopId, const std::string& name, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool EditTroopName(int troopId, const std::string& name, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_SetTroopName(troopId, name.c_str(), callback);
     }
-    static bool RemoveTroop(int troopId, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool RemoveTroop(int troopId, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_RemoveTroop(troopId, callback);
     }
-    static bool SetAutoReload(int troopId, int autoReload, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool SetAutoReload(int troopId, int autoReload, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_SetAutoReload(troopId, autoReload, callback);
     }
 

@@ -43,9 +43,9 @@ public:
 
     // Building and upgrading
     /// These start the command wait, and send nothing while one is running.
-    static bool BuildShip(int shipId, int number, bool byRuby);
-    static bool CancelBuildShip(int id, int count);
-    static bool EvolveShip(int shipId, int number, bool isCredit);
+    [[nodiscard]] static bool BuildShip(int shipId, int number, bool byRuby);
+    [[nodiscard]] static bool CancelBuildShip(int id, int count);
+    [[nodiscard]] static bool EvolveShip(int shipId, int number, bool isCredit);
     static int GetBuildShipTime(int shipId, int number) {
         return core_api::GamePlayer_GetBuildShipTime(shipId, number);
     }
@@ -66,11 +66,12 @@ public:
     }
 
     // Modules: a module for each slot, 0 for an empty one. Under the command wait, as the orders above.
-    static bool CombineShipRequest(int instanceID, bool byCredit, std::span<const int> modules);
+    [[nodiscard]] static bool CombineShipRequest(int instanceID, bool byCredit, std::span<const int> modules);
     static bool CancelMountShip(int) { return false; }
     static int GetMountShipModuleSpeedDoneCost(int) { return 0; }
     static void GetBaseModule(std::span<int> modules);
-    static bool MountBase(bool isCredit, std::span<const int> modules, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool MountBase(bool isCredit, std::span<const int> modules,
+                                        OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_MountBase(isCredit, CountOf(modules), modules.data(), callback);
     }
     /// `pairs` holds, for each slot, the module and 1 if there is one. The home base is the instance -1.
@@ -82,13 +83,13 @@ public:
     /// These two leave the record as it is for a troop that does not exist.
     static TroopInfo GetTroopByIndex(int type, int index, TroopInfoPlugin& troop);
     static TroopInfo GetTroopByID(int id, TroopInfoPlugin& troop);
-    static bool RemoveShip(int instanceID);
-    static bool SetTroopName(int troopId, const std::string& newName);
+    [[nodiscard]] static bool RemoveShip(int instanceID);
+    [[nodiscard]] static bool SetTroopName(int troopId, const std::string& newName);
     /// The callback's count is of pairs of bytes, troop and area: `CopyList<uint8_t>(2 * count, pointer)`.
     static void GetDefTroop(OnRespNotifyCallBack_Array callback) { core_api::GamePlayer_GetDefTroop(callback); }
     static bool IsDefTroop(uint8_t troopId) { return core_api::GamePlayer_IsDefTroop(troopId); }
-    static bool SettingDefTroop(std::span<const uint8_t> pairs);
-    static bool SetDefTroopPolicy(int policy, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool SettingDefTroop(std::span<const uint8_t> pairs);
+    [[nodiscard]] static bool SetDefTroopPolicy(int policy, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_SetDefTroopPolicy(policy, callback);
     }
     static int GetTroopTypeByTroopID(uint8_t troopId) { return core_api::GamePlayer_GetTroopType(troopId); }
@@ -109,9 +110,9 @@ public:
     static bool HasShipWaitingForFix();
     static void GetShipToFix(int& out_size, std::span<int> instances, std::span<int> counts);
     static bool GetShipFixing(int& out_size, std::span<int> instances, std::span<int> counts);
-    static bool FixShip(std::span<const int> instances, std::span<const int> counts, bool byRuby);
-    static bool DelBrokenShip(std::span<const int> instances, std::span<const int> counts);
-    static bool CancelFixShip();
+    [[nodiscard]] static bool FixShip(std::span<const int> instances, std::span<const int> counts, bool byRuby);
+    [[nodiscard]] static bool DelBrokenShip(std::span<const int> instances, std::span<const int> counts);
+    [[nodiscard]] static bool CancelFixShip();
     static int GetShipFixTime(std::span<const int> instances, std::span<const int> counts) {
         return core_api::GamePlayer_GetShipFixTime(CountOfPairs(instances, counts), instances.data(), counts.data());
     }

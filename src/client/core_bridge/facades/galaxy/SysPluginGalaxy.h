@@ -144,16 +144,17 @@ public:
     static void FreeGoMoving(uint8_t troop_id, FreeGoState toState, int map_id, int64_t obj_id);
     static void TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index,
                                OnRespNotifyCallBack_Int callback);
-    static bool BuildSpaceBase(int mapX, int mapY, int objDataID, OnRespNotifyCallBack_Int3 callback);
-    static bool SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y,
-                                    OnRespNotifyCallBack_Void callback);
-    static bool StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y,
-                                  OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool BuildSpaceBase(int mapX, int mapY, int objDataID, OnRespNotifyCallBack_Int3 callback);
+    [[nodiscard]] static bool SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y,
+                                                  OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool StellarEnterPoint(uint16_t troop_id, int map_id, int map_x, int map_y,
+                                                OnRespNotifyCallBack_Void callback);
     /// Places several troops in sections of a base or a hunting point; the two lists go in step.
-    static bool GamePlayer_MultiEnterPoint(int map_id, int map_x, int map_y, std::span<const uint8_t> troops,
-                                           std::span<const int> sections, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool GamePlayer_MultiEnterPoint(int map_id, int map_x, int map_y,
+                                                         std::span<const uint8_t> troops, std::span<const int> sections,
+                                                         OnRespNotifyCallBack_Int callback);
     /// Read the answer with `CopyList<int64_t>`: x and y, negative when nothing was found, and at 5 the object's id.
-    static bool SearchObj(int obj_type, int res_type, int level, OnRespNotifyCallBack_IntArray callback);
+    [[nodiscard]] static bool SearchObj(int obj_type, int res_type, int level, OnRespNotifyCallBack_IntArray callback);
     static int GetDetectIdleTroopID();
 
     // Paths, travel times and gathering.
@@ -175,12 +176,12 @@ public:
     static int GetGetBookMarkCount();
     static Maybe<BookMarkInfo> GetBookMarkInfo(int index);
     static Maybe<BookMarkInfo> GetBookMark(int mapId, int x, int y);
-    static bool AddBookMark(int page, int map_id, int map_x, int map_y, const std::string& desc);
+    [[nodiscard]] static bool AddBookMark(int page, int map_id, int map_x, int map_y, const std::string& desc);
     /// The callback gets the index that the bookmark had.
-    static bool DelBookMark(int id, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool DelBookMark(int id, OnRespNotifyCallBack_Int callback);
     /// The callback gets the bookmark's index and page.
-    static bool EditBookMark(int id, int page, int map_id, int map_x, int map_y, const std::string& desc,
-                             OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool EditBookMark(int id, int page, int map_id, int map_x, int map_y, const std::string& desc,
+                                           OnRespNotifyCallBack_Int2 callback);
 
     // Marches that are coming at the player, and wars.
 

@@ -14,7 +14,7 @@ public:
     /// The callback gets the map, x and y of the player's fleet in the match.
     static void RegistResHunterMapId(OnRespNotifyCallBack_Int3 callback);
     static void CheckPlayerHunterMapStatus();
-    static bool CancelHunter();
+    [[nodiscard]] static bool CancelHunter();
     /// The seconds that the player's match has left and that it lasts in all; both 0 outside a match.
     static void GetHunterMatchTime(int& secondsLeft, int& seconds);
     /// The player's latest match as the board counts it; `over` once it has run to its end.

@@ -20,8 +20,8 @@ public:
     static Maybe<NewObjectArrayData> GetNewObjectArrayDataByIndex(int Index);
 
     /// `toState` is the target's object type. The callback gets success, or 1234 when territory forbids the march.
-    static bool FreeGoCheckTerrory(int16_t toState, int map_id, float map_x, float map_y,
-                                   OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool FreeGoCheckTerrory(int16_t toState, int map_id, float map_x, float map_y,
+                                                 OnRespNotifyCallBack_Int callback);
     static void RegisterRespConstructionFinished(OnRespNotifyCallBack_Int64 callback);
     static void RegisterGuildMapInfoChange(OnRespNotifyCallBack_UInt a_callback);
     /// Read the answer with `ReceiveGuildMapInfo` inside the callback.

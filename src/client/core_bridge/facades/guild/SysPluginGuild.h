@@ -41,33 +41,34 @@ public:
 
     // Founding, joining and leaving
     /// Despite its name, `isFreeJoin` is true when joining needs an approved application.
-    static bool CreateGuild(const std::string& guild_name, const std::string& guild_short_name,
-                            uint16_t icon_array_size, std::span<const uint16_t> icon_array,
-                            const std::string& guild_announcement, int lang, bool isFreeJoin,
-                            OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool CreateGuild(const std::string& guild_name, const std::string& guild_short_name,
+                                          uint16_t icon_array_size, std::span<const uint16_t> icon_array,
+                                          const std::string& guild_announcement, int lang, bool isFreeJoin,
+                                          OnRespNotifyCallBack_Int callback);
     static bool IsCreateGuildResourceOk();
     /// Joins an open guild, or applies to any other.
-    static bool GuildJoin(uint32_t guild_id, const std::string& desc, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool GuildJoin(uint32_t guild_id, const std::string& desc, OnRespNotifyCallBack_Int callback);
     /// Answers with the applicant, then 0 unless they were taken in.
-    static bool GuildAcceptJoin(int64_t player_id, bool isAccept, int army_group, OnRespNotifyCallBack_2Int64 callback);
-    static bool GuildQuit(OnRespNotifyCallBack_Int callback);
-    static bool GuildKickMember(int64_t player_id, OnRespNotifyCallBack_Int callback);
-    static bool DismissGuild();
+    [[nodiscard]] static bool GuildAcceptJoin(int64_t player_id, bool isAccept, int army_group,
+                                              OnRespNotifyCallBack_2Int64 callback);
+    [[nodiscard]] static bool GuildQuit(OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool GuildKickMember(int64_t player_id, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool DismissGuild();
     /// The server time at which the guild ends.
     static void RegisterOnDismissGuildResp(OnRespNotifyCallBack_UInt callback);
-    static bool DismissGuildCancel(OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool DismissGuildCancel(OnRespNotifyCallBack_Int callback);
 
     // Ranks. An answer that begins with a player has 0 there for a refusal, and then the result code.
     static bool GetGuildLeaderID(uint32_t guildID, OnRespNotifyCallBack_Int64_2Int callback);
-    static bool GuildChangeArmyGroup(int64_t player_id, int army_group);
+    [[nodiscard]] static bool GuildChangeArmyGroup(int64_t player_id, int army_group);
     static void RegisterOnGuildChangeArmyGroupResp(OnRespNotifyCallBack_2Int64 callback);
-    static bool GuildChangeLeader(int64_t player_id);
+    [[nodiscard]] static bool GuildChangeLeader(int64_t player_id);
     static void RegisterOnGuildChangeLeaderResp(OnRespNotifyCallBack_2Int64 callback);
-    static bool GuildChangeChief(int64_t player_id);
+    [[nodiscard]] static bool GuildChangeChief(int64_t player_id);
     static void RegisterOnGuildChangeChiefResp(OnRespNotifyCallBack_2Int64 callback);
-    static bool GuildLeaderChangeChief(int64_t player_id, int64_t target_player_id,
-                                       OnRespNotifyCallBack_2Int64 callback);
-    static bool GuildAssignChief(int64_t player_id);
+    [[nodiscard]] static bool GuildLeaderChangeChief(int64_t player_id, int64_t target_player_id,
+                                                     OnRespNotifyCallBack_2Int64 callback);
+    [[nodiscard]] static bool GuildAssignChief(int64_t player_id);
     static void RegisterOnGuildAssignChiefResp(OnRespNotifyCallBack_2Int64 callback);
     static void SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType);
     static void RegistCallback_SetGuildMemberType(OnRespNotifyCallBack_2Int64 callback);
@@ -77,15 +78,15 @@ public:
     static Maybe<GuildAuthorityData> GetGuildAuthorityDataByIndex(int index);
 
     // Settings. Each notification carries the result code of its request.
-    static bool SetNeedApplication(bool isNeed);
+    [[nodiscard]] static bool SetNeedApplication(bool isNeed);
     static void RegisterOnSetNeedApplicationResp(OnRespNotifyCallBack_Int callback);
-    static bool GuildChangeShortName(const std::string& name);
+    [[nodiscard]] static bool GuildChangeShortName(const std::string& name);
     static void RegisterOnGuildChangeShortNameResp(OnRespNotifyCallBack_Int callback);
-    static bool GuildChangeName(const std::string& name);
+    [[nodiscard]] static bool GuildChangeName(const std::string& name);
     static bool RegisterOnGuildChangeNameResp(OnRespNotifyCallBack_Int callback);
-    static bool GuildChangeLanguage(int lang);
+    [[nodiscard]] static bool GuildChangeLanguage(int lang);
     static bool RegisterOnGuildChangeLanguageResp(OnRespNotifyCallBack_Int callback);
-    static bool GuildChangeIcon(uint16_t icon_array_size, std::span<const uint16_t> icon_array);
+    [[nodiscard]] static bool GuildChangeIcon(uint16_t icon_array_size, std::span<const uint16_t> icon_array);
     static void RegisterOnGuildChangeIconResp(OnRespNotifyCallBack_Int callback);
     static void GetGuildDeclaration(uint32_t guildID, bool bInner, OnRespNotifyCallBack_Declaration callback);
     static void SetGuildDeclaration(uint32_t guildID, bool bInner, const std::string& pDeclaration,
@@ -118,13 +119,13 @@ public:
     static int GetApplicationGuildCount();
     static Maybe<GuildInfo> GetApplicationGuildInfoByIndex(int index);
     static Maybe<GuildInfo> GetApplicationGuildInfo(int guild_id);
-    static bool RemoveApplicationGuildInfo(const GuildInfo& guildInfo);
+    [[nodiscard]] static bool RemoveApplicationGuildInfo(const GuildInfo& guildInfo);
     static void RegisterOnDelApplicationGuildInfoResp(OnRespNotifyCallBack_Int callback);
 
     // Invitations that the player's guild has sent
-    static bool GuildInvite(int64_t player_id);
+    [[nodiscard]] static bool GuildInvite(int64_t player_id);
     static void RegisterOnGuildInviteInfoResp(OnRespNotifyCallBack_Int64Array callback);
-    static bool GuildRemoveInvite(int64_t player_id);
+    [[nodiscard]] static bool GuildRemoveInvite(int64_t player_id);
     static void RegisterOnDelGuildInviteResp(OnRespNotifyCallBack_Int64 callback);
     static int GetGuildInviteInfoCount();
     static Maybe<GuildInvitationInfo> GetGuildInviteInfoByIndex(int index);
@@ -136,7 +137,7 @@ public:
     static Maybe<GuildInfo> GetInvitationGuildInfoByIndex(int index);
     static Maybe<GuildInfo> GetInvitationGuildInfo(int guild_id);
     /// Answers with the choice, the guild and the result code.
-    static bool AceptInvitation(uint32_t guild_id, bool is_accept, OnRespNotifyCallBack_Int3 callback);
+    [[nodiscard]] static bool AceptInvitation(uint32_t guild_id, bool is_accept, OnRespNotifyCallBack_Int3 callback);
 
     // Players to invite
     static void SearchUserInfo(const std::string& name, OnRespNotifyCallBack_Int callback);
@@ -148,14 +149,14 @@ public:
     // Help with queues
     static bool CanAddHelp(uint8_t seqType, uint16_t seqID);
     /// Answers with the result code, then the player.
-    static bool AddHelp(uint8_t seqType, uint16_t seqID, OnRespNotifyCallBack_2Int64 callback);
+    [[nodiscard]] static bool AddHelp(uint8_t seqType, uint16_t seqID, OnRespNotifyCallBack_2Int64 callback);
     static void RegisterOnAddHelp(OnRespNotifyCallBack_Int callback);
     static void RegisterOnHelpDelete(OnRespNotifyCallBack_Int callback);
     static int GetHelpCount();
     /// Always of that length; entries that the core does not fill are 0.
     static HelpPair GetHelpList(int array_size);
     static Maybe<HelpInfo> GetHelpInfo(int64_t UserID, int HelpID);
-    static bool HelpOne(int64_t UserID, uint8_t seqType, uint16_t seqID);
+    [[nodiscard]] static bool HelpOne(int64_t UserID, uint8_t seqType, uint16_t seqID);
     static void RegisterOnHelpOne(OnRespNotifyCallBack_Int callback);
     /// Answers with the result code, then 1 when anybody was helped.
     static void HelpAll(OnRespNotifyCallBack_Int2 callback);
@@ -172,11 +173,11 @@ public:
     static int GetCoreListCount();
     static std::vector<int16_t> GetCoreList(int out_size);
     static Maybe<CoreData> GetCoreData(uint16_t coreID);
-    static bool UseCore(uint16_t coreID, bool bUseAll, OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool UseCore(uint16_t coreID, bool bUseAll, OnRespNotifyCallBack_Int2 callback);
     /// What opened cores gave, as pairs of item and count.
     static void RegisterOnFillEnergyNotify(OnRespNotifyCallBack_Array callback);
     /// Answers with the player, then the count and the item of the reward.
-    static bool FillEnergy(int16_t fillTimes, OnRespNotifyCallBack_Int64_2Int callback);
+    [[nodiscard]] static bool FillEnergy(int16_t fillTimes, OnRespNotifyCallBack_Int64_2Int callback);
     static void RegisterOnFillEnergyFullNotify(OnRespNotifyCallBack_Int64_2Int callback);
     /// The player, the old level and the new.
     static void RegisterOnReactorLVUPNotify(OnRespNotifyCallBack_Int64_2Int callback);
@@ -184,7 +185,7 @@ public:
     /// The member, the kind of deed and the core's item.
     static void RegisterOnGiveGiftNotify(OnRespNotifyCallBack_Int64_2Int callback);
     /// Claims it; answers with the result code and the drop group.
-    static bool GetGuildTreasure(OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool GetGuildTreasure(OnRespNotifyCallBack_Int2 callback);
     static void RegistGetGuildTreasureNotify(OnRespNotifyCallBack_IntArray callback);
     static int GetGuildTreasureCount();
     static uint32_t GetGuildTreasureEndTime();
@@ -327,18 +328,22 @@ public:
     static int GetRallyTroopMoveTime(int from_map_id, int form_x, int form_y, int to_map_id, int to_x, int to_y,
                                      int array_size, std::span<const int> ship_data_id_array);
     /// `time_limit` is the id of the designer constant that holds the wait, 561 to 565.
-    static bool CreateRally(int64_t target_Id, uint8_t target_troop_Id, int target_data_id, int ship_array_size,
-                            std::span<const int> ship_id_array, std::span<const int> ship_num_array,
-                            int captain_array_size, std::span<const int> captain_array, int time_limit,
-                            uint8_t obj_type, OnRespNotifyCallBack_Int result_callback);
+    [[nodiscard]] static bool CreateRally(int64_t target_Id, uint8_t target_troop_Id, int target_data_id,
+                                          int ship_array_size, std::span<const int> ship_id_array,
+                                          std::span<const int> ship_num_array, int captain_array_size,
+                                          std::span<const int> captain_array, int time_limit, uint8_t obj_type,
+                                          OnRespNotifyCallBack_Int result_callback);
     /// Answers with the rally, then the result code.
-    static bool JoinRally(int rally_id, int target_data_id, int16_t troop_id, OnRespNotifyCallBack_Int2 callback);
-    static bool JoinRallyCreateTroop(int rally_id, int target_data_id, int ship_array_size,
-                                     std::span<const int> ship_id_array, std::span<const int> ship_num_array,
-                                     int captain_array_size, std::span<const int> captain_array,
-                                     OnRespNotifyCallBack_Int2 callback);
-    static bool DismissRally(int rally_id, OnRespNotifyCallBack_Int result_callback);
-    static bool KickRallyMember(int rally_id, int64_t player_id, OnRespNotifyCallBack_Int result_callback);
+    [[nodiscard]] static bool JoinRally(int rally_id, int target_data_id, int16_t troop_id,
+                                        OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool JoinRallyCreateTroop(int rally_id, int target_data_id, int ship_array_size,
+                                                   std::span<const int> ship_id_array,
+                                                   std::span<const int> ship_num_array, int captain_array_size,
+                                                   std::span<const int> captain_array,
+                                                   OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool DismissRally(int rally_id, OnRespNotifyCallBack_Int result_callback);
+    [[nodiscard]] static bool KickRallyMember(int rally_id, int64_t player_id,
+                                              OnRespNotifyCallBack_Int result_callback);
     /// Answers with the rally.
     static bool QueryRallyMemberShipInfo(int rally_id, OnRespNotifyCallBack_Int result_callback);
     static bool QueryRallyMemberShipInfoByPlayerID(int rally_id, int player_id,
@@ -370,8 +375,8 @@ public:
     /// `leader` is a march.
     static bool GetGuildTeamLeader(uint32_t teamID, int64_t& leader);
     /// Answers with the team, the player and the march, as does the kick.
-    static bool ChangeGuildTeamLeader(uint32_t teamID, int64_t playerID, int64_t MovObjID, int64_t ObjID,
-                                      uint8_t ObjType, OnRespNotifyCallBack_3Int64 callback);
+    [[nodiscard]] static bool ChangeGuildTeamLeader(uint32_t teamID, int64_t playerID, int64_t MovObjID, int64_t ObjID,
+                                                    uint8_t ObjType, OnRespNotifyCallBack_3Int64 callback);
     static void GuildKickTeamMember(uint32_t teamID, int64_t playerID, int64_t movObjID, bool kickByMySelf,
                                     OnRespNotifyCallBack_3Int64 callback);
     static void GetMapMoveObjArrayInfo(int Num, std::span<const int64_t> MovObjId, OnRespNotifyCallBack_Int callback,
@@ -390,15 +395,15 @@ public:
     static void RegisterOnDelSupportTeamMemberResp(OnRespNotifyCallBack_Int callback);
     static void RegisterOnUpdateSupportTeamMemberResp(OnRespNotifyCallBack_Int callback);
     /// Answers with the player, or 0, then the result code.
-    static bool SupportDefense(int64_t player_id, int array_size, std::span<const int> ship_array,
-                               std::span<const int> captain_array, OnRespNotifyCallBack_2Int64 callback);
+    [[nodiscard]] static bool SupportDefense(int64_t player_id, int array_size, std::span<const int> ship_array,
+                                             std::span<const int> captain_array, OnRespNotifyCallBack_2Int64 callback);
     static int GetSupDefInfoCount();
     static bool GetSupDefInfo(int64_t player_id, uint8_t& out_troop_id);
     static bool GetSupDefInfoByIndex(int index, int64_t& out_player_id, uint8_t& out_troop_id);
 
     // Freight. A cargo is pairs of resource and amount.
-    static bool FreightToAlly(int64_t player_id, int array_size, std::span<const int> res_array,
-                              OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool FreightToAlly(int64_t player_id, int array_size, std::span<const int> res_array,
+                                            OnRespNotifyCallBack_Int callback);
     /// The sender, then the receiver.
     static bool Regist_TransportResDone(OnRespNotifyCallBack_2Int64 callback);
     /// The most that one shipment delivers.
@@ -406,8 +411,9 @@ public:
     /// The percentage that is lost on the way.
     static int GetTransportTariffPro();
     static int GetTransportIdleTroopID();
-    static bool FreeGo_Tranform(uint8_t troop_id, int16_t toState, int map_id, float map_x, float map_y, int array_size,
-                                std::span<const int> res_array, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool FreeGo_Tranform(uint8_t troop_id, int16_t toState, int map_id, float map_x, float map_y,
+                                              int array_size, std::span<const int> res_array,
+                                              OnRespNotifyCallBack_Int callback);
 
     // Rallies against members
     /// The attacker, then the troop, which is 0 when the attack is over.

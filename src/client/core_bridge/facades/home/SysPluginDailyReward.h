@@ -27,7 +27,7 @@ public:
         return CopyRecord(core_api::GamePlayer_GetDailyRewardTableData(actionType, order));
     }
     /// Answers with the result, the action and the reward's row.
-    static bool RewardDaily(int actionType, OnRespNotifyCallBack_Int3 callback) {
+    [[nodiscard]] static bool RewardDaily(int actionType, OnRespNotifyCallBack_Int3 callback) {
         return core_api::GamePlayer_RewardDaily(actionType, callback);
     }
     static bool GetDailySale(int giftOrder, int& itemID, int& resType, int& amount) {

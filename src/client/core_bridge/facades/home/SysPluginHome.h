@@ -67,23 +67,28 @@ public:
     static bool IsUpgradeFree(int area, int slot) { return core_api::GamePlayer_Home_IsUpgradeFree(area, slot); }
 
     // Requests: each returns whether it was sent.
-    static bool Home_Build(int area, int slot, int dataId, bool creditfinish, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool Home_Build(int area, int slot, int dataId, bool creditfinish,
+                                         OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_Home_Build(area, slot, dataId, creditfinish, callback);
     }
-    static bool Home_Upgrade(int area, int slot, bool creditfinish, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool Home_Upgrade(int area, int slot, bool creditfinish, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_Home_Upgrade(area, slot, creditfinish, callback);
     }
-    static bool Home_Cancel(int area, int slot, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool Home_Cancel(int area, int slot, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_Home_Cancel(area, slot, callback);
     }
-    static bool Home_Remove(int area, int slot, bool isFree, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool Home_Remove(int area, int slot, bool isFree, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_Home_Remove(area, slot, isFree, callback);
     }
 
     // Defence centre and force field
-    bool FixDefenseCenter() { return FixDefenseCenterCB && core_api::GamePlayer_FixDefenseCenter(FixDefenseCenterCB); }
-    bool FixAllDefCenter() { return FixDefenseCenterCB && core_api::GamePlayer_FixAllDefCenter(FixDefenseCenterCB); }
-    static bool PutOutDefenseCenterFire(OnRespNotifyCallBack_Void callback) {
+    [[nodiscard]] bool FixDefenseCenter() {
+        return FixDefenseCenterCB && core_api::GamePlayer_FixDefenseCenter(FixDefenseCenterCB);
+    }
+    [[nodiscard]] bool FixAllDefCenter() {
+        return FixDefenseCenterCB && core_api::GamePlayer_FixAllDefCenter(FixDefenseCenterCB);
+    }
+    [[nodiscard]] static bool PutOutDefenseCenterFire(OnRespNotifyCallBack_Void callback) {
         return core_api::GamePlayer_PutOutDefenseCenterFire(callback);
     }
     static int GetDefenseValue() { return core_api::GamePlayer_GetDefenseValue(); }
@@ -91,17 +96,17 @@ public:
     static int GetDefensePowerValue() { return core_api::GamePlayer_GetDefenseDamage(); }
     static int Forcefield_GetValue() { return core_api::GamePlayer_Forcefield_GetValue(); }
     static int GetForcefield_BurnTime() { return core_api::GamePlayer_GetForcefield_BurnTime(); }
-    static bool Forcefield_Fix(OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool Forcefield_Fix(OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_Forcefield_Fix(callback);
     }
     static int Forcefield_FixCoolTime() { return core_api::GamePlayer_Forcefield_FixCoolTime(); }
-    static bool Forcefield_Outfire(OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool Forcefield_Outfire(OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_Forcefield_Outfire(callback);
     }
     static bool Forcefield_GetHero(int& mainHeroID, int& subHeroID) {
         return core_api::GamePlayer_Forcefield_GetHero(&mainHeroID, &subHeroID);
     }
-    static bool Forcefield_SetHero(std::span<const int> heroes, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool Forcefield_SetHero(std::span<const int> heroes, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_Forcefield_SetHero(CountOf(heroes), heroes.data(), callback);
     }
 

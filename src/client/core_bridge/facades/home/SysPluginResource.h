@@ -30,14 +30,14 @@ public:
 
     // Item use
     /// The callback stays until it is replaced or cleared, and also hears of uses that the core reports on its own.
-    bool UseItem(int id, int amount, UseItemCallback callback, int param = 0);
+    [[nodiscard]] bool UseItem(int id, int amount, UseItemCallback callback, int param = 0);
     void ClearUseItemCallback() { _OnUseItem = nullptr; }
     /// Adds one choice of a box to the `param` of `UseItem`.
     static void GamePlayerAddIndexToParam(int& param, int index) {
         core_api::GamePlayer_AddIndexToParam(&param, index);
     }
     /// The answer is the box and its count, then pairs of reward and amount; empty when refused.
-    static bool UseGiftBox(int id, int amount, OnRespNotifyCallBack_IntArray callback) {
+    [[nodiscard]] static bool UseGiftBox(int id, int amount, OnRespNotifyCallBack_IntArray callback) {
         return core_api::GamePlayer_UseGiftBox(id, amount, callback);
     }
     /// The toast of a use: the item named as the bag names it, with the count when more than one was used. Nothing

@@ -17,7 +17,8 @@ public:
         return CopyRecord(core_api::GamePlayer_GetStationSlotInfo(slotId));
     }
     /// The answer is the result, the resource, and pairs of station id and amount.
-    static bool GatherStation(int area, int slot, bool gratherAll, OnRespNotifyCallBack_3IntArray callback) {
+    [[nodiscard]] static bool GatherStation(int area, int slot, bool gratherAll,
+                                            OnRespNotifyCallBack_3IntArray callback) {
         return core_api::GamePlayer_GatherStation(area, slot, gratherAll, callback);
     }
 };

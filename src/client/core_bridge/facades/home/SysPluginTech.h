@@ -70,10 +70,10 @@ public:
 
     // Requests
     /// The answer is the technology, then the result.
-    static bool TechResearch(int id, OnRespNotifyCallBack_Int2 callback, bool isquick) {
+    [[nodiscard]] static bool TechResearch(int id, OnRespNotifyCallBack_Int2 callback, bool isquick) {
         return core_api::GamePlayer_TechResearch(id, isquick, callback);
     }
-    static bool CancelTechResearch(int id, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool CancelTechResearch(int id, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_CanelTechResearch(id, callback);
     }
 };

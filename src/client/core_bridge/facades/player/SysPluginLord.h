@@ -34,29 +34,29 @@ public:
     static int GetLordID() { return core_api::GamePlayer_GetLordID(); }
     static bool IsLordUnLock(int lordID) { return core_api::GamePlayer_IsLordUnlock(lordID); }
     /// This answer and the next carry the result and the lord.
-    static bool SetLord(int lordID, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool SetLord(int lordID, OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_SetLord(lordID, callback);
     }
-    static bool LordUnlock(int lordID, OnRespNotifyCallBack_Int2 callback) {
+    [[nodiscard]] static bool LordUnlock(int lordID, OnRespNotifyCallBack_Int2 callback) {
         return core_api::GamePlayer_LordUnlock(lordID, callback);
     }
     /// `nameType` is 0 for the name and 1 for the nickname.
-    static bool SetName(uint8_t nameType, const std::string& newName, OnRespNotifyCallBack_Int callback,
-                        bool isCredit) {
+    [[nodiscard]] static bool SetName(uint8_t nameType, const std::string& newName, OnRespNotifyCallBack_Int callback,
+                                      bool isCredit) {
         return core_api::GamePlayer_SetLordName(nameType, isCredit, newName.c_str(), callback);
     }
-    static bool CheckName(const std::string& newName, OnRespNotifyCallBack_Int callback) {
+    [[nodiscard]] static bool CheckName(const std::string& newName, OnRespNotifyCallBack_Int callback) {
         return core_api::GamePlayer_CheckNewName(newName.c_str(), callback);
     }
 
     // Any player. The core keeps only the latest answer of each kind, so the callback reads it at once.
-    static bool QueryLordDetail(int64_t userID, OnRespNotifyCallBack_Void callback) {
+    [[nodiscard]] static bool QueryLordDetail(int64_t userID, OnRespNotifyCallBack_Void callback) {
         return core_api::GamePlayer_QueryLordDetail(userID, callback);
     }
     static Maybe<QueryLordDetailInfo> GetQueryLordDetailInfo() {
         return CopyRecord(core_api::GamePlayer_GetQueryLordDetailInfo());
     }
-    static bool QueryLordStatistics(int64_t userID, OnRespNotifyCallBack_Void callback) {
+    [[nodiscard]] static bool QueryLordStatistics(int64_t userID, OnRespNotifyCallBack_Void callback) {
         return core_api::GamePlayer_QueryLordStatistics(userID, callback);
     }
     static Maybe<::QueryLordStatistics> GetQueryLordStatistics() {

@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/records/FreeGoInfo.h"
@@ -97,15 +98,15 @@ bool UIFormatInfoShipList::MakeTroop() {
     if (IsMovingTarget(order.m_TargetObjectType)) {
         const MarchObjectData& target = order.m_TargetMarchObjData;
         if (target.ID == 0) return true;
-        SysPluginFormat::MakeTroopFreeGo(kToMovingTarget, kTroopType, ids, counts, captains, kPolicy, toState,
-                                         target.ID, target.map_id, 0, 0, {},
-                                         CoreCallback<&UIFormatInfoShipList::MakeTroopCallBack>);
+        SentOrTold(SysPluginFormat::MakeTroopFreeGo(kToMovingTarget, kTroopType, ids, counts, captains, kPolicy,
+                                                    toState, target.ID, target.map_id, 0, 0, {},
+                                                    CoreCallback<&UIFormatInfoShipList::MakeTroopCallBack>));
         return true;
     }
     const UserMapInfo& cell = order.m_TargetMapInfo;
-    SysPluginFormat::MakeTroopFreeGo(kToCell, kTroopType, ids, counts, captains, kPolicy, toState, 0, cell.map_id,
-                                     static_cast<float>(cell.map_x), static_cast<float>(cell.map_y), {},
-                                     CoreCallback<&UIFormatInfoShipList::MakeTroopCallBack>);
+    SentOrTold(SysPluginFormat::MakeTroopFreeGo(
+        kToCell, kTroopType, ids, counts, captains, kPolicy, toState, 0, cell.map_id, static_cast<float>(cell.map_x),
+        static_cast<float>(cell.map_y), {}, CoreCallback<&UIFormatInfoShipList::MakeTroopCallBack>));
     return true;
 }
 
@@ -171,10 +172,10 @@ bool UIFormatInfoShipList::CreateRally() {
     const std::vector<int>& ids = m_ShipIDArr ? *m_ShipIDArr : kNone;
     const std::vector<int>& counts = m_ShipCountArr ? *m_ShipCountArr : kNone;
     const std::vector<int>& captains = m_HeroIDArr ? *m_HeroIDArr : kNone;
-    SysPluginGuild::CreateRally(m_RallyTargetID, m_TroopID, static_cast<int>(m_TargetDataID), m_ShipCount, ids, counts,
-                                m_HeroCount, captains, static_cast<int>(m_RallyTimeType),
-                                static_cast<uint8_t>(TargetType()),
-                                CoreCallback<&UIFormatInfoShipList::CreateRallyCallBack>);
+    SentOrTold(SysPluginGuild::CreateRally(m_RallyTargetID, m_TroopID, static_cast<int>(m_TargetDataID), m_ShipCount,
+                                           ids, counts, m_HeroCount, captains, static_cast<int>(m_RallyTimeType),
+                                           static_cast<uint8_t>(TargetType()),
+                                           CoreCallback<&UIFormatInfoShipList::CreateRallyCallBack>));
     return true;
 }
 
@@ -201,9 +202,9 @@ bool UIFormatInfoShipList::JoinRallyCreateTroop() {
     const std::vector<int>& ids = m_ShipIDArr ? *m_ShipIDArr : kNone;
     const std::vector<int>& counts = m_ShipCountArr ? *m_ShipCountArr : kNone;
     const std::vector<int>& captains = m_HeroIDArr ? *m_HeroIDArr : kNone;
-    SysPluginGuild::JoinRallyCreateTroop(static_cast<int>(m_RallyTargetID), static_cast<int>(m_TargetDataID),
-                                         m_ShipCount, ids, counts, m_HeroCount, captains,
-                                         CoreCallback<&UIFormatInfoShipList::JoinRallyCreateTroopCallBack>);
+    SentOrTold(SysPluginGuild::JoinRallyCreateTroop(static_cast<int>(m_RallyTargetID), static_cast<int>(m_TargetDataID),
+                                                    m_ShipCount, ids, counts, m_HeroCount, captains,
+                                                    CoreCallback<&UIFormatInfoShipList::JoinRallyCreateTroopCallBack>));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -606,7 +607,8 @@ void UITroopInfoDescription::March() {
     }
     PlayMainHeroSound();
     DetectTargetObjectDataID();
-    SysPluginGuild::JoinRally(order.m_RallyID, m_TargetDataID, order.m_TroopID, CoreCallback<&JoinRallyCallBack>);
+    SentOrTold(
+        SysPluginGuild::JoinRally(order.m_RallyID, m_TargetDataID, order.m_TroopID, CoreCallback<&JoinRallyCallBack>));
 }
 
 void UITroopInfoDescription::OnClickSize3TroopMarchAPBtn() {

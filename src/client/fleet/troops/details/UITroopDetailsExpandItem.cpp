@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
@@ -170,7 +171,8 @@ Shared<UITroopDetailsExpandItem::Data> UITroopDetailsExpandItem::ChangeTroopDeta
 
 void UITroopDetailsExpandItem::SetTroopDetailsGroup(const TroopDetailsGroup& group) {
     m_TroopDetailsGroup = group;
-    SysPluginLord::QueryLordDetail(group.m_PlayerID, CoreCallback<&UITroopDetailsExpandItem::OnRespQueryLordDetail>);
+    Unawaited(SysPluginLord::QueryLordDetail(group.m_PlayerID,
+                                             CoreCallback<&UITroopDetailsExpandItem::OnRespQueryLordDetail>));
     m_PrevData = m_Data;
     ObjectToData(ChangeTroopDetailsGroupToData(group));
     SetExpandItem(m_Data);

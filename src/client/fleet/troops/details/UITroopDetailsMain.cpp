@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/core_bridge/CoreCalls.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
@@ -106,7 +107,8 @@ void UITroopDetailsMain::OnRespQueryLordDetail() {
 void UITroopDetailsMain::QueryLordDetails() {
     if (!m_TroopDetailsGroupMap) return;
     for (const auto& [key, group] : *m_TroopDetailsGroupMap)
-        SysPluginLord::QueryLordDetail(group.m_PlayerID, CoreCallback<&UITroopDetailsMain::OnRespQueryLordDetail>);
+        Unawaited(
+            SysPluginLord::QueryLordDetail(group.m_PlayerID, CoreCallback<&UITroopDetailsMain::OnRespQueryLordDetail>));
 }
 
 // Starting

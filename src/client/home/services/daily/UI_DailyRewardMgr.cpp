@@ -8,6 +8,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginDailyReward.h"
@@ -401,7 +402,8 @@ void UI_DailyRewardMgr::OnClickItemBtn(int slot) {
     // One claim at a time: until its answer comes the slots' Claim take no other, and show it.
     if (std::exchange(m_Claiming, true)) return;
     ShowClaiming(true);
-    SysPluginDailyReward::RewardDaily(slot, CoreCallback<&UI_DailyRewardMgr::OnGetDailyRewardBack>);
+    if (!SentOrTold(SysPluginDailyReward::RewardDaily(slot, CoreCallback<&UI_DailyRewardMgr::OnGetDailyRewardBack>)))
+        ShowClaiming(m_Claiming = false);
 }
 
 void UI_DailyRewardMgr::ShowClaiming(bool claiming) {

@@ -5,6 +5,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/home/services/daily/UI_DailyRewardMgr.h"
 #include "client/shop/older_mall/GiftPackageWindow.h"
@@ -105,7 +106,8 @@ void UI_DailyRewardMgr::OnClickPackageMoreBtn(int giftId) {
 
 void UI_DailyRewardMgr::OnClickPackageBuyBtn(int giftId) {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    SysPluginMall::Instance()->Mall_Buy(giftId, Action<int, int, int>(&UI_DailyRewardMgr::OnCallBackMallBuy));
+    SentOrTold(
+        SysPluginMall::Instance()->Mall_Buy(giftId, Action<int, int, int>(&UI_DailyRewardMgr::OnCallBackMallBuy)));
 }
 
 void UI_DailyRewardMgr::OnCallBackMallBuy(int result, int, int) {

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -77,7 +78,7 @@ void ChangeHousePanel::OnDestroyed() {
 }
 
 void ChangeHousePanel::RequestStore() {
-    SysPluginExchangeData::GetTokenStore(CoreCallback<&ChangeHousePanel::isSendSuccess>);
+    if (!SentOrTold(SysPluginExchangeData::GetTokenStore(CoreCallback<&ChangeHousePanel::isSendSuccess>))) return;
     Container->SetActive(false);
     TimeoutManager::Instance().StartTimeout(true);
 }

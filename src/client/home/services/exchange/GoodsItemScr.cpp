@@ -5,6 +5,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginExchangeData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -165,5 +166,5 @@ void GoodsItemScr::_onExBtnClick() {
 
 void GoodsItemScr::Exchange(std::vector<int>, int count) {
     if (count < 1) return;
-    SysPluginExchangeData::Exchange(m_tradeData.m_ID, count, _callBack);
+    SentOrTold(SysPluginExchangeData::Exchange(m_tradeData.m_ID, count, _callBack));
 }
