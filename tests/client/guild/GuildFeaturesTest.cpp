@@ -25,6 +25,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Strings.h"
@@ -417,6 +418,36 @@ TEST(GuildHelp, RequestsGoByTheirEarliestExpiryAndNameTheQueueTheyAreFor) {
     EXPECT_FALSE(UI_Guild_Help_AssisitancePage::IsTransport(march));
     march.res_value = {0, 2'000'000, 0, 0};
     EXPECT_TRUE(UI_Guild_Help_AssisitancePage::IsTransport(march));
+}
+
+// A transport to a member begins with lookups of the member's base and the player's. One that finds nobody says so,
+// and every member's Transport still works after it; it stood dead for the rest of the session.
+TEST_F(GuildFeatures, ATransportToAMemberWhomTheMapDoesNotKnowSaysSoAndTheNextOneGoesAhead) {
+    driver.Core("SetBuilding", {"111", "5"});
+    int64_t mate = 0;
+    for (int i = 0; i < SysPluginGuild::GetGuildMemberCount() && mate == 0; ++i) {
+        const int64_t id = SysPluginGuild::GetGuildMemberDataByIndex(i)->player_id;
+        if (id != SysPluginPlayer::GetUserID()) mate = id;
+    }
+    ASSERT_NE(mate, 0);
+    const Ref<Node> node = LoadPart(UI_Guild_Help_TransportPage::kMemberPath)->Clone(Host().GetNode());
+    const Ref<GuildMemberItem> row = node->Child<GuildMemberItem>(".");
+    row->SetUp();
+    const auto sendTo = [&](int64_t member) {
+        GuildMemberItemData shown{.btnType = GuildMemberItemData::TRANSPORT, .showBtn = true};
+        shown.guildMemberInfo.player_id = member;
+        row->data = shown;
+        row->OnDataChange();
+        row->Child<SingleLineButton>("Button/SingleLineButton")->OnClickBtn();
+    };
+    sendTo(mate + 1000);
+    driver.Play("expect \"The target is no longer there.\"");
+    EXPECT_FALSE(GuildManager::data.isWaitUserDetail);
+    driver.Play("wait 3");
+    sendTo(mate);
+    driver.Play("until \"Transport > TitleBg01/TitleLabel\" Transport");
+    EXPECT_EQ(GuildManager::data.selected_player_id, mate);
+    EXPECT_FALSE(GuildManager::data.isWaitUserDetail);
 }
 
 TEST_F(GuildFeatures, TheHelpWindowCountsHelpsAgainstTheLimitAndHasNobodyToHelpWithoutOthersRequests) {

@@ -3,6 +3,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -23,6 +24,7 @@
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/portraits/PlayerAvatar.h"
 #include "client/ui/widgets/portraits/PlayerInfo.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 
@@ -32,7 +34,7 @@ REGISTER_COMPONENT(GuildMemberItem);
 namespace {
 
 constexpr TextId kManage{208110001}, kTransport{203100001}, kMail{208100002}, kJoin{201020009};
-constexpr TextId kBuildFirst{199000020}, kOtherMap{248}, kTransportsBusy{203100008};
+constexpr TextId kBuildFirst{199000020}, kOtherMap{248}, kTransportsBusy{203100008}, kNobodyThere{999990540};
 constexpr int kPortType = 111, kTransportTroop = 2, kMailDepth = 700;
 
 std::string Address(const GuildMemberItemData& data) {
@@ -149,25 +151,46 @@ void GuildMemberItem::OnClickTransportBtn_() {
         return;
     }
     GuildManagerData& data = GuildManager::data;
-    if (data.isWaitUserDetail) return;
-    data.isWaitUserDetail = true;
-    data.selected_player_id = shown_.guildMemberInfo.player_id;
-    SysPluginGalaxy::QueryUserDetail(data.selected_player_id, CoreCallback<&GuildMemberItem::OnMemberDetail_>);
+    // One pair of lookups at a time. They go under the command wait, which the last answer, a refusal or a lost
+    // connection ends, and with it the lookups that the connection took along.
+    if (data.isWaitUserDetail && SysPluginNet::CommandUnderWay()) return;
+    const int64_t member = shown_.guildMemberInfo.player_id;
+    data.selected_player_id = member;
+    data.isWaitUserDetail = SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([member] {
+        return SysPluginGalaxy::QueryUserDetail(member, CoreCallback<&GuildMemberItem::OnMemberDetail_>);
+    });
+    // Not sent, it left no wait running.
+    if (!data.isWaitUserDetail && !Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+}
+
+void GuildMemberItem::EndLookup_() {
+    GuildManager::data.isWaitUserDetail = false;
+    if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
+}
+
+void GuildMemberItem::FailLookup_() {
+    EndLookup_();
+    if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
 }
 
 void GuildMemberItem::OnMemberDetail_() {
     const Maybe<QueryUserDetailInfo> detail = SysPluginGalaxy::GetQueryUserDetailInfo();
-    if (!detail) return;
+    // A member whom the map does not know has no base to send to.
+    if (!detail) {
+        EndLookup_();
+        return Msg::Show(kNobodyThere);
+    }
     GuildManager::data.targetMapID = detail->map_id;
-    SysPluginGalaxy::QueryUserDetail(SysPluginPlayer::GetUserID(), CoreCallback<&GuildMemberItem::OnOwnDetail_>);
+    if (!SysPluginGalaxy::QueryUserDetail(SysPluginPlayer::GetUserID(), CoreCallback<&GuildMemberItem::OnOwnDetail_>))
+        FailLookup_();
 }
 
 void GuildMemberItem::OnOwnDetail_() {
     const Maybe<QueryUserDetailInfo> detail = SysPluginGalaxy::GetQueryUserDetailInfo();
-    if (!detail) return;
+    if (!detail) return FailLookup_();
+    EndLookup_();
     GuildManagerData& data = GuildManager::data;
     data.selfMapID = detail->map_id;
-    data.isWaitUserDetail = false;
     if (data.targetMapID != data.selfMapID) return Msg::Show(kOtherMap);
     if (!UI_Fun_Freight::instance) {
         if (GalaxyMain::instance) GalaxyMain::instance->ShowPopUpTool(false);

@@ -60,6 +60,11 @@ private:
     void OnClickTransportBtn_();
     static void OnMemberDetail_();
     static void OnOwnDetail_();
+    /// Ends the lookups of a transport's two ends, and with them the command wait.
+    static void EndLookup_();
+    /// The same for a second lookup that could not be sent or found no base of the player's: it is told, unless the
+    /// lost connection was.
+    static void FailLookup_();
 
     GuildMemberParts parts_;
     Ref<SingleLineButton> btnCtrl_;
