@@ -268,7 +268,8 @@ TEST_F(TroopScene, TheAutoReloadSwitchIsFreedByEveryAnswer) {
     EXPECT_TRUE(Format_Manager::GetAutoReloadByID(OnlyTroop().troopinfo_plugin->troop_id));
 
     driver.Core("RefuseNext", {});
-    driver.Play("tap Auto_Charge/BG\nexpect \"AutoReload Server Fail:*\"\nwait 1");
+    // A refusal is told in its own words, not as a code.
+    driver.Play("tap Auto_Charge/BG\nexpect \"That is not possible right now.\"\nwait 1");
     EXPECT_FALSE(List()->IsAutoTweening()) << "a refusal frees the switch";
     driver.Play("tap Auto_Charge/BG\nwait 1\nabsent Auto_Charge/charge_on");
     EXPECT_FALSE(Format_Manager::GetAutoReloadByID(OnlyTroop().troopinfo_plugin->troop_id));
@@ -320,6 +321,11 @@ TEST_F(TroopScene, TheOfferedNameIsKeptWhileATypedSignIsRefused) {
 
     driver.Play("tap Btn_Edit_Name\nuntil Input_Field\ntap Input_Field\nkey ctrl+a\nkey backspace\ntype Troop#9");
     driver.Play("tap Content/Btn_Done\nexpect \"Names may not hold spaces or punctuation.\"");
+
+    // A rename that the game refuses says so in words, not as a code, and the troop keeps its name.
+    driver.Play("tap Input_Field\nkey ctrl+a\nkey backspace\ntype Nine");
+    driver.Core("RefuseNext", {});
+    driver.Play("tap Content/Btn_Done\nexpect \"That is not possible right now.\"\nexpect Troop_Name \"Troop#1\"");
 }
 
 TEST(SavedTroops, HoldOneShipAtEachPlaceAndNeedShipsAndCaptains) {

@@ -22,6 +22,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
@@ -44,9 +45,6 @@ constexpr TextId kRenameTitle{91}, kRenameTips{92}, kUnnamed{93}, kRenameWarning
 constexpr TextId kEditIcon{900038}, kBusyRename{900703}, kIllegalName{900743};
 constexpr TextId kPowerHint{101000025}, kCostHint{101000033}, kCaptainHint{101000030}, kShipsHint{101000031};
 constexpr std::string_view kEditSprite = "icon_900414", kTonnageIcon = "icon_tonnage", kShipsIcon = "icon_ship";
-constexpr std::string_view kAutoReloadNotSent = "AutoReloadChange C++ Fail";
-constexpr std::string_view kAutoReloadFailed = "AutoReload Server Fail:";
-constexpr std::string_view kRenameFailed = "EditTroopName Server Fail:";
 constexpr float kBattlePoll = 0.25f, kGridDelay = 0.002f;
 constexpr int kInBattle = 2;
 
@@ -401,20 +399,22 @@ void UI_Format_List_Page::AutoChargeClick(Ref<Node>) {
     const int troop = selected_info.troopinfo_plugin->troop_id;
     const int wanted = selected_info.troopinfo_plugin->autoReload == 1 ? 0 : 1;
     if (!SysPluginFormat::SetAutoReload(troop, wanted, CoreCallback<&UI_Format_List_Page::SetAutoReloadResult>))
-        return Msg::Show(std::string(kAutoReloadNotSent));
+        return Msg::ShowResult(GameResult::BASIC_FAIL);
     // Switching off waits for its answer, which frees the switch whatever it says.
     if (wanted == 0) ShowSwitchWaits(true);
     ChangeReloadID = troop;
 }
 
 void UI_Format_List_Page::SetAutoReloadResult(int result) {
-    if (result != kResultSuccess) Msg::Show(engine::Compose("{0}{1}", kAutoReloadFailed, result));
+    // A refusal is told in the words of its result, not by its number.
+    if (result != kResultSuccess) Msg::ShowResult(result);
     if (AutoReload_cb) AutoReload_cb(result);
 }
 
 void UI_Format_List_Page::RefreshAutoReload(int result) {
     ShowSwitchWaits(false);
-    if (Msg::ShowIfLost(result) || result != kResultSuccess) return;
+    // A refusal, a lost connection among them, was told as it came.
+    if (result != kResultSuccess) return;
     Format_Manager::Instance().RefreshTroopDataByID(ChangeReloadID);
     if (ChangeReloadID != GetCurrentTroopId()) return;
     selected_info = Format_Manager::GetTroopInfoByID(ChangeReloadID);
@@ -474,7 +474,7 @@ void UI_Format_List_Page::InitByAutoCharge(bool isAuto) {
 }
 
 void UI_Format_List_Page::ReloadShip(int result, int troop_id) {
-    if (result != kResultSuccess) return Msg::Show(engine::Compose("{0}{1}", kAutoReloadFailed, result));
+    if (result != kResultSuccess) return Msg::ShowResult(result);
     if (ReloadShipCB) ReloadShipCB(result, troop_id);
 }
 
@@ -543,7 +543,7 @@ void UI_Format_List_Page::EditWindowCloseClick(Ref<Node>) {
 }
 
 void UI_Format_List_Page::EditTroopNameResult(int result) {
-    if (result != kResultSuccess) return Msg::Show(engine::Compose("{0}{1}", kRenameFailed, result));
+    if (result != kResultSuccess) return Msg::ShowResult(result);
     if (Edit_name_cb) Edit_name_cb(result);
 }
 
