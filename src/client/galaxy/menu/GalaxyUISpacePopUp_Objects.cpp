@@ -183,6 +183,8 @@ void GalaxyUISpacePopUp::ShowRes(int mapID, const MapObjectData& rssData, const 
     currPlayer = player;
     currTargetName = resName;
     m_currOwnerID = rssData.occupant_id;
+    // A field is no monster: its Attack goes for the gatherer, not on a hunt.
+    for (const Ref<Node>& panel : listMonster) ShowIfPresent(panel, false);
 
     if (m_Type1ResSpriteObj) {
         ShowIfPresent(m_Type1ResSpriteObj, true);
