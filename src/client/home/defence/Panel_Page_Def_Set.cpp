@@ -292,6 +292,9 @@ void Panel_Page_Def_Set::EndDrag() {
 }
 
 void Panel_Page_Def_Set::Set_HOME_DEF() {
+    // Save stands grey while the places are as saved: there is nothing to send.
+    RefreshConfirmButton();
+    if (!_Modify) return;
     SetMode(UI_Mode::MODE_SEND_REQ);
     SysPluginShip::GetDefTroop(CoreCallback<&Panel_Page_Def_Set::_SetHomeDef_GetDefData_Callback>);
 }
