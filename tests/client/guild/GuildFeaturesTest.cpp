@@ -421,7 +421,8 @@ TEST(GuildHelp, RequestsGoByTheirEarliestExpiryAndNameTheQueueTheyAreFor) {
 }
 
 // A transport to a member begins with lookups of the member's base and the player's. One that finds nobody says so,
-// and every member's Transport still works after it; it stood dead for the rest of the session.
+// and every member's Transport still works after it, as after one that a dropped connection took along; they left it
+// dead for the rest of the session.
 TEST_F(GuildFeatures, ATransportToAMemberWhomTheMapDoesNotKnowSaysSoAndTheNextOneGoesAhead) {
     driver.Core("SetBuilding", {"111", "5"});
     int64_t mate = 0;
@@ -444,6 +445,11 @@ TEST_F(GuildFeatures, ATransportToAMemberWhomTheMapDoesNotKnowSaysSoAndTheNextOn
     driver.Play("expect \"The target is no longer there.\"");
     EXPECT_FALSE(GuildManager::data.isWaitUserDetail);
     driver.Play("wait 3");
+    // A lookup whose answer the connection takes along ends with it.
+    sendTo(mate);
+    driver.Core("DropConnection");
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    driver.Wait(3);
     sendTo(mate);
     driver.Play("until \"Transport > TitleBg01/TitleLabel\" Transport");
     EXPECT_EQ(GuildManager::data.selected_player_id, mate);
