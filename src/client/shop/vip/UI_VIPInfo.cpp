@@ -344,7 +344,8 @@ void UI_VIPInfo::GetVipLimitReward(int) {
     ShopInfoMgr::RegisterOnItemBuyCallback(pack->m_ID,
                                            Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy));
     if (!ShopInfoMgr::BuySDK(m_currVipData.m_CashPack)) return TimeoutManager::Instance().CancelTimeout(true);
-    if (const Ref<UI_VIP_Page> current = PageOf(VipLV)) current->LimitReward()->SetButtonState(2);
+    if (const Ref<UI_VIP_Page> bought = PageOf(m_BuyVipLv))
+        bought->LimitReward()->SetButtonState(UI_VIP_Reward::kBuying);
 }
 
 void UI_VIPInfo::OnCallBackOrderItem(int result, int) {
@@ -360,7 +361,8 @@ void UI_VIPInfo::OnCallBackOrderItem(int result, int) {
         return;
     }
     if (window) {
-        if (const Ref<UI_VIP_Page> current = window->PageOf(window->VipLV)) current->LimitReward()->SetButtonState(0);
+        if (const Ref<UI_VIP_Page> bought = window->PageOf(window->m_BuyVipLv))
+            bought->LimitReward()->SetButtonState(0);
     }
     TimeoutManager::Instance().CancelTimeout(true);
 }
@@ -369,7 +371,8 @@ void UI_VIPInfo::OnGooglePaymentFinish(const std::string& result) {
     ShopInfoMgr::OnPaymentFinished(result);
     if (result != "false") return;
     if (const Ref<UI_VIPInfo> window = instance) {
-        if (const Ref<UI_VIP_Page> current = window->PageOf(window->VipLV)) current->LimitReward()->SetButtonState(0);
+        if (const Ref<UI_VIP_Page> bought = window->PageOf(window->m_BuyVipLv))
+            bought->LimitReward()->SetButtonState(0);
     }
     TimeoutManager::Instance().CancelTimeout(true);
 }

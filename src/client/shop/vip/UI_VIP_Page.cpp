@@ -30,7 +30,7 @@ constexpr TextId kFreeTitle{200020008}, kPackTitle{200020007}, kTake{100004005},
 constexpr TextId kTaken{100004006}, kBought{200020009}, kFreeLocked{200020005}, kPackLocked{200020006};
 constexpr TextId kBuffTitle{200020004}, kFreePassed{200020019};
 
-enum State { kOpen = 0, kDone = 1, kClosed = 2 };
+enum State { kOpen = 0, kDone = 1, kClosed = 2, kBuying = UI_VIP_Reward::kBuying };
 
 }  // namespace
 
@@ -99,6 +99,12 @@ void UI_VIP_Reward::SetButtonState(int state) {
                                                 UI_VIPInfo::instance->ReceiveVipGift(m_RewardType, m_VipLv);
                                             }
                                         }};
+    } else if (state == kBuying) {
+        // A pack whose purchase waits for its answer keeps its price, grey, and takes no tap meanwhile.
+        m_BtnReceive->SetActive(true);
+        m_HintReceive->SetActive(false);
+        m_ReceiveBtnCtrl->SetStatus(ButtonEnum::GRAY);
+        m_ReceiveBtnCtrl->OnClickBtn = nullptr;
     } else if (state == kDone) {
         m_BtnReceive->SetActive(false);
         m_HintReceive->SetActive(true);

@@ -14,10 +14,12 @@ class Table;
 }  // namespace ui
 class SingleLineButton;
 
-/// One reward of a VIP level's page: the level's free daily gift or its pack, in one of three looks: 0 open, 1 done,
-/// 2 closed (locked, or the pack being bought).
+/// One reward of a VIP level's page: the level's free daily gift or its pack, in one of four looks: 0 open, 1 done,
+/// 2 closed (locked), 3 the pack being bought.
 class UI_VIP_Reward : public engine::Component {
 public:
+    static constexpr int kBuying = 3;
+
     void SetUp(int vipLv, bool isFree, int state);
     void SetButtonState(int state);
     void SetTime(const std::string& timeStr);
