@@ -360,6 +360,8 @@ void UI_VIPInfo::OnCallBackOrderItem(int result, int) {
         VYXGameSDK::BuyItem(std::to_string(cash.m_CashID));
         return;
     }
+    // A refused order is told, as the shop's are, and the pack is there to buy again.
+    if (result != GameResult::BASIC_SUCCESS) VYXGameSDK::ShowCannotBuyPurchase();
     if (window) {
         if (const Ref<UI_VIP_Page> bought = window->PageOf(window->m_BuyVipLv))
             bought->LimitReward()->SetButtonState(0);
