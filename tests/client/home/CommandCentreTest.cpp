@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "driver/Driver.h"
+#include "harness/TemporaryDataFolder.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -96,6 +98,25 @@ TEST(CommandCentreFleet, AShipInTheShipyardOnlyIsNotListedUnderTroopsAndFewerIco
 
     fleet->SelectTab(Tab::Factory);
     EXPECT_EQ(shownIcons(), 2);
+}
+
+// Each figure of the fleet page is one sentence of the player's language with the numbers in it, so that the
+// language sets them where it writes them: Japanese puts them straight after its wide colon, as its other captions do.
+TEST(CommandCentreFleet, TheFiguresAreWrittenAsTheirLanguageWritesThem) {
+    for (const auto& [language, power, repair] : std::vector<std::array<std::string, 3>>{
+             {"EN", "Combat power: 4,200", "Under repair (t): 0/500"}, {"JP", "戦力：4,200", "修理中(t)：0/500"}}) {
+        const TemporaryDataFolder data;
+        Driver::ChooseLanguage(data.Path(), language);
+        GameOptions options;
+        options.dataDir = data.Path();
+        Driver driver(options);
+        driver.Play("until \"MainUI Root\"\n wait 2");
+        FlowMgr::instance->ShowCommandCenterScene();
+        driver.Play("until Top04\n wait 0.5");
+        engine::FindComponentInWorld<UICommandCenterMain>()->OnClickTab(2, 2);
+        driver.ExpectText("ForceInformation/Lab_Marching", power);
+        driver.ExpectText("ForceInformation/Lab_MaintenanceShip", repair);
+    }
 }
 
 }  // namespace

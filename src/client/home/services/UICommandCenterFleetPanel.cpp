@@ -131,15 +131,12 @@ void UICommandCenterFleetPanel::SetData() {
         total += all;
     }
 
-    SetTextIfPresent(m_LabelTotalStreangth, Format::GetTextData(kTotal) + Grouped(total));
-    SetTextIfPresent(m_LabelMarching,
-                     Format::GetTextData(kCombatPoints) + Format::LongValueFormat(static_cast<int64_t>(combatPoints)));
-    SetTextIfPresent(
-        m_LabelForceStrength,
-        Format::GetTextData(kTroops) + fmt::format("{}/{}", SysPluginShip::GetTroopTypeCount(kFleetTroops), limit));
-    SetTextIfPresent(m_LabelMaintenanceShip,
-                     Format::GetTextData(kRepairing) + fmt::format("{}/{}", SysPluginShip::GetShipTonFixingCount(),
-                                                                   SysPluginShip::GetMaxFixShipTon()));
+    SetTextIfPresent(m_LabelTotalStreangth, Format::Text(kTotal, Grouped(total)));
+    SetTextIfPresent(m_LabelMarching, Format::Text(kCombatPoints, Format::LongValueFormat(combatPoints)));
+    SetTextIfPresent(m_LabelForceStrength,
+                     Format::Text(kTroops, SysPluginShip::GetTroopTypeCount(kFleetTroops), limit));
+    SetTextIfPresent(m_LabelMaintenanceShip, Format::Text(kRepairing, SysPluginShip::GetShipTonFixingCount(),
+                                                          SysPluginShip::GetMaxFixShipTon()));
     OnTabValueChanged();
 }
 
