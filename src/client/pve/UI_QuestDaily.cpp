@@ -210,6 +210,7 @@ void UI_QuestDaily::ShowPage(bool bShow, bool bRefreshData) {
         ready = ready || row.State() == QuestInfo::STATE_REWARD;
         m_DQ_List.push_back(std::move(row));
     }
+    m_RewardWaiting = ready;
     UI_QuestMgr::ShowCollectAll(m_Btn_GainAllReward, ready);
     std::ranges::stable_sort(m_DQ_List, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
     ShowIfPresent(m_EmptyObj, m_DQ_List.empty());
@@ -220,7 +221,7 @@ void UI_QuestDaily::ShowPage(bool bShow, bool bRefreshData) {
 }
 
 void UI_QuestDaily::OnGainAllReward(Ref<Node>) {
-    if (!SysPlugin::instance || !SysPlugin::instance->Quest) return;
+    if (!m_RewardWaiting || !SysPlugin::instance || !SysPlugin::instance->Quest) return;
     SentOrTold(SysPlugin::instance->Quest->QuestAllReward(
         QuestType::QUEST_DAILY, SyspluginQuest::RewardCallback::Ownerless([](int id, std::span<const int> gained) {
             if (SysPlugin::instance && SysPlugin::instance->Quest)

@@ -73,6 +73,8 @@ private:
     std::vector<Ref<UIDQ_ActivityProgressRate>> m_UIDQ_ActivityProgressRates;
     Ref<ui::ProgressBar> m_PB_DQ_ActivityProgress;
     Ref<Node> m_Btn_GainAllReward, m_EmptyObj;
+    /// Whether a daily quest has its reward waiting: Claim all stands grey, and claims nothing, while none has.
+    bool m_RewardWaiting = false;
     Ref<InfiniteScrollView> m_ScrollView;
     bool scrollViewSetUp_ = false;
     std::vector<int> listChallengeData;
