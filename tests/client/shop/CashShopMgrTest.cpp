@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/ShopParts.h"
 #include "client/shop/cash_shop/UIShopInfoBundleItem.h"
 #include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -177,14 +178,55 @@ TEST_F(CashShopMgr, AnOrderAcceptedAfterItsPageClosedEndsThePurchase) {
     EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), kSmallGems);
 }
 
+// A second order refused while the first waits for its answer takes none of the first's answers: the answer goes to
+// the page that ordered, which pays for its own pack, where the page refused heard it and paid for its pack instead.
+// The shop's prices, offers, month cards and growth fund order through `OrderPack`, the VIP window directly.
+TEST_F(CashShopMgr, ARefusedOrderLeavesTheAnswersOfTheOrderWaiting) {
+    std::vector<std::string> heard;
+    const auto page = [&](std::string name) {
+        return std::pair{Action<int, int>::Ownerless([&heard, name](int result, int pack) {
+                             heard.push_back(fmt::format("{} order {} {}", name, pack, result));
+                         }),
+                         Action<int, int, int>::Ownerless([&heard, name](int result, int pack, int) {
+                             heard.push_back(fmt::format("{} delivery {} {}", name, pack, result));
+                         })};
+    };
+    const auto viaOrderPack = [](int pack, auto answers) {
+        return shop_parts::OrderPack(pack, answers.first, answers.second);
+    };
+    const auto viaVip = [](int pack, auto answers) { return ShopInfoMgr::BuySDK(pack, answers.first, answers.second); };
+    using Order = std::function<bool(int, std::pair<Action<int, int>, Action<int, int, int>>)>;
+    const struct {
+        const char* what;
+        Order first, second;
+        int firstPack, secondPack;
+    } cases[] = {
+        {"a price, then the VIP pack", viaOrderPack, viaVip, kSmallGems, kBigGems},
+        {"the VIP pack, then a price", viaVip, viaOrderPack, kBigGems, kSmallGems},
+        {"a month card, then the growth fund", viaOrderPack, viaOrderPack, kMonthlySupply, kBigGems},
+        {"an offer, then the same pack elsewhere", viaOrderPack, viaOrderPack, kSmallGems, kSmallGems},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopInfoMgr::Reset();
+        heard.clear();
+        ASSERT_TRUE(c.first(c.firstPack, page("first")));
+        EXPECT_FALSE(c.second(c.secondPack, page("second")));
+        ShopInfoMgr::OnItemOrder(kResultSuccess, c.firstPack);
+        ShopInfoMgr::OnItemOrder(kResultSuccess, c.firstPack);
+        ShopInfoMgr::OnItemBuy(kResultSuccess, c.firstPack, 0);
+        EXPECT_THAT(heard, ElementsAre(fmt::format("first order {} {}", c.firstPack, kResultSuccess),
+                                       fmt::format("first delivery {} {}", c.firstPack, kResultSuccess)));
+    }
+}
+
 // An order that the lost connection keeps from being sent is answered as one that it took with it: the page that
 // ordered hears so, and the shop takes the next order, where it stayed for half a minute with a purchase in flight.
 TEST_F(CashShopMgr, AnOrderThatCannotBeSentIsToldAsLostAndLeavesNoPurchaseInFlight) {
     std::vector<int> orders;
-    ShopInfoMgr::RegisterOnItemOrderCallback(
-        Action<int, int>::Ownerless([&](int result, int) { orders.push_back(result); }));
     Offline("DropConnection");
-    EXPECT_FALSE(ShopInfoMgr::BuySDK(kSmallGems));
+    EXPECT_FALSE(ShopInfoMgr::BuySDK(kSmallGems,
+                                     Action<int, int>::Ownerless([&](int result, int) { orders.push_back(result); })));
     EXPECT_THAT(orders, ElementsAre(GameResult::CONNECTION_LOST));
     EXPECT_FALSE(Mgr().IsPurchaseInFlight());
     EXPECT_EQ(Mgr().g_CurrBuyingMallCashPackDataID(), 0);

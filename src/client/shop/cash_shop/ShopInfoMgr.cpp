@@ -245,7 +245,7 @@ void ShopInfoMgr::EndPurchase() {
     m_InFlight = false;
 }
 
-bool ShopInfoMgr::BuySDK(int mallCashPackDataID) {
+bool ShopInfoMgr::BuySDK(int mallCashPackDataID, Action<int, int> onOrder, Action<int, int, int> onDelivery) {
     ShopInfoMgr& self = Instance();
     if (self.IsPurchaseInFlight()) {
         engine::Log::Info("Pack {} is not ordered: pack {} is still being bought", mallCashPackDataID,
@@ -256,6 +256,10 @@ bool ShopInfoMgr::BuySDK(int mallCashPackDataID) {
         engine::Log::Info("Pack {} is not ordered: a pack was delivered a moment ago", mallCashPackDataID);
         return false;
     }
+    // Only an order that goes takes the slots: a refused one leaves them to the purchase still waiting for its answer.
+    TheSlots().onItemOrder = std::move(onOrder);
+    if (onDelivery) TheSlots().onItemBuy[mallCashPackDataID] = std::move(onDelivery);
+    self.m_OrderedPackID = mallCashPackDataID;
     if (self.m_CurrBuyingMallCashPackDataID == 0) self.m_CurrBuyingMallCashPackDataID = mallCashPackDataID;
     self.m_InFlight = true;
     self.m_InFlightSince = engine::Time::Real();
@@ -279,7 +283,10 @@ void ShopInfoMgr::BuyNormal(int mallCashPackDataID) {
 
 void ShopInfoMgr::OnItemOrder(int result, int id) {
     engine::Log::Info("The order of pack {} answers {}", id, result);
-    const Action<int, int> callback = TheSlots().onItemOrder;
+    // Each order has one answer, and it is for the page that placed that order, not for whichever ordered last.
+    if (id != std::exchange(Instance().m_OrderedPackID, 0))
+        return engine::Log::Info("The answer for pack {} comes while no order of it waits", id);
+    const Action<int, int> callback = std::exchange(TheSlots().onItemOrder, nullptr);
     // A refused order charged nothing; an accepted one whose page has closed meanwhile starts no payment. Either way
     // nothing is being bought any more.
     if (result != kResultSuccess || !callback) {

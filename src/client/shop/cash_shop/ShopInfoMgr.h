@@ -68,7 +68,8 @@ public:
     static void RegisterOnReflashResouceCountCallback(Action<> callback);
     static void RegisterOnRefreshReceiveBtnCallback(Action<bool, bool> callback);
     static void RegisterOnRefreshShopBeforeGetRewardCallback(Action<> callback);
-    /// The one slot for the answer to the next order: result and pack.
+    /// The one slot for the answer to the order on its way: result and pack. A page that closes hands it over or
+    /// clears it.
     static void RegisterOnItemOrderCallback(Action<int, int> callback);
     /// The answer to the delivery of one cash pack: result, pack and drop group.
     static void RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> callback);
@@ -89,8 +90,11 @@ public:
         m_MallRequest.Reset();
     }
 
-    /// Orders a cash pack for real money. False, with nothing sent, while another purchase is in flight.
-    static bool BuySDK(int mallCashPackDataID);
+    /// Orders a cash pack for real money. False, with nothing sent, while another purchase is in flight. Only an order
+    /// sent takes the order slot for `onOrder` and the pack's delivery for `onDelivery` (when given); the answer goes
+    /// to them alone.
+    static bool BuySDK(int mallCashPackDataID, Action<int, int> onOrder = nullptr,
+                       Action<int, int, int> onDelivery = nullptr);
     /// Buys a pack with credits, without a store payment.
     void BuyNormal(int mallCashPackDataID);
     /// Each buyer's payment callback reports here first, so that a cancelled payment frees the purchase.
@@ -145,6 +149,8 @@ private:
     void EndPurchase();
 
     int m_CurrBuyingMallCashPackDataID = 0;
+    /// The pack whose order waits for its answer; 0 when none.
+    int m_OrderedPackID = 0;
     /// The last request for the mall, until an answer has served it.
     Maybe<MallRequest> m_MallRequest;
     bool m_InFlight = false;

@@ -134,9 +134,7 @@ void ShowReward(const std::vector<int>& items, const std::vector<int>& counts) {
 
 bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery) {
     TimeoutManager::Instance().StartTimeout(true);
-    ShopInfoMgr::RegisterOnItemOrderCallback(std::move(onOrder));
-    ShopInfoMgr::RegisterOnItemBuyCallback(packId, std::move(onDelivery));
-    if (ShopInfoMgr::BuySDK(packId)) return true;
+    if (ShopInfoMgr::BuySDK(packId, std::move(onOrder), std::move(onDelivery))) return true;
     TimeoutManager::Instance().CancelTimeout(true);
     return false;
 }

@@ -63,8 +63,9 @@ void DropItems(int dropGroup, std::vector<int>& items, std::vector<int>& counts)
 void SplitPairs(std::span<const int> pairs, std::vector<int>& items, std::vector<int>& counts);
 void ShowReward(const std::vector<int>& items, const std::vector<int>& counts);
 
-/// A buyer's first step: the veil, its two answers registered with the cash-shop manager, and the order. False, with
-/// the veil down again, when the manager refuses it.
+/// A buyer's first step: the veil and the order, whose two answers go to `onOrder` and `onDelivery` once the
+/// cash-shop manager has sent it. False, with the veil down again and the answers of another order left as they were,
+/// when the manager refuses it.
 bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery);
 /// After the order: pays for the pack in the store. The manager hears how the payment ended, then `onPaid`.
 void PayInStore(int packId, Action<const std::string&> onPaid);

@@ -340,18 +340,17 @@ void UI_VIPInfo::GetVipLimitReward(int) {
     const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(m_currVipData.m_CashPack);
     if (!pack) return;
     TimeoutManager::Instance().StartTimeout(true);
-    ShopInfoMgr::RegisterOnItemOrderCallback(Action<int, int>::Ownerless(&UI_VIPInfo::OnCallBackOrderItem));
-    ShopInfoMgr::RegisterOnItemBuyCallback(pack->m_ID,
-                                           Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy));
-    if (!ShopInfoMgr::BuySDK(m_currVipData.m_CashPack)) return TimeoutManager::Instance().CancelTimeout(true);
+    if (!ShopInfoMgr::BuySDK(pack->m_ID, Action<int, int>::Ownerless(&UI_VIPInfo::OnCallBackOrderItem),
+                             Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy)))
+        return TimeoutManager::Instance().CancelTimeout(true);
     if (const Ref<UI_VIP_Page> bought = PageOf(m_BuyVipLv))
         bought->LimitReward()->SetButtonState(UI_VIP_Reward::kBuying);
 }
 
-void UI_VIPInfo::OnCallBackOrderItem(int result, int) {
+void UI_VIPInfo::OnCallBackOrderItem(int result, int id) {
     const Ref<UI_VIPInfo> window = instance;
     if (result == GameResult::BASIC_SUCCESS && window) {
-        const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(window->m_currVipData.m_CashPack);
+        const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(id);
         const CashData cash = SysPluginMall::GetCashData(pack ? pack->m_CashDataID : 0);
         if (VYXSDKResponse::instance) {
             VYXSDKResponse::instance->OnGooglePaymentCallback =
