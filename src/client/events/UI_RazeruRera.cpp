@@ -15,6 +15,7 @@
 #include "client/hud/touch/TouchBase.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -299,9 +300,15 @@ void UI_RazeruRera::OnBuyRazeruReraClick() {
         VYXGameSDK::ShowCannotBuyPurchase();
         return;
     }
+    // The pass is bought as the shop's packs are, one purchase at a time, and hears only its own order's answer. Its
+    // delivery ends the purchase; the window hears of the pass from the core's notice.
     TimeoutManager::Instance().StartTimeout(true);
-    if (!SentOrTold(SysPluginMall::Instance()->Mall_BuySDK(RAZERURERA_MALLCASHPACKDATA_ID, OrderHandler())))
-        TimeoutManager::Instance().CancelTimeout();
+    if (!ShopInfoMgr::BuySDK(RAZERURERA_MALLCASHPACKDATA_ID, OrderHandler(),
+                             Action<int, int, int>::Ownerless([](int, int, int) {}))) {
+        TimeoutManager::Instance().CancelTimeout(true);
+        if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
+        return;
+    }
     RefreshPurchaseBtn(false);
 }
 
@@ -324,6 +331,7 @@ void UI_RazeruRera::OnCallBackBuyRazeruRera_SDK(int result, int) {
 }
 
 void UI_RazeruRera::OnGooglePaymentFinish(const std::string& result) {
+    ShopInfoMgr::OnPaymentFinished(result);
     if (result == "true") {
         OnCallBackBuyRazeruRera(kSuccess, RAZERURERA_MALLCASHPACKDATA_ID, 0);
     } else {
