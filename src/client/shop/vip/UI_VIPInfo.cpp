@@ -341,8 +341,12 @@ void UI_VIPInfo::GetVipLimitReward(int) {
     if (!pack) return;
     TimeoutManager::Instance().StartTimeout(true);
     if (!ShopInfoMgr::BuySDK(pack->m_ID, Action<int, int>::Ownerless(&UI_VIPInfo::OnCallBackOrderItem),
-                             Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy)))
-        return TimeoutManager::Instance().CancelTimeout(true);
+                             Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy))) {
+        TimeoutManager::Instance().CancelTimeout(true);
+        // Another pack's purchase waits for its answer: the tap is told why it buys nothing.
+        if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
+        return;
+    }
     if (const Ref<UI_VIP_Page> bought = PageOf(m_BuyVipLv))
         bought->LimitReward()->SetButtonState(UI_VIP_Reward::kBuying);
 }
