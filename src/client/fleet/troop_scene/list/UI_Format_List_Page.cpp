@@ -400,8 +400,9 @@ void UI_Format_List_Page::AutoChargeClick(Ref<Node>) {
     const int wanted = selected_info.troopinfo_plugin->autoReload == 1 ? 0 : 1;
     if (!SysPluginFormat::SetAutoReload(troop, wanted, CoreCallback<&UI_Format_List_Page::SetAutoReloadResult>))
         return Msg::ShowResult(GameResult::BASIC_FAIL);
-    // Switching off waits for its answer, which frees the switch whatever it says.
-    if (wanted == 0) ShowSwitchWaits(true);
+    // Either way the switch waits for its answer, which frees it whatever it says; a tap meanwhile would only ask for
+    // the same again.
+    ShowSwitchWaits(true);
     ChangeReloadID = troop;
 }
 

@@ -71,7 +71,7 @@ public:
     void SetToAuto();
     void SetToUnAuto();
     void CloseTween_charge_on();
-    /// Switching off waits for its answer, and the switch is grey meanwhile.
+    /// Switching off or on waits for its answer, and the switch is grey meanwhile.
     void ShowSwitchWaits(bool waits);
     bool IsAutoTweening() const { return autotweening; }
 
