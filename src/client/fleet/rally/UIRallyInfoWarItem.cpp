@@ -91,7 +91,6 @@ void UIRallyInfoWarItem::InitRallyTimeCtrl() {
 void UIRallyInfoWarItem::InitWarItem() {
     GetNode()->SetActive(true);
     m_WarItemBtn = GetNode();
-    ui::Listen(m_WarItemBtn).click = {this, &UIRallyInfoWarItem::OnClickWarItemBtn};
     m_IconLordPrefabObj = LoadPart(ICON_LORD_PREFAB_PATH);
     m_IconArmyPrefabObj = LoadPart(ICON_ARMY_PREFAB_PATH);
     m_BtnPlusPrefabObj = LoadPart(BTN_PLUS_PREFAB_PATH);
@@ -556,6 +555,11 @@ void UIRallyInfoWarItem::SetBeRallyReinforceInfo(Shared<ReinforceInfo> reinforce
 }
 
 // Taps
+
+void UIRallyInfoWarItem::RegisterOnToggleRallyInfoPageCallback(Action<RallyInfoEnums::RallyPage> callback) {
+    OnToggleRallyInfoPageCallback = std::move(callback);
+    if (m_WarItemBtn) ui::Listen(m_WarItemBtn).click = {this, &UIRallyInfoWarItem::OnClickWarItemBtn};
+}
 
 void UIRallyInfoWarItem::OnClickWarItemBtn() {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);

@@ -25,7 +25,8 @@ class Sprite;
 /// time left, and a join or cancel button. While shown it keeps its counts and phase current itself.
 ///
 /// Set up with `SetUp`, then filled with `SetRallyInfoWarItem`; a tap on the line raises the selection callback and
-/// then the page callback.
+/// then the page callback. A line takes taps only once it has a page to lead to: on the rally's own page it is no
+/// button.
 class UIRallyInfoWarItem : public engine::Component {
 public:
     using Item = Shared<RallyInfoWarItemInfo>;
@@ -102,9 +103,8 @@ public:
     void RegisterOnSetRallyInfoWarItemInfoCallback(Action<Item> callback) {
         OnSetRallyInfoWarItemInfoCallback = std::move(callback);
     }
-    void RegisterOnToggleRallyInfoPageCallback(Action<RallyInfoEnums::RallyPage> callback) {
-        OnToggleRallyInfoPageCallback = std::move(callback);
-    }
+    /// Makes the line a button that leads to that page.
+    void RegisterOnToggleRallyInfoPageCallback(Action<RallyInfoEnums::RallyPage> callback);
 
     /// Refreshes the live parts; exposed for the benchmark.
     void RefreshLiveParts();
