@@ -10,6 +10,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/TextId.h"
@@ -213,7 +214,8 @@ bool BubbleManager::ShowStationGatherBubble(int area, int slot) {
 }
 
 bool BubbleManager::ShowGuildHelpBubble(int area, int slot) {
-    if (!GuildManager::Instance().IsSelfGuildInfoExist()) return false;
+    // The bubble goes while its ask waits for the answer, and comes back if the ask is refused.
+    if (!GuildManager::Instance().IsSelfGuildInfoExist() || HelpAwaited()) return false;
     int buildQueue = 0;
     const Maybe<SequenceData> build = SysPluginSequence::GetBuildSequenceData(area, slot, buildQueue);
     Maybe<SequenceData> research;
@@ -223,7 +225,10 @@ bool BubbleManager::ShowGuildHelpBubble(int area, int slot) {
         if (IsRepairDock(area, slot)) repair = JobNeedingHelp(SequenceType::SHIP_FIX);
         if (!research && !repair) return false;
     }
-    Dress(area, slot, kHelpLook, {this, [=] { OnClickGuildHelpBubble(build, research, repair); }});
+    Dress(area, slot, kHelpLook, {this, [=, this] {
+                                      OnClickGuildHelpBubble(build, research, repair);
+                                      RefreshAllBubble();
+                                  }});
     return true;
 }
 
@@ -259,6 +264,10 @@ bool BubbleManager::ShowDailyRewardBubble(int area, int slot) {
     return applies;
 }
 
+bool BubbleManager::HelpAwaited() const {
+    return m_HelpAsked && SysPluginNet::CommandUnderWay();
+}
+
 bool BubbleManager::IsCanAddHelp(int seqType, int seqId) {
     return SysPluginGuild::CanAddHelp(seqType, seqId);
 }
@@ -279,16 +288,22 @@ void BubbleManager::OnClickGatherBubble(int area, int slot) {
 void BubbleManager::OnClickGuildHelpBubble(const Maybe<SequenceData>& build, const Maybe<SequenceData>& research,
                                            const Maybe<SequenceData>& repair) {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
-    GuildManager& guild = GuildManager::Instance();
-    if (build) {
+    // One ask at a time, under the command wait: a second tap while it waits asks nothing more.
+    if (HelpAwaited()) return;
+    int queue = 0;
+    int job = 0;
+    // The research or the repair is offered only when the building's own job cannot be helped.
+    if (research) {
+        queue = SequenceType::TECH;
+        job = research->id;
+    } else if (repair) {
+        queue = SequenceType::SHIP_FIX;
+        job = repair->id;
+    } else if (build) {
         const HomePlace place = HomePlace::OfJob(build->id);
-        int buildQueue = 0;
-        if (SysPluginSequence::GetBuildSequenceData(place.area, place.slot, buildQueue)) {
-            guild.AddHelp(buildQueue, build->id);
-        }
+        if (SysPluginSequence::GetBuildSequenceData(place.area, place.slot, queue)) job = build->id;
     }
-    if (research) guild.AddHelp(SequenceType::TECH, research->id);
-    if (repair) guild.AddHelp(SequenceType::SHIP_FIX, repair->id);
+    if (job) m_HelpAsked = GuildManager::AddHelpWaiting(queue, job);
 }
 
 void BubbleManager::OnClickHeroFreeLotteryBubble() {

@@ -41,8 +41,8 @@ public:
 
     // Taps
     static void OnClickGatherBubble(int area, int slot);
-    static void OnClickGuildHelpBubble(const Maybe<SequenceData>& build, const Maybe<SequenceData>& research,
-                                       const Maybe<SequenceData>& repair);
+    void OnClickGuildHelpBubble(const Maybe<SequenceData>& build, const Maybe<SequenceData>& research,
+                                const Maybe<SequenceData>& repair);
     static void OnClickHeroFreeLotteryBubble();
     static void OnClickShipWaitFixBubble();
     static void OnClickGuildRallyBubble();
@@ -58,5 +58,10 @@ private:
     bool HasReasonToShow(int area, int slot);
     void Dress(int area, int slot, std::string_view material, Action<> onTap) const;
 
+    /// Whether an ask for help is on its way, while the command wait stands.
+    bool HelpAwaited() const;
+
     std::map<std::pair<int, int>, Ref<UIBubble>> m_BuildingBubbleCsMap;
+    /// Whether the last tap on a help bubble sent its ask.
+    bool m_HelpAsked = false;
 };
