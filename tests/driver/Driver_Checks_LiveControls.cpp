@@ -129,11 +129,12 @@ constexpr LetGo kLetGo[] = {
                 (path.ends_with("/Buttons/PrePage") && !guide->CanGoBack());
      }},
     {"a tab or a choice already chosen, which wears its chosen look, its chosen frame, its lit face, its ring, its "
-     "check or its pick mark, of its own or drawn over it (a store's goods under the collider that covers their card, "
-     "the kind that the map's search has chosen, the rank of a guild member's Change Rank)",
+     "check, its pick mark or its underline, of its own or drawn over it (a store's goods under the collider that "
+     "covers their card, the kind that the map's search has chosen, the rank of a guild member's Change Rank, the "
+     "kind of blueprint or part that the ship factory's lists show)",
      [](const Ref<Node>& hit) {
-         static constexpr std::array kLooks{"TabSelected", "Selected",  "BgOn",  "Select",
-                                            "ImgSelect",   "CheckIcon", "Check", "Pick"};
+         static constexpr std::array kLooks{"TabSelected", "Selected", "BgOn", "Select",   "ImgSelect",
+                                            "CheckIcon",   "Check",    "Pick", "Img_Point"};
          const auto worn = [](const Ref<Node>& look) { return look && look->IsActiveInHierarchy(); };
          // The look may be its own or lie one part down, as a ship design's frame under its name.
          std::vector<Ref<Node>> parts{hit};

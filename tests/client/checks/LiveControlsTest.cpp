@@ -270,6 +270,18 @@ TEST_F(LiveControls, ACheckBoxAlreadyCheckedIsLetGo) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/CheckBox, which shows itself live")));
 }
 
+// A tab already chosen, with the underline of its row standing under it, is let go; its neighbour, which the line
+// does not mark, fails when it changes nothing.
+TEST_F(LiveControls, ATabMarkedByItsRowsUnderlineIsLetGo) {
+    const Ref<Node> line = Node::FindInWorld("Kinds")->Child("Img_Point");
+    EXPECT_NO_THROW(driver.TapAnswered("Kind1"));
+    EXPECT_THAT([&] { driver.TapAnswered("Kind2"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Kinds/Kind2, which shows itself live")));
+    line->SetActive(false);
+    EXPECT_THAT([&] { driver.TapAnswered("Kind1"); },
+                ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Kinds/Kind1, which shows itself live")));
+}
+
 // A window's dim takes a tap in the moment after the window shows for the second of a double tap on what opened it,
 // and closes nothing: it is let go then. Later, a dim that closes nothing fails.
 TEST_F(LiveControls, AWindowsDimJustShownIsLetGo) {
