@@ -80,6 +80,9 @@ constexpr Excused kExcused[] = {
     // The dim behind a question or a window looks like no control; where the window may close, a tap there closes it.
     {"/Block", "the dim behind a window that waits for its answer"},
     {"/Panel_Pop/Shade", "the dim behind a pop-up with its own close, which keeps taps from what lies behind"},
+    {"/TriggeredBoxPage(Clone)/BgBtn",
+     "the dim behind the chest offer, which has its own close, keeps taps from the base behind and closes an item's "
+     "hint where one shows"},
     {"/Static/BgBtn", "a shop card's background, which closes an item's hint where one shows"},
     {"/Bg", "a window's background, which closes it where nothing waits for an answer"},
     // A tab that is already chosen shows so, and its page is already there.
