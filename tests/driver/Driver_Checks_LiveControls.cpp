@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ranges>
 #include <regex>
 #include <sstream>
@@ -270,6 +271,18 @@ bool TweensStopped(const Node& node) {
            std::ranges::none_of(tweens, [](const Ref<ui::Tweener>& tween) { return tween->IsEnabled(); });
 }
 
+/// Which way a part's sides point on the screen, in tenths: what a turn or a mirror changes while its box stays put.
+std::string TurnOf(const engine::Mat4& toWorld) {
+    const auto tenths = [](Vec3 side) {
+        const float length = side.Length();
+        if (!(length > 0)) return std::pair<long, long>{0, 0};
+        return std::pair{std::lround(side.x / length * 10), std::lround(side.y / length * 10)};
+    };
+    const auto [acrossX, acrossY] = tenths(toWorld.TransformVector(Vec3::Right()));
+    const auto [upX, upY] = tenths(toWorld.TransformVector(Vec3::Up()));
+    return fmt::format("{},{},{},{}", acrossX, acrossY, upX, upY);
+}
+
 /// What each shown part of the interface shows: its text, its picture, its colour, whether it is greyed or on, and
 /// where it lies; where each camera that draws to the screen stands and looks, in any scene, as the regional battle's
 /// Home brings its camera back; and with a scene, which of its 3D objects a camera sees, each by itself, as a beam
@@ -317,6 +330,8 @@ std::map<std::string, std::string> LookOfScreen(const Ref<engine::Scene>& world 
             value += fmt::format("|{:.0f},{:.0f},{:.0f},{:.0f}", rect->x / kPixelsMoved, rect->y / kPixelsMoved,
                                  rect->width / kPixelsMoved, rect->height / kPixelsMoved);
         }
+        // A fold's arrow that turns over, or a part mirrored, draws anew in the box where it was.
+        value += "|" + TurnOf(node->LocalToWorld());
         look.emplace(std::move(key), std::move(value));
     }
     return look;

@@ -417,6 +417,26 @@ TEST_F(LiveControls, AControlWhoseArtItsListClipsAwayIsNoLiveControl) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Strip/Edge, which shows itself live")));
 }
 
+// A fold's arrow that a tap turns over answers it, though its box stays where it was; so does one mirrored. A turn of
+// a full circle shows nothing new.
+TEST_F(LiveControls, APartThatTheTapTurnsAnswersIt) {
+    const Ref<Node> dead = Node::FindInWorld("Dead");
+    ui::Listen(dead).click = [](Ref<Node> node) { node->Rotate({0, 0, 180}); };
+    EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    driver.Wait(1);
+    ui::Listen(dead).click = [](Ref<Node> node) {
+        Vec3 scale = node->LocalScale();
+        scale.x = -scale.x;
+        node->SetLocalScale(scale);
+    };
+    EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+    driver.Wait(1);
+    ui::Listen(dead).click = [](Ref<Node> node) { node->Rotate({0, 0, 360}); };
+    EXPECT_THAT(
+        [&] { driver.TapAnswered("Dead"); },
+        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live, changed nothing")));
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
