@@ -222,6 +222,7 @@ void UITroopDetailsMain::GenerateSubItems() {
     if (!m_TroopDetailsGroupMap) return;
     Clear();
     m_IsExpandStatus = true;
+    m_OpenedIndex = -1;
     m_ExpandStatusMap.clear();
     for (const auto& [key, group] : *m_TroopDetailsGroupMap) m_ExpandStatusMap[key] = false;
     GenerateTroopDetailsGroup();
@@ -278,6 +279,9 @@ void UITroopDetailsMain::RecheckRally() {
     Clear();
     GenerateTroopDetailsGroup();
     ShowInList(m_InfiniteScrollView ? m_InfiniteScrollView->GetCursorIndex() : 0);
+    // The build again undid the glide to a row just opened.
+    RevealOpened();
+    m_OpenedIndex = -1;
     Tweens::Kill(kRallyRecheckID);
 }
 
@@ -344,7 +348,19 @@ void UITroopDetailsMain::OnRequestAllDataChange(std::any data, int dataIndex) {
             }
         }
     }
+    // A row opened at the list's foot would unfold out of sight.
+    const bool opened = dataIndex >= 0 && dataIndex < std::ssize(m_PoolIDList) &&
+                        m_PoolIDList.at(dataIndex) == PoolID(EXPAND) &&
+                        std::any_cast<Shared<UITroopDetailsExpandItem::Data>>(data)->m_IsExpand;
     Clear();
     GenerateTroopDetailsGroup();
     ShowInList(dataIndex);
+    m_OpenedIndex = opened ? dataIndex + 1 : -1;
+    RevealOpened();
+}
+
+void UITroopDetailsMain::RevealOpened() {
+    if (m_OpenedIndex < 0 || !m_InfiniteScrollView) return;
+    if (m_OpenedIndex < std::ssize(m_PoolIDList) && m_PoolIDList.at(m_OpenedIndex) != PoolID(EXPAND))
+        m_InfiniteScrollView->Reveal(m_OpenedIndex);
 }

@@ -64,6 +64,8 @@ private:
     void AddBeRallyHeadRows();
     void ShowInList(int startIndex);
     void RecheckRally();
+    /// Brings the ship row of the member row just opened into view.
+    void RevealOpened();
     void LoadTeam();
     /// Once a second while a team shows.
     void SyncTeam();
@@ -102,6 +104,8 @@ private:
     uint8_t m_TargetObjType = 0;
     int64_t m_LeaderMovObjID = 0;
     int m_RallyID = 0, m_RallyMemberCount = 0;
+    /// The entry of the ship row that a member row just opened, until the list has shown it; -1 for none.
+    int m_OpenedIndex = -1;
     Maybe<RallyInfo> m_SelectRallyInfo;
     /// Kept for the rally's ships; the rows read them from the groups.
     std::vector<RallyMemberShipInfo> m_RallyMemberShipInfoList;

@@ -73,6 +73,11 @@ void InfiniteScrollView2::RemoveAt(int dataIndex) {
     Scrolling(false);
 }
 
+void InfiniteScrollView2::Reveal(int dataIndex) {
+    const auto found = std::ranges::find(m_DataTracker, dataIndex, [](const Item& item) { return item->dataIndex; });
+    if (found != m_DataTracker.end()) m_ScrollView->Reveal((*found)->GetNode(), false);
+}
+
 void InfiniteScrollView2::Clear() {
     for (const Ref<Node>& child : m_Table->Children()) Discard(child);
     for (PrefabInfo& pool : m_PrefabInfoList) pool.idle.clear();

@@ -47,6 +47,9 @@ public:
     void SetData(std::any data, int dataIndex);
     /// Only an entry that has an item now can be removed.
     void RemoveAt(int dataIndex);
+    /// Glides the list until the item of that entry shows whole, or as much of it as the view holds; nothing when the
+    /// entry has no item now.
+    void Reveal(int dataIndex);
     /// Destroys the items; the entries and the templates stay.
     void Clear();
     void Editor_Reposition() { Child<ui::Table>("ScrollView/Table")->Reposition(); }
