@@ -326,11 +326,15 @@ void UIGuildList::OnRecvQueryGuildInfo(const GuildInfo& guildInfo) {
         OnClickGuildListInfoItem(m_GuildListInfoItemMap.front()->GetGuildInfo());
         return;
     }
+    const bool shownApplied = m_CurrGuildInfo.is_pending;
     m_CurrGuildInfo = guildInfo;
     if (GuildManager::IsSelfGuildInfoExist()) return;
     if (GuildManager::IsPlayerApplyGuild(m_CurrGuildInfo.guild_id)) {
-        GuildManager::RemoveApplicationGuildInfo(m_CurrGuildInfo);
-        m_CurrGuildInfo.is_pending = false;
+        // Only a Withdraw withdraws. An application that the page no longer showed, as after a withdrawal that the
+        // game refused, is shown again, and the next tap withdraws it.
+        if (shownApplied) GuildManager::RemoveApplicationGuildInfo(m_CurrGuildInfo);
+        m_CurrGuildInfo.is_pending = !shownApplied;
+        if (!shownApplied) m_CurrGuildInfo.is_need_application = 1;
         UpdateGuildListInfoItems();
         UpdateControlBtnState();
         return;
