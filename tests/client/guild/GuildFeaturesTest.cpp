@@ -177,6 +177,24 @@ TEST_F(GuildFeatures, AReactorUnloadedWhileItsChargePlaysLeavesTheGuildsPagesFre
     EXPECT_FALSE(GuildManager::Instance().IsUILock);
 }
 
+TEST_F(GuildFeatures, UseAllThatStillShowsGreyOnceThePageIsFreeTakesNoTap) {
+    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
+        reactor->SetUp();
+        reactor->PageEnter();
+    });
+    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    const Ref<ReactorList> list = UI_Guild_ReactorMgr::instance_->Child<ReactorList>("ReactorList");
+    const int cores = list->ListedCores();
+    ASSERT_GT(cores, 0);
+    ASSERT_FALSE(UI_Guild_ReactorMgr::IsBusy());
+    // The look of the frame in which the page stopped being busy, before its next frame lights Use all again.
+    list->ShowBusy(true);
+    list->OnClickUseAllBtn_();
+    driver.Wait(1);
+    EXPECT_EQ(list->ListedCores(), cores);
+    EXPECT_FALSE(GuildManager::Instance().IsUILock);
+}
+
 TEST(GuildWar, ARowSumsItsSectionsWithTheSupportAndTroopsOfItsSide) {
     GuildBattleItem::TroopData row;
     row.warInfo.Sections = {

@@ -320,7 +320,9 @@ void ReactorList::OnRequestDataChange_(std::any, int) {
 }
 
 void ReactorList::OnClickUseAllBtn_() {
-    if (UI_Guild_ReactorMgr::IsBusy()) return;
+    // The look is set once a frame: in the frame in which the page stops being busy, Use all still shows grey and
+    // takes no tap.
+    if (busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     const int now = SysPlugin::CurrentTime();
     const bool anyValid = std::ranges::any_of(
         cores_, [now](const CoreData& core) { return static_cast<int64_t>(core.seqData->time) > now; });
