@@ -504,7 +504,8 @@ void PopSpeedupContent::OnInputValueChange() {
 // Using
 
 // The rows show grey while a use or a purchase waits for its answer, and take no tap meanwhile: a purchase that landed
-// while a use waited was bought and never used.
+// while a use waited was bought and never used. The look is set once a frame, so a row also takes no tap while it still
+// shows grey in the frame in which the answer came.
 bool PopSpeedupContent::Waits() {
     const Ref<PopSpeedup> popUp = PopSpeedup::Instance();
     return popUp && popUp->IsWaiting();
@@ -524,7 +525,7 @@ Action<> PopSpeedupContent::UseAction() const {
 }
 
 void PopSpeedupContent::OnClickUseItem() {
-    if (!currData || Waits()) return;
+    if (!currData || Waits() || m_ShownWaiting) return;
     const Action<> act = UseAction();
     if (!CheckItemUseLimit(act, m_CurrnetQuantity)) return;
     if (UseAllowed() > 0) return;
@@ -681,7 +682,7 @@ bool PopSpeedupContent::PriceInView(const Ref<UniversalButton>& button) {
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
-    if (!currData || !currData->storeData || Waits() || !PriceInView(btnUseGemCtrl_)) return;
+    if (!currData || !currData->storeData || Waits() || m_ShownWaiting || !PriceInView(btnUseGemCtrl_)) return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;
@@ -704,7 +705,7 @@ void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
-    if (!currData || !currData->storeData || Waits() || !PriceInView(btnUseStarCtrl_)) return;
+    if (!currData || !currData->storeData || Waits() || m_ShownWaiting || !PriceInView(btnUseStarCtrl_)) return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;

@@ -204,6 +204,18 @@ TEST_F(SpeedUp, ADoubleTapOfUseSendsOneRequest) {
     EXPECT_EQ(Held(1101), 3);
 }
 
+TEST_F(SpeedUp, ARowThatStillShowsGreyOnceTheAnswerIsInTakesNoTap) {
+    driver.Core("SetAmount", {"1101", "5"});
+    const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 100000);
+    const Ref<PopSpeedupContent> row = driver.Expect("1,000 Helium-3")->FindInParents<PopSpeedupContent>();
+    ASSERT_FALSE(popUp->IsWaiting());
+    // The look of the frame in which the answer came, before the row's next frame lights it again.
+    row->ShowWaiting(true);
+    row->OnClickUseItem();
+    driver.Wait(1);
+    EXPECT_EQ(Held(1101), 5);
+}
+
 TEST_F(SpeedUp, ATypedCountIsCutToWhatIsHeld) {
     driver.Core("SetAmount", {"1101", "5"});
     OpenResource(ResourceType::HE3, 100000);
