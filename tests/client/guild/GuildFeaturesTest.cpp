@@ -177,7 +177,7 @@ TEST_F(GuildFeatures, AReactorUnloadedWhileItsChargePlaysLeavesTheGuildsPagesFre
     EXPECT_FALSE(GuildManager::Instance().IsUILock);
 }
 
-TEST_F(GuildFeatures, UseAllThatStillShowsGreyOnceThePageIsFreeTakesNoTap) {
+TEST_F(GuildFeatures, AReactorButtonThatStillShowsGreyOnceThePageIsFreeTakesNoTap) {
     FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
         reactor->SetUp();
         reactor->PageEnter();
@@ -192,6 +192,15 @@ TEST_F(GuildFeatures, UseAllThatStillShowsGreyOnceThePageIsFreeTakesNoTap) {
     list->OnClickUseAllBtn_();
     driver.Wait(1);
     EXPECT_EQ(list->ListedCores(), cores);
+    EXPECT_FALSE(GuildManager::Instance().IsUILock);
+
+    // The charge buttons likewise, with energy enough for ten charges.
+    const Ref<ReactorEnergy> energy = UI_Guild_ReactorMgr::instance_->Child<ReactorEnergy>("ReactorEnergy");
+    energy->SetData({}, MyReactorInfo{.myEnergy = 5000});
+    energy->ShowBusy(true);
+    energy->ClickChargeBtn_();
+    energy->ClickMultiChargeBtn_();
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
     EXPECT_FALSE(GuildManager::Instance().IsUILock);
 }
 

@@ -248,14 +248,14 @@ void ReactorEnergy::ShowChargeLook() {
 }
 
 void ReactorEnergy::ClickChargeBtn_() {
-    if (UI_Guild_ReactorMgr::IsBusy()) return;
+    if (busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_) return;
     GuildManager::FillEnergy(1);
     OnClickChargeBtn_();
 }
 
 void ReactorEnergy::ClickMultiChargeBtn_() {
-    if (UI_Guild_ReactorMgr::IsBusy()) return;
+    if (busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_ * multiChargeCount_) return;
     GuildManager::FillEnergy(engine::ToInt(multiChargeCount_));
     OnClickMultiChargeBtn_();
