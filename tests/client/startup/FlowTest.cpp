@@ -69,4 +69,18 @@ TEST_F(Flow, AWindowOpenedOverAPageIsDrawnAboveThePartsThatThePageSetAtDepthsOfI
     }
 }
 
+// A page that refreshes in place under a page opened over it (the shop, when a late answer fills its tabs under the
+// mall) lifts all of that page, its hidden tabs too: a tab shown later lay under the shop, kept at its old depth.
+TEST_F(Flow, APageRefreshedUnderAnotherKeepsEveryTabOfTheOneOverItAbove) {
+    FlowMgr::instance->LoadScene(Scene::ShopInfo);
+    driver.WaitFor("the shop", [] { return Open(Scene::ShopInfo); });
+    FlowMgr::instance->LoadScene(Scene::Mall);
+    driver.WaitFor("the mall over it", [] { return Open(Scene::Mall); });
+    for (const Ref<Node>& shop : FlowMgr::instance->GetSceneData(Scene::ShopInfo)->scene->Roots()) {
+        for (const Ref<Node>& part : shop->Children()) FlowMgr::RefreshDepthInPlace(part);
+        for (const Ref<Node>& mall : FlowMgr::instance->GetSceneData(Scene::Mall)->scene->Roots())
+            EXPECT_TRUE(LiesOver(mall, shop));
+    }
+}
+
 }  // namespace

@@ -355,8 +355,19 @@ void FlowMgr::RefreshDepthInPlace(Ref<Node> rootObj) {
     // layers that stand at fixed depths above it (the tutorial's overlay, the announcements, the loading screen) stay
     // where they are, and so does the mark that later windows start from.
     const int mark = MarkOverStacked(instance->m_CurrMaxDepth, rootObj, instance->SceneList);
+    // The hidden tabs of the pages on the stack come along, as the mark counts them: one shown later would lie under
+    // the node that the others now clear.
+    std::vector<Ref<ui::Panel>> candidates = ui::Panel::All();
+    for (const FlowMgr::SceneNameHolder& held : instance->SceneList) {
+        if (held.kind != Kind::Page || !held.scene) continue;
+        for (const Ref<Node>& root : held.scene->Roots()) {
+            for (const Ref<ui::Panel>& panel : root->FindAllInChildren<ui::Panel>(true)) {
+                if (std::ranges::find(candidates, panel) == candidates.end()) candidates.push_back(panel);
+            }
+        }
+    }
     std::vector<Ref<ui::Panel>> over;
-    for (const Ref<ui::Panel>& panel : ui::Panel::All()) {
+    for (const Ref<ui::Panel>& panel : candidates) {
         const int depth = panel->Depth();
         if (depth > top && depth <= mark && !panel->GetNode()->IsWithin(rootObj)) over.push_back(panel);
     }
