@@ -443,7 +443,8 @@ void StoreAndInventoryContent::SetListUnit_Use() {
 void StoreAndInventoryContent::OnFrame() {
     const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
     if (bag) bag->RefreshItemUseSteakWindow();
-    // A use that waits for its answer takes no other, which the rows show.
+    // A use that waits for its answer takes no other, which the rows show. The look is set once a frame, so a row
+    // also takes no tap while it still shows grey in the frame in which the answer came.
     ShowWaiting(bag && bag->IsWaitingForAnswer());
 }
 
@@ -456,6 +457,7 @@ void StoreAndInventoryContent::ShowWaiting(bool waiting) {
 }
 
 void StoreAndInventoryContent::OnClickUse() {
+    if (shownWaiting_) return;
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
     if (!currItemData || !bag || ItemCountCtrl::Instance().CheckItemCannotUse(currItemData->m_ResourceType)) return;
@@ -463,6 +465,7 @@ void StoreAndInventoryContent::OnClickUse() {
 }
 
 void StoreAndInventoryContent::OnClickUseStack() {
+    if (shownWaiting_) return;
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
     if (!currItemData || !bag || ItemCountCtrl::Instance().CheckItemCannotUse(currItemData->m_ResourceType)) return;

@@ -114,12 +114,12 @@ public:
     void SetUp(Shared<InfiniteDataManager> manager, int dataListIndex) override;
     void OnClickUse();
     void OnClickUseStack();
+    /// Greys Use and Use Several while the window waits for a use's answer, and lights them again after it.
+    void ShowWaiting(bool waiting);
 
 private:
     void OnFrame() override;
     void SetListUnit_Use();
-    /// Greys Use and Use Several while the window waits for a use's answer, and lights them again after it.
-    void ShowWaiting(bool waiting);
 
     StoreAndInventory::StoreDataList currData;
     Maybe<ItemData> currItemData;

@@ -1,5 +1,6 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/GiftBoxWindow.h"
 #include "client/shop/StoreAndInventory.h"
 #include "client/shop/Use_Or_Buy_Item_Window.h"
@@ -21,6 +22,10 @@ constexpr int kNameCard = 61;
 constexpr int kChangeName = 35, kDescription = 39, kRename = 257, kBuy = 900936;
 
 using ItemWindows = WindowTest;
+
+int Held(int id) {
+    return SysPluginResource::Instance()->GetResourceValue(id);
+}
 
 TEST_F(ItemWindows, OneActionIsAUseDialogOfCancelAndTheAction) {
     driver.Core("SetAmount", {std::to_string(kNameCard), "1"});
@@ -100,6 +105,27 @@ TEST_F(ItemWindows, TheBagOpenedByAGoToListsTheItemsAndTheBackKeyClosesIt) {
     driver.Back();
     driver.Wait(1);
     EXPECT_FALSE(StoreAndInventory::instance && StoreAndInventory::instance->IsActiveInHierarchy());
+}
+
+// A row's look is set once a frame from the bag's wait, so in the frame in which the answer came it still shows grey.
+TEST_F(ItemWindows, ABagRowThatStillShowsGreyOnceTheAnswerIsInTakesNoTap) {
+    constexpr int kHelium = 1101;
+    driver.Core("SetAmount", {std::to_string(kHelium), "5"});
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoUIPage, 5);
+    driver.Play("until \"Panel_Main > Top03\"\n until \"1,000 Helium-3\"\n wait 1");
+    const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
+    ASSERT_TRUE(bag);
+    ASSERT_FALSE(bag->IsWaitingForAnswer());
+    const Ref<StoreAndInventoryContent> row =
+        driver.Expect("1,000 Helium-3")->FindInParents<StoreAndInventoryContent>();
+    ASSERT_TRUE(row);
+    row->ShowWaiting(true);
+    row->OnClickUse();
+    row->ShowWaiting(true);
+    row->OnClickUseStack();
+    driver.Wait(1);
+    EXPECT_EQ(Held(kHelium), 5);
+    EXPECT_FALSE(FlowMgr::instance->IsLoadingOrLoaded(Scene::ItemSelectCount)) << "no count to use asked for";
 }
 
 }  // namespace
