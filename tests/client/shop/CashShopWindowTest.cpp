@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/publisher_sdk/VYXSDKResponse.h"
@@ -159,6 +161,28 @@ TEST_F(CashShopWindow, TheOlderMonthCardWindowShowsABoughtCardWithTodayCountedAn
     window->OnClose();
     EXPECT_TRUE(window->Tables().empty());
     EXPECT_EQ(window->ShownIndex(), -1);
+}
+
+// A page that closes while another page's order waits for its answer leaves that answer to the page that ordered, and
+// the purchase goes on to the payment; each page's closing emptied the shop's one slot for the answer, whoever had
+// ordered, so that the accepted order asked for no payment and bought nothing.
+TEST_F(CashShopWindow, APageThatClosesWhileAnotherPagesOrderWaitsLeavesThatOrderItsPayment) {
+    const Ref<UIShopInfoMainPage> page = Open(kGemStore);
+    const std::vector<Ref<UIShopInfoProductItem>>& cells = page->SubPageNormal()->ProductItems();
+    ASSERT_GE(cells.size(), 2U);
+    const Ref<UIShopInfoProductItem> ordering = cells.front();
+    const int before = Credits();
+    driver.Core("DelayNext", {"3"});
+    ordering->OnClickItemBuyBtn();
+    driver.Wait(1);
+    ASSERT_TRUE(ShopInfoMgr::Instance().IsPurchaseInFlight());
+    // The rows of the other packs, which ordered nothing, close while the answer waits.
+    for (const Ref<UIShopInfoProductItem>& other : cells | std::views::drop(1)) other->Close();
+    PayInTheStore("200 Credits for $0.99");
+    driver.Play("expect \"Bought 200 Credits.\"");
+    driver.Wait(1);
+    EXPECT_EQ(Credits(), before + 200);
+    EXPECT_FALSE(ShopInfoMgr::Instance().IsPurchaseInFlight());
 }
 
 // The credit packs' page stacks itself over everything when its list comes again; a pack's details stay over it.

@@ -127,6 +127,14 @@ void ShopInfoMgr::RegisterOnItemOrderCallback(Action<int, int> callback) {
     TheSlots().onItemOrder = std::move(callback);
 }
 
+bool ShopInfoMgr::OrderAnswerGoesTo(const engine::Object* page) {
+    return TheSlots().onItemOrder.IsOwnedBy(page);
+}
+
+void ShopInfoMgr::DropOrderOf(const engine::Object* page) {
+    if (OrderAnswerGoesTo(page)) TheSlots().onItemOrder = nullptr;
+}
+
 void ShopInfoMgr::RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> callback) {
     TheSlots().onItemBuy[goodsID] = std::move(callback);
 }

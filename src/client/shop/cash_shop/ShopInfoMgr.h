@@ -68,9 +68,14 @@ public:
     static void RegisterOnReflashResouceCountCallback(Action<> callback);
     static void RegisterOnRefreshReceiveBtnCallback(Action<bool, bool> callback);
     static void RegisterOnRefreshShopBeforeGetRewardCallback(Action<> callback);
-    /// The one slot for the answer to the order on its way: result and pack. A page that closes hands it over or
-    /// clears it.
+    /// The one slot for the answer to the order on its way: result and pack. A page that closes hands over or drops
+    /// the answer of its own order only (`OrderAnswerGoesTo`, `DropOrderOf`).
     static void RegisterOnItemOrderCallback(Action<int, int> callback);
+    /// Whether the answer to the order on its way goes to `page`.
+    static bool OrderAnswerGoesTo(const engine::Object* page);
+    /// Empties the order slot if it holds the answer of `page`'s order: that page's order then starts no payment.
+    /// Another page's order, still waiting, keeps its answer.
+    static void DropOrderOf(const engine::Object* page);
     /// The answer to the delivery of one cash pack: result, pack and drop group.
     static void RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> callback);
 

@@ -298,7 +298,7 @@ void UIShopInfoBundleItem::SuccessPurchase() {
 }
 
 void UIShopInfoBundleItem::Close() {
-    ShopInfoMgr::RegisterOnItemOrderCallback(nullptr);
+    ShopInfoMgr::DropOrderOf(this);
 }
 
 void UIShopInfoBundleItem::OnDisabled() {

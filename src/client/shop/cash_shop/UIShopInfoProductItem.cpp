@@ -237,7 +237,7 @@ void UIShopInfoProductItem::OnClickItemDetailsBtn() {
 }
 
 void UIShopInfoProductItem::Close() {
-    ShopInfoMgr::RegisterOnItemOrderCallback(nullptr);
+    ShopInfoMgr::DropOrderOf(this);
 }
 
 void UIShopInfoProductItem::OnDisabled() {

@@ -180,7 +180,7 @@ void UIShopInfoSubPageGrowthFund::SuccessPurchase() {
 }
 
 void UIShopInfoSubPageGrowthFund::Close() {
-    ShopInfoMgr::RegisterOnItemOrderCallback(nullptr);
+    ShopInfoMgr::DropOrderOf(this);
     ShopInfoMgr::RegisterOnRefreshShopBeforeGetRewardCallback(nullptr);
 }
 

@@ -210,7 +210,7 @@ void UIShopInfoSubPageKeypoint::OnLateFrame() {
 }
 
 void UIShopInfoSubPageKeypoint::Close() {
-    ShopInfoMgr::RegisterOnItemOrderCallback(nullptr);
+    ShopInfoMgr::DropOrderOf(this);
 }
 
 void UIShopInfoSubPageKeypoint::OnDisabled() {

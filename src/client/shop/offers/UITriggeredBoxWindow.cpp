@@ -180,9 +180,12 @@ void UITriggeredBoxPage::Close() {
 
 void UITriggeredBoxPage::HandOverPurchase() {
     if (!m_MallCashPackData) return;
-    // The purchase may still be running; the manager sees it through.
-    ShopInfoMgr::RegisterOnItemOrderCallback(
-        Action<int, int>::Ownerless(&TriggeredBoxMgr::OnItemOrderAfterCloseTriggeredBoxPage));
+    // The purchase may still be running; the manager sees it through. The order on its way may be another page's,
+    // whose answer stays with it.
+    if (ShopInfoMgr::OrderAnswerGoesTo(this)) {
+        ShopInfoMgr::RegisterOnItemOrderCallback(
+            Action<int, int>::Ownerless(&TriggeredBoxMgr::OnItemOrderAfterCloseTriggeredBoxPage));
+    }
     ShopInfoMgr::RegisterOnItemBuyCallback(
         m_MallCashPackData->m_ID,
         Action<int, int, int>::Ownerless(&TriggeredBoxMgr::OnItemBuyAfterCloseTriggeredBoxPage));

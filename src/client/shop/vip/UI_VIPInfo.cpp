@@ -156,7 +156,7 @@ Ref<UI_VIP_Page> UI_VIPInfo::PageOf(int level) const {
 }
 
 void UI_VIPInfo::Close() {
-    ShopInfoMgr::RegisterOnItemOrderCallback(nullptr);
+    ShopInfoMgr::DropOrderOf(this);
 }
 
 // The figures
@@ -340,7 +340,8 @@ void UI_VIPInfo::GetVipLimitReward(int) {
     const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(m_currVipData.m_CashPack);
     if (!pack) return;
     TimeoutManager::Instance().StartTimeout(true);
-    if (!ShopInfoMgr::BuySDK(pack->m_ID, Action<int, int>::Ownerless(&UI_VIPInfo::OnCallBackOrderItem),
+    // The answer is the window's own, so that its closing drops it and leaves another page's order its answer.
+    if (!ShopInfoMgr::BuySDK(pack->m_ID, {this, [](int result, int id) { OnCallBackOrderItem(result, id); }},
                              Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy))) {
         TimeoutManager::Instance().CancelTimeout(true);
         // Another pack's purchase waits for its answer: the tap is told why it buys nothing.
