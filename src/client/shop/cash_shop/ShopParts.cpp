@@ -136,6 +136,8 @@ bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDel
     TimeoutManager::Instance().StartTimeout(true);
     if (ShopInfoMgr::BuySDK(packId, std::move(onOrder), std::move(onDelivery))) return true;
     TimeoutManager::Instance().CancelTimeout(true);
+    // Another pack's purchase waits for its answer: the tap is told why it buys nothing.
+    if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
     return false;
 }
 

@@ -65,7 +65,7 @@ void ShowReward(const std::vector<int>& items, const std::vector<int>& counts);
 
 /// A buyer's first step: the veil and the order, whose two answers go to `onOrder` and `onDelivery` once the
 /// cash-shop manager has sent it. False, with the veil down again and the answers of another order left as they were,
-/// when the manager refuses it.
+/// when the manager refuses it; while another purchase is in flight the player is told that none is possible now.
 bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery);
 /// After the order: pays for the pack in the store. The manager hears how the payment ended, then `onPaid`.
 void PayInStore(int packId, Action<const std::string&> onPaid);
