@@ -188,6 +188,12 @@ void UI_SpeedUpProgressBar::OnDisabled() {
         popUps->doubleCheckWindow->OnClose();
 }
 
+void UI_SpeedUpProgressBar::ShowFunctionWaiting(bool waiting) {
+    m_FunctionShownWaiting = waiting;
+    if (m_FunctionBtn) m_FunctionBtn->SetStatus(waiting ? ButtonEnum::GRAY : ButtonEnum::BLUE);
+}
+
 void UI_SpeedUpProgressBar::OnFunctionClick() {
+    if (m_FunctionShownWaiting) return;
     if (OnFunction) OnFunction();
 }

@@ -30,6 +30,9 @@ public:
     void SetFunctionBtnString(int textId);
     void SetOnCancel(Action<> action);
     void SetOnFunction(Action<> action) { OnFunction = std::move(action); }
+    /// Greys the function button while what it asked waits for its answer, and lights it again after it. The look is
+    /// set by its page once a frame, so the button takes no tap while it still shows grey in the frame of the answer.
+    void ShowFunctionWaiting(bool waiting);
     void ShowCancelBtn(bool on);
     /// Type 0 is the default icon, 1 a ship of data id `param1`, 2 the technology `param1`.
     void SetIcon(int type, int param1);
@@ -70,6 +73,7 @@ private:
     Action<> OnCancel;
     /// The dialog's count of questions as its Cancel asked, while that question may still be up.
     Maybe<int> m_Asked;
+    bool m_FunctionShownWaiting = false;
 
     FIELDS(progressBar, progressBarLabel, closeBtn, IconPos, TechIcon, ResIcon, VIPIcon, expLabel, endTimeLabel,
            heroLvLabel, heroNameLabel, HeroIcon, lvUpLabel, functionBtnPivot);

@@ -16,6 +16,8 @@
 #include "client/research/tree/UI_Tech_Window.h"
 #include "client/research/window/ResearchButtonModule.h"
 #include "client/research/window/ResearchController_Tech.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Target.h"
@@ -222,6 +224,25 @@ TEST_F(TechWindow, ARunningResearchShowsItsProgressAndKeepsOthersWaiting) {
     driver.Play(R"(expect "ResearchWindow > Condition_Name" "Research queue busy: 00:*")");
     EXPECT_TRUE(Shows(Button::QuickLock));
     EXPECT_TRUE(Shows(Button::NormalLock));
+}
+
+// The running research's Help asks the guild once: it shows grey while its ask waits for the answer, a second tap asks
+// nothing more, and the bar then offers the speed-up. A refusal is told, and Help is offered again. It stayed lit, and
+// a second tap asked again, which the first's answer then made "That is not possible right now."
+TEST_F(TechWindow, TheBarsHelpShowsGreyWhileItsAskWaitsAndAsksOnce) {
+    const auto help = [this] { return driver.Expect("Ask for Help")->FindInParents<SingleLineButton>(); };
+    ASSERT_TRUE(TechnologyManager::TechResearch(first.m_ID));
+    // A go-to opens the tree without the research centre's menu, which asks the guild's help as it opens it.
+    driver.Play("absent Tech_Tree_Page");
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoTechUI, 0);
+    driver.Play("until \"Ask for Help\"\n wait 0.5\n core RefuseNext\n tap \"Ask for Help\"");
+    driver.Play("expect \"That is not possible right now.\"\n wait 1");
+    EXPECT_EQ(help()->GetButtonStatus(), ButtonEnum::BLUE);
+
+    driver.Play("core DelayNext 3\n tap \"Ask for Help\"\n wait 0.5");
+    EXPECT_EQ(help()->GetButtonStatus(), ButtonEnum::GRAY);
+    driver.Play("tap-if \"Ask for Help\"\n wait 4");
+    driver.Play("absent \"That is not possible right now.\"\n expect \"Speed Up\"");
 }
 
 // A window waiting on a busy queue opens itself again when the queue frees, and a question over it stays on top.

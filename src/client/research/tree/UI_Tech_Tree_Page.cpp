@@ -1,5 +1,6 @@
 #include "client/research/tree/UI_Tech_Tree_Page.h"
 
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -117,8 +118,24 @@ void UI_Tech_Tree_Page::SpeedResearch() {
 }
 
 void UI_Tech_Tree_Page::AskHelpResearch() {
+    if (HelpAwaited()) return;
     const Maybe<SequenceData>& job = TechnologyManager::Instance().sqdata;
-    if (job) GuildManager::AddHelp(SequenceType::TECH, job->id);
+    if (job) m_HelpAsked = GuildManager::AddHelpWaiting(SequenceType::TECH, job->id);
+}
+
+bool UI_Tech_Tree_Page::HelpAwaited() const {
+    return m_HelpAsked && SysPluginNet::CommandUnderWay();
+}
+
+void UI_Tech_Tree_Page::OnFrame() {
+    const bool waiting = HelpAwaited();
+    if (std::exchange(m_HelpShownWaiting, waiting) == waiting || !SpeedUpProgressBar) return;
+    SpeedUpProgressBar->ShowFunctionWaiting(waiting);
+    // Once the answer is in, the bar offers the speed-up where the guild has been asked, and Help again if refused.
+    if (!waiting) {
+        m_HelpAsked = false;
+        if (TechnologyManager::Instance().isResearching()) CheclFunctionBtn();
+    }
 }
 
 bool UI_Tech_Tree_Page::IsCanAddHelpTech() {

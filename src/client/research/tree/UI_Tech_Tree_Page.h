@@ -25,6 +25,8 @@ public:
     void ResetScrollForTop();
     void CancelResearch();
     void SpeedResearch();
+    /// Asks the guild's help with the running research, one ask at a time: the bar's Help shows grey while the ask
+    /// waits for its answer, and then offers what the research allows.
     void AskHelpResearch();
     bool IsCanAddHelpTech();
     bool IsCanVIPFree();
@@ -42,9 +44,14 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnFrame() override;
+    /// Whether the page's ask for help is on its way, while the command wait stands.
+    bool HelpAwaited() const;
     Task SettleScrollBar();
     Ref<UI_UseStateDeveloping> Developing();
 
     Ref<UI_UseStateDeveloping> useStateDeveloping;
+    /// Whether the last tap on Help sent its ask, and whether the bar shows it waiting.
+    bool m_HelpAsked = false, m_HelpShownWaiting = false;
     FIELDS(TreeGrid, scrollview, scrollBar, SubGatherbtn, SpeedUpProgressBar, SpeedUpBgObj);
 };
