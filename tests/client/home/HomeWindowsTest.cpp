@@ -13,11 +13,13 @@
 #include "client/home/buffs/BuffMgr.h"
 #include "client/home/overlays/BuildingNameManager.h"
 #include "client/home/overlays/BuildingProgressManager.h"
+#include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/home/props/BuildingWorkState.h"
 #include "client/home/props/Garage.h"
 #include "client/home/queues/UI_QueueListManager.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/shop/PopSpeedup.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
@@ -261,6 +263,32 @@ TEST_F(HomeWindows, AFullPlantsBubbleCollects) {
 }
 
 // The supply port's bubble, whatever it showed before, shows the gift and opens the daily reward.
+// The building panel's Go to the job that keeps the build queue busy asks the guild's help with that job once: a second
+// Go while the ask waits for its answer asks nothing more, where each Go asked again.
+TEST_F(HomeWindows, TheGoToTheBusyQueuesJobAsksTheGuildOnce) {
+    Order(kCommandCentre);
+    ASSERT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
+    const BuildData defence = *SysPluginHome::GetBuildDataByType(BuildType::DEFENSE_CENTER);
+    driver.Core("DelayNext", {"3"});
+    const std::int64_t asked = Driver::ChangesAsked();
+    // The Go leads to the job's building, whose panel takes the place of this one; the panel is opened again for each.
+    for (int tap = 0; tap < 2; ++tap) {
+        if (!UI_Home_BuildingInfo::instance || !UI_Home_BuildingInfo::instance->IsActiveInHierarchy())
+            FlowMgr::instance->LoadScene(Scene::BuildingInfo);
+        driver.WaitFor("the building panel",
+                       [] { return UI_Home_BuildingInfo::instance && UI_Home_BuildingInfo::instance->IsActive(); });
+        const Ref<UI_Home_BuildingInfo> panel = UI_Home_BuildingInfo::instance;
+        panel->ShowBuildingInfo(defence, nullptr, kDefenceCentre.area, kDefenceCentre.slot,
+                                UI_Home_BuildingInfo::InfoType::Upgrade);
+        driver.Wait(0.2f);
+        panel->GotoSequenceBuilding(0, 0);
+        driver.Wait(0.3f);
+    }
+    EXPECT_EQ(Driver::ChangesAsked() - asked, 1) << "one ask for help";
+    driver.Play("wait 4\n absent \"That is not possible right now.\"");
+    EXPECT_NE(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp) << "the ask went";
+}
+
 TEST_F(HomeWindows, TheGiftBubbleOpensTheDailyReward) {
     const Ref<UIBubble> bubble = MyHome::instance->m_BubbleMgr->GetBubbleByAreaAndSlot(1, 14);
     ASSERT_TRUE(bubble->IsActive());

@@ -175,7 +175,9 @@ Task UI_Home_BuildingInfo::DelayGotoBuilding(int BuildingID) {
         if (SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::BUILD, job->id) < 1) {
             SentOrTold(SysPluginSequence::SequenceFreeDone(SequenceType::BUILD, nullptr));
         } else if (GuildManager::IsSelfGuildInfoExist() && SysPluginGuild::CanAddHelp(SequenceType::BUILD, job->id)) {
-            GuildManager::AddHelp(SequenceType::BUILD, job->id);
+            // Under the command wait: a second Go while the ask waits for its answer asks nothing more, and a refusal
+            // is told.
+            GuildManager::AddHelpWaiting(SequenceType::BUILD, job->id);
         }
     }
     BuildBuildID = -1;
