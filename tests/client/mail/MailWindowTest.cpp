@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "client/mail/window/UIMailListItem.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "core_api/enums/RedpointType.h"
+#include "driver/Driver.h"
 #include "platform/base/Log.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
@@ -128,6 +130,23 @@ TEST_F(MailWindow, AReplyIsPrefixedOnceAndItsTitleStopsAtThirtyCharacters) {
 }
 
 }  // namespace
+
+// Send's look is set once a frame from the mail on its way, so in the frame in which the answer came it still shows
+// grey.
+TEST_F(MailWindow, ASendThatStillShowsGreyOnceTheAnswerIsInSendsNothing) {
+    CallOffline("NeighbourLetter", {"0", "The pirates of the outer rim", "Hello"});
+    const Ref<UIMailMainMgr2> window = Open(0);
+    window->OnBtnReplyClick();
+    const Ref<SendMailCtrl> page = window->Child<SendMailCtrl>("send");
+    page->Child<ui::TextInput>("Message")->SetValue("Seen them too.");
+    page->ChangeMessage();
+    ASSERT_FALSE(MailManager::SendUnderWay());
+    const std::int64_t asked = Driver::ChangesAsked();
+    page->ShowSending(true);
+    page->OnClickSendBtn_();
+    driver.Wait(1);
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no mail sent";
+}
 
 TEST_F(MailWindow, ALetterChosenAfterTheOpenOneWentFromTheEndOfTheListShowsWithoutAFault) {
     Letters(4);

@@ -133,7 +133,10 @@ void SendMailCtrl::setBtnDisable() {
 
 void SendMailCtrl::OnFrame() {
     // The answer, a refusal or a lost connection ends the wait, past the moment that the wait notice goes.
-    const bool sending = MailManager::SendUnderWay();
+    ShowSending(MailManager::SendUnderWay());
+}
+
+void SendMailCtrl::ShowSending(bool sending) {
     if (sending == m_ShownSending) return;
     m_ShownSending = sending;
     setBtnDisable();
@@ -141,7 +144,7 @@ void SendMailCtrl::OnFrame() {
 
 void SendMailCtrl::OnClickSendBtn_() {
     // A second tap while the mail is on its way sends nothing; the answer, a refusal or a lost connection ends it.
-    if (MailManager::SendUnderWay()) return;
+    if (MailManager::SendUnderWay() || m_ShownSending) return;
     const std::string title = m_InputTitle->Value();
     const std::string message = m_InputMessage->Value();
     if (isGuildMode_) {

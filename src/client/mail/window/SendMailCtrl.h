@@ -32,6 +32,9 @@ public:
     void ChangeTitle();
     void ChangeMessage();
     void setBtnDisable();
+    /// Greys Send while a mail is on its way, and lights it again after it. The look is set once a frame, so Send also
+    /// takes no tap while it still shows grey in the frame in which the answer came.
+    void ShowSending(bool sending);
     void OnClickSendBtn_();
     void OnClickDisSendBtn_();
     void ClearCallBack_();
