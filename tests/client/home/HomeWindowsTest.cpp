@@ -17,6 +17,7 @@
 #include "client/home/props/BuildingWorkState.h"
 #include "client/home/props/Garage.h"
 #include "client/home/queues/UI_QueueListManager.h"
+#include "client/home/queues/UI_QueueList_RowData.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -287,6 +288,22 @@ TEST_F(HomeWindows, TheGoToTheBusyQueuesJobAsksTheGuildOnce) {
     EXPECT_EQ(Driver::ChangesAsked() - asked, 1) << "one ask for help";
     driver.Play("wait 4\n absent \"That is not possible right now.\"");
     EXPECT_NE(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp) << "the ask went";
+}
+
+// A row's look follows the ask for help once a frame, so in the frame in which the answer came its Help still shows
+// grey.
+TEST_F(HomeWindows, AQueuesHelpThatStillShowsGreyOnceTheAnswerIsInAsksNothing) {
+    Order(kCommandCentre);
+    ASSERT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
+    driver.Play("tap BtnQueue\n expect Build1/Btn\n wait 0.5");
+    const Ref<UI_QueueList_RowData> row = driver.Expect("Build1/Btn")->FindInParents<UI_QueueList_RowData>();
+    ASSERT_TRUE(row);
+    const std::int64_t asked = Driver::ChangesAsked();
+    row->Child<ui::Widget>("Btn")->SetGrey(true);
+    row->OnBtnClick();
+    driver.Wait(1);
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no ask for help";
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
 }
 
 TEST_F(HomeWindows, TheGiftBubbleOpensTheDailyReward) {

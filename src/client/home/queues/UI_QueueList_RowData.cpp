@@ -154,6 +154,9 @@ std::string UI_QueueList_RowData::GetTimeHintString() const {
 }
 
 void UI_QueueList_RowData::OnBtnClick() {
+    // A Help that shows grey takes no tap: the list sets its look once a frame, so in the frame in which the answer
+    // came it still shows grey while the wait has ended.
+    if (m_Btn && m_Btn->IsGrey()) return UI_QueueListManager::DoClickSound(Status::Disable);
     // The guard keeps a hasty second tap from acting twice; a locked row only says what opens it, at every tap.
     const bool locked = Model().GetQueueStatus(CategoryToStatus(), order) == Status::Locked;
     if (std::exchange(m_ClickBlocked, true) && !locked) return;
