@@ -66,8 +66,7 @@ void HookTheHud() {
         if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->ChangeView(cell, forceZoom2);
     };
     hud.showGalaxyObjectMenu = [](UserMapInfo cell) {
-        const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
-        return galaxy && galaxy->ShowMapObjectInfo(cell.map_id, cell.map_x, cell.map_y);
+        if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->ShowMapObjectInfoOnceLoaded(cell);
     };
     hud.galaxyCamera = &FromGalaxy<Ref<engine::Camera>, &GalaxyMain::GetGalaxyCamera>;
     hud.galaxyPosToCoord = [](int mapId, Vec2 ground) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/content/pooling/ObjectPoolManager.h"
+#include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
@@ -63,6 +64,8 @@ bool IsValidStartPos(const UserMapInfo& pos) {
 
 /// The opening tutorial's steps that bring the player to the map.
 constexpr std::array kTutorialMapSteps{3, 13, 39};
+
+constexpr TextId kNothingLoadedThere{210900093};
 
 bool InStartTutorial() {
     return TutorialFlowMgr::Instance().IsInStartTutorial();
@@ -283,19 +286,36 @@ void GalaxyMain::RefreshMapBound(int mapID) {
 }
 
 Task GalaxyMain::WaitStartObject(int64_t marchID, FreeGoState state, UserMapInfo pos) {
-    constexpr float kLongestWait = 3;
-    const float since = static_cast<float>(Time::Real());
     const bool waitsForObject = state == FreeGoState::IN_HOME || state == FreeGoState::IN_MINING ||
                                 state == FreeGoState::IN_RALLY_JOIN || state == FreeGoState::IN_SUPPORT;
-    while (static_cast<float>(Time::Real()) - since < kLongestWait) {
-        if (waitsForObject ? HasExistMapObject(pos.map_id, pos.map_x, pos.map_y) : HasMarchObject(marchID)) break;
-        co_await Wait::Frame();
-    }
+    co_await WaitLoaded(pos, waitsForObject ? 0 : marchID);
     if (waitsForObject) {
         ShowMapObjectInfo(pos.map_id, pos.map_x, pos.map_y);
     } else {
         ShowMiniTroop(marchID, true);
     }
+}
+
+Task GalaxyMain::WaitLoaded(UserMapInfo pos, int64_t marchID) {
+    constexpr double kLongestWait = 3;
+    const double since = Time::Real();
+    while (Time::Real() - since < kLongestWait) {
+        if (marchID != 0 ? HasMarchObject(marchID) : HasExistMapObject(pos.map_id, pos.map_x, pos.map_y)) break;
+        co_await Wait::Frame();
+    }
+}
+
+void GalaxyMain::ShowMapObjectInfoOnceLoaded(UserMapInfo pos) {
+    m_ObjectMenuTask.Stop();
+    m_ObjectMenuTask = Start(OpenMenuOnceLoaded(pos));
+}
+
+Task GalaxyMain::OpenMenuOnceLoaded(UserMapInfo pos) {
+    // The view has just been put there: the map's answer, and the object made from it, may be a few frames away.
+    co_await WaitLoaded(pos, 0);
+    // A player who has moved the view on meanwhile is not sent back with a menu.
+    if (currViewPos != pos) co_return;
+    if (!ShowMapObjectInfo(pos.map_id, pos.map_x, pos.map_y)) Msg::Show(kNothingLoadedThere);
 }
 
 void GalaxyMain::ClearMapBound() {

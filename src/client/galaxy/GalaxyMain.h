@@ -275,6 +275,9 @@ public:
     /// Whether the view is on the hunting ground of the player's match, whose objects have pop-ups of their own.
     bool OnHuntingGround() const;
     bool ShowMapObjectInfo(int mapID, int mapX, int mapY);
+    /// Opens the menu of the object at that cell once the map has made it, for a few seconds while the view stays
+    /// there; tells the player when nothing came.
+    void ShowMapObjectInfoOnceLoaded(UserMapInfo pos);
     Ref<GalaxyUISpacePopUp> ShowPopUpTool(bool bOpen, Ref<Node> followObj);
     void ShowPopUpTool(bool show) { ShowPopUpTool(show, {}); }
     bool ShowMiniTroop(int64_t marchID, bool bOpen);
@@ -542,6 +545,9 @@ private:
     void ClearPluginCallback();
     void DetectHomeToGalaxyAndOpenUIScene();
     Task WaitStartObject(int64_t marchID, FreeGoState state, UserMapInfo pos);
+    /// Until the map holds the object at that cell, or the march when one is named, for at most a few seconds.
+    Task WaitLoaded(UserMapInfo pos, int64_t marchID);
+    Task OpenMenuOnceLoaded(UserMapInfo pos);
     Task MakeMapBound();
     /// Puts the no-entry ground round another map, at once, when the view goes there.
     void RefreshMapBound(int mapID);
@@ -640,6 +646,7 @@ private:
     TaskHandle m_CamLerpMoveTask;
     TaskHandle m_CamZoomTask;
     TaskHandle m_CamStartZoomTask;
+    TaskHandle m_ObjectMenuTask;
     /// Seconds of the opening zoom from `StartZoom` to `DefaultZoom`.
     float StartZoomTweenTime = 1.2f;
     /// The holder of the background art.

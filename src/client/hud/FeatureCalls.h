@@ -49,8 +49,9 @@ struct FeatureCalls {
     /// The cell of the player's base on the map.
     Upcall<Maybe<UserMapInfo>()> galaxyPlayerPos;
     Upcall<void(UserMapInfo cell, bool forceZoom2)> changeGalaxyView;
-    /// Opens the menu of the map's object at that cell, as a tap on it does; false when none is there.
-    Upcall<bool(UserMapInfo cell)> showGalaxyObjectMenu;
+    /// Opens the menu of the map's object at that cell, as a tap on it does, once the map has made it; says so when
+    /// nothing comes there.
+    Upcall<void(UserMapInfo cell)> showGalaxyObjectMenu;
     Upcall<Ref<engine::Camera>()> galaxyCamera;
     Upcall<Vec2(int mapId, Vec2 ground)> galaxyPosToCoord;
     Upcall<Vec3(int mapId, float x, float y)> galaxyCoordToPos;
