@@ -8,6 +8,8 @@
 
 void GalaxyMain::InitStellarData(int mapID) {
     if (m_MapObjCreater) m_MapObjCreater->ClearMapObjects(MapObjectType::STELLAR);
+    // The stars go with the answer that brought them: the next one, were it for the same cell, must bring them again.
+    m_PrevRespDataCoord = {0, 0, 0};
     SysPluginGalaxy* facade = SysPlugin::instance ? SysPlugin::instance->Galaxy.Get() : nullptr;
     m_StellarDict = facade ? facade->GetStellarObjectsOfMap(mapID) : Shared<StellarBuildings>{};
 }
