@@ -17,6 +17,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Time.h"
@@ -62,6 +63,8 @@ void UIFormatInfoShipList::OnClickMarchBtn() {
     // A press that asks the core for nothing is as good as refused.
     s_TutorialTroopAskedAt = -1;
     s_TutorialTroopRefused = true;
+    // Grey, it asks to choose ships first: with none chosen there is nothing to send, nor a rally to open.
+    if (m_MarchBtn && m_MarchBtn->GetStatus() == ButtonEnum::GRAY) return;
     CheckIsCurrShowHint();
     if (FormatInfoMgr::GetMyIdleHeroCount() < 1) return Msg::Show(kSendFailed);
     if (!m_SelectFreeGoInfo) return;
