@@ -7,6 +7,7 @@
 #include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "platform/base/Format.h"
+#include "platform/ui/Events.h"
 
 namespace {
 
@@ -34,13 +35,29 @@ bool SigningInAgain() {
            (SysPlugin::instance && SysPlugin::instance->Net && SysPlugin::instance->Net->IsReconnecting());
 }
 
+/// The requests that may change the world sent while a touch was routed, counted from the first grey tap on: what the
+/// controls sent as they were pressed and clicked, and what that ran at once. What a page sends by itself in the same
+/// frames (opening, refreshing, a timer's check), or a click through a later timer or an answer, is not counted.
+std::int64_t g_ChangesInTouches = 0;
+std::int64_t g_ChangesAsTouchBegan = 0;
+
+void CountChangesInTouch(bool begins) {
+    const std::int64_t changes = Driver::ChangesAsked();
+    if (begins) {
+        g_ChangesAsTouchBegan = changes;
+    } else {
+        g_ChangesInTouches += changes - g_ChangesAsTouchBegan;
+    }
+}
+
 }  // namespace
 
 void Driver::NoteGreyTapAt(Vec2 point) {
     if (SigningInAgain()) return;
     std::string control = checks::GreyControlAt(point);
     if (control.empty()) return;
-    m_GreyTap = GreyTap{std::move(control), ChangesAsked(), LedgerNoted(), AnswerHeld()};
+    ui::Events::RouteHook() = &CountChangesInTouch;
+    m_GreyTap = GreyTap{std::move(control), g_ChangesInTouches, LedgerNoted(), AnswerHeld()};
 }
 
 void Driver::ExpectGreyStill() {
@@ -48,7 +65,7 @@ void Driver::ExpectGreyStill() {
     const GreyTap tap = *m_GreyTap;
     m_GreyTap.Reset();
     if (SigningInAgain()) return;
-    if (ChangesAsked() != tap.changes) {
+    if (g_ChangesInTouches != tap.changes) {
         Fault(fmt::format("a tap on {}, which shows itself grey, sent the core a request that may change the world",
                           tap.control));
     }

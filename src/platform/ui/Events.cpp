@@ -80,7 +80,10 @@ class Router {
 public:
     void Step() {
         for (const engine::Touch& touch : Input::Touches()) {
-            if (!touch.fromWheel) Route(touch);
+            if (touch.fromWheel) continue;
+            routeHook(true);
+            Route(touch);
+            routeHook(false);
         }
         // A finger let go reaches nothing from now on, neither here nor in the world behind.
         for (const Finger& finger : fingers) {
@@ -102,6 +105,7 @@ public:
     bool lastLetGo = false;
     Ref<Node> forgottenOnTop;
     Action<Ref<Node>, bool> pressHook;
+    Action<bool> routeHook;
 
 private:
     void Route(const engine::Touch& touch) {
@@ -333,6 +337,10 @@ bool Events::LastPressWasLetGo() {
 
 Action<Ref<Node>, bool>& Events::PressHook() {
     return TheRouter().pressHook;
+}
+
+Action<bool>& Events::RouteHook() {
+    return TheRouter().routeHook;
 }
 
 void Events::SendClick(const Ref<Node>& node) {

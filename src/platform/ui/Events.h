@@ -70,6 +70,9 @@ public:
 
     /// Hears every press and release before its node does; the node is empty beside the interface.
     static Action<Ref<Node>, bool>& PressHook();
+    /// Hears the start (true) and the end (false) of each touch's routing: what the controls do as it presses, drags,
+    /// lifts and clicks them, and whatever that runs at once, comes between. What they leave to a later frame does not.
+    static Action<bool>& RouteHook();
     /// Clicks a node as a finger would, whatever covers it.
     static void SendClick(const Ref<Node>& node);
 };

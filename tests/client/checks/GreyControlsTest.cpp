@@ -6,6 +6,8 @@
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Widget.h"
@@ -90,6 +92,45 @@ TEST(GreyControls, ATapWhileTheConnectionIsDownIsHeldToNothing) {
     driver.TapAt(ScreenRectOf(greyed)->Center());
     EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
+}
+
+/// Sends a chat line in the frame in which a finger lifts, after the touch has been routed, as a page that opens or
+/// refreshes in that frame, or a window's timed check, sends its own request.
+void SendAsAFingerLifts() {
+    if (std::ranges::any_of(engine::Input::Touches(), [](const engine::Touch& touch) { return touch.IsOver(); })) {
+        SyspluginChat::Chat_Send(0, "hello");
+    }
+}
+
+// Only what the tap's own touch and click send is the tap's: a grey control whose click sends nothing passes while
+// the game sends a request of its own in the very frame of the click, and one whose click sends a request fails all
+// the same.
+TEST(GreyControls, OnlyWhatTheClickSendsIsTheTaps) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 3");
+    driver.Show("tests/client/checks/Controls.xml");
+    driver.Frames(2);
+    const Ref<Node> greyed = Node::FindInWorld("Greyed");
+    greyed->GetComponent<ui::Widget>()->SetGrey(true);
+    engine::World::On(engine::Phase::Layout) += &SendAsAFingerLifts;
+    for (const bool sends : {false, true}) {
+        ui::Listen(greyed).click = {greyed->GetComponent<ui::Widget>().Get(), [sends](Ref<Node>) {
+                                        if (sends) SyspluginChat::Chat_Send(0, "hello");
+                                    }};
+        driver.Wait(3);
+        driver.HoldTaps(true);
+        const std::int64_t changes = Driver::ChangesAsked();
+        driver.TapAt(ScreenRectOf(greyed)->Center());
+        EXPECT_EQ(Driver::ChangesAsked() - changes, sends ? 2 : 1) << "the page's own request was not sent";
+        if (sends) {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
+        } else {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+        }
+        driver.HoldTaps(false);
+    }
+    engine::World::On(engine::Phase::Layout) -= &SendAsAFingerLifts;
 }
 
 }  // namespace
