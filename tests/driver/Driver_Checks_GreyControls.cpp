@@ -19,7 +19,8 @@ constexpr struct {
     std::string_view what;
 } kDeeds[] = {{0, "a price paid"}, {1, "a purchase"}, {2, "a reward"}, {4, "a refund"}, {5, "a use"}};
 
-/// How many changes of each cause the core's ledger has noted so far; empty without the entry.
+/// How many changes of each cause the core's ledger has noted so far, apart from what the world's clock brought by
+/// itself (a job finished on the clock and the quests that it completed); empty without the entry.
 std::vector<std::int64_t> LedgerNoted() {
     if (!CoreLibrary::HasEntry("OfflineLedger_Noted")) return {};
     core_api::Entry<const char*()> read("OfflineLedger_Noted");

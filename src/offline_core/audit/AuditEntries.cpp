@@ -128,8 +128,8 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineCore_Reques
 }
 
 /// For the driver's check that a grey control does nothing: how many changes of what the player holds the ledger has
-/// noted since the core was made, of each cause in the order of `economy/Ledger.h`, separated by spaces. Not a test
-/// entry, since it answers with data.
+/// noted since the core was made, apart from what the world's clock brought by itself, of each cause in the order of
+/// `economy/Ledger.h`, separated by spaces. Not a test entry, since it answers with data.
 extern "C" __attribute__((visibility("default"))) const char* OfflineLedger_Noted() {
     static std::string text;
     text.clear();

@@ -1,5 +1,7 @@
 #include "offline_core/economy/Ledger.h"
 
+#include "offline_core/frame/Core.h"
+
 namespace offline {
 
 OFFLINE_DOMAIN(Ledger, Stage::Basics);
@@ -36,7 +38,7 @@ std::string_view NameOf(Cause cause) {
 void Ledger::Note(LedgerEntry change) {
     if (change.amount == 0) return;
     change.at = Now();
-    ++m_Noted.at(static_cast<size_t>(change.cause));
+    if (!Core::Instance().CatchingUp()) ++m_Noted.at(static_cast<size_t>(change.cause));
     for (std::deque<LedgerEntry>* kept : {&m_Changes, &m_ForScreen}) {
         kept->push_back(change);
         if (kept->size() > kChangesKept) kept->pop_front();

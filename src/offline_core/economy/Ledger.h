@@ -46,7 +46,8 @@ public:
     std::vector<LedgerEntry> Take();
     /// The same for the driver's checks of what the screen says arrived, which read apart from the audit.
     std::vector<LedgerEntry> TakeForScreen();
-    /// How many changes of the cause have been noted since the core was made, for the driver's check that a grey
+    /// How many changes of the cause have been noted since the core was made, outside the world's catching up on the
+    /// clock (a job that finishes by itself, and the quests that it completes), for the driver's check that a grey
     /// control does nothing.
     std::int64_t NotedOf(Cause cause) const { return m_Noted.at(static_cast<size_t>(cause)); }
 

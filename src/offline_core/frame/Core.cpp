@@ -147,10 +147,12 @@ void Core::Skip(int seconds) {
 void Core::CatchUp() {
     const Time present = m_Clock.Present();
     const Time step = 1 + (present - m_Simulated) / kMostCatchUpSteps;
+    const bool caughtUp = !std::exchange(m_CatchingUp, true);
     while (m_Simulated < present) {
         m_Simulated = std::min(m_Simulated + step, present);
         for (const DomainEntry& entry : Domains()) engine::Guard(entry.name, nullptr, [&] { entry.get().Tick(); });
     }
+    if (caughtUp) m_CatchingUp = false;
 }
 
 void Core::WorkOffRequests() {

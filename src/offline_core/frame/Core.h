@@ -39,6 +39,8 @@ public:
     Clock& GetClock() { return m_Clock; }
     Dice& GetDice() { return m_Dice; }
     Time Now() const { return m_SignedIn ? m_Simulated : m_Clock.Present(); }
+    /// Whether the world is catching up on the clock: what changes now comes by itself, not from a request.
+    bool CatchingUp() const { return m_CatchingUp; }
 
     /// Where saves are kept, in place of "saves" in the application's data folder.
     void SetDataFolder(std::filesystem::path folder) { m_DataFolder = std::move(folder); }
@@ -124,6 +126,7 @@ private:
     bool m_Changed = false;
     bool m_Pumping = false;
     Time m_Simulated = 0;
+    bool m_CatchingUp = false;
 
     std::vector<PendingRequest> m_Requests;
     std::deque<Delivery> m_Outbox;

@@ -133,4 +133,23 @@ TEST(GreyControls, OnlyWhatTheClickSendsIsTheTaps) {
     engine::World::On(engine::Phase::Layout) -= &SendAsAFingerLifts;
 }
 
+// What the world's clock brings in the frames of a tap on a grey control is not the tap's: a day on the clock finishes
+// the command centre's upgrade, and the quests that it completes pay their rewards by themselves.
+TEST(GreyControls, WhatTheClockBringsIsNotTheTaps) {
+    Driver driver;
+    driver.Play(
+        "until HeliumPlant\ntap Admin_Touch1\ntap \"BuildingMenu > Btn02\"\ntap \"InfoPage > Upgrade\"\n"
+        "expect \"Work has begun on Command Centre Lv.2.\"\nwait 3");
+    driver.Show("tests/client/checks/Controls.xml");
+    driver.Frames(2);
+    const Ref<Node> greyed = Node::FindInWorld("Greyed");
+    greyed->GetComponent<ui::Widget>()->SetGrey(true);
+    ui::Listen(greyed).click = {greyed->GetComponent<ui::Widget>().Get(),
+                                [&](Ref<Node>) { driver.Core("Skip", {"86400"}); }};
+    driver.HoldTaps(true);
+    driver.TapAt(ScreenRectOf(greyed)->Center());
+    EXPECT_NO_THROW(driver.ExpectTapAnswered());
+    driver.HoldTaps(false);
+}
+
 }  // namespace
