@@ -21,6 +21,7 @@
 #include "platform/base/Random.h"
 #include "platform/input/Key.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/tweeners/Tweener.h"
 
 class Game;
 
@@ -509,6 +510,8 @@ private:
         bool released = false;
         /// It landed while the core held the answer to an earlier request: what that answer brings answers nothing.
         bool held = false;
+        /// The timed changes under way on the parts shown as it landed, each with how far it had gone.
+        std::vector<std::pair<Ref<ui::Tweener>, float>> timed = {};
     };
     /// Plays the frames until the wait notice over a held answer has gone: whether the answer is still held then.
     bool HeldOnceTheNoticeHasGone();

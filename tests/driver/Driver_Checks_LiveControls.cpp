@@ -350,6 +350,48 @@ std::set<std::string> Changed(const std::map<std::string, std::string>& before,
     return changed;
 }
 
+/// How far a tween has gone from the beginning of its present direction.
+float GoneFromItsBeginning(const ui::Tweener& tween) {
+    return tween.IsForward() ? tween.Factor() : 1 - tween.Factor();
+}
+
+/// The least part of its way that a timed fade is set back by, to show again what it had taken away.
+constexpr float kSetBack = 0.1f;
+
+/// The timed changes under way on the parts shown (a fade played once, as the security centre's sections' figures
+/// that fade out a while after they show), each with how far it has gone: one that a tap begins again shows again
+/// what it had taken away, though its part was changing as the tap landed.
+std::vector<std::pair<Ref<ui::Tweener>, float>> TimedChangesUnderWay() {
+    std::vector<std::pair<Ref<ui::Tweener>, float>> underWay;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (!IsShown(node)) continue;
+        for (const Ref<ui::Tweener>& tween : node->GetComponents<ui::Tweener>()) {
+            const float gone = GoneFromItsBeginning(*tween);
+            if (tween->IsEnabled() && tween->repeat == ui::Tweener::Repeat::Once && gone >= kSetBack)
+                underWay.emplace_back(tween, gone);
+        }
+    }
+    return underWay;
+}
+
+/// The parts with a fade of their own that has stopped.
+std::vector<std::string> StoppedFades() {
+    std::vector<std::string> faded;
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (node->GetComponent<ui::TweenAlpha>() && TweensStopped(*node)) faded.push_back(node->Path());
+    }
+    return faded;
+}
+
+/// Whether one of those timed changes has been begun again, going the same way, where its part still shows.
+bool BegunAgain(const std::vector<std::pair<Ref<ui::Tweener>, float>>& underWay) {
+    return std::ranges::any_of(underWay, [](const auto& change) {
+        const auto& [tween, gone] = change;
+        return tween && tween->IsEnabled() && tween->GetNode() && IsShown(tween->GetNode()) &&
+               GoneFromItsBeginning(*tween) <= gone - kSetBack;
+    });
+}
+
 /// The windows on the window stack that show, from the bottom.
 std::vector<std::string> StackedWindows() {
     std::vector<std::string> windows;
@@ -525,8 +567,17 @@ void Driver::NoteTapAt(Vec2 point) {
     // earlier tap slid across, is not restless: the tap that slides it back answers.
     std::set<std::string> restless = Changed(m_LastLook, before);
     for (const std::string& part : stopped) restless.erase(part);
+    // So are the parts that a fade of theirs or of a part above them took away, once it has stopped, as the security
+    // centre's sections' figures that have just faded out: the tap that brings them back answers.
+    for (const std::string& faded : StoppedFades()) {
+        std::erase_if(restless, [&](const std::string& part) {
+            return !before.contains(part) && part.starts_with(faded) &&
+                   (part.size() == faded.size() || part[faded.size()] == '/' || part[faded.size()] == '#');
+        });
+    }
     m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(), {},
                               Requests().sent,    Time::Real(),      std::move(world)};
+    m_TapAwaited->timed = TimedChangesUnderWay();
 }
 
 bool Driver::TapWasAnswered() {
@@ -538,6 +589,7 @@ bool Driver::TapWasAnswered() {
     // comes before that answer.
     if (tap.held && !tap.asked && !traffic.awaited) return false;
     if (StackedWindows() != tap.windows) return tap.answered = true;
+    if (BegunAgain(tap.timed)) return tap.answered = true;
     const std::map<std::string, std::string> now = LookOfScreen(tap.world);
     // What was coming in as the tap landed (a hint fading in) and goes at once, to come back, was begun again by it.
     if (std::ranges::any_of(tap.vanished, [&](const std::string& part) { return now.contains(part); }))

@@ -437,6 +437,43 @@ TEST_F(LiveControls, APartThatTheTapTurnsAnswersIt) {
         ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live, changed nothing")));
 }
 
+// A tap that begins again a fade that takes a part away a while after it shows, as the security centre's sections'
+// figures, shows the part in full again: it answers the tap whether the fade has just taken the part away or is taking
+// it. A tap that leaves the part faded still fails.
+TEST_F(LiveControls, AFadeBegunAgainAnswersTheTap) {
+    const Ref<Node> page = Node::FindInWorld("UI Root")->Child("Page");
+    page->SetActive(true);
+    const Ref<ui::TweenAlpha> fade = page->AddComponent<ui::TweenAlpha>();
+    fade->from = 1;
+    fade->to = 0;
+    fade->delay = 1;
+    bool begins = true;
+    ui::Listen(Node::FindInWorld("Dead")).click = {fade.Get(), [&](Ref<Node>) {
+                                                       if (begins) fade->Replay();
+                                                   }};
+    struct Case {
+        const char* what;
+        float duration;
+        double waited;
+        bool begins;
+    };
+    for (const auto& [what, duration, waited, answers] :
+         {Case{"just faded out", 0.2f, 1, true}, Case{"fading", 2, 1.5, true},
+          Case{"just faded out, left so", 0.2f, 1, false}}) {
+        SCOPED_TRACE(what);
+        fade->duration = duration;
+        begins = answers;
+        fade->Replay();
+        driver.Wait(waited);
+        if (answers) {
+            EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+        } else {
+            EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        }
+    }
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
