@@ -6,6 +6,7 @@
 #include "client/captains/recruit/hall/SV_Crest_Panel_LotteryAnim.h"
 #include "client/captains/recruit/hall/SV_Crest_Panel_LotteryList.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/UIManager.h"
 #include "core_api/enums/ResourceType.h"
@@ -69,8 +70,10 @@ void SV_Crest_LotteryAnimMgr::SetData(const std::vector<int>& itemIDs, const std
         if (IsCaptain(item) && window && window->GetGainHero(item.num_) && !known) newItemList_.push_back(item);
     }
     Start(BuildRows());
-    // The recruitment window hides under the reveal and so leaves the window stack; the reveal takes its place there.
+    // The recruitment window hides under the reveal and so leaves the window stack; the reveal takes its place there,
+    // and over what opened meanwhile, as the shop opened from the window while a draw's answer was late.
     UIManager::Instance().AddUI(GetNode(), {this, &SV_Crest_LotteryAnimMgr::OnBack});
+    FlowMgr::RefreshDepth(GetNode());
 }
 
 void SV_Crest_LotteryAnimMgr::OnBack() {
