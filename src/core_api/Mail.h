@@ -39,7 +39,7 @@ CORE_ENTRY(Bool, GamePlayer_MarkMail, int mail_type, int array_size, const uint3
            OnRespNotifyCallBack_Void callback);
 CORE_ENTRY(Bool, GamePlayer_AddFavoriteMail, int mail_type, uint32_t mail_id, OnRespNotifyCallBack_UInt2 callback);
 /// 1 for all transport reports, 2 for all mining reports.
-CORE_ENTRY(void, GamePlayer_DeleteBattleMailType, uint8_t Type, OnRespNotifyCallBack_Array callback);
+CORE_ENTRY(Bool, GamePlayer_DeleteBattleMailType, uint8_t Type, OnRespNotifyCallBack_Array callback);
 CORE_ENTRY(Bool, GamePlayer_SendPersonalMail, int64_t target_id, const char* title, const char* msg,
            OnRespNotifyCallBack_Void callback);
 CORE_ENTRY(Bool, GamePlayer_SendGuildMail, const char* title, const char* msg, OnRespNotifyCallBack_Void callback);

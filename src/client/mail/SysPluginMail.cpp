@@ -115,8 +115,8 @@ bool SysPluginMail::AddFavoriteMail(int mail_type, uint32_t mail_id, OnRespNotif
     return core_api::GamePlayer_AddFavoriteMail(mail_type, mail_id, callback);
 }
 
-void SysPluginMail::DeleteBattleMailType(uint8_t Type, OnRespNotifyCallBack_Array callback) {
-    core_api::GamePlayer_DeleteBattleMailType(Type, callback);
+bool SysPluginMail::DeleteBattleMailType(uint8_t Type, OnRespNotifyCallBack_Array callback) {
+    return core_api::GamePlayer_DeleteBattleMailType(Type, callback);
 }
 
 bool SysPluginMail::SendPersonalMail(int64_t target_id, const std::string& title, const std::string& msg,

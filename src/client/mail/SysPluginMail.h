@@ -76,7 +76,7 @@ public:
                                        OnRespNotifyCallBack_Void callback);
     [[nodiscard]] static bool AddFavoriteMail(int mail_type, uint32_t mail_id, OnRespNotifyCallBack_UInt2 callback);
     /// 1 for all transport reports, 2 for all mining reports.
-    static void DeleteBattleMailType(uint8_t Type, OnRespNotifyCallBack_Array callback);
+    [[nodiscard]] static bool DeleteBattleMailType(uint8_t Type, OnRespNotifyCallBack_Array callback);
     [[nodiscard]] static bool SendPersonalMail(int64_t target_id, const std::string& title, const std::string& msg,
                                                OnRespNotifyCallBack_Void callback);
     [[nodiscard]] static bool SendGuildMail(const std::string& title, const std::string& msg,

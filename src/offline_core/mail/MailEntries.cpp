@@ -174,10 +174,10 @@ core_api::Bool core_api::GamePlayer_AddFavoriteMail(int box, uint32_t id, OnResp
     return Attempt(work, [=] { Call(callback, box, id); });
 }
 
-void core_api::GamePlayer_DeleteBattleMailType(uint8_t type, OnRespNotifyCallBack_Array callback) {
+core_api::Bool core_api::GamePlayer_DeleteBattleMailType(uint8_t type, OnRespNotifyCallBack_Array callback) {
     const int box = static_cast<int>(MailType::BATTLE_REPORT);
     const ReportType kind = type == 1 ? ReportType::TRANSPORT : type == 2 ? ReportType::MINING : ReportType::MAX;
-    Remove(box, IdsIn(box, [kind](const Mail& mail) { return mail.kind == static_cast<int>(kind); }), callback);
+    return Remove(box, IdsIn(box, [kind](const Mail& mail) { return mail.kind == static_cast<int>(kind); }), callback);
 }
 
 core_api::Bool core_api::GamePlayer_SendPersonalMail(int64_t target, const char* title, const char* text,

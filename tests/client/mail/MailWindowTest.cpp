@@ -1,8 +1,10 @@
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "MailWindowTest.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
@@ -164,4 +166,41 @@ TEST_F(MailWindow, ALetterChosenAfterTheOpenOneWentFromTheEndOfTheListShowsWitho
     EXPECT_NO_THROW(window->ShowMailDetail(0));
     ASSERT_TRUE(ReportWarpper::Currnet);
     EXPECT_EQ(ReportWarpper::Currnet->Report->GetListTitle(), first);
+}
+
+TEST_F(MailWindow, ADeleteThatWasNotSentLeavesEveryLetterListedAndSaysSo) {
+    Letters(3);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_EQ(window->Warppers().size(), 3u);
+    window->ShowMailDetail(0);
+    ASSERT_TRUE(ReportWarpper::Currnet);
+    const uint32_t open = ReportWarpper::Currnet->Report->ID();
+    window->Warppers().back()->IsCheck = true;
+    const struct {
+        const char* name;
+        std::function<void()> remove;
+    } deletes[] = {
+        {"the open letter", [&] { window->DeleteCurrentMail(); }},
+        {"the ticked letters", [&] { window->DeleteTickedMail(); }},
+        {"one letter", [&] { UIMailMainMgr2::DeleteMail(open, static_cast<int>(MailType::PERSONAL_MAIL)); }},
+        {"the whole box", [&] { window->DeleteAllMailByType(static_cast<int>(MailType::PERSONAL_MAIL)); }},
+    };
+    // The window closes with the lost connection a frame later: each delete is tried before that.
+    Offline("DropConnection");
+    int told = 0;
+    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
+        told += text.find("connection was lost before that was done") != std::string::npos;
+    });
+    SysPlugin::instance->MessageEvent += hear;
+    for (const auto& test : deletes) {
+        const int before = told;
+        test.remove();
+        EXPECT_EQ(window->Warppers().size(), 3u) << test.name;
+        EXPECT_TRUE(ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == open) << test.name;
+        EXPECT_EQ(told, before + 1) << test.name;
+    }
+    SysPlugin::instance->MessageEvent -= hear;
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 3);
 }

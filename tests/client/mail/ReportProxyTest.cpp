@@ -138,7 +138,7 @@ TEST_F(ReportProxy, AMiningReportListsWhatTheFieldGaveAndIsEmptyOnceGone) {
                                                  field.map_id, field.map_x, field.map_y)));
     EXPECT_FALSE(SysPluginMail::GetTransportReport(id));
 
-    SysPluginMail::DeleteBattleMailType(2, nullptr);
+    ASSERT_TRUE(SysPluginMail::DeleteBattleMailType(2, nullptr));
     Step(2);
     EXPECT_FALSE(SysPluginMail::GetMiningReport(id));
     EXPECT_EQ(report->GetResValue(0), 0u);

@@ -208,8 +208,9 @@ private:
     void RefreshRows();
     void RestoreSelection();
     void RemoveWarppers(uint32_t id);
-    /// The last batch carries the answer, unless `answered` is false.
-    void SendBatches(bool group, ReportType reportType, MailType requestType, const std::vector<uint32_t>& ids,
+    /// The last batch carries the answer, unless `answered` is false. Whether every batch went: one that did not
+    /// stops the rest, has told the player, and leaves its letters listed.
+    bool SendBatches(bool group, ReportType reportType, MailType requestType, const std::vector<uint32_t>& ids,
                      bool answered = true);
     Ref<ui::Button> FunctionButton(std::string_view name) const;
 

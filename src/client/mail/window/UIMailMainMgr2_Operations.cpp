@@ -492,10 +492,10 @@ void UIMailMainMgr2::DeleteCurrentMail() {
     } else {
         ids.push_back(current->Report->ID());
     }
+    const MailType requestType = current->Type == ReportType::BACKSTAGE ? MailType::BACKSTAGE_MAIL : m_CurrType;
+    if (!SendBatches(group, current->Type, requestType, ids)) return;
     ReportWarpper::Currnet = {};
     SetBattleKey(0);
-    const MailType requestType = current->Type == ReportType::BACKSTAGE ? MailType::BACKSTAGE_MAIL : m_CurrType;
-    SendBatches(group, current->Type, requestType, ids);
 }
 
 void UIMailMainMgr2::DeleteTickedMail() {
@@ -514,29 +514,45 @@ void UIMailMainMgr2::DeleteTickedMail() {
         if (std::ranges::find(into, warpper->Report->ID()) == into.end()) into.push_back(warpper->Report->ID());
     }
     if (letters.empty() && backstage.empty() && groups.empty()) return;
-    if (openGoes) {
-        ReportWarpper::Currnet = {};
-        SetBattleKey(0);
-    }
-    // One answer for the whole delete, so that it is told once.
+    // One answer for the whole delete, so that it is told once; a part that does not go ends it there.
     const auto last = [&](std::size_t step) {
         return step == (letters.empty() ? 0 : 1) + (backstage.empty() ? 0 : 1) + groups.size();
     };
     std::size_t step = 0;
-    if (!letters.empty()) SendBatches(false, ReportType::MAX, m_CurrType, letters, last(++step));
-    if (!backstage.empty())
-        SendBatches(false, ReportType::BACKSTAGE, MailType::BACKSTAGE_MAIL, backstage, last(++step));
+    bool sent = letters.empty() || SendBatches(false, ReportType::MAX, m_CurrType, letters, last(++step));
+    if (sent && !backstage.empty())
+        sent = SendBatches(false, ReportType::BACKSTAGE, MailType::BACKSTAGE_MAIL, backstage, last(++step));
     for (const ReportType group : groups) {
+        if (!sent) break;
         std::vector<uint32_t> ids;
         for (const Warpper& warpper : GetLoadedMail(Kind(group))) ids.push_back(warpper->Report->ID());
-        SendBatches(true, group, m_CurrType, ids, last(++step));
+        sent = SendBatches(true, group, m_CurrType, ids, last(++step));
+    }
+    if (sent && openGoes) {
+        ReportWarpper::Currnet = {};
+        SetBattleKey(0);
     }
 }
 
-void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType requestType,
+bool UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType requestType,
                                  const std::vector<uint32_t>& ids, bool answered) {
     const std::vector<std::vector<uint32_t>> batches = Batches(ids);
     for (std::size_t b = 0; b < batches.size(); ++b) {
+        OnRespNotifyCallBack_Array answer = nullptr;
+        if (answered && b + 1 == batches.size()) {
+            answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
+            // A slow answer shows that it is awaited, as every order's does, and holds the buttons until it comes.
+            TimeoutManager::Instance().StartTimeout(true);
+        }
+        const bool sent = group
+                              ? SysPluginMail::DeleteBattleMailType(reportType == ReportType::TRANSPORT ? 1 : 2, answer)
+                              : SysPluginMail::RemoveMail(requestType, CountOf(batches[b]), batches[b], answer);
+        // The letters of a batch that did not go stay listed, since the core keeps them.
+        if (!SentOrTold(sent)) {
+            if (answer) TimeoutManager::Instance().CancelTimeout();
+            if (b > 0) ReloadMail();
+            return false;
+        }
         for (const uint32_t id : batches[b]) {
             const auto first = std::ranges::find_if(
                 m_WarpperList, [id](const Warpper& warpper) { return warpper->Report->ID() == id; });
@@ -547,19 +563,8 @@ void UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
             }
             MailManager::Instance().RemoveID(requestType, id);
         }
-        OnRespNotifyCallBack_Array answer = nullptr;
-        if (answered && b + 1 == batches.size()) {
-            answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
-            // A slow answer shows that it is awaited, as every order's does, and holds the buttons until it comes.
-            TimeoutManager::Instance().StartTimeout(true);
-        }
-        if (group) {
-            SysPluginMail::DeleteBattleMailType(reportType == ReportType::TRANSPORT ? 1 : 2, answer);
-        } else if (!SentOrTold(SysPluginMail::RemoveMail(requestType, CountOf(batches[b]), batches[b], answer)) &&
-                   answer) {
-            TimeoutManager::Instance().CancelTimeout();
-        }
     }
+    return true;
 }
 
 void UIMailMainMgr2::OnDeleteCallback(std::span<const int>) {
@@ -582,7 +587,7 @@ void UIMailMainMgr2::DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBac
 }
 
 void UIMailMainMgr2::DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
-    SentOrTold(SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback));
+    if (!SentOrTold(SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback))) return;
     for (const uint32_t id : ids) {
         RemoveWarppers(id);
         MailManager::Instance().RemoveID(m_CurrType, id);
@@ -592,13 +597,14 @@ void UIMailMainMgr2::DeleteMultiMail(int type, const std::vector<uint32_t>& ids,
 }
 
 void UIMailMainMgr2::DeleteAllMailByType(int type) {
+    if (!SentOrTold(SysPluginMail::RemoveAllMail(Box(type), CoreCallback<&UIMailMainMgr2::OnDeleteAllMailByType>)))
+        return;
     for (const auto& [id, checked] : CheckeStateTmp) MailManager::Instance().RemoveID(Box(type), id);
     m_WarpperList.clear();
     ReloadMail();
     SetRedPointLater();
     Msg::Show(kDeleted);
     m_RemovingAllOf = type;
-    SentOrTold(SysPluginMail::RemoveAllMail(Box(type), CoreCallback<&UIMailMainMgr2::OnDeleteAllMailByType>));
 }
 
 void UIMailMainMgr2::OnDeleteAllMailByType() {
