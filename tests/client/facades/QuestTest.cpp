@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <vector>
 
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -52,6 +54,31 @@ TEST_F(Progress, AQuestFinishesShowsItsRedPointAndPaysOnce) {
     EXPECT_EQ(Amount(kHelium), before + 1500);
     EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MISSION_NEW_HISTORY), 0);
     EXPECT_EQ(StateOf(2), QuestInfo::STATE_COUNTING);
+}
+
+TEST_F(Progress, AClaimThatWasNotSentLeavesTheQuestToClaimAndTheAnswerOfOneUnderWayToItsCaller) {
+    const std::string rows = engine::ReadTextFile(engine::StreamingFolder() / "TestData/json/QuestData.json");
+    DataTableManager::Instance().LoadIntoTable(EnumDataTables::QuestData, rows);
+    Offline("SetBuilding", 101, 2);
+    Skip(1);
+    ASSERT_EQ(StateOf(1), QuestInfo::STATE_REWARD);
+    Hub().Quest->m_CurCompleteQuestIDList.clear();
+    static std::vector<std::string> heard;
+    heard.clear();
+    Offline("DelayNext", 3);
+    ASSERT_TRUE(Hub().Quest->QuestReward(1, +[](int, std::span<const int>) { heard.emplace_back("first"); }));
+    // The connection takes the first claim's answer with it, and the second claim is not sent.
+    Offline("DropConnection");
+    EXPECT_FALSE(Hub().Quest->QuestReward(1, +[](int, std::span<const int>) { heard.emplace_back("second"); }));
+    EXPECT_EQ(Hub().Quest->m_CurCompleteQuestIDList, std::vector{1});
+    StepUntil([] { return !heard.empty(); });
+    EXPECT_EQ(heard, std::vector<std::string>{"first"});
+    EXPECT_EQ(StateOf(1), QuestInfo::STATE_REWARD);
+
+    StepUntil([] { return Hub().IsDataComplete(); });
+    const int before = Amount(kHelium);
+    EXPECT_GT(Claim(1), 0);
+    EXPECT_EQ(Amount(kHelium), before + 1500);
 }
 
 TEST_F(Progress, EveryQuestWithAGoLeadsWhereItIsDone) {

@@ -155,11 +155,12 @@ std::vector<int> SyspluginQuest::GetBubble_NewHistory() {
 }
 
 bool SyspluginQuest::QuestReward(int questID, RewardCallback callback) {
+    // A claim that did not go leaves the quest to be claimed, and the answer of one under way to its own caller.
+    if (!core_api::GamePlayer_QuestReward(questID, CoreCallback<&QuestRewardCallback>)) return false;
     m_CurCompleteQuestIDList.push_back(questID);
     _OnQuestReward = std::move(callback);
-    const bool asked = core_api::GamePlayer_QuestReward(questID, CoreCallback<&QuestRewardCallback>);
-    if (asked) m_ClaimAskedAt = Time::UnscaledNow();
-    return asked;
+    m_ClaimAskedAt = Time::UnscaledNow();
+    return true;
 }
 
 bool SyspluginQuest::AwaitsClaim() const {
