@@ -3,6 +3,7 @@
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
+#include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/pve/UI_MissionDoneTip.h"
 #include "client/pve/UI_QuestChallenge.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/ProgressBar.h"
+#include "support/OfflineCore.h"
 
 namespace {
 
@@ -199,6 +201,35 @@ TEST_F(QuestWindow, TheHudTipShowsTheMainQuestAndOpensTheDailyTabWhileADailyRewa
     driver.WaitFor("the quests", [] { return static_cast<bool>(UI_QuestMgr::Instance()); });
     driver.Play("wait 0.5");
     EXPECT_TRUE(UI_QuestMgr::Instance()->Daily()->IsPageShow());
+}
+
+TEST_F(QuestWindow, TheHudsClaimsOfTheSeasonPassThatCannotBeSentSayOnceThatTheConnectionWasLost) {
+    driver.WaitFor("the HUD", [] { return static_cast<bool>(MainUIMgr::instance); });
+    int listed = 0;
+    ASSERT_GE(SyspluginQuest::GetRazeruReraQuest(listed, 100).size(), 2u);
+    // Every quest of the pass reads as done and unclaimed, as after a day of play.
+    Upcall<QuestContentData(int)>& content = FeatureCalls::Hooks().questContent;
+    const Upcall<QuestContentData(int)> kept = content;
+    content = [](int id) {
+        QuestContentData row;
+        row.data.m_ID = id;
+        row.data.m_Type = QuestType::QUEST_GP_DAILY;
+        row.info.Emplace();
+        row.info->m_ID = id;
+        row.info->m_State = QuestInfo::STATE_REWARD;
+        return row;
+    };
+    int told = 0;
+    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
+        told += text.find("connection was lost before that was done") != std::string::npos;
+    });
+    SysPlugin::instance->MessageEvent += hear;
+    driver.Wait(1);
+    Offline("DropConnection");
+    MainUIMgr::instance->MissionDone_RefreshCurrent();
+    content = kept;
+    SysPlugin::instance->MessageEvent -= hear;
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

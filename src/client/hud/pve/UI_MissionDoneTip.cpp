@@ -197,10 +197,12 @@ void UI_MissionDoneTip::UpdateAdQuest() {
         const QuestContentData row = FeatureCalls::Hooks().questContent(id);
         if (!row.info || !row.HasData() || row.data.m_Type != QuestType::QUEST_AD) continue;
         if (row.State() != QuestInfo::STATE_REWARD) continue;
-        SentOrTold(quests->QuestReward(
-            row.info->m_ID, SyspluginQuest::RewardCallback::Ownerless([](int quest, std::span<const int> gained) {
-                if (const Ref<SyspluginQuest> owner = Quests()) owner->OnRespQuestReward(quest, gained);
-            })));
+        // A claim that does not go is told once and tried again on a later pass, as are those after it.
+        if (!SentOrTold(quests->QuestReward(
+                row.info->m_ID, SyspluginQuest::RewardCallback::Ownerless([](int quest, std::span<const int> gained) {
+                    if (const Ref<SyspluginQuest> owner = Quests()) owner->OnRespQuestReward(quest, gained);
+                }))))
+            return;
         const int questId = row.info->m_ID;
         const std::string name = Format::GetTextData(TextId{row.data.m_NameID});
         const auto [key, value] = AdEventOf(row);
@@ -232,8 +234,10 @@ void UI_MissionDoneTip::UpdateRazeruReraQuest() {
         const QuestContentData row = FeatureCalls::Hooks().questContent(id);
         if (!row.info || !row.HasData() || !core_api::quest_type::IsPassQuest(row.data.m_Type)) continue;
         if (row.State() != QuestInfo::STATE_REWARD) continue;
-        SentOrTold(
-            quests->QuestReward(id, SyspluginQuest::RewardCallback::Ownerless(&UI_MissionDoneTip::OnRespQuestReward)));
+        // A claim that does not go is told once and tried again on a later pass, as are those after it.
+        if (!SentOrTold(quests->QuestReward(
+                id, SyspluginQuest::RewardCallback::Ownerless(&UI_MissionDoneTip::OnRespQuestReward))))
+            return;
     }
 }
 
