@@ -49,7 +49,7 @@ CORE_ENTRY(Bool, GamePlayer_GuildHeadChangeChief, int64_t player_id, int64_t tar
            OnRespNotifyCallBack_2Int64 callback);
 CORE_ENTRY(Bool, GamePlayer_GuildAssignChief, int64_t player_id);
 CORE_ENTRY(void, GamePlayer_RespGuildAssignChief, OnRespNotifyCallBack_2Int64 notify);
-CORE_ENTRY(void, GamePlayer_SetGuildMemberType, int64_t a_playerId, uint8_t a_newGuildMemberType);
+CORE_ENTRY(Bool, GamePlayer_SetGuildMemberType, int64_t a_playerId, uint8_t a_newGuildMemberType);
 CORE_ENTRY(void, GamePlayer_RegistCallback_SetGuildMemberType, OnRespNotifyCallBack_2Int64 notify);
 CORE_ENTRY(uint32_t, GamePlayer_GetConsultantCoolDown, uint8_t a_type);
 CORE_ENTRY(const GuildAuthorityData*, GameData_GetGuildAuthorityData, int data_id);
@@ -68,7 +68,7 @@ CORE_ENTRY(Bool, GamePlayer_GuildChangeIcon, uint16_t icon_array_size, const uin
 CORE_ENTRY(void, GamePlayer_RespGuildChangeIcon, OnRespNotifyCallBack_Int notify);
 CORE_ENTRY(void, GamePlayer_GetGuildDeclaration, uint32_t guildID, Bool bInner,
            OnRespNotifyCallBack_Declaration callback);
-CORE_ENTRY(void, GamePlayer_SetGuildDeclaration, uint32_t guildID, Bool bInner, const char* pDeclaration,
+CORE_ENTRY(Bool, GamePlayer_SetGuildDeclaration, uint32_t guildID, Bool bInner, const char* pDeclaration,
            OnRespNotifyCallBack_Void callback);
 
 }  // namespace core_api

@@ -73,7 +73,7 @@ CORE_ENTRY(Bool, GamePlayer_GetGuildTeamMemberInfo, uint32_t teamID, int index, 
 CORE_ENTRY(Bool, GamePlayer_GetGuildTeamLeader, uint32_t teamID, int64_t* leader);
 CORE_ENTRY(Bool, GamePlayer_ChangeGuildTeamLeader, uint32_t teamID, int64_t playerID, int64_t MovObjID, int64_t ObjID,
            uint8_t ObjType, OnRespNotifyCallBack_3Int64 callback);
-CORE_ENTRY(void, GamePlayer_GuildKickTeamMember, uint32_t teamID, int64_t playerID, int64_t movObjID, Bool kickByMySelf,
+CORE_ENTRY(Bool, GamePlayer_GuildKickTeamMember, uint32_t teamID, int64_t playerID, int64_t movObjID, Bool kickByMySelf,
            OnRespNotifyCallBack_3Int64 callback);
 CORE_ENTRY(void, GamePlayer_GetMapMoveObjArrayInfo, int count, const int64_t* marches,
            OnRespNotifyCallBack_Int callback, int teamID);

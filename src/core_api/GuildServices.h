@@ -20,7 +20,7 @@ CORE_ENTRY(void, GamePlayer_GetHelpList, int* size, int64_t* userIDs, int* helpI
 CORE_ENTRY(const HelpInfo*, GamePlayer_GetHelpInfo, int64_t UserID, int HelpID);
 CORE_ENTRY(Bool, GamePlayer_HelpOne, int64_t UserID, uint8_t seqType, uint16_t seqID);
 CORE_ENTRY(void, GamePlayer_RegistHelpOne, OnRespNotifyCallBack_Int notify);
-CORE_ENTRY(void, GamePlayer_HelpAll, OnRespNotifyCallBack_Int2 callback);
+CORE_ENTRY(Bool, GamePlayer_HelpAll, OnRespNotifyCallBack_Int2 callback);
 /// Who helped, whom, and with which type of queue.
 CORE_ENTRY(void, GamePlayer_RegistAHelpB, OnRespNotifyCallBack_3Int64 notify);
 CORE_ENTRY(void, GamePlayer_GetHelpCreditUIInfo, int* currCredit, int* maxCredit, int* resetTime,
@@ -65,7 +65,7 @@ CORE_ENTRY(Bool, GamePlayer_GetDonateUI_Gem, uint16_t techID, int* needStar, int
            uint32_t* countDownSecs);
 CORE_ENTRY(Bool, GamePlayer_GetDonateUI_Res, uint16_t techID, int* needResType, int* needAmount, int* canUseTimes,
            int* maxUseTimes, uint32_t* countdownTime);
-CORE_ENTRY(void, GamePlayer_Donate, uint8_t type, uint16_t techID, OnRespNotifyCallBack_Int64_IntArray callback);
+CORE_ENTRY(Bool, GamePlayer_Donate, uint8_t type, uint16_t techID, OnRespNotifyCallBack_Int64_IntArray callback);
 /// The donor, then: 1 for a new level, the result code, the technology.
 CORE_ENTRY(void, GamePlayer_RegistDonate, OnRespNotifyCallBack_Int64_IntArray notify);
 CORE_ENTRY(void, GamePlayer_GetGuildDonateTimes);
@@ -86,15 +86,15 @@ CORE_ENTRY(Bool, GamePlayer_GetGuildDepositoryResAddRate, int size, int* rates);
 /// bought.
 CORE_ENTRY(Bool, GamePlayer_GuildStoreRegist, OnRespNotifyCallBack_4IntArray notify);
 CORE_ENTRY(void, GamePlayer_GuildStoreGet);
-CORE_ENTRY(void, GamePlayer_GuildStoreBuy, int goodsID, int count);
+CORE_ENTRY(Bool, GamePlayer_GuildStoreBuy, int goodsID, int count);
 /// 1 when the store is open.
 CORE_ENTRY(Bool, GamePlayer_GuildStoreOpenCloseRegist, OnRespNotifyCallBack_Int2 notify);
 
 // Bookmarks
-CORE_ENTRY(void, GamePlayer_AddGuildBookmark, uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY,
+CORE_ENTRY(Bool, GamePlayer_AddGuildBookmark, uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY,
            uint8_t nType, const char* pDesc);
-CORE_ENTRY(void, GamePlayer_DeleteGuildBookmark, int16_t nMapID, int16_t nMapX, int16_t nMapY);
-CORE_ENTRY(void, GamePlayer_ClearGuildBookmark);
+CORE_ENTRY(Bool, GamePlayer_DeleteGuildBookmark, int16_t nMapID, int16_t nMapX, int16_t nMapY);
+CORE_ENTRY(Bool, GamePlayer_ClearGuildBookmark);
 CORE_ENTRY(void, GamePlayer_RegistGuildBookmarkList, OnRespNotifyCallBack_Int notify);
 /// The type, the map, x and y.
 CORE_ENTRY(void, GamePlayer_RegistGuildBookmarkUpdate, OnRespNotifyCallBack_Int4 notify);

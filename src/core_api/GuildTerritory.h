@@ -8,9 +8,9 @@
 namespace core_api {
 
 // Buildings on the map
-CORE_ENTRY(void, GamePlayer_CreateGuildBuilding, uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX,
+CORE_ENTRY(Bool, GamePlayer_CreateGuildBuilding, uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX,
            int16_t ScopeY);
-CORE_ENTRY(void, GamePlayer_DestroyGuildBuilding, int16_t MapX, int16_t MapY);
+CORE_ENTRY(Bool, GamePlayer_DestroyGuildBuilding, int16_t MapX, int16_t MapY);
 CORE_ENTRY(int, GamePlayer_GetGuildBuildingObjRange, int ObjID);
 CORE_ENTRY(int, GamePlayer_GetGuildBuildingCount);
 CORE_ENTRY(const GuildBuildingObjInfo*, GamePlayer_GetGuildBuildingObjInfo, int64_t ID);
@@ -37,7 +37,7 @@ CORE_ENTRY(void, GamePlayer_QueryStellarOwner, int64_t objID, OnRespNotifyCallBa
 // One building's details, fire and repair
 CORE_ENTRY(void, GamePlayer_QueryGuildBuildingClickInfo, int64_t a_objId, OnRespNotifyCallBack_Int64 callback);
 CORE_ENTRY(const GuildBuildingClickInfo*, GamePlayer_GetGuildBuildingClickInfo, int64_t a_objId);
-CORE_ENTRY(void, GamePlayer_RequestRepairGuildBuilding, int64_t a_objId, Bool a_useGem);
+CORE_ENTRY(Bool, GamePlayer_RequestRepairGuildBuilding, int64_t a_objId, Bool a_useGem);
 CORE_ENTRY(void, GamePlayer_RegistRespBurnGuildBuilding, OnRespNotifyCallBack_Int64 notify);
 /// The building, the player, 1 for success, and the time of the last repair.
 CORE_ENTRY(void, GamePlayer_RegistRespRepairGuildBuilding, OnRespNotifyCallBack_4Int64 notify);

@@ -3,6 +3,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/guild/GuildManager.h"
@@ -112,13 +113,13 @@ void GuildConsultant::OnButtonClick() {
         {this, &GuildConsultant::SendAndClose_});
 }
 
-void GuildConsultant::SendChange_() {
-    SysPluginGuild::SetGuildMemberType(m_TargetID, static_cast<uint8_t>(m_SelectedJob));
+bool GuildConsultant::SendChange_() {
+    return SentOrTold(SysPluginGuild::SetGuildMemberType(m_TargetID, static_cast<uint8_t>(m_SelectedJob)));
 }
 
 void GuildConsultant::SendAndClose_() {
-    SendChange_();
-    onClickClose();
+    // A post that did not go leaves the choice open, to try again.
+    if (SendChange_()) onClickClose();
 }
 
 void GuildConsultant::onClickClose() {

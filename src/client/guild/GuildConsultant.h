@@ -30,7 +30,7 @@ public:
     bool PostMarked(int post) const;
 
 private:
-    void SendChange_();
+    bool SendChange_();
     void SendAndClose_();
 
     Action<> CloseCallback;

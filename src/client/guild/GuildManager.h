@@ -228,7 +228,8 @@ public:
     static void GetGuildDeclaration(uint32_t guildID, bool isInner);
     /// The same through a slot of its own, for a second window.
     static void GetGuildDeclaration02(uint32_t guildID, bool isInner);
-    static void SetGuildDeclaration(uint32_t guildID, bool isInner, const std::string& text);
+    /// Whether it went; when it did not, the player has been told.
+    [[nodiscard]] static bool SetGuildDeclaration(uint32_t guildID, bool isInner, const std::string& text);
     static void SetGuildChangeName(const std::string& name);
     static void SetGuildChangeCodeName(const std::string& shortName);
     static void SetGuildChangeLanguage(int language);

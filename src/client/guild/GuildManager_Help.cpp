@@ -87,7 +87,7 @@ void GuildManager::HelpOne(int64_t playerID, int sequenceType, int sequenceID) {
 }
 
 void GuildManager::HelpAll() {
-    SysPluginGuild::HelpAll(CoreCallback<&OnHelpAllResp_>);
+    SentOrTold(SysPluginGuild::HelpAll(CoreCallback<&OnHelpAllResp_>));
 }
 
 void GuildManager::OnHelpAllResp_(int result, int hasHelped) {

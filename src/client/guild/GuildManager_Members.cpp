@@ -238,7 +238,8 @@ void GuildManager::OnMemberLeft(int64_t playerID, const std::string& name) {
 }
 
 void GuildManager::ClearGuildBookMark() {
-    SysPluginGuild::ClearGuildBookmark();
+    // The guild's bookmarks go with the guild that the player left: the list is emptied whether or not the core hears.
+    Unawaited(SysPluginGuild::ClearGuildBookmark());
     OnRegistGuildBookmarkList(0);
 }
 

@@ -204,7 +204,8 @@ float GuildManager::GetGuildCountProgressByGather(int gather) {
 
 void GuildManager::Donate(int donateType, int techID) {
     if (std::exchange(_IsDonateLock, true)) return;
-    SysPluginGuild::Donate(donateType, techID, CoreCallback<&OnDonateNotify_>);
+    // A donation that did not go takes nothing and leaves the next one free to go.
+    if (!SentOrTold(SysPluginGuild::Donate(donateType, techID, CoreCallback<&OnDonateNotify_>))) _IsDonateLock = false;
 }
 
 void GuildManager::GetGuildDonateTimes() {

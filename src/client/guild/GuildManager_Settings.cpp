@@ -91,8 +91,9 @@ void GuildManager::OnGetGuildDeclarationResp02_(uint32_t guildID, int isInner, c
     OnRecvGuildDeclaration02_(guildID, isInner != 0, CopyText(text));
 }
 
-void GuildManager::SetGuildDeclaration(uint32_t guildID, bool isInner, const std::string& text) {
-    SysPluginGuild::SetGuildDeclaration(guildID, isInner, text, CoreCallback<&OnSetGuildDeclarationResp_>);
+bool GuildManager::SetGuildDeclaration(uint32_t guildID, bool isInner, const std::string& text) {
+    return SentOrTold(
+        SysPluginGuild::SetGuildDeclaration(guildID, isInner, text, CoreCallback<&OnSetGuildDeclarationResp_>));
 }
 
 void GuildManager::SetGuildChangeName(const std::string& name) {

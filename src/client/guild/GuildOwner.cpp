@@ -3,6 +3,7 @@
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/GuildManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -131,8 +132,8 @@ void GuildOwner::OnClickUniversalButton() {
     }
     const int allowed = AllowedCheck();
     if (allowed == 0) {
-        ChangePlayerID = TargetID;
-        SysPluginGuild::SetGuildMemberType(TargetID, static_cast<uint8_t>(ChangeLv));
+        if (SentOrTold(SysPluginGuild::SetGuildMemberType(TargetID, static_cast<uint8_t>(ChangeLv))))
+            ChangePlayerID = TargetID;
     } else if (allowed > 0) {
         Msg::Show(TextId{allowed});
     }

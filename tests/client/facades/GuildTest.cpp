@@ -29,7 +29,7 @@ protected:
     static int64_t KeyOf(UserMapInfo cell) { return Galaxy::MakeStaticMapObjId(cell.map_id, cell.map_x, cell.map_y); }
     static void Build(int design, UserMapInfo at) {
         const int half = Guild::GetGuildBuildingObjRange(design) * 5;
-        Guild::CreateGuildBuilding(design, at.map_x, at.map_y, at.map_x - half, at.map_y + half);
+        EXPECT_TRUE(Guild::CreateGuildBuilding(design, at.map_x, at.map_y, at.map_x - half, at.map_y + half));
         Step(2);
     }
     /// A troop of the player's that stands next to the base.
@@ -113,8 +113,8 @@ TEST_F(Guilds, AnOfficerCommandsOnlyThoseBelow) {
     };
     EXPECT_EQ(kick(kLeader), kNoAuthority);
     Guild::RegistCallback_SetGuildMemberType(Calls<int64_t, int64_t>::Callback());
-    Guild::SetGuildMemberType(junior, eGuildJob::R4);
-    Guild::SetGuildMemberType(junior, eGuildJob::R3);
+    EXPECT_TRUE(Guild::SetGuildMemberType(junior, eGuildJob::R4));
+    EXPECT_TRUE(Guild::SetGuildMemberType(junior, eGuildJob::R3));
     Step(2);
     EXPECT_THAT((Calls<int64_t, int64_t>::all),
                 ElementsAre(std::tuple(0, kNoAuthority), std::tuple(junior, +eGuildJob::R3)));
@@ -170,13 +170,13 @@ TEST_F(Guilds, HelpEarnsCreditsThatTheStoreTakes) {
     Offline("HelpRequest", kAlly, 6);
     EXPECT_THAT(Guild::GetHelpList(3).userIDs, ElementsAre(kLeader, kLeader, 0));
     EXPECT_THAT(Guild::GetHelpList(1).userIDs, ElementsAre(kLeader));
-    Answer([](auto answer) { Guild::HelpAll(answer); });
+    Answer([](auto answer) { EXPECT_TRUE(Guild::HelpAll(answer)); });
     EXPECT_EQ(Guild::GetHelpCount(), 0);
     EXPECT_EQ(Guild::GetGuildCredit(), 100u);
 
     toasts.clear();
     Offline("SetAmount", 3101, 0);
-    for (const int count : {21, 2, 1}) Guild::GamePlayerGuidStoreBuy(101001, count);
+    for (const int count : {21, 2, 1}) EXPECT_TRUE(Guild::GamePlayerGuidStoreBuy(101001, count));
     Step(2);
     EXPECT_THAT(toasts, ElementsAre(HasSubstr("more today"), HasSubstr("enough")));
     Offline("RequireAmount", 3101, 1);
@@ -209,7 +209,7 @@ TEST_F(Guilds, CoresFillTheReactorUntilItGivesATreasure) {
 TEST_F(Guilds, DonationsRaiseATechnologyAndRunOut) {
     Offline("SetAmount", ResourceType::IRON, 100'000);
     const uint16_t tech = Guild::GetGuildTechList(201, 1).at(0);
-    for (int i = 0; i < 25; ++i) Guild::Donate(eGuildTechDonateType::RESOURCE, tech, nullptr);
+    for (int i = 0; i < 25; ++i) EXPECT_TRUE(Guild::Donate(eGuildTechDonateType::RESOURCE, tech, nullptr));
     Step(2);
     EXPECT_GT(Guild::GetGuildTechList(201, 1).at(0), tech);
     EXPECT_EQ(Guild::GetGuildDonate(), 2000u);
@@ -217,7 +217,7 @@ TEST_F(Guilds, DonationsRaiseATechnologyAndRunOut) {
 
 TEST_F(Guilds, BookmarksAreNumberedWithinTheirType) {
     for (const auto& [x, type] : {std::pair{100, 2}, {110, 0}, {120, 2}})
-        Guild::AddGuildBookmark(10, 1, x, 50, type, "Here");
+        EXPECT_TRUE(Guild::AddGuildBookmark(10, 1, x, 50, type, "Here"));
     Step(2);
     int index = -7;
     EXPECT_FALSE(Guild::GetGuildBookMarkInfo(1, 130, 50, index));
@@ -225,7 +225,7 @@ TEST_F(Guilds, BookmarksAreNumberedWithinTheirType) {
     EXPECT_TRUE(Guild::GetGuildBookMarkInfo(1, 120, 50, index));
     EXPECT_EQ(index, 1);
     Offline("GuildJob", -1, eGuildJob::R1);
-    Guild::DeleteGuildBookmark(1, 120, 50);
+    EXPECT_TRUE(Guild::DeleteGuildBookmark(1, 120, 50));
     Step(2);
     EXPECT_EQ(Guild::GetGuildbookmarkCountByType(2), 2);
 }
@@ -246,8 +246,8 @@ TEST_F(Guilds, ASatelliteNeedsTerritoryCostsTheDepositoryAndBurnsWhenBeaten) {
     Offline("NeighbourMarch", kRival, FreeGoState::GO_LEAGUE_SATEL, 0, 3);
     Skip(120);
     EXPECT_LT(Guild::GetGuildBuildingClickInfo(KeyOf(site))->HpChangePerSec, 0);
-    Guild::RepairGuildBuilding(KeyOf(site), false);
-    Guild::DestroyGuildBuilding(Near(-3, -3).map_x, Near(-3, -3).map_y);
+    EXPECT_TRUE(Guild::RepairGuildBuilding(KeyOf(site), false));
+    EXPECT_TRUE(Guild::DestroyGuildBuilding(Near(-3, -3).map_x, Near(-3, -3).map_y));
     Step(2);
     EXPECT_EQ(Guild::GetGuildBuildingObjInfo(KeyOf(site))->Flag, 0u);
 }
@@ -332,7 +332,7 @@ TEST_F(Guilds, ThePlayerReinforcesAnAllyWhomAnEnemyRalliesOn) {
     EXPECT_EQ(ships, 30u);
     Skip(600);
     EXPECT_EQ((Calls<int64_t, int64_t>::all.back()), std::tuple(kEnemy, 0));
-    Answer([&](auto answer) { Guild::GuildKickTeamMember(team, kUserId, OwnMarch()->ID, true, answer); });
+    Answer([&](auto answer) { EXPECT_TRUE(Guild::GuildKickTeamMember(team, kUserId, OwnMarch()->ID, true, answer)); });
     EXPECT_EQ(OwnMarch()->free_go_state, FreeGoState::GO_HOME);
 }
 

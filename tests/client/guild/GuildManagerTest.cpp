@@ -7,6 +7,8 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/facades/GalaxyTest.h"
 #include "client/fleet/rally/RallyInfoMgr.h"
+#include "client/fleet/reinforce/ReinforceInfoMgr.h"
+#include "client/galaxy/territory/GalaxyGuildAreaManager.h"
 #include "client/guild/GuildManager.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
@@ -67,6 +69,15 @@ TEST_F(GuildState, AnOrderThatCannotBeSentSaysSoAndLeavesNoVeil) {
         {"expel", [] { GuildManager::KickGuildMember(kLeader); }},
         {"core", [] { GuildManager::UseCore(1, false); }},
         {"energy", [] { GuildManager::FillEnergy(1); }},
+        // A donation that did not go leaves the next one free to go, and says so again.
+        {"donate", [] { GuildManager::Instance().Donate(1, 1); }},
+        {"donate again", [] { GuildManager::Instance().Donate(1, 1); }},
+        {"help all", [] { GuildManager::HelpAll(); }},
+        {"declaration", [] { EXPECT_FALSE(GuildManager::SetGuildDeclaration(1, true, "Hold the line.")); }},
+        {"build an outpost", [] { EXPECT_FALSE(GalaxyGuildAreaManager::Instance().CreateGuildBuilding(1, {}, {})); }},
+        {"remove an outpost", [] { GalaxyGuildAreaManager::Instance().DestroyGuildBuilding(1, 1); }},
+        {"extinguish", [] { GuildBuildingUIManager::OnClickExtinguishingByGuildCreditBtn(nullptr); }},
+        {"send a team's member home", [] { ReinforceInfoMgr::KickGuildTeamMember(1, kLeader, 1, false); }},
     };
     Offline("DropConnection");
     for (const auto& test : orders) {

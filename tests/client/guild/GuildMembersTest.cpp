@@ -167,16 +167,16 @@ TEST_F(GuildMembers, EachConsultantsPostCoolsDownOnItsOwn) {
     driver.Core("GuildJob", {"-1", "1"});
     driver.Wait(1);
     const int64_t first = MemberWithJob(eGuildJob::R4);
-    SysPluginGuild::SetGuildMemberType(first, eGuildJob::Consultant_0);
+    EXPECT_TRUE(SysPluginGuild::SetGuildMemberType(first, eGuildJob::Consultant_0));
     driver.Wait(1);
     const int64_t second = MemberWithJob(eGuildJob::R4);
-    SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_0);
+    EXPECT_TRUE(SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_0));
     driver.Wait(1);
     EXPECT_EQ(SysPluginGuild::GetGuildMemberData(first)->job, eGuildJob::Consultant_0);
     EXPECT_EQ(SysPluginGuild::GetGuildMemberData(second)->job, eGuildJob::R4);
     EXPECT_GT(SysPluginGuild::GetConsultantCoolDown(eGuildJob::Consultant_0), 0u);
     EXPECT_EQ(SysPluginGuild::GetConsultantCoolDown(eGuildJob::Consultant_2), 0u);
-    SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_2);
+    EXPECT_TRUE(SysPluginGuild::SetGuildMemberType(second, eGuildJob::Consultant_2));
     driver.Wait(1);
     EXPECT_EQ(SysPluginGuild::GetGuildMemberData(second)->job, eGuildJob::Consultant_2);
 }

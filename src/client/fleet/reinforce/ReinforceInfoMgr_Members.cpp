@@ -227,8 +227,8 @@ Shared<TroopDetailsUnit> ReinforceInfoMgr::GetTroopDetailsUnitByMine() const {
 // Managing a team
 
 void ReinforceInfoMgr::KickGuildTeamMember(int reinforceID, int64_t playerID, int64_t movObjID, bool kickByMyself) {
-    SysPluginGuild::GuildKickTeamMember(reinforceID, playerID, movObjID, kickByMyself,
-                                        CoreCallback<&OnKickGuildTeamMember>);
+    SentOrTold(SysPluginGuild::GuildKickTeamMember(reinforceID, playerID, movObjID, kickByMyself,
+                                                   CoreCallback<&OnKickGuildTeamMember>));
 }
 
 void ReinforceInfoMgr::OnKickGuildTeamMember(int64_t reinforceID, int64_t, int64_t) {

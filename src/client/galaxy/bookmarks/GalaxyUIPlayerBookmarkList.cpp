@@ -287,7 +287,7 @@ void GalaxyUIPlayerBookmarkList::OnContentDelete(const BookMarkInfo& info) {
             Msg::Show(kNoAuthority);
             return;
         }
-        SysPluginGuild::DeleteGuildBookmark(info.map_id, info.map_x, info.map_y);
+        SentOrTold(SysPluginGuild::DeleteGuildBookmark(info.map_id, info.map_x, info.map_y));
         return;
     }
     SentOrTold(SysPluginGalaxy::DelBookMark(info.id, CoreCallback<&GalaxyUIPlayerBookmarkList::OnRespDelBookMark>));

@@ -251,9 +251,10 @@ void GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded() {
 }
 
 void GalaxyUIPlayerEditBookmark::AddGuildBookmark() {
-    m_AwaitingGuildPush = true;
-    SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage, currPos.map_id, currPos.map_x,
-                                     currPos.map_y, static_cast<uint8_t>(currSelectedType), inputDesc->Value());
+    // A bookmark that did not go leaves the editor open, to save it again.
+    m_AwaitingGuildPush = SentOrTold(
+        SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage, currPos.map_id, currPos.map_x,
+                                         currPos.map_y, static_cast<uint8_t>(currSelectedType), inputDesc->Value()));
 }
 
 void GalaxyUIPlayerEditBookmark::OnClickOK() {
@@ -293,9 +294,11 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
         const UserMapInfo point = currPos;
         const Action<> replace = Action<>::Ownerless([guild, old, point, kind, text] {
             if (guild) {
-                if (s_Open) s_Open->m_AwaitingGuildPush = true;
-                SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage, point.map_id, point.map_x,
-                                                 point.map_y, static_cast<uint8_t>(kind), text);
+                const bool sent = SentOrTold(SysPluginGuild::AddGuildBookmark(GalaxyUIPlayerEditBookmark::GuildPage,
+                                                                              point.map_id, point.map_x, point.map_y,
+                                                                              static_cast<uint8_t>(kind), text));
+                if (s_Open) s_Open->m_AwaitingGuildPush = sent;
+                if (!sent) return;
             } else {
                 Unawaited(SysPluginGalaxy::DelBookMark(old.id, nullptr));
                 SentOrTold(SysPluginGalaxy::AddBookMark(kind, point.map_id, point.map_x, point.map_y, text));

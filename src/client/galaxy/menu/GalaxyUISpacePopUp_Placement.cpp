@@ -70,8 +70,8 @@ void GalaxyUISpacePopUp::OnClickCreateGuildBuilding() {
                 scope = unit->ScopeCoord();
         }
         DestroyDraggedModel();
-        area.CreateGuildBuilding(m_DragableObjID, {engine::ToInt(cell.x), engine::ToInt(cell.y)}, scope);
-        area.OnRecvGuildBuildingCreateEvent += {this, &GalaxyUISpacePopUp::OnClickCreateGuildBuilding_CallBack};
+        if (area.CreateGuildBuilding(m_DragableObjID, {engine::ToInt(cell.x), engine::ToInt(cell.y)}, scope))
+            area.OnRecvGuildBuildingCreateEvent += {this, &GalaxyUISpacePopUp::OnClickCreateGuildBuilding_CallBack};
     }
     m_DragableObj = nullptr;
     m_DragableObjID = 0;

@@ -5,6 +5,7 @@
 #include "client/content/pooling/ObjectPoolManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -157,17 +158,17 @@ bool GalaxyGuildAreaManager::IsGuildResourcePlanet(int objDataID) {
     return std::ranges::find(kGuildResourcePlanets, objDataID) != std::end(kGuildResourcePlanets);
 }
 
-void GalaxyGuildAreaManager::CreateGuildBuilding(int objDataID, GridPoint cell, GridPoint scope) {
+bool GalaxyGuildAreaManager::CreateGuildBuilding(int objDataID, GridPoint cell, GridPoint scope) {
     const bool holdsTerritory = objDataID == OBJID_GUILD_BASE_ID || objDataID == OBJID_GUILD_BASE_ID_1 ||
                                 objDataID == OBJID_GUILD_BASE_ID_2 || objDataID == OBJID_GUILD_SATELLITE_ID;
-    if (holdsTerritory && SysPluginGuild::GetGuildBuildingObjRange(objDataID) <= 0) return;
-    SysPluginGuild::CreateGuildBuilding(static_cast<uint16_t>(objDataID), static_cast<int16_t>(cell.x),
-                                        static_cast<int16_t>(cell.y), static_cast<int16_t>(scope.x),
-                                        static_cast<int16_t>(scope.y));
+    if (holdsTerritory && SysPluginGuild::GetGuildBuildingObjRange(objDataID) <= 0) return false;
+    return SentOrTold(SysPluginGuild::CreateGuildBuilding(
+        static_cast<uint16_t>(objDataID), static_cast<int16_t>(cell.x), static_cast<int16_t>(cell.y),
+        static_cast<int16_t>(scope.x), static_cast<int16_t>(scope.y)));
 }
 
 void GalaxyGuildAreaManager::DestroyGuildBuilding(int x, int y) {
-    SysPluginGuild::DestroyGuildBuilding(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    SentOrTold(SysPluginGuild::DestroyGuildBuilding(static_cast<int16_t>(x), static_cast<int16_t>(y)));
 }
 
 bool GalaxyGuildAreaManager::IsInvalidGuild(uint32_t guildID) const {

@@ -46,7 +46,8 @@ public:
     void AddZoomEventListener();
 
     /// Sends nothing for a base or satellite that holds no territory.
-    void CreateGuildBuilding(int objDataID, GridPoint cell, GridPoint scope);
+    /// Whether the order went; when it did not, the player has been told.
+    bool CreateGuildBuilding(int objDataID, GridPoint cell, GridPoint scope);
     void DestroyGuildBuilding(int x, int y);
 
     /// The guild whose territory covers the point, 0 for none. With `checkValid` only connected territory counts.

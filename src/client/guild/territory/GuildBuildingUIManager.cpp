@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -348,7 +349,7 @@ int GuildBuildingUIManager::GetExtinguishingCDTime() const {
 }
 
 void GuildBuildingUIManager::Extinguish(bool useGem) const {
-    SysPluginGuild::RepairGuildBuilding(m_key, useGem);
+    SentOrTold(SysPluginGuild::RepairGuildBuilding(m_key, useGem));
     CloseMapMenu();
 }
 

@@ -134,7 +134,10 @@ void UI_StatementWindow::OnClickEnterMsg() {
     Taps::PlayConfirm();
     const std::string text = declarationInput->GetUIInput()->Value();
     if (UIInputExtension::CompareString(text, oldDeclaration)) return Msg::Show(kUnchanged);
-    GuildManager::SetGuildDeclaration(GuildManager::GetSelfGuildID(), nowStatementType != StatementType::Outside, text);
+    // A declaration that did not go stays in the window, to be sent again.
+    if (!GuildManager::SetGuildDeclaration(GuildManager::GetSelfGuildID(), nowStatementType != StatementType::Outside,
+                                           text))
+        return;
     OnCloseBtnClick();
 }
 

@@ -184,8 +184,7 @@ void UIGuildModify::SetNeedApplication() {
 void UIGuildModify::SetGuildDeclaration() {
     const std::string text = m_GuildInfo.inner_declaration.str();
     if (text == m_original_inner_declaration) return;
-    GuildManager::SetGuildDeclaration(m_GuildInfo.guild_id, true, text);
-    m_original_inner_declaration = text;
+    if (GuildManager::SetGuildDeclaration(m_GuildInfo.guild_id, true, text)) m_original_inner_declaration = text;
 }
 
 void UIGuildModify::OnDisabled() {

@@ -7,6 +7,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginShop.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -175,7 +176,7 @@ void SV_Crest_Guild_Store::SetTarget(int tradeID, int buyCnt) {
 }
 
 void SV_Crest_Guild_Store::BuyItem(int tradeID, int cnt) {
-    SysPluginGuild::GamePlayerGuidStoreBuy(tradeID, cnt);
+    SentOrTold(SysPluginGuild::GamePlayerGuidStoreBuy(tradeID, cnt));
 }
 
 // A testers' switch: Q opens or closes the store as the core would.

@@ -211,9 +211,9 @@ core_api::Bool core_api::GamePlayer_GuildAssignChief(int64_t player_id) {
                        [=] { return The<Guilds>().AssignChief(player_id); });
 }
 
-void core_api::GamePlayer_SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType) {
-    RequestPair(Telling(guildNews.jobSet), a_playerId, a_newGuildMemberType,
-                [=] { return The<Guilds>().SetJob(a_playerId, a_newGuildMemberType); });
+core_api::Bool core_api::GamePlayer_SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType) {
+    return RequestPair(Telling(guildNews.jobSet), a_playerId, a_newGuildMemberType,
+                       [=] { return The<Guilds>().SetJob(a_playerId, a_newGuildMemberType); });
 }
 
 uint32_t core_api::GamePlayer_GetConsultantCoolDown(uint8_t a_type) {
@@ -267,9 +267,9 @@ void core_api::GamePlayer_GetGuildDeclaration(uint32_t guildID, Bool bInner,
     });
 }
 
-void core_api::GamePlayer_SetGuildDeclaration(uint32_t guildID, Bool bInner, const char* pDeclaration,
-                                              OnRespNotifyCallBack_Void callback) {
-    Command(
+core_api::Bool core_api::GamePlayer_SetGuildDeclaration(uint32_t guildID, Bool bInner, const char* pDeclaration,
+                                                        OnRespNotifyCallBack_Void callback) {
+    return Command(
         [=, text = DeclarationOf(pDeclaration)] {
             return guildID == OwnGuild() ? The<Guilds>().SetDeclaration(bInner, text) : kNoAuthority;
         },

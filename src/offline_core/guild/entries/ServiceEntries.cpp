@@ -58,8 +58,8 @@ core_api::Bool core_api::GamePlayer_HelpOne(int64_t UserID, uint8_t seqType, uin
     return RequestTelling(guildNews.helpAnswered, [=] { return The<Help>().Give(UserID, seqType, seqID); });
 }
 
-void core_api::GamePlayer_HelpAll(OnRespNotifyCallBack_Int2 callback) {
-    RequestWith<int>(
+core_api::Bool core_api::GamePlayer_HelpAll(OnRespNotifyCallBack_Int2 callback) {
+    return RequestWith<int>(
         [](int& helped) {
             for (const HelpRequest& it : The<Help>().Open())
                 helped += The<Help>().Give(it.player, it.info.seqType, it.info.seqID) == kSuccess;
@@ -229,13 +229,14 @@ core_api::Bool core_api::GamePlayer_GetDonateUI_Res(uint16_t techID, int* needRe
     return true;
 }
 
-void core_api::GamePlayer_Donate(uint8_t type, uint16_t techID, OnRespNotifyCallBack_Int64_IntArray callback) {
-    RequestWith<bool>([=](bool& levelled) { return The<Donations>().Donate(type, techID, levelled); },
-                      [=](Result result, bool levelled) {
-                          const int values[] = {levelled, result, techID};
-                          if (callback) return callback(The<Player>().Id(), std::ssize(values), values);
-                          guildNews.donated.CallNow(The<Player>().Id(), std::ssize(values), +values);
-                      });
+core_api::Bool core_api::GamePlayer_Donate(uint8_t type, uint16_t techID,
+                                           OnRespNotifyCallBack_Int64_IntArray callback) {
+    return RequestWith<bool>([=](bool& levelled) { return The<Donations>().Donate(type, techID, levelled); },
+                             [=](Result result, bool levelled) {
+                                 const int values[] = {levelled, result, techID};
+                                 if (callback) return callback(The<Player>().Id(), std::ssize(values), values);
+                                 guildNews.donated.CallNow(The<Player>().Id(), std::ssize(values), +values);
+                             });
 }
 
 void core_api::GamePlayer_GetGuildDonateTimes() {
@@ -287,23 +288,23 @@ void core_api::GamePlayer_GuildStoreGet() {
     Inquire([] { ListStore(kWholeList); });
 }
 
-void core_api::GamePlayer_GuildStoreBuy(int goodsID, int count) {
-    Command([=] { return The<GuildStore>().Buy(goodsID, count); }, [] { ListStore(kAfterPurchase); });
+core_api::Bool core_api::GamePlayer_GuildStoreBuy(int goodsID, int count) {
+    return Command([=] { return The<GuildStore>().Buy(goodsID, count); }, [] { ListStore(kAfterPurchase); });
 }
 
-void core_api::GamePlayer_AddGuildBookmark(uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY, uint8_t nType,
-                                           const char* pDesc) {
-    Command([mark = BookMarkInfo{0, nPage, nMapID, nMapX, nMapY, nType, pDesc}] {
+core_api::Bool core_api::GamePlayer_AddGuildBookmark(uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY,
+                                                     uint8_t nType, const char* pDesc) {
+    return Command([mark = BookMarkInfo{0, nPage, nMapID, nMapX, nMapY, nType, pDesc}] {
         return The<Guilds>().AddBookmark(mark);
     });
 }
 
-void core_api::GamePlayer_DeleteGuildBookmark(int16_t nMapID, int16_t nMapX, int16_t nMapY) {
-    Command([=] { return The<Guilds>().RemoveBookmark({nMapID, nMapX, nMapY}); });
+core_api::Bool core_api::GamePlayer_DeleteGuildBookmark(int16_t nMapID, int16_t nMapX, int16_t nMapY) {
+    return Command([=] { return The<Guilds>().RemoveBookmark({nMapID, nMapX, nMapY}); });
 }
 
-void core_api::GamePlayer_ClearGuildBookmark() {
-    Command([] { return The<Guilds>().ClearBookmarks(); });
+core_api::Bool core_api::GamePlayer_ClearGuildBookmark() {
+    return Command([] { return The<Guilds>().ClearBookmarks(); });
 }
 
 int core_api::GamePlayer_GetGuildbookmarkCount() {

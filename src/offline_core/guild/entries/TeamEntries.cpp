@@ -87,10 +87,10 @@ core_api::Bool core_api::GamePlayer_ChangeGuildTeamLeader(uint32_t teamID, int64
                    [=] { Call(callback, teamID, playerID, MovObjID); });
 }
 
-void core_api::GamePlayer_GuildKickTeamMember(uint32_t teamID, int64_t playerID, int64_t movObjID, Bool,
-                                              OnRespNotifyCallBack_3Int64 callback) {
-    Command([=] { return The<Teams>().SendBack(teamID, movObjID); },
-            [=] { Call(callback, teamID, playerID, movObjID); });
+core_api::Bool core_api::GamePlayer_GuildKickTeamMember(uint32_t teamID, int64_t playerID, int64_t movObjID, Bool,
+                                                        OnRespNotifyCallBack_3Int64 callback) {
+    return Command([=] { return The<Teams>().SendBack(teamID, movObjID); },
+                   [=] { Call(callback, teamID, playerID, movObjID); });
 }
 
 void core_api::GamePlayer_GetMapMoveObjArrayInfo(int count, const int64_t* marches, OnRespNotifyCallBack_Int callback,

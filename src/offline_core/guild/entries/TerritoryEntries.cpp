@@ -133,15 +133,15 @@ GuildBuildingClickInfo DetailsOf(const Outpost& outpost) {
 
 }  // namespace
 
-void core_api::GamePlayer_CreateGuildBuilding(uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX,
-                                              int16_t ScopeY) {
+core_api::Bool core_api::GamePlayer_CreateGuildBuilding(uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX,
+                                                        int16_t ScopeY) {
     const int map = The<View>().Map();
-    Command(
+    return Command(
         [=] { return The<Territories>().Build(DataId, Cell{map, MapX, MapY}.TileCentre(), {map, ScopeX, ScopeY}); });
 }
 
-void core_api::GamePlayer_DestroyGuildBuilding(int16_t MapX, int16_t MapY) {
-    Command([cell = Cell{The<View>().Map(), MapX, MapY}] { return The<Territories>().Demolish(cell); });
+core_api::Bool core_api::GamePlayer_DestroyGuildBuilding(int16_t MapX, int16_t MapY) {
+    return Command([cell = Cell{The<View>().Map(), MapX, MapY}] { return The<Territories>().Demolish(cell); });
 }
 
 int core_api::GamePlayer_GetGuildBuildingObjRange(int ObjID) {
@@ -230,8 +230,8 @@ const GuildBuildingClickInfo* core_api::GamePlayer_GetGuildBuildingClickInfo(int
     return LendRecord(The<Territories>().Find(a_objId), DetailsOf);
 }
 
-void core_api::GamePlayer_RequestRepairGuildBuilding(int64_t a_objId, Bool a_useGem) {
-    Command([=] { return The<Territories>().Repair(a_objId, a_useGem); });
+core_api::Bool core_api::GamePlayer_RequestRepairGuildBuilding(int64_t a_objId, Bool a_useGem) {
+    return Command([=] { return The<Territories>().Repair(a_objId, a_useGem); });
 }
 
 core_api::Bool core_api::GamePlayer_QueryGuildTerritoryInfo(OnRespNotifyCallBack_Void callback) {

@@ -153,7 +153,7 @@ TEST_F(MapObjectCreator, AGuildBookmarksHintStaysOnItsPlaceWhileTheMapPans) {
     // The second time round the plate comes from the pool, where it has been on the map with nothing to follow.
     for (const char* round : {"a new plate", "a plate taken back"}) {
         SCOPED_TRACE(round);
-        SysPluginGuild::AddGuildBookmark(0, home.map_id, x, y, 1, "Rally here");
+        EXPECT_TRUE(SysPluginGuild::AddGuildBookmark(0, home.map_id, x, y, 1, "Rally here"));
         driver.Wait(1);
         galaxy->RefreshBookMark();
         driver.Wait(0.5);
@@ -172,7 +172,7 @@ TEST_F(MapObjectCreator, AGuildBookmarksHintStaysOnItsPlaceWhileTheMapPans) {
             EXPECT_NEAR(hint->Position().x, want.x, 1e-3f) << dx;
             EXPECT_NEAR(hint->Position().y, want.y, 1e-3f) << dx;
         }
-        SysPluginGuild::DeleteGuildBookmark(home.map_id, x, y);
+        EXPECT_TRUE(SysPluginGuild::DeleteGuildBookmark(home.map_id, x, y));
         driver.Wait(1);
         galaxy->RefreshBookMark();
         driver.Wait(0.5);

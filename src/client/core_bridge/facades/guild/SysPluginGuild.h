@@ -70,7 +70,7 @@ public:
                                                      OnRespNotifyCallBack_2Int64 callback);
     [[nodiscard]] static bool GuildAssignChief(int64_t player_id);
     static void RegisterOnGuildAssignChiefResp(OnRespNotifyCallBack_2Int64 callback);
-    static void SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType);
+    [[nodiscard]] static bool SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType);
     static void RegistCallback_SetGuildMemberType(OnRespNotifyCallBack_2Int64 callback);
     /// Seconds until the post can be given again.
     static uint32_t GetConsultantCoolDown(uint8_t a_type);
@@ -89,8 +89,8 @@ public:
     [[nodiscard]] static bool GuildChangeIcon(uint16_t icon_array_size, std::span<const uint16_t> icon_array);
     static void RegisterOnGuildChangeIconResp(OnRespNotifyCallBack_Int callback);
     static void GetGuildDeclaration(uint32_t guildID, bool bInner, OnRespNotifyCallBack_Declaration callback);
-    static void SetGuildDeclaration(uint32_t guildID, bool bInner, const std::string& pDeclaration,
-                                    OnRespNotifyCallBack_Void callback);
+    [[nodiscard]] static bool SetGuildDeclaration(uint32_t guildID, bool bInner, const std::string& pDeclaration,
+                                                  OnRespNotifyCallBack_Void callback);
 
     // Other guilds
     /// Answers with one page of guild ids.
@@ -159,7 +159,7 @@ public:
     [[nodiscard]] static bool HelpOne(int64_t UserID, uint8_t seqType, uint16_t seqID);
     static void RegisterOnHelpOne(OnRespNotifyCallBack_Int callback);
     /// Answers with the result code, then 1 when anybody was helped.
-    static void HelpAll(OnRespNotifyCallBack_Int2 callback);
+    [[nodiscard]] static bool HelpAll(OnRespNotifyCallBack_Int2 callback);
     /// Who helped, whom, and with which type of queue.
     static void RegisterOnAHelpB(OnRespNotifyCallBack_3Int64 callback);
     static void GetHelpCreditUIInfo(int& currCredit, int& maxCredit, int& resetTime, uint32_t& countDownSecs);
@@ -206,7 +206,7 @@ public:
     static bool GetDonateUI_Res(uint16_t techID, int& needResType, int& needAmount, int& canUseTimes, int& maxUseTimes,
                                 uint32_t& countdownTime);
     /// `type` is an `eGuildTechDonateType`. Answers like the notification below.
-    static void Donate(uint8_t type, uint16_t techID, OnRespNotifyCallBack_Int64_IntArray callback);
+    [[nodiscard]] static bool Donate(uint8_t type, uint16_t techID, OnRespNotifyCallBack_Int64_IntArray callback);
     /// The donor, then: 1 for a new level, the result code, the technology.
     static void RegisterOnDonateNotify(OnRespNotifyCallBack_Int64_IntArray callback);
     /// Brings the count of donations left up to date.
@@ -230,15 +230,15 @@ public:
     /// bought.
     static void RegisterGuildStoreResp(OnRespNotifyCallBack_4IntArray callback);
     static void GamePlayerGuildStoreGet();
-    static void GamePlayerGuidStoreBuy(int goodsID, int count);
+    [[nodiscard]] static bool GamePlayerGuidStoreBuy(int goodsID, int count);
     /// 1 when the store is open.
     static void RegisterGuildStoreOpenCloseResp(OnRespNotifyCallBack_Int2 callback);
 
     // Bookmarks
-    static void AddGuildBookmark(uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY, uint8_t nType,
-                                 const std::string& pDesc);
-    static void DeleteGuildBookmark(int16_t nMapID, int16_t nMapX, int16_t nMapY);
-    static void ClearGuildBookmark();
+    [[nodiscard]] static bool AddGuildBookmark(uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY,
+                                               uint8_t nType, const std::string& pDesc);
+    [[nodiscard]] static bool DeleteGuildBookmark(int16_t nMapID, int16_t nMapX, int16_t nMapY);
+    [[nodiscard]] static bool ClearGuildBookmark();
     static void RegistGuildBookmarkList(OnRespNotifyCallBack_Int callback);
     /// The type, the map, x and y.
     static void RegistGuildBookmarkUpdate(OnRespNotifyCallBack_Int4 callback);
@@ -251,8 +251,9 @@ public:
     static int GetGuildBookMarkInfoIndex(const Maybe<BookMarkInfo>& info);
 
     // Buildings on the map
-    static void CreateGuildBuilding(uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX, int16_t ScopeY);
-    static void DestroyGuildBuilding(int16_t MapX, int16_t MapY);
+    [[nodiscard]] static bool CreateGuildBuilding(uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX,
+                                                  int16_t ScopeY);
+    [[nodiscard]] static bool DestroyGuildBuilding(int16_t MapX, int16_t MapY);
     static int GetGuildBuildingObjRange(int ObjID);
     static int GetGuildBuildingCount();
     static Maybe<GuildBuildingObjInfo> GetGuildBuildingObjInfo(int64_t ID);
@@ -281,7 +282,7 @@ public:
     // One building's details, fire and repair
     static void QueryGuildBuildingClickInfo(int64_t a_objId, OnRespNotifyCallBack_Int64 callback);
     static Maybe<GuildBuildingClickInfo> GetGuildBuildingClickInfo(int64_t a_objId);
-    static void RepairGuildBuilding(int64_t a_objId, bool a_useGem);
+    [[nodiscard]] static bool RepairGuildBuilding(int64_t a_objId, bool a_useGem);
     static void RegistRespBurnGuildBuilding(OnRespNotifyCallBack_Int64 callback);
     /// The building, the player, 1 for success, and the time of the last repair.
     static void RegistRespRepairGuildBuilding(OnRespNotifyCallBack_4Int64 callback);
@@ -377,8 +378,8 @@ public:
     /// Answers with the team, the player and the march, as does the kick.
     [[nodiscard]] static bool ChangeGuildTeamLeader(uint32_t teamID, int64_t playerID, int64_t MovObjID, int64_t ObjID,
                                                     uint8_t ObjType, OnRespNotifyCallBack_3Int64 callback);
-    static void GuildKickTeamMember(uint32_t teamID, int64_t playerID, int64_t movObjID, bool kickByMySelf,
-                                    OnRespNotifyCallBack_3Int64 callback);
+    [[nodiscard]] static bool GuildKickTeamMember(uint32_t teamID, int64_t playerID, int64_t movObjID,
+                                                  bool kickByMySelf, OnRespNotifyCallBack_3Int64 callback);
     static void GetMapMoveObjArrayInfo(int Num, std::span<const int64_t> MovObjId, OnRespNotifyCallBack_Int callback,
                                        int SupportTeamId);
     static int GetMapMoveObjArrayInfoCount();

@@ -206,9 +206,9 @@ bool SysPluginGuild::ChangeGuildTeamLeader(uint32_t teamID, int64_t playerID, in
     return core_api::GamePlayer_ChangeGuildTeamLeader(teamID, playerID, MovObjID, ObjID, ObjType, callback);
 }
 
-void SysPluginGuild::GuildKickTeamMember(uint32_t teamID, int64_t playerID, int64_t movObjID, bool kickByMySelf,
+bool SysPluginGuild::GuildKickTeamMember(uint32_t teamID, int64_t playerID, int64_t movObjID, bool kickByMySelf,
                                          OnRespNotifyCallBack_3Int64 callback) {
-    core_api::GamePlayer_GuildKickTeamMember(teamID, playerID, movObjID, kickByMySelf, callback);
+    return core_api::GamePlayer_GuildKickTeamMember(teamID, playerID, movObjID, kickByMySelf, callback);
 }
 
 void SysPluginGuild::GetMapMoveObjArrayInfo(int Num, std::span<const int64_t> MovObjId,

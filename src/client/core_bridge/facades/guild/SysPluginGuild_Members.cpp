@@ -130,8 +130,8 @@ void SysPluginGuild::RegisterOnGuildAssignChiefResp(OnRespNotifyCallBack_2Int64 
     core_api::GamePlayer_RespGuildAssignChief(callback);
 }
 
-void SysPluginGuild::SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType) {
-    core_api::GamePlayer_SetGuildMemberType(a_playerId, a_newGuildMemberType);
+bool SysPluginGuild::SetGuildMemberType(int64_t a_playerId, uint8_t a_newGuildMemberType) {
+    return core_api::GamePlayer_SetGuildMemberType(a_playerId, a_newGuildMemberType);
 }
 
 void SysPluginGuild::RegistCallback_SetGuildMemberType(OnRespNotifyCallBack_2Int64 callback) {
@@ -194,7 +194,7 @@ void SysPluginGuild::GetGuildDeclaration(uint32_t guildID, bool bInner, OnRespNo
     core_api::GamePlayer_GetGuildDeclaration(guildID, bInner, callback);
 }
 
-void SysPluginGuild::SetGuildDeclaration(uint32_t guildID, bool bInner, const std::string& pDeclaration,
+bool SysPluginGuild::SetGuildDeclaration(uint32_t guildID, bool bInner, const std::string& pDeclaration,
                                          OnRespNotifyCallBack_Void callback) {
-    core_api::GamePlayer_SetGuildDeclaration(guildID, bInner, pDeclaration.c_str(), callback);
+    return core_api::GamePlayer_SetGuildDeclaration(guildID, bInner, pDeclaration.c_str(), callback);
 }

@@ -66,8 +66,8 @@ void SysPluginGuild::RegisterOnHelpOne(OnRespNotifyCallBack_Int callback) {
     core_api::GamePlayer_RegistHelpOne(callback);
 }
 
-void SysPluginGuild::HelpAll(OnRespNotifyCallBack_Int2 callback) {
-    core_api::GamePlayer_HelpAll(callback);
+bool SysPluginGuild::HelpAll(OnRespNotifyCallBack_Int2 callback) {
+    return core_api::GamePlayer_HelpAll(callback);
 }
 
 void SysPluginGuild::RegisterOnAHelpB(OnRespNotifyCallBack_3Int64 callback) {
@@ -209,8 +209,8 @@ bool SysPluginGuild::GetDonateUI_Res(uint16_t techID, int& needResType, int& nee
                                                 &countdownTime);
 }
 
-void SysPluginGuild::Donate(uint8_t type, uint16_t techID, OnRespNotifyCallBack_Int64_IntArray callback) {
-    core_api::GamePlayer_Donate(type, techID, callback);
+bool SysPluginGuild::Donate(uint8_t type, uint16_t techID, OnRespNotifyCallBack_Int64_IntArray callback) {
+    return core_api::GamePlayer_Donate(type, techID, callback);
 }
 
 void SysPluginGuild::RegisterOnDonateNotify(OnRespNotifyCallBack_Int64_IntArray callback) {
@@ -265,25 +265,25 @@ void SysPluginGuild::GamePlayerGuildStoreGet() {
     core_api::GamePlayer_GuildStoreGet();
 }
 
-void SysPluginGuild::GamePlayerGuidStoreBuy(int goodsID, int count) {
-    core_api::GamePlayer_GuildStoreBuy(goodsID, count);
+bool SysPluginGuild::GamePlayerGuidStoreBuy(int goodsID, int count) {
+    return core_api::GamePlayer_GuildStoreBuy(goodsID, count);
 }
 
 void SysPluginGuild::RegisterGuildStoreOpenCloseResp(OnRespNotifyCallBack_Int2 callback) {
     core_api::GamePlayer_GuildStoreOpenCloseRegist(callback);
 }
 
-void SysPluginGuild::AddGuildBookmark(uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY, uint8_t nType,
+bool SysPluginGuild::AddGuildBookmark(uint8_t nPage, int16_t nMapID, int16_t nMapX, int16_t nMapY, uint8_t nType,
                                       const std::string& pDesc) {
-    core_api::GamePlayer_AddGuildBookmark(nPage, nMapID, nMapX, nMapY, nType, pDesc.c_str());
+    return core_api::GamePlayer_AddGuildBookmark(nPage, nMapID, nMapX, nMapY, nType, pDesc.c_str());
 }
 
-void SysPluginGuild::DeleteGuildBookmark(int16_t nMapID, int16_t nMapX, int16_t nMapY) {
-    core_api::GamePlayer_DeleteGuildBookmark(nMapID, nMapX, nMapY);
+bool SysPluginGuild::DeleteGuildBookmark(int16_t nMapID, int16_t nMapX, int16_t nMapY) {
+    return core_api::GamePlayer_DeleteGuildBookmark(nMapID, nMapX, nMapY);
 }
 
-void SysPluginGuild::ClearGuildBookmark() {
-    core_api::GamePlayer_ClearGuildBookmark();
+bool SysPluginGuild::ClearGuildBookmark() {
+    return core_api::GamePlayer_ClearGuildBookmark();
 }
 
 void SysPluginGuild::RegistGuildBookmarkList(OnRespNotifyCallBack_Int callback) {

@@ -13,12 +13,12 @@ std::vector<int64_t> ReadIds(int expected, auto& entry) {
 
 }  // namespace
 
-void SysPluginGuild::CreateGuildBuilding(uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX, int16_t ScopeY) {
-    core_api::GamePlayer_CreateGuildBuilding(DataId, MapX, MapY, ScopeX, ScopeY);
+bool SysPluginGuild::CreateGuildBuilding(uint16_t DataId, int16_t MapX, int16_t MapY, int16_t ScopeX, int16_t ScopeY) {
+    return core_api::GamePlayer_CreateGuildBuilding(DataId, MapX, MapY, ScopeX, ScopeY);
 }
 
-void SysPluginGuild::DestroyGuildBuilding(int16_t MapX, int16_t MapY) {
-    core_api::GamePlayer_DestroyGuildBuilding(MapX, MapY);
+bool SysPluginGuild::DestroyGuildBuilding(int16_t MapX, int16_t MapY) {
+    return core_api::GamePlayer_DestroyGuildBuilding(MapX, MapY);
 }
 
 int SysPluginGuild::GetGuildBuildingObjRange(int ObjID) {
@@ -115,8 +115,8 @@ Maybe<GuildBuildingClickInfo> SysPluginGuild::GetGuildBuildingClickInfo(int64_t 
     return CopyRecord(core_api::GamePlayer_GetGuildBuildingClickInfo(a_objId));
 }
 
-void SysPluginGuild::RepairGuildBuilding(int64_t a_objId, bool a_useGem) {
-    core_api::GamePlayer_RequestRepairGuildBuilding(a_objId, a_useGem);
+bool SysPluginGuild::RepairGuildBuilding(int64_t a_objId, bool a_useGem) {
+    return core_api::GamePlayer_RequestRepairGuildBuilding(a_objId, a_useGem);
 }
 
 void SysPluginGuild::RegistRespBurnGuildBuilding(OnRespNotifyCallBack_Int64 callback) {
