@@ -34,7 +34,7 @@ CORE_ENTRY(Bool, GamePlayer_MonthReward, int goodsID, OnRespNotifyCallBack_Int3 
 // The first top-up
 CORE_ENTRY(Bool, GamePlayer_IsGotFirstBuyReward);
 CORE_ENTRY(Bool, GamePlayer_IsFirstBuyRewardAvailable);
-CORE_ENTRY(void, GamePlayer_GetFirstBuyReward);
+CORE_ENTRY(Bool, GamePlayer_GetFirstBuyReward);
 CORE_ENTRY(void, GamePlayer_RegistFirstBuyRewardNotify, OnRespNotifyCallBack_Int2 notify);
 
 // Triggered boxes

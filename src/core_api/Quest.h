@@ -41,7 +41,7 @@ CORE_ENTRY(Bool, GamePlayer_TakeBubble, int id, OnRespNotifyCallBack_Int answer)
 // Daily targets, whose steps count from 1
 CORE_ENTRY(int, GamePlayer_GetDailyTargetScore);
 CORE_ENTRY(Bool, GamePlayer_IsDailyTargetReward, int8_t step);
-CORE_ENTRY(void, GamePlayer_DailyTargetReward, int8_t step);
+CORE_ENTRY(Bool, GamePlayer_DailyTargetReward, int8_t step);
 CORE_ENTRY(void, GamePlayer_RegistDailyTargetReward, OnRespNotifyCallBack_Int notify);
 CORE_ENTRY(void, GamePlayer_RegistDailyTargetUpdate, OnRespNotifyCallBack_Void notify);
 

@@ -109,7 +109,9 @@ void UIDQ_RewardBtn::Setup(int index) {
 
 void UIDQ_RewardBtn::OnClick(Ref<Node>) {
     switch (m_CurBtnState) {
-        case QuestInfo::STATE_REWARD: SyspluginQuest::DailyTargetReward(static_cast<int8_t>(m_BtnIdx + 1)); break;
+        case QuestInfo::STATE_REWARD:
+            SentOrTold(SyspluginQuest::DailyTargetReward(static_cast<int8_t>(m_BtnIdx + 1)));
+            break;
         case QuestInfo::STATE_COUNTING:
         case QuestInfo::STATE_COMPLETE: ShowRewordInfo(m_CurBtnState); break;
         default: break;

@@ -185,8 +185,8 @@ core_api::Bool core_api::GamePlayer_IsDailyTargetReward(int8_t step) {
     return The<Quests>().IsTargetTaken(step);
 }
 
-void core_api::GamePlayer_DailyTargetReward(int8_t step) {
-    Request(
+core_api::Bool core_api::GamePlayer_DailyTargetReward(int8_t step) {
+    return Request(
         [=] { return The<Quests>().ClaimTarget(step); },
         [=](Result result) { result == kSuccess ? The<Quests>().targetClaimed.CallNow(step) : ReportRefusal(result); });
 }

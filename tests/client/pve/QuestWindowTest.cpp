@@ -232,4 +232,25 @@ TEST_F(QuestWindow, TheHudsClaimsOfTheSeasonPassThatCannotBeSentSayOnceThatTheCo
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(QuestWindow, ADailyChestWhoseClaimCannotBeSentSaysSoAndStaysToBeTaken) {
+    const Ref<UI_QuestMgr> window = Open(UI_QuestMgr::kDailyTab);
+    const Ref<UI_QuestDaily> daily = window->Daily();
+    driver.Core("Deed", {"18", "0", "2"});
+    driver.Play("wait 0.5");
+    daily->OnGainAllReward();
+    driver.Play("wait 1");
+    ASSERT_EQ(daily->Chests().front()->CurBtnState(), QuestInfo::STATE_REWARD);
+    int told = 0;
+    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
+        told += text.find("connection was lost before that was done") != std::string::npos;
+    });
+    SysPlugin::instance->MessageEvent += hear;
+    Offline("DropConnection");
+    daily->Chests().front()->OnClick();
+    SysPlugin::instance->MessageEvent -= hear;
+    EXPECT_EQ(told, 1);
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    EXPECT_FALSE(SyspluginQuest::IsDailyTargetReward(1));
+}
+
 }  // namespace

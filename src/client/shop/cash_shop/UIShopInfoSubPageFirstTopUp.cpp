@@ -4,6 +4,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
@@ -108,7 +109,7 @@ void UIShopInfoSubPageFirstTopUp::OnClickPurchaseBtn() {
 void UIShopInfoSubPageFirstTopUp::OnClickReceiveBtn() {
     Taps::PlayConfirm();
     shop_parts::CloseItemHint();
-    SysPluginMall::GetFirstBuyReward();
+    SentOrTold(SysPluginMall::GetFirstBuyReward());
 }
 
 void UIShopInfoSubPageFirstTopUp::OnRewardArrayCallback(int result, int dropGroupID) {

@@ -166,9 +166,9 @@ core_api::Bool core_api::GamePlayer_IsFirstBuyRewardAvailable() {
     return The<Mall>().State().hasPaid && !The<Mall>().State().firstRewardTaken;
 }
 
-void core_api::GamePlayer_GetFirstBuyReward() {
-    Request([] { return The<Mall>().TakeFirstReward(); },
-            [](Result result) { The<Mall>().firstRewardTaken.CallNow(result, Mall::kFirstRewardGroup); });
+core_api::Bool core_api::GamePlayer_GetFirstBuyReward() {
+    return Request([] { return The<Mall>().TakeFirstReward(); },
+                   [](Result result) { The<Mall>().firstRewardTaken.CallNow(result, Mall::kFirstRewardGroup); });
 }
 
 void core_api::GamePlayer_RegistFirstBuyRewardNotify(OnRespNotifyCallBack_Int2 notify) {

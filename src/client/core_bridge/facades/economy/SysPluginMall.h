@@ -75,7 +75,7 @@ public:
     static bool IsFirstBuyRewardAvailable() { return core_api::GamePlayer_IsFirstBuyRewardAvailable(); }
     /// Whether its reward is earned and waits to be received.
     static bool IsGotFirstBuyReward() { return core_api::GamePlayer_IsGotFirstBuyReward(); }
-    static void GetFirstBuyReward() { core_api::GamePlayer_GetFirstBuyReward(); }
+    [[nodiscard]] static bool GetFirstBuyReward() { return core_api::GamePlayer_GetFirstBuyReward(); }
     /// The news is the result and the drop group.
     static void RegistFirstBuyRewardNotify(OnRespNotifyCallBack_Int2 callback) {
         core_api::GamePlayer_RegistFirstBuyRewardNotify(callback);

@@ -91,7 +91,9 @@ public:
     }
     static bool IsDailyTargetDone(int Idx);
     /// Answered through `RegistDailyTargetReward`, with the step.
-    static void DailyTargetReward(int8_t nRewardIndex) { core_api::GamePlayer_DailyTargetReward(nRewardIndex); }
+    [[nodiscard]] static bool DailyTargetReward(int8_t nRewardIndex) {
+        return core_api::GamePlayer_DailyTargetReward(nRewardIndex);
+    }
     static void RegistDailyTargetReward(OnRespNotifyCallBack_Int callback) {
         core_api::GamePlayer_RegistDailyTargetReward(callback);
     }
