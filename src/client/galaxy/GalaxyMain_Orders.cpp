@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/battle/SysPluginPVE.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -62,18 +63,21 @@ void GalaxyMain::SetFreeGo(const FreeGoInfo& freeGoInfo) {
     Debuger::Log("** SetFreeGo = " + std::to_string(static_cast<int>(freeGoInfo.m_TargetObjectType)) +
                  " :: isMovingObj = " + (moving ? "True" : "False") + " **");
     if (moving) {
-        SysPluginGalaxy::FreeGoMoving(freeGoInfo.m_TroopID, freeGoInfo.m_FreeGoState,
-                                      freeGoInfo.m_TargetMarchObjData.map_id, freeGoInfo.m_TargetMarchObjData.ID);
+        SentOrTold(SysPluginGalaxy::FreeGoMoving(freeGoInfo.m_TroopID, freeGoInfo.m_FreeGoState,
+                                                 freeGoInfo.m_TargetMarchObjData.map_id,
+                                                 freeGoInfo.m_TargetMarchObjData.ID));
     } else {
         const UserMapInfo& cell = freeGoInfo.m_TargetMapInfo;
-        SysPluginGalaxy::FreeGoStatic(freeGoInfo.m_TroopID, freeGoInfo.m_FreeGoState, cell.map_id,
-                                      static_cast<float>(cell.map_x), static_cast<float>(cell.map_y));
+        SentOrTold(SysPluginGalaxy::FreeGoStatic(freeGoInfo.m_TroopID, freeGoInfo.m_FreeGoState, cell.map_id,
+                                                 static_cast<float>(cell.map_x), static_cast<float>(cell.map_y)));
     }
 }
 
 void GalaxyMain::SetFreeGoInCamp(const MarchObjectData& selfMarchObjData, float currMapX, float currMapY) {
-    SysPluginGalaxy::FreeGoStatic(selfMarchObjData.troop_id, FreeGoState::IN_CAMP, selfMarchObjData.map_id, currMapX,
-                                  currMapY);
+    // A stop that did not go leaves the fleet flying, as it does.
+    if (!SentOrTold(SysPluginGalaxy::FreeGoStatic(selfMarchObjData.troop_id, FreeGoState::IN_CAMP,
+                                                  selfMarchObjData.map_id, currMapX, currMapY)))
+        return;
     Maybe<MarchObjectData> record = SysPluginGalaxy::GetMarchObjectData(selfMarchObjData.ID);
     if (!record) return;
     // The view stops at once, without waiting for the core's next word on the march.
@@ -93,8 +97,8 @@ void GalaxyMain::SetFreeGoInHome(int64_t marchID) {
 void GalaxyMain::SetFreeGoInHome(const MarchObjectData& selfMarchObjData) {
     const Maybe<UserMapInfo> base = SysPluginGalaxy::GetUserMapInfo();
     if (!base) return;
-    SysPluginGalaxy::FreeGoStatic(selfMarchObjData.troop_id, FreeGoState::GO_HOME, base->map_id,
-                                  static_cast<float>(base->map_x), static_cast<float>(base->map_y));
+    SentOrTold(SysPluginGalaxy::FreeGoStatic(selfMarchObjData.troop_id, FreeGoState::GO_HOME, base->map_id,
+                                             static_cast<float>(base->map_x), static_cast<float>(base->map_y)));
 }
 
 Ref<GalaxyUITroopInfo> GalaxyMain::GenerateTroopInfo() {

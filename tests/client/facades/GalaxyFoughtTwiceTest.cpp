@@ -25,7 +25,7 @@ TEST_P(GalaxyFoughtTwice, EachFightIsReportedFromWhereTheLastOneLeftTheFleet) {
         Skip(120);
         ASSERT_EQ(OwnMarch()->free_go_state, stand.there) << "after raid " << raid;
     }
-    Galaxy::FreeGoStatic(OwnMarch()->troop_id, FreeGoState::GO_HOME, 1, 0, 0);
+    EXPECT_TRUE(Galaxy::FreeGoStatic(OwnMarch()->troop_id, FreeGoState::GO_HOME, 1, 0, 0));
     Step(2);
     AwaitState(FreeGoState::IN_HOME);
 }

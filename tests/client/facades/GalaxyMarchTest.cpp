@@ -43,7 +43,7 @@ TEST_F(GalaxyMarch, ARecalledGathererKeepsWhatItHasSoFar) {
     AwaitState(FreeGoState::IN_MINING);
     Skip(40);
     const MarchObjectData march = *OwnMarch();
-    Galaxy::FreeGoStatic(march.troop_id, FreeGoState::GO_HOME, 1, 0, 0);
+    EXPECT_TRUE(Galaxy::FreeGoStatic(march.troop_id, FreeGoState::GO_HOME, 1, 0, 0));
     Step(2);
     AwaitState(FreeGoState::IN_HOME);
     EXPECT_GT(march.gathers, 0u);
@@ -64,7 +64,7 @@ TEST_F(GalaxyMarch, AMarchTakesTheQuotedWayRoundABarrierAndCampsWhenTold) {
 
     Skip(20);
     const MarchObjectData flying = *OwnMarch();
-    Galaxy::FreeGoStatic(flying.troop_id, FreeGoState::IN_CAMP, 1, flying.pos_x + 0.5f, flying.pos_y);
+    EXPECT_TRUE(Galaxy::FreeGoStatic(flying.troop_id, FreeGoState::IN_CAMP, 1, flying.pos_x + 0.5f, flying.pos_y));
     Step(2);
     Skip(500);
     EXPECT_EQ(OwnMarch()->free_go_state, FreeGoState::IN_CAMP);
@@ -120,10 +120,10 @@ TEST_F(GalaxyMarch, RefusedOrdersAreExplainedAndChangeNothing) {
     Offline("March", FreeGoState::IN_CAMP, 0, 3);
     AwaitState(FreeGoState::IN_CAMP);
     const uint8_t troop = OwnMarch()->troop_id;
-    Galaxy::FreeGoStatic(troop, FreeGoState::GO_PLAYERHOME, 1, Near(-6, -5).map_x, Near(-6, -5).map_y);
-    Galaxy::FreeGoStatic(troop, FreeGoState::GO_MINING, 1, NAN, 1e30f);
-    Galaxy::FreeGoStatic(troop, FreeGoState::IN_CAMP, 2, 100, 100);
-    Galaxy::FreeGoMoving(troop, FreeGoState::GO_BARBARIAN, 1, 987654);
+    EXPECT_TRUE(Galaxy::FreeGoStatic(troop, FreeGoState::GO_PLAYERHOME, 1, Near(-6, -5).map_x, Near(-6, -5).map_y));
+    EXPECT_TRUE(Galaxy::FreeGoStatic(troop, FreeGoState::GO_MINING, 1, NAN, 1e30f));
+    EXPECT_TRUE(Galaxy::FreeGoStatic(troop, FreeGoState::IN_CAMP, 2, 100, 100));
+    EXPECT_TRUE(Galaxy::FreeGoMoving(troop, FreeGoState::GO_BARBARIAN, 1, 987654));
     Step(2);
     EXPECT_THAT(toasts, ElementsAre("The target is on your side.", "There is no open space there.",
                                     testing::StartsWith("There is no way there."), "The target is no longer there."));

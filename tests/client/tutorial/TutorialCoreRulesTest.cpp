@@ -35,8 +35,8 @@ protected:
 
     void SendAgainstTheSecondPirate() {
         toasts.clear();
-        SysPluginGalaxy::FreeGoMoving(1, FreeGoState::GO_BARBARIAN, SysPluginGalaxy::GetUserMapInfo()->map_id,
-                                      kSecondScriptedPirate);
+        EXPECT_TRUE(SysPluginGalaxy::FreeGoMoving(1, FreeGoState::GO_BARBARIAN,
+                                                  SysPluginGalaxy::GetUserMapInfo()->map_id, kSecondScriptedPirate));
         Step(5);
     }
 };

@@ -103,8 +103,8 @@ void TestAutoBattle::EnterState() {
             ++AttackCount;
             if (m_SelectMarchObjectData) {
                 const MarchObjectData& march = *m_SelectMarchObjectData;
-                SysPluginGalaxy::FreeGoStatic(march.troop_id, FreeGoState::IN_CAMP, march.map_id, march.from_x,
-                                              march.from_y);
+                SentOrTold(SysPluginGalaxy::FreeGoStatic(march.troop_id, FreeGoState::IN_CAMP, march.map_id,
+                                                         march.from_x, march.from_y));
             }
             break;
         case END: Say("結束自動戰鬥"); break;

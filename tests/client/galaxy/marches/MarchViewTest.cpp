@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -155,6 +157,23 @@ TEST_F(MarchView, EachFightsReportShowsTheNumbersOfItsOwnFightersOnly) {
     }
     EXPECT_GT(most, 0);
     EXPECT_LE(most, 2 * fighters());
+}
+
+TEST_F(MarchView, AStopThatCannotBeSentSaysSoAndLeavesTheFleetFlying) {
+    const Ref<GalaxyMarchController> view = Send(FreeGoState::IN_CAMP, 4, 3);
+    const MarchObjectData march = view->GetMarchObjectData();
+    driver.Wait(1);
+    int told = 0;
+    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
+        told += text.find("connection was lost before that was done") != std::string::npos;
+    });
+    SysPlugin::instance->MessageEvent += hear;
+    driver.Core("DropConnection");
+    galaxy->OnClickTroopInfoCampBtn(view);
+    SysPlugin::instance->MessageEvent -= hear;
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(view->GetMarchObjectData().to_x, march.to_x);
+    EXPECT_EQ(view->GetMarchObjectData().to_y, march.to_y);
 }
 
 }  // namespace

@@ -146,16 +146,16 @@ Maybe<UniverseMapInfo> SysPluginGalaxy::GetUniverseMapInfoByIndex(int index) {
     return CopyRecord(core_api::GamePlayer_GetUniverseMapInfoByIndex(index));
 }
 
-void SysPluginGalaxy::FreeGoStatic(uint8_t troop_id, FreeGoState toState, int map_id, float map_x, float map_y) {
+bool SysPluginGalaxy::FreeGoStatic(uint8_t troop_id, FreeGoState toState, int map_id, float map_x, float map_y) {
     engine::Log::Debug("FreeGoStatic:==> troopId:{} toState:{} ({},{},{})", troop_id, NameOf(toState), map_id, map_x,
                        map_y);
-    core_api::GamePlayer_FreeGo_Static(troop_id, static_cast<int16_t>(toState), map_id, map_x, map_y);
+    return core_api::GamePlayer_FreeGo_Static(troop_id, static_cast<int16_t>(toState), map_id, map_x, map_y);
 }
 
-void SysPluginGalaxy::FreeGoMoving(uint8_t troop_id, FreeGoState toState, int map_id, int64_t obj_id) {
+bool SysPluginGalaxy::FreeGoMoving(uint8_t troop_id, FreeGoState toState, int map_id, int64_t obj_id) {
     engine::Log::Debug("FreeGoMoving:==> troopId:{} toState:{} mapid:{} objId:{})", troop_id, NameOf(toState), map_id,
                        obj_id);
-    core_api::GamePlayer_FreeGo_Moving(troop_id, static_cast<int16_t>(toState), map_id, obj_id);
+    return core_api::GamePlayer_FreeGo_Moving(troop_id, static_cast<int16_t>(toState), map_id, obj_id);
 }
 
 Maybe<PathFindData> SysPluginGalaxy::GetPathFind(int FromMapId, int FromX, int FromY, int ToMapId, int ToX, int ToY,

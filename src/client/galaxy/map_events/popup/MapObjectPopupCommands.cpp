@@ -1,6 +1,7 @@
 #include "client/galaxy/map_events/popup/MapObjectPopupCommands.h"
 
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/events/HunterManager.h"
 #include "client/galaxy/map_events/MapObjectPopupUIManager.h"
@@ -52,7 +53,8 @@ void MapObjectPopupCommandHunterLeave::Setup() {
 void MapObjectPopupCommandHunterVisit::Execute() {
     const Maybe<MarchObjectData> fleet = HunterManager::GetPlayerFleet();
     if (!fleet) return Msg::Show(kNoFleetInMatch, 0);
-    SysPluginGalaxy::FreeGoStatic(fleet->troop_id, FreeGoState::IN_CAMP, fleet->map_id, m_Target.x, m_Target.y);
+    SentOrTold(
+        SysPluginGalaxy::FreeGoStatic(fleet->troop_id, FreeGoState::IN_CAMP, fleet->map_id, m_Target.x, m_Target.y));
     MapObjectPopupUIManager::ClosePopupUI();
 }
 
