@@ -188,19 +188,14 @@ TEST_F(MailWindow, ADeleteThatWasNotSentLeavesEveryLetterListedAndSaysSo) {
     };
     // The window closes with the lost connection a frame later: each delete is tried before that.
     Offline("DropConnection");
-    int told = 0;
-    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
-        told += text.find("connection was lost before that was done") != std::string::npos;
-    });
-    SysPlugin::instance->MessageEvent += hear;
+    const ToldLost told;
     for (const auto& test : deletes) {
-        const int before = told;
+        const int before = told.Count();
         test.remove();
         EXPECT_EQ(window->Warppers().size(), 3u) << test.name;
         EXPECT_TRUE(ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == open) << test.name;
-        EXPECT_EQ(told, before + 1) << test.name;
+        EXPECT_EQ(told.Count(), before + 1) << test.name;
     }
-    SysPlugin::instance->MessageEvent -= hear;
     driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 3);
 }

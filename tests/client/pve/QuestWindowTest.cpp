@@ -219,17 +219,12 @@ TEST_F(QuestWindow, TheHudsClaimsOfTheSeasonPassThatCannotBeSentSayOnceThatTheCo
         row.info->m_State = QuestInfo::STATE_REWARD;
         return row;
     };
-    int told = 0;
-    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
-        told += text.find("connection was lost before that was done") != std::string::npos;
-    });
-    SysPlugin::instance->MessageEvent += hear;
+    const ToldLost told;
     driver.Wait(1);
     Offline("DropConnection");
     MainUIMgr::instance->MissionDone_RefreshCurrent();
     content = kept;
-    SysPlugin::instance->MessageEvent -= hear;
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told.Count(), 1);
 }
 
 TEST_F(QuestWindow, ADailyChestWhoseClaimCannotBeSentSaysSoAndStaysToBeTaken) {
@@ -240,15 +235,10 @@ TEST_F(QuestWindow, ADailyChestWhoseClaimCannotBeSentSaysSoAndStaysToBeTaken) {
     daily->OnGainAllReward();
     driver.Play("wait 1");
     ASSERT_EQ(daily->Chests().front()->CurBtnState(), QuestInfo::STATE_REWARD);
-    int told = 0;
-    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
-        told += text.find("connection was lost before that was done") != std::string::npos;
-    });
-    SysPlugin::instance->MessageEvent += hear;
+    const ToldLost told;
     Offline("DropConnection");
     daily->Chests().front()->OnClick();
-    SysPlugin::instance->MessageEvent -= hear;
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told.Count(), 1);
     driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
     EXPECT_FALSE(SyspluginQuest::IsDailyTargetReward(1));
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,26 @@
 #include "client/ui/foundation/UIManager.h"
 #include "driver/Driver.h"
 #include "platform/ui/Panel.h"
+
+/// Counts, while it lives, the messages that tell the player that the connection was lost before an order was done.
+class ToldLost {
+public:
+    ToldLost() { SysPlugin::instance->MessageEvent += m_Hear; }
+    ~ToldLost() {
+        if (SysPlugin::instance) SysPlugin::instance->MessageEvent -= m_Hear;
+    }
+    ToldLost(const ToldLost&) = delete;
+    ToldLost& operator=(const ToldLost&) = delete;
+
+    int Count() const { return *m_Count; }
+
+private:
+    std::shared_ptr<int> m_Count = std::make_shared<int>(0);
+    Action<const std::string&, int> m_Hear =
+        Action<const std::string&, int>::Ownerless([count = m_Count](const std::string& text, int) {
+            *count += text.find("connection was lost before that was done") != std::string::npos;
+        });
+};
 
 /// The whole game, signed in, with nothing open.
 class WindowTest : public testing::Test {

@@ -163,15 +163,10 @@ TEST_F(MarchView, AStopThatCannotBeSentSaysSoAndLeavesTheFleetFlying) {
     const Ref<GalaxyMarchController> view = Send(FreeGoState::IN_CAMP, 4, 3);
     const MarchObjectData march = view->GetMarchObjectData();
     driver.Wait(1);
-    int told = 0;
-    const auto hear = Action<const std::string&, int>::Ownerless([&told](const std::string& text, int) {
-        told += text.find("connection was lost before that was done") != std::string::npos;
-    });
-    SysPlugin::instance->MessageEvent += hear;
+    const ToldLost told;
     driver.Core("DropConnection");
     galaxy->OnClickTroopInfoCampBtn(view);
-    SysPlugin::instance->MessageEvent -= hear;
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told.Count(), 1);
     EXPECT_EQ(view->GetMarchObjectData().to_x, march.to_x);
     EXPECT_EQ(view->GetMarchObjectData().to_y, march.to_y);
 }
