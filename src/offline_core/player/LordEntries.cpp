@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 
 #include "core_api/Callbacks.h"
@@ -17,14 +18,16 @@ namespace {
 std::optional<QueryLordDetailInfo> latestDetail;
 std::optional<QueryLordStatistics> latestStatistics;
 
-/// The record is replaced just before its own answer, so that queries in one pump do not overwrite each other.
+/// The record is replaced just before its own answer, so that queries in one pump do not overwrite each other. A query
+/// only reads the world.
 template <class Record, class Query>
 bool Ask(std::optional<Record>& latest, Query query, OnRespNotifyCallBack_Void answer) {
-    return RequestWith<std::optional<Record>>([query](auto& found) { return (found = query()) ? kSuccess : kInvalid; },
-                                              [&latest, answer](Result, auto& found) {
-                                                  latest = found;
-                                                  Call(answer);
-                                              });
+    auto found = std::make_shared<std::optional<Record>>();
+    return Read([query, found] { return (*found = query()) ? kSuccess : kInvalid; },
+                [&latest, answer, found](Result) {
+                    latest = *found;
+                    Call(answer);
+                });
 }
 
 }  // namespace
@@ -83,7 +86,9 @@ core_api::Bool core_api::GamePlayer_SetLordName(uint8_t nameType, Bool isCredit,
 }
 
 core_api::Bool core_api::GamePlayer_CheckNewName(const char* name, OnRespNotifyCallBack_Int answer) {
-    return Request(answer, [text = CopyIn(name)] { return The<Lord>().CheckName(text); });
+    // A check of a name being typed only reads the world, however often the window asks.
+    return Read([text = CopyIn(name)] { return The<Lord>().CheckName(text); },
+                [answer](Result result) { Call(answer, result); });
 }
 
 void core_api::GamePlayer_RegistLordAddExp(OnRespNotifyCallBack_Int2 notify) {

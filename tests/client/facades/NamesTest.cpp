@@ -1,10 +1,12 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/facades/GalaxyTest.h"
+#include "core_api/Entry.h"
 #include "core_api/Resource.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Strings.h"
 
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -61,6 +63,29 @@ TEST_F(Names, ALordsNameThatReadsAsANeighboursOrHidesCharactersIsRefusedBeforeIt
     EXPECT_EQ(Rename("Jürgen Flottenführer"), kResultSuccess);
     EXPECT_LT(Held(kCredits), 5000);
     EXPECT_EQ(SysPluginPlayer::GetUserName(), "Jürgen Flottenführer");
+}
+
+/// How many of the requests sent so far the core counted as ones that may change the world.
+std::int64_t ChangesAsked() {
+    core_api::Entry<const char*()> read("OfflineCore_Requests");
+    std::int64_t sent = 0, awaited = 0, changes = 0;
+    std::istringstream(read()) >> sent >> awaited >> changes;
+    return changes;
+}
+
+// A check of a name as the player types it and a look at another lord only read the world, however often the rename
+// window and the lord's page ask; the rename itself is a change.
+TEST_F(Names, ANameCheckAndALookAtALordOnlyRead) {
+    const std::int64_t before = ChangesAsked();
+    EXPECT_EQ(Answer([](auto answer) { return SysPluginLord::CheckName("Jürgen Flottenführer", answer); }),
+              kResultSuccess);
+    EXPECT_FALSE(NeighboursName().empty());
+    EXPECT_TRUE(SysPluginLord::QueryLordStatistics(kNeighbour, nullptr));
+    Step(2);
+    EXPECT_TRUE(SysPluginLord::GetQueryLordStatistics());
+    EXPECT_EQ(ChangesAsked(), before);
+    EXPECT_EQ(Rename("Jürgen Flottenführer"), kResultSuccess);
+    EXPECT_EQ(ChangesAsked(), before + 1);
 }
 
 TEST_F(Names, AGuildTakesTheLettersOfEveryLanguageAndRefusesALookAlikeBeforeItIsPaidFor) {
