@@ -35,6 +35,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
 
 REGISTER_COMPONENT(UI_LordInfo_SettingNameWindow);
 
@@ -113,6 +114,12 @@ void UI_LordInfo_SettingNameWindow::InitObj() {
         MultiLineButton_->SetActive(true);
         MultiLineButton_->SetUp();
         MultiLineButton_->ShowText(Format::GetTextData(kConfirm));
+        ui::Listen(MultiLineButton_->GetNode()).press = {this, [this](Ref<Node>, bool down) {
+                                                             if (down) {
+                                                                 m_PressedGrey =
+                                                                     MultiLineButton_->GetStatus() == ButtonEnum::GRAY;
+                                                             }
+                                                         }};
     }
     TweenWindow::SetUp();
     AddClickBackgroundEvent({this, &UI_LordInfo_SettingNameWindow::OnCloseClick});
@@ -281,6 +288,7 @@ bool UI_LordInfo_SettingNameWindow::CheckName() const {
 }
 
 void UI_LordInfo_SettingNameWindow::CheckAllowed() {
+    if (std::exchange(m_PressedGrey, false)) return;
     const std::string entry = Entry();
     if (entry == UI_LordInfo_MainPanel::GetMyNameWithoutGuild()) return Msg::Show(kSameName);
     if (TooLong()) return Msg::Show(kTooLong);
@@ -348,6 +356,7 @@ void UI_LordInfo_SettingNameWindow::OnSetNameCB(int result) {
 }
 
 void UI_LordInfo_SettingNameWindow::CheckAllowedNickName() {
+    if (std::exchange(m_PressedGrey, false)) return;
     if (!LordInfoMgr::Instance().MyLord()) LordInfoMgr::Instance().GetMyLordInfoData();
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const std::string entry = Entry();

@@ -74,6 +74,9 @@ private:
     Ref<Node> checkIcon_, rejectIcon_;
     std::string m_LastInput;
     float m_CountTime = 0;
+    /// The touch on Confirm landed while it showed grey, the name's check still on its way: it takes no click when
+    /// the check's answer lights the button under the finger.
+    bool m_PressedGrey = false;
 
     static inline Action<> OnRefreshName_;
     static inline Action<> OnRefreshNickName_;

@@ -1,8 +1,11 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/lord/LordUseOrBuyItemMgr.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "driver/Target.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Label.h"
 
 using testing::ElementsAre;
@@ -26,6 +29,29 @@ protected:
 
     std::vector<std::string> opened;
 };
+
+// A touch on the name window's Confirm that lands while it shows grey, the check of the name typed still on its way,
+// renames nothing when the check's answer lights it under the finger before it lifts; a tap on it lit renames.
+TEST_F(RenameCards, AConfirmPressedWhileGreyRenamesNothingAsTheCheckLightsIt) {
+    driver.Core("SetAmount", {"61", "1"});
+    driver.Play(R"(tap "Avatar"
+                   expect MainPanel
+                   tap "Name > BtnEdit"
+                   expect SettingNameWindow
+                   tap "NameInput > Input"
+                   type "VegaPilot")");
+    const Ref<UniversalButton> confirm = driver.Expect("EnterBtn > UniversalButton")->GetComponent<UniversalButton>();
+    ASSERT_EQ(confirm->GetStatus(), ButtonEnum::GRAY);
+    const Vec2 point = ScreenRectOf(confirm->GetNode())->Center();
+    engine::InputFeed::FingerDown(0, point);
+    driver.WaitFor("the name's check", [&] { return confirm->GetStatus() == ButtonEnum::GREEN; });
+    engine::InputFeed::FingerUp(0, point);
+    driver.Wait(1);
+    EXPECT_NE(SysPluginPlayer::GetUserName(), "VegaPilot");
+    EXPECT_EQ(Held(61), 1);
+    driver.Play(R"(tap "EnterBtn > UniversalButton")");
+    driver.WaitFor("the rename", [] { return SysPluginPlayer::GetUserName() == "VegaPilot"; });
+}
 
 TEST_F(RenameCards, AHeldCardIsOfferedForUseAndOpensTheNameWindow) {
     driver.Core("SetAmount", {"61", "1"});
