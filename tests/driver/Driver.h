@@ -527,11 +527,12 @@ private:
     void NoteGreyTapAt(Vec2 point);
     /// Fails, naming the control, when the tap just made on a control that shows itself grey sent the core a request
     /// that may change the world as the game took its touch and its click, or, while no answer was on its way, had the
-    /// core's ledger note a price paid, a purchase, a reward, a refund or a use. ExpectTapAnswered asks it.
+    /// core's ledger note a price paid, a purchase, a reward, a refund or a use as it took them. ExpectTapAnswered asks
+    /// it.
     void ExpectGreyStill();
     /// What stood before a tap on a grey control: the requests that may change the world sent so far as touches were
-    /// taken, the ledger's count of each cause, and whether an answer was on its way, whose changes the ledger may then
-    /// note.
+    /// taken, the ledger's count of each cause noted meanwhile, and whether an answer was on its way, whose changes the
+    /// ledger may then note.
     struct GreyTap {
         std::string control;
         std::int64_t changes = 0;

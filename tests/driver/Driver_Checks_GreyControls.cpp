@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <sstream>
 
 #include "client/core_bridge/CoreLibrary.h"
@@ -36,19 +37,27 @@ bool SigningInAgain() {
            (SysPlugin::instance && SysPlugin::instance->Net && SysPlugin::instance->Net->IsReconnecting());
 }
 
-/// The requests that may change the world sent while a touch was routed, counted from the first grey tap on: what the
-/// controls sent as they were pressed and clicked, and what that ran at once. What a page sends by itself in the same
-/// frames (opening, refreshing, a timer's check), or a click through a later timer or an answer, is not counted.
-std::int64_t g_ChangesInTouches = 0;
-std::int64_t g_ChangesAsTouchBegan = 0;
+/// What the game did while a touch was routed, counted from the first grey tap on: the requests that may change the
+/// world that the controls sent as they were pressed and clicked, and what that ran at once, and the ledger's count of
+/// each cause noted meanwhile. What a page sends by itself in the same frames (opening, refreshing, a timer's check),
+/// a click through a later timer or an answer, and what the world's clock brings (a hunt's reward) are not counted.
+struct InTouches {
+    std::int64_t changes = 0;
+    std::vector<std::int64_t> noted;
+};
+InTouches g_InTouches;
+InTouches g_AsTouchBegan;
 
-void CountChangesInTouch(bool begins) {
-    const std::int64_t changes = Driver::ChangesAsked();
+void CountInTouch(bool begins) {
+    const InTouches now{Driver::ChangesAsked(), LedgerNoted()};
     if (begins) {
-        g_ChangesAsTouchBegan = changes;
-    } else {
-        g_ChangesInTouches += changes - g_ChangesAsTouchBegan;
+        g_AsTouchBegan = now;
+        return;
     }
+    g_InTouches.changes += now.changes - g_AsTouchBegan.changes;
+    g_InTouches.noted.resize(std::max(g_InTouches.noted.size(), now.noted.size()));
+    for (size_t cause = 0; cause < now.noted.size() && cause < g_AsTouchBegan.noted.size(); ++cause)
+        g_InTouches.noted[cause] += now.noted[cause] - g_AsTouchBegan.noted[cause];
 }
 
 }  // namespace
@@ -57,8 +66,8 @@ void Driver::NoteGreyTapAt(Vec2 point) {
     if (SigningInAgain()) return;
     std::string control = checks::GreyControlAt(point);
     if (control.empty()) return;
-    ui::Events::RouteHook() = &CountChangesInTouch;
-    m_GreyTap = GreyTap{std::move(control), g_ChangesInTouches, LedgerNoted(), AnswerHeld()};
+    ui::Events::RouteHook() = &CountInTouch;
+    m_GreyTap = GreyTap{std::move(control), g_InTouches.changes, g_InTouches.noted, AnswerHeld()};
 }
 
 void Driver::ExpectGreyStill() {
@@ -66,13 +75,13 @@ void Driver::ExpectGreyStill() {
     const GreyTap tap = *m_GreyTap;
     m_GreyTap.Reset();
     if (SigningInAgain()) return;
-    if (g_ChangesInTouches != tap.changes) {
+    if (g_InTouches.changes != tap.changes) {
         Fault(fmt::format("a tap on {}, which shows itself grey, sent the core a request that may change the world",
                           tap.control));
     }
     // An answer on its way as the tap landed may bring changes of its own.
     if (tap.awaited) return;
-    const std::vector<std::int64_t> noted = LedgerNoted();
+    const std::vector<std::int64_t>& noted = g_InTouches.noted;
     for (const auto& deed : kDeeds) {
         const auto at = static_cast<size_t>(deed.cause);
         if (at < noted.size() && at < tap.noted.size() && noted[at] != tap.noted[at]) {

@@ -94,43 +94,58 @@ TEST(GreyControls, ATapWhileTheConnectionIsDownIsHeldToNothing) {
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
 }
 
-/// Sends a chat line in the frame in which a finger lifts, after the touch has been routed, as a page that opens or
-/// refreshes in that frame, or a window's timed check, sends its own request.
+/// The driver of the test below, for what the game does by itself as a finger lifts, and whether the page sends.
+Driver* g_Driver = nullptr;
+bool g_PageSends = true;
+
+/// Has the ledger note a reward in the frame in which a finger lifts, after the touch has been routed, and with
+/// `g_PageSends` sends a chat line first: a page that opens or refreshes in that frame, or a window's timed check,
+/// sends its own request, whose answer may bring a reward; without, the reward is the world clock's, as a hunt's.
 void SendAsAFingerLifts() {
     if (std::ranges::any_of(engine::Input::Touches(), [](const engine::Touch& touch) { return touch.IsOver(); })) {
-        SyspluginChat::Chat_Send(0, "hello");
+        if (g_PageSends) SyspluginChat::Chat_Send(0, "hello");
+        g_Driver->Core("Upset", {"ledger"});
     }
 }
 
-// Only what the tap's own touch and click send is the tap's: a grey control whose click sends nothing passes while
-// the game sends a request of its own in the very frame of the click, and one whose click sends a request fails all
-// the same.
-TEST(GreyControls, OnlyWhatTheClickSendsIsTheTaps) {
+// Only what the tap's own touch and click do is the tap's: a grey control whose click sends nothing passes while the
+// game sends a request of its own in the very frame of the click and the ledger notes a reward then, or while the
+// world's clock brings one; one whose click sends a request fails all the same.
+TEST(GreyControls, OnlyWhatTheClickDoesIsTheTaps) {
     Driver driver;
+    g_Driver = &driver;
     driver.Play("until HeliumPlant\nwait 3");
     driver.Show("tests/client/checks/Controls.xml");
     driver.Frames(2);
+    // The rewards that no price was told of are this test's own: the world's audit would log them.
+    driver.Core("Audit", {"none"});
     const Ref<Node> greyed = Node::FindInWorld("Greyed");
     greyed->GetComponent<ui::Widget>()->SetGrey(true);
     engine::World::On(engine::Phase::Layout) += &SendAsAFingerLifts;
-    for (const bool sends : {false, true}) {
-        ui::Listen(greyed).click = {greyed->GetComponent<ui::Widget>().Get(), [sends](Ref<Node>) {
+    const struct {
+        bool pageSends, clickSends;
+    } cases[] = {{true, false}, {false, false}, {true, true}};
+    for (const auto& tried : cases) {
+        g_PageSends = tried.pageSends;
+        ui::Listen(greyed).click = {greyed->GetComponent<ui::Widget>().Get(), [sends = tried.clickSends](Ref<Node>) {
                                         if (sends) SyspluginChat::Chat_Send(0, "hello");
                                     }};
         driver.Wait(3);
         driver.HoldTaps(true);
         const std::int64_t changes = Driver::ChangesAsked();
         driver.TapAt(ScreenRectOf(greyed)->Center());
-        EXPECT_EQ(Driver::ChangesAsked() - changes, sends ? 2 : 1) << "the page's own request was not sent";
-        if (sends) {
+        EXPECT_EQ(Driver::ChangesAsked() - changes, int{tried.pageSends} + int{tried.clickSends})
+            << "the requests were not sent";
+        if (tried.clickSends) {
             EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
                         ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
         } else {
-            EXPECT_NO_THROW(driver.ExpectTapAnswered());
+            EXPECT_NO_THROW(driver.ExpectTapAnswered()) << "the page sends: " << tried.pageSends;
         }
         driver.HoldTaps(false);
     }
     engine::World::On(engine::Phase::Layout) -= &SendAsAFingerLifts;
+    g_Driver = nullptr;
 }
 
 // What the world's clock brings in the frames of a tap on a grey control is not the tap's: a day on the clock finishes
