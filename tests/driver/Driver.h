@@ -205,8 +205,8 @@ public:
     /// ExpectTrueTexts asks it.
     void ExpectMapTappedWhereDrawn();
     /// Fails when a window that announces a gain of combat power (a level-up's "Combat power +300") is not followed,
-    /// within a couple of looks, by as great a rise of the player's power in the core since shortly before it showed,
-    /// all such announcements of those moments together. ExpectTrueTexts asks it.
+    /// within a couple of looks, by as great a rise of the player's power in the core (the ships' left out) since
+    /// shortly before it showed, all such announcements of those moments together. ExpectTrueTexts asks it.
     void ExpectAnnouncedTrue();
     /// Fails when a page goes on telling of the world otherwise than the core holds it for more than a couple of
     /// looks: a research window's row "in progress" of a job that the queue no longer runs, or with another time left.
@@ -546,7 +546,7 @@ private:
     /// before a tap are told.
     std::map<std::string, std::string> m_LastLook;
     struct Announced {
-        /// The player's power at the recent looks, with their time.
+        /// The player's power besides the ships' at the recent looks, with their time.
         std::deque<std::pair<double, std::int64_t>> power;
         struct Claim {
             const void* row = nullptr;

@@ -2,6 +2,7 @@
 
 #include "client/lord/levelup/UI_LevelUpInfoItem.h"
 #include "core_api/Player.h"
+#include "core_api/Ship.h"
 
 #include "client/core_bridge/CoreLibrary.h"
 #include "driver/Driver.h"
@@ -29,13 +30,22 @@ std::int64_t ShownGain(const Ref<Node>& row) {
     return 0;
 }
 
+/// The player's power less the ships': no level brings ships, and the fleet's fights and repairs move their power at
+/// any moment, as its reports and the repair docks show, so a fight that damages ships as a level comes would hide
+/// part of the level's gain.
+std::int64_t PowerBesidesShips() {
+    const std::int64_t ships =
+        CoreLibrary::HasEntry("GamePlayer_GetAllShipsCombatPoint") ? core_api::GamePlayer_GetAllShipsCombatPoint() : 0;
+    return std::int64_t{core_api::GamePlayer_GetCombatPoint()} - ships;
+}
+
 }  // namespace
 
 void Driver::ExpectAnnouncedTrue() {
     if (!CoreLibrary::HasEntry("GamePlayer_GetCombatPoint")) return;
     Announced& state = m_Announced;
     const double now = Time::Real();
-    const std::int64_t power = core_api::GamePlayer_GetCombatPoint();
+    const std::int64_t power = PowerBesidesShips();
     state.power.emplace_back(now, power);
     while (state.power.size() > 1 && state.power.front().first < now - 2 * kSecondsBefore) state.power.pop_front();
     // A row seen for the first time makes a claim; one that stays makes none again.
@@ -64,7 +74,7 @@ void Driver::ExpectAnnouncedTrue() {
             state.claims.clear();
             Fail(
                 fmt::format("a window announced a gain of {} combat power, and the player's power rose by {} "
-                            "(to {})",
+                            "(to {}, the ships' left out)",
                             told, rose, power));
         }
     }

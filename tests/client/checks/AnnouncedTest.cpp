@@ -4,6 +4,8 @@
 #include "client/lord/levelup/UI_LevelUpInfoItem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/Player.h"
+#include "core_api/Ship.h"
+#include "core_api/enums/FreeGoState.h"
 #include "driver/Journey.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
@@ -49,6 +51,27 @@ TEST_F(Announced, CombatPowerThatAWindowListsIsWhatThePowerRose) {
             for (int look = 0; look < 4; ++look) driver.ExpectAnnouncedTrue();
         },
         ThrowsMessage<JourneyFailure>(HasSubstr(fmt::format("a gain of {} combat power", rise + 300))));
+}
+
+// A fight that damages the fleet's ships while a level comes lowers the player's power by what they stood for, which
+// the announcement never spoke of: the level's gain is held to the power besides the ships'.
+TEST_F(Announced, ShipsDamagedInAFightAsALevelComesHideNothingOfItsGain) {
+    driver.Core("NeighbourLife", {"0"});
+    driver.ExpectAnnouncedTrue();
+    const std::int64_t looked = Power();
+    const std::int64_t ships = core_api::GamePlayer_GetAllShipsCombatPoint();
+    driver.Core("March", {std::to_string(FreeGoState::GO_BARBARIAN), "2", "-3", "3"});
+    driver.WaitFor("ships damaged in the fight", [&] { return core_api::GamePlayer_GetAllShipsCombatPoint() < ships; });
+    const std::int64_t before = Power();
+    driver.Core("SetBuilding", {"111", "5"});
+    const std::int64_t rise = Power() - before;
+    ASSERT_GT(rise, 0);
+    ASSERT_LT(Power() - looked, rise) << "the fight has cost power since the last look";
+    Announce(rise);
+    for (int look = 0; look < 4; ++look) {
+        EXPECT_NO_THROW(driver.ExpectAnnouncedTrue()) << look;
+        driver.Frames(2);
+    }
 }
 
 // The command centre's upgrade that raises the lord a level: both windows list their combat power, and the power rises
