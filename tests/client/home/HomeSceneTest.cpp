@@ -7,10 +7,12 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/home/BuildingMenu.h"
 #include "client/home/HomePlace.h"
+#include "client/home/HudPieces.h"
 #include "client/home/MyHome.h"
 #include "client/home/bubbles/UIBubble.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/menu/MenuFiles.h"
+#include "client/home/overlays/BuildingProgress.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
@@ -27,8 +29,10 @@
 #include "platform/render/Screen.h"
 #include "platform/render/model/ModelView.h"
 #include "platform/scene/Templates.h"
+#include "platform/ui/Element.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -266,6 +270,54 @@ TEST_F(HomeScene, ABubbleOverTheBottomBarRisesOutFromUnderIt) {
     eye->SetPosition(playersView);
     driver.Wait(0.5);
     EXPECT_LT((bubble->Position() - rest).Length(), 0.01f);
+}
+
+// A building's countdown that stands just above a button of the HUD's row, beside the red point that rises over
+// another button, shows: it was hidden as if it lay under the row, while its building was on the screen.
+TEST_F(HomeScene, ACountdownJustAboveTheRowOfButtonsShows) {
+    driver.Play(R"(tap Workstation_Touch2
+                   tap "Side > Helium-3 Plant"
+                   tap BuildBtn
+                   wait 3)");
+    const Ref<BuildingProgress> bar =
+        driver.Expect("BuildingProgressManager > TimeLabel")->FindInParents<BuildingProgress>();
+    ASSERT_TRUE(bar && bar->Building());
+    const std::vector<Rect>& row = HudPieces::Of("Main/Bottom/Menu/TableHome/Grid");
+    ASSERT_FALSE(row.empty());
+    const float left = std::ranges::min_element(row, {}, &Rect::x)->x;
+    const auto shown = [&] { return bar->GetComponent<ui::Element>()->ScreenRect(); };
+    // The top of what the row draws below the bar.
+    const auto topBelow = [&](const Rect& rect) {
+        float top = 0;
+        for (const Rect& piece : row) {
+            if (piece.XMax() > rect.x && piece.x < rect.XMax()) top = std::max(top, piece.YMax());
+        }
+        return top;
+    };
+    // The camera slides until the bar's foot stands a pixel above the row's first button, over a little of it.
+    engine::Camera& camera = *Home().GetMainCamera();
+    const Ref<Node> point = bar->Building()->GetBuildingProgressPointObj();
+    for (int step = 0; step < 8; ++step) {
+        const Rect rect = shown();
+        Rect wantedRect = rect;
+        wantedRect.x = left + 20 - rect.width;
+        const Vec2 off{wantedRect.x - rect.x, topBelow(wantedRect) + 1 - rect.y};
+        if (off.Length() < 0.25f) break;
+        const Vec3 at = camera.WorldToScreen(point->Position());
+        const Vec3 wanted = camera.ScreenToWorld({at.x + off.x, at.y + off.y, at.z});
+        camera.GetNode()->SetPosition(camera.GetNode()->Position() + point->Position() - wanted);
+        driver.Frames(2);
+    }
+    const Rect rect = shown();
+    ASSERT_NEAR(rect.y, topBelow(rect) + 1, 0.5f);
+    ASSERT_TRUE(std::ranges::none_of(row, [&](const Rect& piece) { return piece.Overlaps(rect); }));
+    // A red point over another button rises higher than the bar's foot.
+    ASSERT_GT(std::ranges::max_element(row, {}, &Rect::YMax)->YMax(), rect.y + 1);
+    for (int look = 0; look < 10; ++look) {
+        EXPECT_EQ(bar->GetComponent<ui::Element>()->Alpha(), 1) << look;
+        driver.ExpectReadable();
+        driver.Wait(0.3);
+    }
 }
 
 TEST_F(HomeScene, ABubbleThatTheOpenMenuWouldCoverWaitsUntilItCloses) {

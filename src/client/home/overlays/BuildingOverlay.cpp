@@ -93,11 +93,12 @@ Vec3 BuildingOverlay::OutFromUnderTheHud(const ui::Element& own, Vec3 place) con
 }
 
 bool BuildingOverlay::MeetsHudButtons(const ui::Element& own) {
-    constexpr std::string_view kRow = "Main/Bottom/Menu/TableHome/Grid";
-    const Ref<Node> row = MainUIMgr::instance->GetNode()->Find(kRow);
-    // The menu folds the row away by sliding it aside and fading it out, and the row then stays active.
-    if (!row || !row->IsActiveInHierarchy() || HudPieces::Of(kRow).empty()) return false;
-    return ui::BoundsOf(row, row).Overlaps(own.RectIn(row));
+    // What the row draws, as the widget moves out from under it: its buttons, their names and their red points. The
+    // cells around them draw nothing, and a widget that stands just above the buttons, within their cells, is read.
+    // The menu folds the row away by sliding it aside and fading it out, and the row then draws nothing.
+    const Rect rect = own.ScreenRect();
+    return std::ranges::any_of(HudPieces::Of("Main/Bottom/Menu/TableHome/Grid"),
+                               [&](const Rect& piece) { return piece.Overlaps(rect); });
 }
 
 Vec3 BuildingOverlay::HudPointOver(Vec3 world) {
