@@ -16,10 +16,17 @@ LotteryAnimManager& LotteryAnimManager::Instance() {
 }
 
 void LotteryAnimManager::ShowLotteryAnim(std::vector<int> itemIDs, std::vector<int> itemNums, int depth) {
+    if (!FlowMgr::instance) return;
+    // A draw whose answer comes while another's reveal shows (two draws on their way at once) is revealed after it:
+    // the open reveal keeps the rewards it shows, and its load would not come again for these.
+    if (FlowMgr::instance->IsLoadingOrLoaded(Scene::LotteryAnim)) {
+        m_Waiting.push_back({std::move(itemIDs), std::move(itemNums), depth});
+        engine::Scene::Unloaded() += &LotteryAnimManager::ShowWaiting;
+        return;
+    }
     m_ItemIDs = std::move(itemIDs);
     m_ItemNums = std::move(itemNums);
     m_Depth = depth;
-    if (!FlowMgr::instance) return;
     FlowMgr::instance->LoadScene(
         Scene::LotteryAnim, nullptr, Action<Ref<engine::Scene>>::Ownerless([](Ref<engine::Scene> scene) {
             LotteryAnimManager& self = Instance();
@@ -32,6 +39,16 @@ void LotteryAnimManager::ShowLotteryAnim(std::vector<int> itemIDs, std::vector<i
                 reveal->SetData(self.m_ItemIDs, self.m_ItemNums);
             }
         }));
+}
+
+void LotteryAnimManager::ShowWaiting() {
+    if (FlowMgr::instance && FlowMgr::instance->IsLoadingOrLoaded(Scene::LotteryAnim)) return;
+    engine::Scene::Unloaded() -= &LotteryAnimManager::ShowWaiting;
+    LotteryAnimManager& self = Instance();
+    if (self.m_Waiting.empty() || !FlowMgr::instance) return;
+    Draw next = std::move(self.m_Waiting.front());
+    self.m_Waiting.pop_front();
+    self.ShowLotteryAnim(std::move(next.itemIDs), std::move(next.itemNums), next.depth);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -12,7 +13,8 @@ class LotteryAnimManager {
 public:
     static LotteryAnimManager& Instance();
 
-    /// Returns at once; the reveal plays once its scene has loaded. Its panels are numbered from `depth` up.
+    /// Returns at once; the reveal plays once its scene has loaded. Its panels are numbered from `depth` up. While
+    /// another draw's reveal shows, or loads, this one waits and plays once that one has closed.
     void ShowLotteryAnim(std::vector<int> itemIDs, std::vector<int> itemNums, int depth);
 
     /// What the player holds of one blueprint group: its drawing, the quality of what it makes, and its state.
@@ -32,6 +34,14 @@ public:
     const DrawingInfoMap& DrawingInfoByGroup() const { return drawingInfoMapByGroup_; }
 
 private:
+    struct Draw {
+        std::vector<int> itemIDs;
+        std::vector<int> itemNums;
+        int depth = 0;
+    };
+    static void ShowWaiting();
+
+    std::deque<Draw> m_Waiting;
     std::vector<int> m_ItemIDs;
     std::vector<int> m_ItemNums;
     int m_Depth = 0;
