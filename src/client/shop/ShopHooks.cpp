@@ -42,29 +42,34 @@ namespace {
 
 using M = PopWindowManager;
 
-/// The shop, or the one open under the pages opened from it (a store or the older mall whose credits ran short), raised
-/// over them.
-void OpenShop(FlowMgr& manager, Action<Ref<UIShopInfoMain>> ready) {
-    manager.LoadOrRaiseScene(Scene::ShopInfo,
-                             {&manager, [&manager, ready](Ref<engine::Scene> scene) mutable {
-                                  const Ref<UIShopInfoMain> window = scene->FindComponent<UIShopInfoMain>();
-                                  window ? ready.CallOnce(window) : manager.UnLoadScene(Scene::ShopInfo);
-                              }});
+/// The page, raised over the pages opened after it when it is open already (a store or the older mall whose credits ran
+/// short, over the shop), and set up as asked last: an ask while it still loads is answered by the load of the one
+/// before.
+template <class Window, int kScene>
+void OpenRaised(FlowMgr& manager, Action<Ref<Window>> ready) {
+    static Action<Ref<Window>> asked;
+    asked = std::move(ready);
+    manager.LoadOrRaiseScene(kScene, {&manager, [&manager](Ref<engine::Scene> scene) {
+                                          const Ref<Window> window = scene->FindComponent<Window>();
+                                          window ? asked.CallOnce(window) : manager.UnLoadScene(kScene);
+                                      }});
 }
+
+constexpr auto OpenShop = &OpenRaised<UIShopInfoMain, Scene::ShopInfo>;
+constexpr auto OpenSpeedUps = &OpenRaised<PopSpeedup, Scene::UseSpeedUP>;
 
 void HookTheFlow() {
     FlowMgr::FeatureHooks& flow = FlowMgr::Hooks();
     flow.resourceUse = [](FlowMgr& manager, int index, Action<> onLoaded) {
-        manager.ShowScene<PopSpeedup>(Scene::UseSpeedUP, {&manager, [=](Ref<PopSpeedup> window) {
-                                                              window->ShowAllResourceUsePage(index, false);
-                                                              onLoaded();
-                                                          }});
+        OpenSpeedUps(manager, {&manager, [=](Ref<PopSpeedup> window) {
+                                   window->ShowAllResourceUsePage(index, false);
+                                   onLoaded();
+                               }});
     };
     flow.actionPoints = [](FlowMgr& manager, int need) {
-        manager.ShowScene<PopSpeedup>(Scene::UseSpeedUP, {&manager, [need](Ref<PopSpeedup> popUp) {
-                                                              popUp->ShowResourceUsePage(ResourceType::ACTION_POINT,
-                                                                                         need, true);
-                                                          }});
+        OpenSpeedUps(manager, {&manager, [need](Ref<PopSpeedup> popUp) {
+                                   popUp->ShowResourceUsePage(ResourceType::ACTION_POINT, need, true);
+                               }});
     };
     flow.shopInfo = [](FlowMgr& manager) { OpenShop(manager, [](Ref<UIShopInfoMain> window) { window->SetUp(); }); };
     flow.shopInfoAt = [](FlowMgr& manager, int assignSellType, Action<> onLoaded) {

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/ui_foundation/WindowTest.h"
+#include "platform/base/Log.h"
+
+namespace {
+
+using AskedAgain = WindowTest;
+
+bool Open(int scene) {
+    return FlowMgr::instance->GetSceneData(scene)->status == FlowMgr::Status::Complete;
+}
+
+/// A page that a hook opens, and the way to ask for it the `n`th time; the hooks that take a callback say in `shown`
+/// which ask their page was set up for.
+struct Row {
+    const char* hook;
+    int scene;
+    std::function<void(int n, int& shown)> ask;
+    bool callsBack = false;
+};
+
+const Row kRows[] = {
+    {"resourceUse", Scene::UseSpeedUP,
+     [](int n, int& shown) {
+         FlowMgr::instance->ShowResourceUseWindow(n - 1, Action<>::Ownerless([n, &shown] { shown = n; }));
+     },
+     true},
+    {"shopInfo", Scene::ShopInfo, [](int, int&) { FlowMgr::instance->ShowShopInfoScene(); }},
+    {"shopInfoAt", Scene::ShopInfo,
+     [](int n, int& shown) {
+         FlowMgr::instance->ShowShopInfoScene(4, Action<>::Ownerless([n, &shown] { shown = n; }));
+     },
+     true},
+};
+
+/// Counts, and keeps from failing the test, the errors of a page asked for while it is open.
+struct DroppedAsks {
+    int count = 0;
+    engine::LogListener listener{[this](engine::LogLevel level, std::string_view line) {
+        const bool dropped =
+            level == engine::LogLevel::Error && line.find("is asked for while it is open") != line.npos;
+        count += dropped;
+        return dropped;
+    }};
+};
+
+// A page that a hook opens may be asked for again while it shows (a second way to it, a late answer) or while it still
+// loads (two ways in one moment): neither drops what was asked in silence, and the page ends on top, set up as asked.
+TEST_F(AskedAgain, APageThatAHookOpensAskedAgainWhileItShowsOrLoads) {
+    for (const Row& row : kRows) {
+        for (const bool loading : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} asked again while it {}", row.hook, loading ? "loads" : "shows"));
+            DroppedAsks dropped;
+            int shown = 0;
+            row.ask(1, shown);
+            if (!loading) driver.WaitFor(row.hook, [&] { return Open(row.scene); });
+            row.ask(2, shown);
+            driver.WaitFor(row.hook, [&] { return Open(row.scene); });
+            driver.Wait(0.5);
+            EXPECT_EQ(dropped.count, 0) << "the second ask was dropped";
+            EXPECT_EQ(FlowMgr::GetCurrUIIdx(), row.scene) << "the page is not on top";
+            if (row.callsBack) EXPECT_EQ(shown, 2) << "the page was not set up for the second ask";
+            FlowMgr::instance->CloseAllUI(true);
+            driver.WaitFor("every page to close", [&] { return !FlowMgr::instance->IsLoadingOrLoaded(row.scene); });
+            driver.Wait(0.3);
+        }
+    }
+}
+
+}  // namespace
