@@ -174,6 +174,32 @@ TEST_F(Controls, AFlickTurnsOnePage) {
     EXPECT_TRUE(IsNear(At("Book/Grid/Page2"), At("Book")));
 }
 
+// Pages that turn to the one chosen stop under a finger that lands on them, as a flung list does, and click nothing of
+// what lies there; let go, they glide on to the page chosen.
+TEST_F(Controls, PagesTurningStopUnderAFingerAndGoOnWhenItLifts) {
+    Show(R"(<Panel name="Book" size="400 200" clip="true" with="ScrollView" movement="horizontal">
+              <Grid anchor="left" cell="400 200" with="CenterOnChild">
+                <Repeat count="3"><Widget name="Page$i" size="400 200" with="Button"/></Repeat></Grid></Panel>)");
+    for (const char* page : {"Page1", "Page2", "Page3"})
+        root->Child<ui::Button>(std::string("Book/Grid/") + page)->onClick += Count();
+    const auto pages = root->Child<ui::CenterOnChild>("Book/Grid");
+    pages->CenterOn(root->Child("Book/Grid/Page3"));
+    RunFrames(3);
+    EXPECT_TRUE(root->Child<ui::ScrollView>("Book")->CatchesAPress());
+    InputFeed::FingerDown(0, kMiddle);
+    RunFrames();
+    const Rect caught = At("Book/Grid/Page2");
+    RunFrames(5);
+    EXPECT_TRUE(IsNear(At("Book/Grid/Page2"), caught));
+    InputFeed::FingerUp(0, kMiddle);
+    RunFrames();
+    EXPECT_EQ(calls, 0);
+    RunSeconds(2);
+    EXPECT_EQ(pages->Centered()->Name(), "Page3");
+    EXPECT_TRUE(IsNear(At("Book/Grid/Page3"), At("Book")));
+    EXPECT_FALSE(root->Child<ui::ScrollView>("Book")->CatchesAPress());
+}
+
 TEST_F(Controls, AWrapListReachesItsLastEntryWithAFewRows) {
     Show(R"(<Panel name="List" size="200" clip="true" with="ScrollView">
               <WrapList anchor="top" offset="0 -25" itemSize="50" minIndex="-29">

@@ -7,6 +7,10 @@ namespace ui {
 
 REGISTER_COMPONENT(ScrollSpring);
 
+float ScrollSpring::Speed() const {
+    return IsEnabled() ? strength * (target - GetNode()->LocalPosition().XY()).Length() : 0;
+}
+
 void ScrollSpring::OnFrame() {
     constexpr float kArrived = 0.5f;
     const Ref<ScrollView> view = Child<ScrollView>(".");

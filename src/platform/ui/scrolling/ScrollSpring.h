@@ -14,6 +14,9 @@ public:
     /// Called once on arrival; not when the player catches the content first.
     Action<> onFinished;
 
+    /// How fast it carries the content now, in units a second.
+    float Speed() const;
+
 private:
     void OnFrame() override;
 

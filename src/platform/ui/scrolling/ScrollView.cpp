@@ -101,6 +101,7 @@ Vec2 ScrollView::OffsetToFit(Rect content) const {
 void ScrollView::Stop() {
     m_Momentum = {};
     m_Gliding = false;
+    m_SpringHeld = false;
     if (const Ref<ScrollSpring> spring = GetComponent<ScrollSpring>()) spring->SetEnabled(false);
     if (m_Wheeling) EndWheelTurn();
 }
@@ -195,16 +196,25 @@ void ScrollView::SpringTo(Vec2 position, float strength, Action<> finished) {
 }
 
 bool ScrollView::CatchesAPress() const {
-    return m_Momentum.Length() > kCatchSpeed;
+    const Ref<ScrollSpring> spring = GetComponent<ScrollSpring>();
+    return std::max(m_Momentum.Length(), spring ? spring->Speed() : 0.0f) > kCatchSpeed;
 }
 
 void ScrollView::OnPress(bool pressed) {
+    const Ref<ScrollSpring> spring = GetComponent<ScrollSpring>();
     if (!pressed) {
-        // The finger may have caught the content outside its limits.
+        // The finger may have caught the content outside its limits, or on its way to where its spring takes it.
         m_Gliding = m_Gliding || std::exchange(m_Caught, false);
+        if (std::exchange(m_SpringHeld, false) && spring) spring->SetEnabled(true);
         return;
     }
     if (CatchesAPress()) Events::CancelClick();
+    // Content that a spring carries, as pages turning to the one chosen, stops under the finger too: a control on it
+    // would slide away from under the finger before it lifts.
+    if (spring && spring->IsEnabled()) {
+        spring->SetEnabled(false);
+        m_SpringHeld = true;
+    }
     m_Caught = m_Gliding;
     m_Momentum = {};
     m_Gliding = false;

@@ -48,7 +48,8 @@ public:
     bool IsDragging() const { return m_Dragging; }
     /// The content's speed in units a second, during a drag and after it.
     Vec2 Momentum() const { return m_Momentum; }
-    /// Whether a press now would catch the gliding content, which then stops under the finger and clicks nothing.
+    /// Whether a press now would catch the gliding content, which then stops under the finger and clicks nothing:
+    /// content flung, or carried by its spring, faster than a finger can follow a control on it.
     bool CatchesAPress() const;
     /// Ends the momentum and the spring.
     void Stop();
@@ -102,6 +103,8 @@ private:
     bool m_Gliding = false;
     bool m_Wheeling = false;
     bool m_Caught = false;
+    /// A finger holds the content that its spring carried, which glides on when the finger lifts.
+    bool m_SpringHeld = false;
     bool m_UpdatingBars = false;
     FIELDS(movement, customMovement, contentPivot, keepInside, elastic, dragIfFits, horizontalBar, verticalBar);
 };
