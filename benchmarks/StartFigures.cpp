@@ -100,7 +100,7 @@ void PlayEveryTutorial(const engine::Path& dataFolder) {
     driver.Core("TutorialsPlayed", {"0"});
     for (int group = 1; group <= kMostTutorialGroups; ++group) {
         const int first = SysPluginTutorialFlow::GetFirstIDByGroupID(group);
-        if (first > 0) SysPluginTutorialFlow::FinishTutorial(first, nullptr);
+        if (first > 0 && !SysPluginTutorialFlow::FinishTutorial(first, nullptr)) throw std::runtime_error("not sent");
     }
     driver.Play("wait 2");
 }

@@ -184,8 +184,19 @@ Maybe<std::vector<TutorialTextData>> TutorialFlowMgr::GetTutorialTextByGroupID(i
 
 void TutorialFlowMgr::AskServerForTutorial() {
     Instance().ReportUntaken();
+    AskTutorialFlag(1);
+}
+
+void TutorialFlowMgr::AskTutorialFlag(int flag) {
+    // Until the answer comes the start waits, and a question that the lost connection kept from going out stays asked:
+    // the sign-in that comes with the connection asks it again.
     Instance().m_AskingServer = true;
-    SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&OnServerTutorialCB>, 1);
+    if (!SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&OnServerTutorialCB>, flag))
+        engine::Log::Info("[Tutorial] the question where to begin did not go out; the next sign-in asks it again");
+}
+
+void TutorialFlowMgr::OnReconnected() {
+    ReportUntaken();
 }
 
 void TutorialFlowMgr::OnServerTutorialCB(int, int) {
@@ -391,7 +402,9 @@ void TutorialFlowMgr::CheckLogin(int _tempID, bool bIsLogin, int LoginType) {
 
 void TutorialFlowMgr::SendServerStartTutorial(int _tempID) {
     Debuger::Log(fmt::format("---------------------------- start {}", _tempID));
-    SysPluginTutorialFlow::StartTutorial(_tempID, CoreCallback<&OnStartTutorialCB>);
+    // The core only checks that the step exists, and keeps nothing of it: the step is played all the same.
+    if (!SysPluginTutorialFlow::StartTutorial(_tempID, CoreCallback<&OnStartTutorialCB>))
+        engine::Log::Info("[Tutorial] the start of step {} did not go out", _tempID);
 }
 
 bool TutorialFlowMgr::SendServerFinishTutorial(int _tempID) {
@@ -420,20 +433,18 @@ void TutorialFlowMgr::ReportFinished(int step) {
     std::vector<Report>& untaken = Instance().m_Untaken;
     const auto kept = std::ranges::find(untaken, step, &Report::step);
     Report& report = kept != untaken.end() ? *kept : untaken.emplace_back(Report{step, 0});
-    ++report.sent;
-    SysPluginTutorialFlow::FinishTutorial(step, CoreCallback<&OnFinishTutorialCB>);
+    report.sent += SysPluginTutorialFlow::FinishTutorial(step, CoreCallback<&OnFinishTutorialCB>) ? 1 : 0;
 }
 
 void TutorialFlowMgr::ReportUntaken() {
-    // A report that the core keeps refusing is not sent for ever.
+    // A report that the core keeps refusing is not sent for ever. One that the lost connection kept from going out is
+    // no try: it waits for the connection to come back.
     constexpr int kMostSends = 4;
     std::erase_if(m_Untaken, [](const Report& report) {
         return SysPluginTutorialFlow::CheckTutorialFnish(report.step) || report.sent >= kMostSends;
     });
-    for (Report& report : m_Untaken) {
-        ++report.sent;
-        SysPluginTutorialFlow::FinishTutorial(report.step, CoreCallback<&OnFinishTutorialCB>);
-    }
+    for (Report& report : m_Untaken)
+        report.sent += SysPluginTutorialFlow::FinishTutorial(report.step, CoreCallback<&OnFinishTutorialCB>) ? 1 : 0;
 }
 
 void TutorialFlowMgr::OnFinishTutorialCB(int result, int) {

@@ -40,6 +40,10 @@ public:
 
     /// Asks the core for the player's tutorial state; the answer is OnServerTutorialCB.
     static void AskServerForTutorial();
+    /// Asks the core where the player is in the tutorials, with the start waiting on the answer.
+    static void AskTutorialFlag(int flag);
+    /// The connection is back and the scenes stand: the finished groups that the core has not taken are sent again.
+    void OnReconnected();
     /// From the question until its answer; a lost connection loses the answer too.
     bool IsAskingServer() const { return m_AskingServer; }
     /// Starts or resumes the opening tutorial, or loads the game without it.

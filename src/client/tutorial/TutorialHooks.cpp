@@ -40,9 +40,7 @@ void HookTheHud() {
     hud.takeGalaxyAfterNaming = [] { return std::exchange(TutorialFlowMgr::Instance().m_GalaxyAfterNaming, false); };
     hud.galaxyTutorialsOnArrival = [] { TutorialFlowMgr::Instance().m_CheckTriggerTutorialInGalaxyMain = true; };
     hud.homeReached = [] { TutorialFlowMgr::Instance().OnHomeReached(); };
-    hud.askTutorialFlag = [](int flag) {
-        SysPluginTutorialFlow::CheckTutorialFlag(CoreCallback<&TutorialFlowMgr::OnServerTutorialCB>, flag);
-    };
+    hud.askTutorialFlag = &TutorialFlowMgr::AskTutorialFlag;
     hud.monsterWarStep = [] { return TutorialFlowMgr::Instance().MONSTER_WAR_STEP; };
     hud.captainHallLoadedAt = [](int step, bool loaded) {
         TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
@@ -71,6 +69,7 @@ void HookTheHud() {
         return flow.IsInStartTutorial() || flow.IsAskingServer();
     };
     start.askForTutorial = &TutorialFlowMgr::AskServerForTutorial;
+    start.reconnectedInPlace = [] { TutorialFlowMgr::Instance().OnReconnected(); };
     start.loadTriggeredTutorial = [] {
         if (TutorialFlowMgr::Instance().HasTriggerTutorial()) TutorialFlowMgr::Instance().LoadTutorialScene(0, false);
     };

@@ -56,8 +56,39 @@ TEST_F(TutorialFlow, ATriggerTutorialIsPendingUntilFinishedAndNeverDuringTheOpen
     TutorialFlowMgr::UpdateCurrTutorialSection(22);
     EXPECT_TRUE(flow.HasTriggerTutorial());
 
-    Answer([](auto answer) { SysPluginTutorialFlow::FinishTutorial(123, answer); });
+    Answer([](auto answer) { return SysPluginTutorialFlow::FinishTutorial(123, answer); });
     EXPECT_FALSE(flow.HasTriggerTutorial());
+}
+
+// A group's last step finished while the connection is lost, or whose report the lost connection took with it, waits
+// for the connection to come back, however often it goes, and is then sent: the core has it.
+TEST_F(TutorialFlow, AFinishedGroupThatTheLostConnectionTookIsSentOnceItIsBack) {
+    FeedSteps();
+    TutorialFlowMgr::UpdateCurrTutorialSection(flow.currGroup = 16);
+    Offline("DelayNext", 1);
+    EXPECT_TRUE(TutorialFlowMgr::SendServerFinishTutorial(57));
+    for (int drop = 0; drop < 2; ++drop) {
+        Offline("DropConnection");
+        Step(5);
+        SignIn();
+        if (drop == 0) Offline("DelayNext", 1);
+        flow.OnReconnected();
+    }
+    Step(5);
+    EXPECT_EQ(SysPluginTutorialFlow::GetCurrentTutorial(), 17);
+}
+
+TEST_F(TutorialFlow, AFinishedGroupThatWasNotSentGoesWithAReconnectThatLeavesTheScenesStanding) {
+    FeedSteps();
+    TutorialFlowMgr::UpdateCurrTutorialSection(flow.currGroup = 16);
+    Offline("DropConnection");
+    EXPECT_TRUE(TutorialFlowMgr::SendServerFinishTutorial(57));
+    Step(5);
+    SignIn();
+    EXPECT_EQ(SysPluginTutorialFlow::GetCurrentTutorial(), 16);
+    flow.OnReconnected();
+    Step(5);
+    EXPECT_EQ(SysPluginTutorialFlow::GetCurrentTutorial(), 17);
 }
 
 TEST_F(TutorialFlow, OnlySomeStepsHaveAnAnalyticsEvent) {

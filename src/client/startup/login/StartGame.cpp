@@ -236,6 +236,7 @@ void StartGame::OnGameState(int state) {
     if (reconnected && !Hooks().tutorialToResume()) {
         // The scenes stand, and no loading screen comes.
         m_LoginAsked.reset();
+        Hooks().reconnectedInPlace();
         return;
     }
     SysPlugin::instance->LoadLocalXML->Unload();

@@ -41,6 +41,8 @@ public:
         Upcall<bool()> tutorialToResume;
         /// Asks the core where the player is in the tutorials; its answer loads the first scene.
         Upcall<void()> askForTutorial;
+        /// After a reconnect that the tutorial need not resume from: the scenes stand and nothing is asked.
+        Upcall<void()> reconnectedInPlace;
         /// Loads the tutorial that a trigger set off, if one did.
         Upcall<void()> loadTriggeredTutorial;
         /// The HUD's scene has loaded: the HUD's component goes on its root.

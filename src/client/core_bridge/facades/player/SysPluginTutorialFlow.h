@@ -36,14 +36,15 @@ public:
     /// The step group that the player has to play next; 0 or below when there is none.
     static int GetCurrentTutorial() { return core_api::GamePlayer_GetTutorialFlag(); }
     static bool CheckTutorialFnish(int tutorialID) { return core_api::GamePlayer_CheckTutorialFnish(tutorialID); }
-    static void CheckTutorialFlag(OnRespNotifyCallBack_Int2 callback, int flag) {
-        core_api::GamePlayer_CheckTutorialFlag(callback, flag);
+    /// These three say whether the request went out; one that did not is never answered.
+    [[nodiscard]] static bool CheckTutorialFlag(OnRespNotifyCallBack_Int2 callback, int flag) {
+        return core_api::GamePlayer_CheckTutorialFlag(callback, flag);
     }
-    static void StartTutorial(int tutorialID, OnRespNotifyCallBack_Int callback) {
-        core_api::GamePlayer_StartTutorial(tutorialID, callback);
+    [[nodiscard]] static bool StartTutorial(int tutorialID, OnRespNotifyCallBack_Int callback) {
+        return core_api::GamePlayer_StartTutorial(tutorialID, callback);
     }
-    static void FinishTutorial(int tutorialID, OnRespNotifyCallBack_Int2 callback) {
-        core_api::GamePlayer_FinishTutorial(tutorialID, callback);
+    [[nodiscard]] static bool FinishTutorial(int tutorialID, OnRespNotifyCallBack_Int2 callback) {
+        return core_api::GamePlayer_FinishTutorial(tutorialID, callback);
     }
 
     // Designer rows
