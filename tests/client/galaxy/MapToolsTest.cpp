@@ -14,6 +14,7 @@
 #include "client/galaxy/tools/GalaxyUIPlayerTools.h"
 #include "client/hud/galaxy/UILiteModeController.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Label.h"
@@ -215,6 +216,32 @@ TEST_F(MapTools, AnExistingPointIsEditedWithoutTheNoticeAndAskedAboutWithIt) {
         return label->Text().find(where) != std::string::npos;
     })) << where;
     EXPECT_EQ(SysPluginGalaxy::GetGetBookMarkCount(), 1) << "nothing changes before the answer";
+}
+
+// A replacement that the lost connection keeps from going out says so, and not that the bookmark was replaced: the
+// bookmark stays as it was.
+TEST_F(MapTools, AReplacementThatWasNotSentKeepsTheBookmarkAndSaysSo) {
+    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
+    driver.Wait(1);
+    tools->ShowEditBookmark(home, 2, "Again", true, 0);
+    tools->editBookmark->OnClickOK();
+    const Ref<UniversalButton> ok = driver.Expect("DoubleCheckWindow > OK")->FindInParents<UniversalButton>();
+    ASSERT_TRUE(ok);
+    const ToldLost told;
+    int replaced = 0;
+    const auto hear = Action<const std::string&, int>::Ownerless(
+        [&replaced](const std::string& text, int) { replaced += text == "Bookmark replaced."; });
+    SysPlugin::instance->MessageEvent += hear;
+    // The question closes with the lost connection a frame later: its answer is given before that.
+    driver.Core("DropConnection");
+    ok->OnClickBtn();
+    SysPlugin::instance->MessageEvent -= hear;
+    EXPECT_EQ(told.Count(), 1);
+    EXPECT_EQ(replaced, 0);
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    driver.Wait(1);
+    ASSERT_EQ(SysPluginGalaxy::GetGetBookMarkCount(), 1);
+    EXPECT_EQ(std::string(SysPluginGalaxy::GetBookMarkInfo(0)->desc), "Home");
 }
 
 TEST_F(MapTools, GuildBookmarksNeedTheAuthority) {

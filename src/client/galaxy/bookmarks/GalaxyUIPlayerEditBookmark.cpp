@@ -300,8 +300,10 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
                 if (s_Open) s_Open->m_AwaitingGuildPush = sent;
                 if (!sent) return;
             } else {
-                Unawaited(SysPluginGalaxy::DelBookMark(old.id, nullptr));
-                SentOrTold(SysPluginGalaxy::AddBookMark(kind, point.map_id, point.map_x, point.map_y, text));
+                // The old bookmark goes only where the new one can follow: one that cannot go out keeps it.
+                if (!SentOrTold(SysPluginGalaxy::DelBookMark(old.id, nullptr))) return;
+                if (!SentOrTold(SysPluginGalaxy::AddBookMark(kind, point.map_id, point.map_x, point.map_y, text)))
+                    return;
             }
             Msg::Show(kReplaced);
         });
