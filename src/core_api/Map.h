@@ -42,8 +42,8 @@ CORE_ENTRY(Bool, GamePlayer_IsCrossMapMoveValid, int conditionType, int16_t mapI
 CORE_ENTRY(uint32_t, GamePlayer_GetCrossMapCDTime);
 
 // Both moves are answered through `GamePlayer_RespMoveMapPlayer`.
-CORE_ENTRY(void, GamePlayer_ReqCrossMapMove, int mapId, int areaId, int* result);
-CORE_ENTRY(void, GamePlayer_ReqMoveMapPlayer2, int mapId, int x, int y, uint8_t moveType);
+CORE_ENTRY(Bool, GamePlayer_ReqCrossMapMove, int mapId, int areaId, int* result);
+CORE_ENTRY(Bool, GamePlayer_ReqMoveMapPlayer2, int mapId, int x, int y, uint8_t moveType);
 CORE_ENTRY(Bool, GamePlayer_IsNewPlayerMoveOk, int mapId, int x, int y);
 
 }  // namespace core_api

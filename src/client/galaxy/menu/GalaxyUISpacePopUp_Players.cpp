@@ -492,7 +492,7 @@ void GalaxyUISpacePopUp::BuyMoveItemCallback(int result, int /*itemID*/, int /*a
             hub->Teleport->MovePlayer(mapID, x, y, SysPluginTeleport::TeleportType::FixedPoint);
         }
     } else {
-        SysPluginTeleport::ReqMoveMapPlayer(mapID, x, y, 0);
+        SentOrTold(SysPluginTeleport::ReqMoveMapPlayer(mapID, x, y, 0));
     }
     menu->m_DragableObj = nullptr;
     menu->m_DragableObjID = 0;

@@ -1,6 +1,7 @@
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginTeleport.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -119,7 +120,7 @@ void DragObjModeManager::ConfirmTeleport(DragObjModeType page, Ref<Node> ghost) 
     const uint8_t move = page == TeleportNewB        ? kMoveNewPlayer
                          : page == TeleportTerritory ? kMoveTerritory
                                                      : kMoveFixedPoint;
-    SysPluginTeleport::ReqMoveMapPlayer(BaseMap(), pos.x, pos.y, move);
+    SentOrTold(SysPluginTeleport::ReqMoveMapPlayer(BaseMap(), pos.x, pos.y, move));
 }
 
 namespace {

@@ -46,8 +46,8 @@ Result CheckTerritory(Cell cell) {
     return OwnGuild() != 0 ? kSuccess : kOutOfTerritory;
 }
 
-void RequestMove(std::function<Result()> move) {
-    Request(std::move(move), [](Result result) {
+bool RequestMove(std::function<Result()> move) {
+    return Request(std::move(move), [](Result result) {
         const Cell answer = result == kSuccess ? The<Neighbours>().Home() : Cell{-1, result, 0};
         The<Teleports>().answered.CallNow(answer.map, answer.x, answer.y);
     });
@@ -83,8 +83,8 @@ int core_api::GamePlayer_IsChangeMapInfo() {
     return ready == kSuccess ? GameResult::BASIC_CHECK_SUCCESS : ready;
 }
 
-void core_api::GamePlayer_ReqMoveMapPlayer2(int mapId, int x, int y, uint8_t moveType) {
-    RequestMove([=] { return The<Teleports>().Teleport({mapId, x, y}, static_cast<TeleportKind>(moveType)); });
+core_api::Bool core_api::GamePlayer_ReqMoveMapPlayer2(int mapId, int x, int y, uint8_t moveType) {
+    return RequestMove([=] { return The<Teleports>().Teleport({mapId, x, y}, static_cast<TeleportKind>(moveType)); });
 }
 
 core_api::Bool core_api::GamePlayer_IsNewPlayerMoveOk(int mapId, int x, int y) {
@@ -101,9 +101,9 @@ uint32_t core_api::GamePlayer_GetCrossMapCDTime() {
     return The<Teleports>().CrossingCoolDown();
 }
 
-void core_api::GamePlayer_ReqCrossMapMove(int mapId, int areaId, int* result) {
+core_api::Bool core_api::GamePlayer_ReqCrossMapMove(int mapId, int areaId, int* result) {
     Store(result, GameResult::BASIC_NONE);
-    RequestMove([=] { return The<Teleports>().Cross(mapId, areaId); });
+    return RequestMove([=] { return The<Teleports>().Cross(mapId, areaId); });
 }
 
 void core_api::GamePlayer_GetCrossMapMoveLimitResLength(int* length) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -16,6 +17,7 @@
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/system/LinkSystem.h"
+#include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/FreeGoState.h"
 #include "driver/Driver.h"
 #include "platform/scene/Node.h"
@@ -145,6 +147,23 @@ TEST_F(TerritoryOnTheMap, TheBaseMovesOnlyOnceItsTroopsAreHome) {
         const Maybe<UserMapInfo> moved = Galaxy::GetUserMapInfo();
         return moved && moved->map_x / 10 == target.x / 10 && moved->map_y / 10 == target.y / 10;
     });
+}
+
+// A move of the base that the lost connection keeps from going out says so at once, and the base stays where it was.
+TEST_F(TerritoryOnTheMap, AMoveOfTheBaseThatCannotBeSentSaysSo) {
+    driver.Core("Give", {std::to_string(DragObjModeManager::ID_ITEM_TELEPORT), "1"});
+    driver.Wait(1);
+    Drag().EnterDragObjMode(Mode::Teleport, SysPluginHome::GetBuildingLV(101));
+    driver.WaitFor("the ghost", [] { return static_cast<bool>(Ghost()); });
+    const UserMapInfo home = *Galaxy::GetUserMapInfo();
+    const ToldLost told;
+    driver.Core("DropConnection");
+    Drag().ConfirmTeleport(Mode::Teleport, Ghost());
+    EXPECT_EQ(told.Count(), 1);
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    const UserMapInfo after = *Galaxy::GetUserMapInfo();
+    EXPECT_EQ(after.map_x, home.map_x);
+    EXPECT_EQ(after.map_y, home.map_y);
 }
 
 // A placement asked for far out waits for the zoom to the closest level; another zoom that takes the camera meanwhile

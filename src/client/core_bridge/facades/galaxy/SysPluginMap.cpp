@@ -101,6 +101,6 @@ uint32_t SysPluginMap::GetCrossMapCDTime() {
     return core_api::GamePlayer_GetCrossMapCDTime();
 }
 
-void SysPluginMap::ReqCrossMapMove(int map_id, int areaId, int& result) {
-    core_api::GamePlayer_ReqCrossMapMove(map_id, areaId, &result);
+bool SysPluginMap::ReqCrossMapMove(int map_id, int areaId, int& result) {
+    return core_api::GamePlayer_ReqCrossMapMove(map_id, areaId, &result);
 }

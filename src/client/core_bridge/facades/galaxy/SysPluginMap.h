@@ -43,5 +43,5 @@ public:
     static bool IsCrossMapMoveValid(int conditionType, int16_t mapId, int& result);
     static uint32_t GetCrossMapCDTime();
     /// The outcome goes to the listeners of `SysPluginGalaxy::MoveMapPlayerCallback`.
-    static void ReqCrossMapMove(int map_id, int areaId, int& result);
+    [[nodiscard]] static bool ReqCrossMapMove(int map_id, int areaId, int& result);
 };

@@ -5,6 +5,7 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -60,7 +61,8 @@ Task SysPluginTeleport::TeleportStepGo() {
     if (const Maybe<UserMapInfo> view = LookAt(m_OriginalHomePos)) {
         co_await PlayGoParticle(view->map_id, view->map_x, view->map_y);
     }
-    ReqMoveMapPlayer(m_TargetMapID, m_TargetMapX, m_TargetMapY, m_TeleportType);
+    // The base stays where it stood when the move does not go out; the player hears why.
+    SentOrTold(ReqMoveMapPlayer(m_TargetMapID, m_TargetMapX, m_TargetMapY, m_TeleportType));
     co_await Wait::Frame();
 }
 
@@ -144,8 +146,8 @@ void SysPluginTeleport::PlaceEffect(const char* path, Vec3 pos) {
         effect->SetPosition(pos);
 }
 
-void SysPluginTeleport::ReqMoveMapPlayer(int map_id, int map_x, int map_y, uint8_t moveType) {
-    core_api::GamePlayer_ReqMoveMapPlayer2(map_id, map_x, map_y, moveType);
+bool SysPluginTeleport::ReqMoveMapPlayer(int map_id, int map_x, int map_y, uint8_t moveType) {
+    return core_api::GamePlayer_ReqMoveMapPlayer2(map_id, map_x, map_y, moveType);
 }
 
 bool SysPluginTeleport::IsNewPlayerMoveOk(int map_id, int map_x, int map_y) {

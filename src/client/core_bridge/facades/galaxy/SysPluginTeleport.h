@@ -18,7 +18,7 @@ public:
     /// Shows the base leaving, then sends the request.
     void MovePlayer(int map_id, int map_x, int map_y, TeleportType moveType);
     /// Sends the request at once.
-    static void ReqMoveMapPlayer(int map_id, int map_x, int map_y, uint8_t moveType);
+    [[nodiscard]] static bool ReqMoveMapPlayer(int map_id, int map_x, int map_y, uint8_t moveType);
     static bool IsNewPlayerMoveOk(int map_id, int map_x, int map_y);
     void TeleportRandom();
     void DelayOpenTeleportPopupUI();

@@ -6,6 +6,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -159,8 +160,9 @@ void UI_Universe_Confirm_Page::OnClickConfirm() {
 void UI_Universe_Confirm_Page::SendMove() {
     TimeoutManager::Instance().StartTimeout(true);
     int ignored = 0;
-    moveSent = true;
-    SysPluginMap::ReqCrossMapMove(m_MapID, m_AreaID, ignored);
+    // A move that did not go out is told at once, and nothing waits for its answer.
+    moveSent = SentOrTold(SysPluginMap::ReqCrossMapMove(m_MapID, m_AreaID, ignored));
+    if (!moveSent) TimeoutManager::Instance().CancelTimeout(true);
 }
 
 void UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback(int mapID, int mapX, int) {
