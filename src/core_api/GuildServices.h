@@ -85,7 +85,7 @@ CORE_ENTRY(Bool, GamePlayer_GetGuildDepositoryResAddRate, int size, int* rates);
 /// 1 for the whole list or 0 after a purchase, the discount, the reset time, then pairs of goods and times
 /// bought.
 CORE_ENTRY(Bool, GamePlayer_GuildStoreRegist, OnRespNotifyCallBack_4IntArray notify);
-CORE_ENTRY(void, GamePlayer_GuildStoreGet);
+CORE_ENTRY(Bool, GamePlayer_GuildStoreGet);
 CORE_ENTRY(Bool, GamePlayer_GuildStoreBuy, int goodsID, int count);
 /// 1 when the store is open.
 CORE_ENTRY(Bool, GamePlayer_GuildStoreOpenCloseRegist, OnRespNotifyCallBack_Int2 notify);

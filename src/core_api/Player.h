@@ -34,7 +34,7 @@ CORE_ENTRY(uint8_t, GamePlayer_GetTroopSectionInfo, uint8_t troopId, int mapId, 
 
 CORE_ENTRY(Bool, GamePlayer_IsCommanderHeadUnLock, int portraitId);
 CORE_ENTRY(Bool, GamePlayer_IsNewCommanderHead, int portraitId);
-CORE_ENTRY(void, GamePlayer_ReqHaveSawNewCommanderHead);
+CORE_ENTRY(Bool, GamePlayer_ReqHaveSawNewCommanderHead);
 CORE_ENTRY(void, GamePlayer_RegistCommanderHeadUnlockNotify, OnRespNotifyCallBack_Int notify);
 
 CORE_ENTRY(int, GamePlayer_GetLanguageCount);

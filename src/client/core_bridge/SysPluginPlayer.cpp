@@ -109,8 +109,8 @@ bool SysPluginPlayer::IsNewCommanderHead(int portraitId) {
     return core_api::GamePlayer_IsNewCommanderHead(portraitId);
 }
 
-void SysPluginPlayer::SendReqHaveSawNewCommanderHead() {
-    core_api::GamePlayer_ReqHaveSawNewCommanderHead();
+bool SysPluginPlayer::SendReqHaveSawNewCommanderHead() {
+    return core_api::GamePlayer_ReqHaveSawNewCommanderHead();
 }
 
 void SysPluginPlayer::RegistCommanderHeadUnlockNotify(OnRespNotifyCallBack_Int callback) {

@@ -43,7 +43,7 @@ public:
     static bool IsCommanderHeadUnLock(int portraitId);
     /// Owned, and not yet seen.
     static bool IsNewCommanderHead(int portraitId);
-    static void SendReqHaveSawNewCommanderHead();
+    [[nodiscard]] static bool SendReqHaveSawNewCommanderHead();
     static void RegistCommanderHeadUnlockNotify(OnRespNotifyCallBack_Int callback);
 
     static int GetLanguageCount();

@@ -172,5 +172,6 @@ void LordInfoNewMgr::OnRespLordUnlock(int result, int id) {
     const Designer_CommanderData& row = DataTableManager::GetCommanderData(static_cast<uint32_t>(id));
     if (row.ID != id) return;
     Msg::Show(Format::Text(kUnlocked, Format::GetTextData(row.NameID)));
-    SysPluginPlayer::SendReqHaveSawNewCommanderHead();
+    // Nothing waits for it: a mark that did not go out leaves the new portrait's dot, seen again at the next look.
+    Unawaited(SysPluginPlayer::SendReqHaveSawNewCommanderHead());
 }

@@ -4,6 +4,7 @@
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginPlayer.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/device/UI_LordInfo_Camera.h"
@@ -149,7 +150,8 @@ void UI_LordInfo_HeadImg::OnEnabled() {
         ShowIfPresent(entries[i]->Find("Check"), id == CurrentCommanderHeadID);
         ShowIfPresent(entries[i]->Find("Redpoint"), SysPluginPlayer::IsNewCommanderHead(id));
     }
-    SysPluginPlayer::SendReqHaveSawNewCommanderHead();
+    // Nothing waits for it: a mark that did not go out leaves the dots, to be seen again at the next opening.
+    Unawaited(SysPluginPlayer::SendReqHaveSawNewCommanderHead());
 }
 
 void UI_LordInfo_HeadImg::OnDisabled() {

@@ -133,8 +133,8 @@ core_api::Bool core_api::GamePlayer_IsNewCommanderHead(int portraitId) {
     return The<Account>().IsPortraitUnseen(portraitId);
 }
 
-void core_api::GamePlayer_ReqHaveSawNewCommanderHead() {
-    Change([] { The<Account>().SeePortraits(); });
+core_api::Bool core_api::GamePlayer_ReqHaveSawNewCommanderHead() {
+    return Change([] { The<Account>().SeePortraits(); });
 }
 
 void core_api::GamePlayer_RegistCommanderHeadUnlockNotify(OnRespNotifyCallBack_Int notify) {

@@ -94,8 +94,8 @@ void SV_Crest_Guild_Store::SetUp() {
     m_ItemList = Child("Panel_Main/Panel_List")->GetOrAddComponent<SV_Crest_Guild_Store_ItemList>();
     m_ItemList->SetUp();
     SysPluginGuild::RegisterGuildStoreResp(CoreCallback<&SV_Crest_Guild_Store::OnRespGuildStore_>);
-    reFreshList = true;
-    SysPluginGuild::GamePlayerGuildStoreGet();
+    // A list asked for while the connection is lost is asked for again by the countdown, once it can go.
+    reFreshList = SysPluginGuild::GamePlayerGuildStoreGet();
 }
 
 void SV_Crest_Guild_Store::OnRespGuildStore_(int type, int discount, int resetTime, std::span<const int> array) {
@@ -139,8 +139,7 @@ std::string SV_Crest_Guild_Store::ResetTimeCountDown() {
     const uint32_t now = SysPlugin::GetServerTime();
     // While the list loads after a reset, no time is known until the next one.
     if (now > mResetTime) {
-        if (!reFreshList) SysPluginGuild::GamePlayerGuildStoreGet();
-        reFreshList = true;
+        if (!reFreshList) reFreshList = SysPluginGuild::GamePlayerGuildStoreGet();
         return "";
     }
     return Format::Text(kResetsIn, Format::SecondsFormat_WithString(static_cast<int>(mResetTime - now)));

@@ -284,8 +284,8 @@ core_api::Bool core_api::GamePlayer_GetGuildDepositoryResAddRate(int size, int* 
     return OwnGuild() != 0;
 }
 
-void core_api::GamePlayer_GuildStoreGet() {
-    Inquire([] { ListStore(kWholeList); });
+core_api::Bool core_api::GamePlayer_GuildStoreGet() {
+    return Inquire([] { ListStore(kWholeList); });
 }
 
 core_api::Bool core_api::GamePlayer_GuildStoreBuy(int goodsID, int count) {

@@ -142,8 +142,8 @@ public:
 
     [[nodiscard]] static bool FreeGoStatic(uint8_t troop_id, FreeGoState toState, int map_id, float map_x, float map_y);
     [[nodiscard]] static bool FreeGoMoving(uint8_t troop_id, FreeGoState toState, int map_id, int64_t obj_id);
-    static void TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index,
-                               OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index,
+                                             OnRespNotifyCallBack_Int callback);
     [[nodiscard]] static bool BuildSpaceBase(int mapX, int mapY, int objDataID, OnRespNotifyCallBack_Int3 callback);
     [[nodiscard]] static bool SpaceBaseEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y,
                                                   OnRespNotifyCallBack_Void callback);

@@ -19,9 +19,9 @@ std::string_view NameOf(FreeGoState state) {
 
 }  // namespace
 
-void SysPluginGalaxy::TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index,
+bool SysPluginGalaxy::TechEnterPoint(uint8_t troop_id, int map_id, int map_x, int map_y, int index,
                                      OnRespNotifyCallBack_Int callback) {
-    core_api::GamePlayer_TechEnterPoint(troop_id, map_id, map_x, map_y, index, callback);
+    return core_api::GamePlayer_TechEnterPoint(troop_id, map_id, map_x, map_y, index, callback);
 }
 
 bool SysPluginGalaxy::BuildSpaceBase(int mapX, int mapY, int objDataID, OnRespNotifyCallBack_Int3 callback) {

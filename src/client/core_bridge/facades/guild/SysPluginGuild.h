@@ -229,7 +229,7 @@ public:
     /// 1 for the whole list or 0 after a purchase, the discount, the reset time, then pairs of goods and times
     /// bought.
     static void RegisterGuildStoreResp(OnRespNotifyCallBack_4IntArray callback);
-    static void GamePlayerGuildStoreGet();
+    [[nodiscard]] static bool GamePlayerGuildStoreGet();
     [[nodiscard]] static bool GamePlayerGuidStoreBuy(int goodsID, int count);
     /// 1 when the store is open.
     static void RegisterGuildStoreOpenCloseResp(OnRespNotifyCallBack_Int2 callback);

@@ -261,8 +261,8 @@ void SysPluginGuild::RegisterGuildStoreResp(OnRespNotifyCallBack_4IntArray callb
     core_api::GamePlayer_GuildStoreRegist(callback);
 }
 
-void SysPluginGuild::GamePlayerGuildStoreGet() {
-    core_api::GamePlayer_GuildStoreGet();
+bool SysPluginGuild::GamePlayerGuildStoreGet() {
+    return core_api::GamePlayer_GuildStoreGet();
 }
 
 bool SysPluginGuild::GamePlayerGuidStoreBuy(int goodsID, int count) {
