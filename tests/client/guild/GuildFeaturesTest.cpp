@@ -32,6 +32,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/controls/TextInput.h"
 
@@ -202,6 +203,18 @@ TEST_F(GuildFeatures, AReactorButtonThatStillShowsGreyOnceThePageIsFreeTakesNoTa
     energy->ClickMultiChargeBtn_();
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
     EXPECT_FALSE(GuildManager::Instance().IsUILock);
+
+    // A touch that landed on them while grey takes nothing when the page lights them before the finger lets go.
+    for (const char* path : {"ChargeButton/SingleLineButton", "MultiChargeButton/SingleLineButton"}) {
+        const Ref<Node> button = energy->Child(path);
+        energy->ShowBusy(true);
+        ui::Listen(button).OnPress(true);
+        energy->ShowBusy(false);
+        ui::Listen(button).OnPress(false);
+        ui::Listen(button).OnClick();
+        EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << path;
+        EXPECT_FALSE(GuildManager::Instance().IsUILock) << path;
+    }
 }
 
 TEST(GuildWar, ARowSumsItsSectionsWithTheSupportAndTroopsOfItsSide) {

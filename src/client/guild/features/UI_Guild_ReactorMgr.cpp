@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -26,6 +27,7 @@
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Listener.h"
 
 REGISTER_COMPONENT(UI_Guild_ReactorMgr);
 REGISTER_COMPONENT(ReactorEnergy);
@@ -221,6 +223,16 @@ void ReactorEnergy::SetUp() {
     multiChargeBtnCtrl_->SetMode(ButtonEnum::ICON);
     multiChargeBtnCtrl_->SetIconByResType(kReactorEnergy);
     multiChargeBtnCtrl_->IsIconNumberEnough(true);
+    for (const Ref<SingleLineButton>& button : {chargeBtnCtrl_, multiChargeBtnCtrl_})
+        ui::Listen(button->GetNode()).press = {this, &ReactorEnergy::OnPressCharge_};
+}
+
+void ReactorEnergy::OnPressCharge_(Ref<Node> node, bool pressed) {
+    // A touch acts on what it landed on: one that began on a grey Charge takes nothing, also when the page's next
+    // frame lights the button before the finger lets go.
+    if (!pressed) return;
+    const Ref<SingleLineButton> button = node == chargeBtnCtrl_->GetNode() ? chargeBtnCtrl_ : multiChargeBtnCtrl_;
+    pressedGrey_ = busy_ || UI_Guild_ReactorMgr::IsBusy() || button->GetButtonStatus() == ButtonEnum::GRAY;
 }
 
 void ReactorEnergy::SetData(const ReactorInfo& reactorInfo, const MyReactorInfo& myReactorInfo) {
@@ -248,14 +260,14 @@ void ReactorEnergy::ShowChargeLook() {
 }
 
 void ReactorEnergy::ClickChargeBtn_() {
-    if (busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
+    if (std::exchange(pressedGrey_, false) || busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_) return;
     GuildManager::FillEnergy(1);
     OnClickChargeBtn_();
 }
 
 void ReactorEnergy::ClickMultiChargeBtn_() {
-    if (busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
+    if (std::exchange(pressedGrey_, false) || busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_ * multiChargeCount_) return;
     GuildManager::FillEnergy(engine::ToInt(multiChargeCount_));
     OnClickMultiChargeBtn_();
