@@ -114,6 +114,23 @@ bool GalaxyMapObjectCreater::PopFront(MapObjectType type, int64_t& objID) {
     return true;
 }
 
+bool GalaxyMapObjectCreater::PopInRange(MapObjectType type, int64_t& objID) {
+    // What the view has left behind would not be made once its turn came; passed over at once, it no longer holds
+    // back, for seconds after a far view, what the view has come to.
+    IdQueue& queue = Queue(type);
+    const auto inRange = [this](int64_t id) {
+        const UserMapInfo cell = GalaxyMain::GetMapObjectPoint(id);
+        return m_GalaxyMain && m_GalaxyMain->CheckPosInLoadRange(cell.map_x, cell.map_y);
+    };
+    const auto found = std::ranges::find_if(queue.order, inRange);
+    const bool any = found != queue.order.end();
+    if (any) objID = *found;
+    const auto taken = any ? std::next(found) : found;
+    for (auto it = queue.order.begin(); it != taken; ++it) queue.held.erase(*it);
+    queue.order.erase(queue.order.begin(), taken);
+    return any;
+}
+
 // The frame.
 
 void GalaxyMapObjectCreater::OnUpdate() {
@@ -317,7 +334,7 @@ void GalaxyMapObjectCreater::DrainQueues() {
                 if (stellar.ObjData && stellar.ObjData->m_Type == kStarCircle) return;
             }
         }
-        if (PopFront(MapObjectType::MAP_PLAYER, objID)) {
+        if (PopInRange(MapObjectType::MAP_PLAYER, objID)) {
             if (!HasMapObject(objID)) {
                 const UserMapInfo cell = GalaxyMain::GetMapObjectPoint(objID);
                 CreateMapPlayer(cell.map_id, SysPluginGalaxy::GetMapPlayerData(cell.map_x, cell.map_y));
@@ -334,7 +351,7 @@ void GalaxyMapObjectCreater::DrainQueues() {
             }
             marches.Remove(marchID);
         }
-        if (PopFront(MapObjectType::MAP_OBJECT, objID) && !HasMapObject(objID)) CreateMapObject(objID);
+        if (PopInRange(MapObjectType::MAP_OBJECT, objID) && !HasMapObject(objID)) CreateMapObject(objID);
     }
 }
 

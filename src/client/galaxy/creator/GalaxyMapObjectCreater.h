@@ -228,6 +228,8 @@ private:
     int CurrZoomLevel() const;
     /// Takes the first id off a queue; false when it is empty.
     bool PopFront(MapObjectType type, int64_t& objID);
+    /// Takes the first id off a queue whose cell lies in the load range, dropping those before it; false when none.
+    bool PopInRange(MapObjectType type, int64_t& objID);
 
     Ref<GalaxyMain> m_GalaxyMain;
     Ref<ObjectPoolManager> m_ObjPoolManager;
