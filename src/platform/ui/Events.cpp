@@ -136,6 +136,7 @@ private:
         finger.letGo = IsSecondOfATap(finger);
         lastLetGo = finger.letGo;
         finger.pressed = finger.letGo ? nullptr : finger.over;
+        finger.pressedInFrame = Time::FrameCount();
         lastPressed = finger.pressed;
         if (finger.letGo) {
             finger.mayClick = false;

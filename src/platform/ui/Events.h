@@ -16,6 +16,8 @@ struct TouchState {
     Ref<Node> pressed;
     Ref<Node> over;  ///< What is under it now.
     bool dragging = false;
+    /// The frame in which it pressed, routed before any component's `OnFrame` of that frame.
+    int pressedInFrame = 0;
 };
 
 /// Routes the fingers and the wheel to the controls under them, once a frame before any component's `OnFrame`.

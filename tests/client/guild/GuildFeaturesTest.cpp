@@ -28,11 +28,12 @@
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/Driver.h"
 #include "platform/base/Strings.h"
 #include "platform/render/Screen.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Listener.h"
 #include "platform/ui/controls/ProgressBar.h"
 #include "platform/ui/controls/TextInput.h"
 
@@ -40,6 +41,14 @@ namespace {
 
 class GuildFeatures : public WindowTest {
 protected:
+    /// Shows the guild reactor's page, and waits until it has settled.
+    void OpenReactor() {
+        FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
+            reactor->SetUp();
+            reactor->PageEnter();
+        });
+        driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    }
     Ref<UI_Guild_TerritoryItem> Row(UI_Guild_TerritoryItem::EItemCategory category) {
         const Ref<Node> node = LoadPart("prefabs/Guild/4_GuildTerritory/ContentItem")->Clone(Host().GetNode());
         const Ref<UI_Guild_TerritoryItem> row = node->Child<UI_Guild_TerritoryItem>(".");
@@ -113,11 +122,7 @@ TEST(GuildReactor, ALongCoreListStaysWhereThePlayerWasWithoutEmptyRowsAtItsEnd) 
 }
 
 TEST_F(GuildFeatures, TheReactorChargesAsOftenAsTheEnergyAllowsUpToTenAndShowsWhatItStillNeeds) {
-    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
-        reactor->SetUp();
-        reactor->PageEnter();
-    });
-    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    OpenReactor();
     const Ref<UI_Guild_ReactorMgr> reactor = UI_Guild_ReactorMgr::instance_;
     const Ref<ReactorEnergy> energy = reactor->Child<ReactorEnergy>("ReactorEnergy");
     const struct {
@@ -146,11 +151,7 @@ TEST_F(GuildFeatures, TheReactorChargesAsOftenAsTheEnergyAllowsUpToTenAndShowsWh
 }
 
 TEST_F(GuildFeatures, ABonusFillRunsTheEnergyBarFullAndReportsTheEndOnce) {
-    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
-        reactor->SetUp();
-        reactor->PageEnter();
-    });
-    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    OpenReactor();
     const Ref<UI_ReactorInfo> status = UI_Guild_ReactorMgr::instance_->Child<UI_ReactorInfo>("ReactorInfo");
     std::vector<bool> ends;
     status->RegisterOnFillBarComplete(Action<bool>::Ownerless([&ends](bool own) { ends.push_back(own); }));
@@ -165,11 +166,7 @@ TEST_F(GuildFeatures, ABonusFillRunsTheEnergyBarFullAndReportsTheEndOnce) {
 }
 
 TEST_F(GuildFeatures, AReactorUnloadedWhileItsChargePlaysLeavesTheGuildsPagesFreeToLeave) {
-    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
-        reactor->SetUp();
-        reactor->PageEnter();
-    });
-    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    OpenReactor();
     UI_Guild_ReactorMgr::instance_->OnRecvFillEnergy_(SysPluginPlayer::GetUserID(), 1, 0);
     ASSERT_TRUE(GuildManager::Instance().IsUILock);
     FlowMgr::instance->UnLoadScene(Scene::GuildReactor);
@@ -179,11 +176,7 @@ TEST_F(GuildFeatures, AReactorUnloadedWhileItsChargePlaysLeavesTheGuildsPagesFre
 }
 
 TEST_F(GuildFeatures, AReactorButtonThatStillShowsGreyOnceThePageIsFreeTakesNoTap) {
-    FlowMgr::instance->ShowScene<UI_Guild_ReactorMgr>(Scene::GuildReactor, [](Ref<UI_Guild_ReactorMgr> reactor) {
-        reactor->SetUp();
-        reactor->PageEnter();
-    });
-    driver.Play("until ReactorInfo/Level/ValueLabel\n wait 1");
+    OpenReactor();
     const Ref<ReactorList> list = UI_Guild_ReactorMgr::instance_->Child<ReactorList>("ReactorList");
     const int cores = list->ListedCores();
     ASSERT_GT(cores, 0);
@@ -203,18 +196,28 @@ TEST_F(GuildFeatures, AReactorButtonThatStillShowsGreyOnceThePageIsFreeTakesNoTa
     energy->ClickMultiChargeBtn_();
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
     EXPECT_FALSE(GuildManager::Instance().IsUILock);
+}
 
-    // A touch that landed on them while grey takes nothing when the page lights them before the finger lets go.
-    for (const char* path : {"ChargeButton/SingleLineButton", "MultiChargeButton/SingleLineButton"}) {
-        const Ref<Node> button = energy->Child(path);
-        energy->ShowBusy(true);
-        ui::Listen(button).OnPress(true);
-        energy->ShowBusy(false);
-        ui::Listen(button).OnPress(false);
-        ui::Listen(button).OnClick();
-        EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << path;
-        EXPECT_FALSE(GuildManager::Instance().IsUILock) << path;
-    }
+TEST_F(GuildFeatures, AReactorButtonPressedGreyTakesNoTapThoughThePageIsFreedWhileTheFingerRests) {
+    OpenReactor();
+    const Ref<ReactorEnergy> energy = UI_Guild_ReactorMgr::instance_->Child<ReactorEnergy>("ReactorEnergy");
+    energy->SetData({}, MyReactorInfo{.myEnergy = 5000});
+    const auto chargesPressedWhileFreed = [&](std::string_view button) {
+        GuildManager::Instance().IsUILock = true;
+        driver.Wait(.1f);
+        // The page is freed, and lights its buttons, while the finger still rests on one.
+        const engine::Tween freed =
+            engine::Tween::After(.3f, Action<>::Ownerless([] { GuildManager::Instance().IsUILock = false; }));
+        const std::int64_t asked = Driver::ChangesAsked();
+        driver.Play("press ReactorEnergy/" + std::string(button) + "/SingleLineButton");
+        return Driver::ChangesAsked() - asked;
+    };
+    EXPECT_EQ(chargesPressedWhileFreed("ChargeButton"), 0);
+    EXPECT_EQ(chargesPressedWhileFreed("MultiChargeButton"), 0);
+    // Pressed lit, Charge charges.
+    const std::int64_t asked = Driver::ChangesAsked();
+    driver.Play("wait 1\n tap ReactorEnergy/ChargeButton/SingleLineButton");
+    EXPECT_EQ(Driver::ChangesAsked() - asked, 1);
 }
 
 TEST(GuildWar, ARowSumsItsSectionsWithTheSupportAndTroopsOfItsSide) {

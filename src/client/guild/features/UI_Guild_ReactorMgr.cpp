@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -27,7 +26,6 @@
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Listener.h"
 
 REGISTER_COMPONENT(UI_Guild_ReactorMgr);
 REGISTER_COMPONENT(ReactorEnergy);
@@ -223,16 +221,6 @@ void ReactorEnergy::SetUp() {
     multiChargeBtnCtrl_->SetMode(ButtonEnum::ICON);
     multiChargeBtnCtrl_->SetIconByResType(kReactorEnergy);
     multiChargeBtnCtrl_->IsIconNumberEnough(true);
-    for (const Ref<SingleLineButton>& button : {chargeBtnCtrl_, multiChargeBtnCtrl_})
-        ui::Listen(button->GetNode()).press = {this, &ReactorEnergy::OnPressCharge_};
-}
-
-void ReactorEnergy::OnPressCharge_(Ref<Node> node, bool pressed) {
-    // A touch acts on what it landed on: one that began on a grey Charge takes nothing, also when the page's next
-    // frame lights the button before the finger lets go.
-    if (!pressed) return;
-    const Ref<SingleLineButton> button = node == chargeBtnCtrl_->GetNode() ? chargeBtnCtrl_ : multiChargeBtnCtrl_;
-    pressedGrey_ = busy_ || UI_Guild_ReactorMgr::IsBusy() || button->GetButtonStatus() == ButtonEnum::GRAY;
 }
 
 void ReactorEnergy::SetData(const ReactorInfo& reactorInfo, const MyReactorInfo& myReactorInfo) {
@@ -260,14 +248,15 @@ void ReactorEnergy::ShowChargeLook() {
 }
 
 void ReactorEnergy::ClickChargeBtn_() {
-    if (std::exchange(pressedGrey_, false) || busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
+    // Grey as the finger came down, the button takes no tap, though the page stopped being busy while it rested.
+    if (chargeBtnCtrl_->PressedGrey() || busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_) return;
     GuildManager::FillEnergy(1);
     OnClickChargeBtn_();
 }
 
 void ReactorEnergy::ClickMultiChargeBtn_() {
-    if (std::exchange(pressedGrey_, false) || busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
+    if (multiChargeBtnCtrl_->PressedGrey() || busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     if (static_cast<float>(myReactorInfo_.myEnergy) < chargeValue_ * multiChargeCount_) return;
     GuildManager::FillEnergy(engine::ToInt(multiChargeCount_));
     OnClickMultiChargeBtn_();
@@ -333,8 +322,8 @@ void ReactorList::OnRequestDataChange_(std::any, int) {
 
 void ReactorList::OnClickUseAllBtn_() {
     // The look is set once a frame: in the frame in which the page stops being busy, Use all still shows grey and
-    // takes no tap.
-    if (busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
+    // takes no tap, nor a tap that came down on it grey, though the page stopped being busy while the finger rested.
+    if (useAllBtnCtrl_->PressedGrey() || busy_ || UI_Guild_ReactorMgr::IsBusy()) return;
     const int now = SysPlugin::CurrentTime();
     const bool anyValid = std::ranges::any_of(
         cores_, [now](const CoreData& core) { return static_cast<int64_t>(core.seqData->time) > now; });

@@ -35,7 +35,6 @@ public:
 
 private:
     void ShowChargeLook();
-    void OnPressCharge_(Ref<Node> node, bool pressed);
 
     Ref<ui::Label> selfEnergyLabel_;
     Ref<SingleLineButton> chargeBtnCtrl_, multiChargeBtnCtrl_;
@@ -44,8 +43,6 @@ private:
     float chargeValue_ = 0;
     float multiChargeCount_ = 1;
     bool busy_ = false;
-    /// Whether the touch that now ends began on a Charge that showed grey.
-    bool pressedGrey_ = false;
     Action<> OnClickChargeBtn_, OnClickMultiChargeBtn_;
 };
 

@@ -30,6 +30,7 @@ void PriceButton::RefreshButtonWidget() {
 
 void PriceButton::SetStatus(ButtonEnum::eStatus newStatus) {
     status = newStatus;
+    greyPress_.NoteLook(status == ButtonEnum::GRAY);
     bgSprite_->SetSprite(Format::GetButtonStatusSprite(status));
     for (const Ref<ui::Label>& label : m_Texts) label->SetColor(Format::GetButtonStatusColor(status));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/ui/widgets/buttons/ButtonEnum.h"
+#include "client/ui/widgets/buttons/GreyPress.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Atlas.h"
@@ -21,6 +22,9 @@ public:
     void SetAtlas(Ref<ui::Atlas> atlas) { bgSprite_->SetAtlas(atlas); }
     void SetStatus(ButtonEnum::eStatus newStatus);
     ButtonEnum::eStatus GetStatus() const { return status; }
+    /// Whether the touch that this click ends began while the button was grey: its look may light up while the finger
+    /// still rests on it. Read it in `OnClickBtn`.
+    bool PressedGrey() const { return greyPress_.Now(status == ButtonEnum::GRAY); }
     void SetIconSprite(std::string_view spriteName);
     /// Shows the resource's icon, and from now on colours the number.
     void SetIconByResType(int resType);
@@ -47,4 +51,5 @@ private:
     Ref<ui::Sprite> bgSprite_;
     Maybe<ResTypeData> resTypeData_;
     bool isEnough_ = false;
+    GreyPress greyPress_;
 };
