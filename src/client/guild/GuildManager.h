@@ -194,7 +194,11 @@ public:
     static void HelpAll();
     /// Asks the guild for help or, failing that, finishes the queue if that is free. False when the queue of that
     /// type is not the one named: a building's by its area and slot (from 1), any other by its id or -1.
+    /// Both under the command wait, as `AddHelpWaiting`.
     static bool CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int areaID, int slotNumber);
+    /// Finishes the running job of that type, within the free time, under the command wait, which its answer ends; a
+    /// refusal is told. False when it is not sent, as while another command waits.
+    static bool FreeDoneWaiting(int sequenceType);
 
     // The reactor, its cores and the guild's technology
 
@@ -354,7 +358,7 @@ private:
     static void OnAddHelpResp_(int64_t result, int64_t playerID);
     static void OnAddHelpWaitedResp_(int64_t result, int64_t playerID);
     static void OnHelpAllResp_(int result, int hasHelped);
-    static void SequenceFreeDoneCallback();
+    static void OnFreeDoneWaitedResp_(int result);
     static void OnUseCoreResp_(int result, int coreID);
     static void OnFillEnergyResp_(int64_t userID, int itemCount, int itemID);
     static void OnGetGuildDeclarationResp_(uint32_t guildID, int isInner, const char* text);

@@ -130,14 +130,24 @@ bool GuildManager::CheckAddHelpAndVipFree(int sequenceType, int sequenceID, int 
     const bool isNamed = isBuilding ? BuildsAt(job->id, areaID, slotNumber) : sequenceID == -1 || sequenceID == job->id;
     if (!isNamed) return false;
 
+    // Under the command wait: a second ask while the first waits for its answer asks nothing more.
     if (IsSelfGuildInfoExist() && SysPluginGuild::CanAddHelp(sequenceType, job->id)) {
-        AddHelp(sequenceType, job->id);
+        AddHelpWaiting(sequenceType, job->id);
     } else if (SysPluginVip::GetVIPFreeLastWaitingTime(sequenceType, job->id) < 1) {
-        SentOrTold(SysPluginSequence::SequenceFreeDone(sequenceType, CoreCallback<&SequenceFreeDoneCallback>));
+        FreeDoneWaiting(sequenceType);
     }
     return true;
 }
 
-void GuildManager::SequenceFreeDoneCallback() {
+bool GuildManager::FreeDoneWaiting(int sequenceType) {
+    if (!SysPlugin::instance) return false;
+    const bool sent = SysPlugin::instance->Net->SendWaiting(
+        [=] { return SysPluginSequence::SequenceFreeDone(sequenceType, CoreCallback<&OnFreeDoneWaitedResp_>); });
+    return SentOrTold(sent);
+}
+
+void GuildManager::OnFreeDoneWaitedResp_(int result) {
+    if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
+    if (result != GameResult::BASIC_SUCCESS) return ShowResultMsg(result);
     if (UI_Tech_Mgr::instance) UI_Tech_Mgr::instance->ResearchWindowFree();
 }

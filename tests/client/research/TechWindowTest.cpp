@@ -20,6 +20,7 @@
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/Driver.h"
 #include "driver/Target.h"
 #include "platform/ui/Label.h"
 
@@ -224,6 +225,25 @@ TEST_F(TechWindow, ARunningResearchShowsItsProgressAndKeepsOthersWaiting) {
     driver.Play(R"(expect "ResearchWindow > Condition_Name" "Research queue busy: 00:*")");
     EXPECT_TRUE(Shows(Button::QuickLock));
     EXPECT_TRUE(Shows(Button::NormalLock));
+}
+
+// The research centre's menu asks the guild's help with the running research as it opens the tree, once: opened again
+// while the ask waits for its answer, it asks nothing more, where it asked again and the first's answer then refused.
+TEST_F(TechWindow, TheResearchCentresMenuAsksTheGuildsHelpOnce) {
+    ASSERT_TRUE(TechnologyManager::TechResearch(first.m_ID));
+    driver.Play("absent Tech_Tree_Page\n wait 1\n core DelayNext 8");
+    const std::int64_t asked = Driver::ChangesAsked();
+    for (int opened = 0; opened < 2; ++opened) {
+        driver.Play(R"(tap Admin_Touch4
+            tap "BuildingMenu > Btn03"
+            until Tech_Tree_Page
+            wait 0.5
+            back
+            absent Tech_Tree_Page
+            wait 0.5)");
+    }
+    EXPECT_EQ(Driver::ChangesAsked() - asked, 1) << "one ask for help";
+    driver.Play("wait 8\n absent \"That is not possible right now.\"");
 }
 
 // The running research's Help asks the guild once: it shows grey while its ask waits for the answer, a second tap asks
