@@ -4,6 +4,7 @@
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/HomePlace.h"
@@ -58,6 +59,28 @@ protected:
     void Order(HomePlace place) {
         Open(place);
         driver.Play("tap UpgradeBtn/UniversalButton\n absent InfoPage\n wait 1");
+    }
+
+    /// The requests that two Go's to the busy build queue's job send, from the defence centre's panel while the first's
+    /// answer waits. The Go leads to the job's building, whose panel takes the place of this one; the panel is opened
+    /// again for each.
+    std::int64_t GoToTheBusyJobTwice() {
+        const BuildData defence = *SysPluginHome::GetBuildDataByType(BuildType::DEFENSE_CENTER);
+        driver.Core("DelayNext", {"3"});
+        const std::int64_t asked = Driver::ChangesAsked();
+        for (int tap = 0; tap < 2; ++tap) {
+            if (!UI_Home_BuildingInfo::instance || !UI_Home_BuildingInfo::instance->IsActiveInHierarchy())
+                FlowMgr::instance->LoadScene(Scene::BuildingInfo);
+            driver.WaitFor("the building panel",
+                           [] { return UI_Home_BuildingInfo::instance && UI_Home_BuildingInfo::instance->IsActive(); });
+            const Ref<UI_Home_BuildingInfo> panel = UI_Home_BuildingInfo::instance;
+            panel->ShowBuildingInfo(defence, nullptr, kDefenceCentre.area, kDefenceCentre.slot,
+                                    UI_Home_BuildingInfo::InfoType::Upgrade);
+            driver.Wait(0.2f);
+            panel->GotoSequenceBuilding(0, 0);
+            driver.Wait(0.3f);
+        }
+        return Driver::ChangesAsked() - asked;
     }
 
     static UI_QueueListManager& Queues() {
@@ -263,31 +286,25 @@ TEST_F(HomeWindows, AFullPlantsBubbleCollects) {
     EXPECT_FALSE(bubble->IsActive());
 }
 
-// The supply port's bubble, whatever it showed before, shows the gift and opens the daily reward.
-// The building panel's Go to the job that keeps the build queue busy asks the guild's help with that job once: a second
-// Go while the ask waits for its answer asks nothing more, where each Go asked again.
+// The building panel's Go to the job that keeps the build queue busy asks the guild's help with that job, or finishes
+// it once it is within the free time, once: a second Go while the first's answer waits asks nothing more, where each Go
+// asked again.
 TEST_F(HomeWindows, TheGoToTheBusyQueuesJobAsksTheGuildOnce) {
     Order(kCommandCentre);
     ASSERT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
-    const BuildData defence = *SysPluginHome::GetBuildDataByType(BuildType::DEFENSE_CENTER);
-    driver.Core("DelayNext", {"3"});
-    const std::int64_t asked = Driver::ChangesAsked();
-    // The Go leads to the job's building, whose panel takes the place of this one; the panel is opened again for each.
-    for (int tap = 0; tap < 2; ++tap) {
-        if (!UI_Home_BuildingInfo::instance || !UI_Home_BuildingInfo::instance->IsActiveInHierarchy())
-            FlowMgr::instance->LoadScene(Scene::BuildingInfo);
-        driver.WaitFor("the building panel",
-                       [] { return UI_Home_BuildingInfo::instance && UI_Home_BuildingInfo::instance->IsActive(); });
-        const Ref<UI_Home_BuildingInfo> panel = UI_Home_BuildingInfo::instance;
-        panel->ShowBuildingInfo(defence, nullptr, kDefenceCentre.area, kDefenceCentre.slot,
-                                UI_Home_BuildingInfo::InfoType::Upgrade);
-        driver.Wait(0.2f);
-        panel->GotoSequenceBuilding(0, 0);
-        driver.Wait(0.3f);
-    }
-    EXPECT_EQ(Driver::ChangesAsked() - asked, 1) << "one ask for help";
+    EXPECT_EQ(GoToTheBusyJobTwice(), 1) << "one ask for help";
     driver.Play("wait 4\n absent \"That is not possible right now.\"");
     EXPECT_NE(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp) << "the ask went";
+}
+
+TEST_F(HomeWindows, TheGoToTheBusyQueuesJobWithinTheFreeTimeFinishesItOnce) {
+    Order(kCommandCentre);
+    const int job = SysPluginSequence::GetSequenceData(SequenceType::BUILD)->id;
+    driver.WaitFor(
+        "the free time", [job] { return SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::BUILD, job) < 1; }, 900);
+    EXPECT_EQ(GoToTheBusyJobTwice(), 1) << "one free finish";
+    driver.Play("wait 4\n absent \"That is not possible right now.\"");
+    EXPECT_FALSE(SysPluginSequence::GetSequenceData(SequenceType::BUILD)) << "the job finished";
 }
 
 // A row's look follows the ask for help once a frame, so in the frame in which the answer came its Help still shows
@@ -306,6 +323,7 @@ TEST_F(HomeWindows, AQueuesHelpThatStillShowsGreyOnceTheAnswerIsInAsksNothing) {
     EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
 }
 
+// The supply port's bubble, whatever it showed before, shows the gift and opens the daily reward.
 TEST_F(HomeWindows, TheGiftBubbleOpensTheDailyReward) {
     const Ref<UIBubble> bubble = MyHome::instance->m_BubbleMgr->GetBubbleByAreaAndSlot(1, 14);
     ASSERT_TRUE(bubble->IsActive());

@@ -171,12 +171,12 @@ void UI_Home_BuildingInfo::GotoSequenceBuilding(int, int) {
 }
 
 Task UI_Home_BuildingInfo::DelayGotoBuilding(int BuildingID) {
+    // Under the command wait: a second Go while the free finish or the ask waits for its answer asks nothing more, and
+    // a refusal is told.
     if (const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(SequenceType::BUILD)) {
         if (SysPluginVip::GetVIPFreeLastWaitingTime(SequenceType::BUILD, job->id) < 1) {
-            SentOrTold(SysPluginSequence::SequenceFreeDone(SequenceType::BUILD, nullptr));
+            GuildManager::FreeDoneWaiting(SequenceType::BUILD);
         } else if (GuildManager::IsSelfGuildInfoExist() && SysPluginGuild::CanAddHelp(SequenceType::BUILD, job->id)) {
-            // Under the command wait: a second Go while the ask waits for its answer asks nothing more, and a refusal
-            // is told.
             GuildManager::AddHelpWaiting(SequenceType::BUILD, job->id);
         }
     }
