@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/fleet/factory/FactoryClasses.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
@@ -8,6 +10,8 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "driver/Driver.h"
+#include "platform/tween/Tween.h"
 
 namespace {
 
@@ -102,6 +106,24 @@ TEST_F(FactoryBack, ALostConnectionClosesABusyFactory) {
     driver.Core("DropConnection");
     driver.WaitFor("the factory to close", [] { return !Factory_Ship_New_Panel_Static::_instance; });
     driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+}
+
+// The yard's Build, greyed while an order from elsewhere waits under the command wait, orders nothing when the finger
+// came down on it grey, though the wait ends while it rests there; lit, it orders.
+TEST_F(FactoryBack, TheYardsBuildPressedGreyOrdersNothingThoughTheWaitEndsMeanwhile) {
+    Open();
+    SysPluginNet& net = *SysPlugin::instance->Net;
+    ASSERT_TRUE(net.Sys_StartWaitCmd());
+    driver.Wait(.1f);
+    const engine::Tween ended = engine::Tween::After(.3f, Action<>::Ownerless([] {
+                                                         if (SysPlugin::instance)
+                                                             SysPlugin::instance->Net->StopWaitCmd();
+                                                     }));
+    const std::int64_t asked = Driver::ChangesAsked();
+    driver.Play("press Proc/Content/Btn_Done/UniversalButton");
+    EXPECT_EQ(Driver::ChangesAsked() - asked, 0);
+    driver.Play("wait 1\n tap Proc/Content/Btn_Done/UniversalButton");
+    EXPECT_EQ(Driver::ChangesAsked() - asked, 1);
 }
 
 }  // namespace

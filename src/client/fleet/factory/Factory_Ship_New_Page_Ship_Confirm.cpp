@@ -226,6 +226,8 @@ void Factory_Ship_New_Page_Ship_Confirm::_OnClickConfirm() {
         SysPluginNet::CommandUnderWay())
         return;
     if (!resEnough) return Msg::Show(kNotEnough);
+    // Grey as the finger came down, while an order waited, it orders nothing, though the wait ended meanwhile.
+    if (SingleLineButton_Btn_Res->PressedGrey()) return;
     Send(false);
 }
 

@@ -226,6 +226,8 @@ void Factory_Ship_New_Page_Ship_Make::OnCreate_ByRes() {
         SysPluginNet::CommandUnderWay())
         return;
     if (!resEnough) return Msg::Show(kNotEnough);
+    // Grey as the finger came down, while an order waited, Build orders nothing, though the wait ended meanwhile.
+    if (SingleLineButton_Btn_Res->PressedGrey()) return;
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
     TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
     TimeoutManager::Instance().StartTimeout(true);

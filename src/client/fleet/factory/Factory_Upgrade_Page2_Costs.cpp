@@ -355,6 +355,8 @@ void Factory_Upgrade_Page2::OnClickRes() {
     if (SysPluginSequence::GetSequenceData(Factory_Upgrade_Main::ClassQueue())) Msg::Show(kClassBusy);
     if (!bAllow || !bAllow_Res || !bAllow_Item) return Msg::Show(kNotMet);
     if (Factory_Upgrade_Main::Mode() != Mode::MODE_NORMAL || SysPluginNet::CommandUnderWay()) return;
+    // Grey as the finger came down, while an order waited, Upgrade orders nothing, though the wait ended meanwhile.
+    if (SingleLineButton_Btn_Res && SingleLineButton_Btn_Res->PressedGrey()) return;
     SendStart(false);
 }
 

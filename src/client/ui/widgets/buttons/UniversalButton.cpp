@@ -67,6 +67,7 @@ void UniversalButton::OnEnabled() {
 
 void UniversalButton::SetStatus(ButtonEnum::eStatus look) {
     status = look;
+    m_GreyPress.NoteLook(look == ButtonEnum::GRAY);
     m_BgSprite->SetSprite(Format::GetButtonStatusSprite(look));
     m_TextLabel->SetColor(Format::GetButtonStatusColor(look));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/ui/widgets/buttons/ButtonEnum.h"
+#include "client/ui/widgets/buttons/GreyPress.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/scene/Component.h"
 
@@ -21,6 +22,8 @@ public:
     void SetUp(ButtonEnum::eStatus look, Action<> onClick);
     void SetStatus(ButtonEnum::eStatus look);
     ButtonEnum::eStatus GetStatus() const { return status; }
+    /// Whether the touch that this click ends came down on the button while it showed grey. Read it in `OnClickBtn`.
+    bool PressedGrey() const { return m_GreyPress.Now(status == ButtonEnum::GRAY); }
 
     void ShowText(std::string_view text);
     void ShowIconText(std::string_view iconName, std::string_view text);
@@ -51,6 +54,7 @@ private:
     void OnClickBtn_();
 
     ButtonEnum::eStatus status = ButtonEnum::GREEN;
+    GreyPress m_GreyPress;
     Ref<ui::Widget> m_RefWidget;
     Ref<ui::Sprite> m_BgSprite, m_IconSprite;
     Ref<ui::Table> m_ContentTable, m_ValueTable;
