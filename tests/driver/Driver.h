@@ -512,6 +512,8 @@ private:
         bool held = false;
         /// The timed changes under way on the parts shown as it landed, each with how far it had gone.
         std::vector<std::pair<Ref<ui::Tweener>, float>> timed = {};
+        /// The scene loads under way as it landed.
+        int loads = 0;
     };
     /// Plays the frames until the wait notice over a held answer has gone: whether the answer is still held then.
     bool HeldOnceTheNoticeHasGone();
@@ -519,6 +521,10 @@ private:
     void NoteTapAt(Vec2 point);
     /// Whether the tap awaited has been answered, by what is on the screen now.
     bool TapWasAnswered();
+    /// The scene loads begun and not yet in.
+    static int ScenesLoading();
+    /// Whether the tap awaited began to load a scene that is not yet in.
+    static bool BeganALoad(const TapAwaited& tap);
     /// Marks the tap awaited answered when, in the frames just after it let go, a part that stood still before it goes:
     /// what goes for a few frames and comes back, as a hint shown again from nothing, is gone by the first look.
     void WatchTap();

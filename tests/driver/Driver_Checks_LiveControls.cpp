@@ -18,6 +18,7 @@
 #include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/tutorial/TutorialFlowMgr.h"
@@ -578,6 +579,18 @@ void Driver::NoteTapAt(Vec2 point) {
     m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(), {},
                               Requests().sent,    Time::Real(),      std::move(world)};
     m_TapAwaited->timed = TimedChangesUnderWay();
+    m_TapAwaited->loads = ScenesLoading();
+}
+
+int Driver::ScenesLoading() {
+    return FlowMgr::instance ? FlowMgr::instance->PendingLoads() : 0;
+}
+
+// A scene that it began to load answers it, though the scene shows only once it is in, behind the frozen picture of
+// the screen that the tap left (the HUD's Battle and its replay): an answer held meanwhile may come first, and a load
+// that such an answer begins is the answer's.
+bool Driver::BeganALoad(const TapAwaited& tap) {
+    return (!tap.held || Requests().awaited) && ScenesLoading() > tap.loads;
 }
 
 bool Driver::TapWasAnswered() {
@@ -585,6 +598,7 @@ bool Driver::TapWasAnswered() {
     if (tap.answered) return true;
     const Traffic traffic = Requests();
     tap.asked = tap.asked || traffic.sent != tap.requests;
+    if (BeganALoad(tap)) return tap.answered = true;
     // A tap made while an earlier request's answer was held, which sent nothing itself, is answered only by what
     // comes before that answer.
     if (tap.held && !tap.asked && !traffic.awaited) return false;
@@ -610,6 +624,10 @@ bool Driver::TapWasAnswered() {
 void Driver::WatchTap() {
     TapAwaited& tap = *m_TapAwaited;
     if (!tap.released || tap.answered || Time::Real() - tap.at > kSecondsWatchedEachFrame) return;
+    if (BeganALoad(tap)) {
+        tap.answered = true;
+        return;
+    }
     if (tap.held && !Requests().awaited && Requests().sent == tap.requests) return;
     const std::map<std::string, std::string> now = LookOfScreen(tap.world);
     for (const std::string& part : tap.before | std::views::keys) {

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "client/battle/regional/MainBattle.h"
+#include "client/home/MyHome.h"
 #include "client/hud/galaxy/UIMiniMap.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/TweenWindow.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
@@ -566,6 +568,20 @@ TEST(LiveControlsWhileHeld, ASecondTapIsNotAnsweredByWhatTheHeldAnswerBrings) {
             << held;
         driver.Play("absent TitleBg01/TitleLabel 10\nwait 2m");
     }
+}
+
+// A tap that begins loading a scene is answered by that load, though the screen shows the scene only once it is in:
+// the HUD's Battle, tapped while an upgrade's answer is held, once its wait notice has gone (as another answer takes
+// it away), begins the battle's replay; the upgrade's answer that comes while the replay loads takes nothing from it.
+TEST(LiveControlsWhileHeld, ALoadThatTheTapBeganAnswersItThoughTheHeldAnswerComesFirst) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 3");
+    MyHome::OpenUpgradeWindow(1, 1);
+    driver.Play("until InfoPage\nwait 0.5\ncore DelayNext 3\ntap UpgradeBtn/UniversalButton\nabsent InfoPage");
+    TimeoutManager::Instance().CancelTimeout(true);
+    driver.Play("wait 2.5");
+    EXPECT_NO_THROW(driver.TapHeld("Grid/Battle/Btn"));
+    driver.Play("until Skip\nexpect \"Work has begun on Command Centre Lv.2.\"\nabsent Grid/Battle/Btn");
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ public:
     bool IsBigLoadingComplete() const { return m_BigLoadingComplete; }
     /// From BigLoadingStart to BigLoadingEnd, while frames need not wait for the frame rate.
     bool IsBigLoading() const { return m_Uncapped.has_value(); }
+    /// The scene loads begun and not yet in.
+    int PendingLoads() const { return m_PendingLoads; }
     /// Unless a window is stacked, freezes the main camera's picture behind the scene change that follows. It goes once
     /// no page is open or loading, or once a main scene has loaded.
     void SaveScreen();
