@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/content/PlayerPrefsManager.h"
@@ -525,6 +526,7 @@ Action<> PopSpeedupContent::UseAction() const {
 }
 
 void PopSpeedupContent::OnClickUseItem() {
+    if (std::exchange(m_PressedGrey, false)) return;
     if (!currData || Waits() || m_ShownWaiting) return;
     const Action<> act = UseAction();
     if (!CheckItemUseLimit(act, m_CurrnetQuantity)) return;
@@ -534,8 +536,11 @@ void PopSpeedupContent::OnClickUseItem() {
     act();
 }
 
+// A touch that lands on Use while it shows grey neither uses when the answer lights it under the finger, nor keeps
+// using while it is held.
 void PopSpeedupContent::_Press_SingleUse(Ref<Node>, bool pressed) {
-    bAllowedToPress = pressed;
+    if (pressed) m_PressedGrey = m_ShownWaiting;
+    bAllowedToPress = pressed && !m_PressedGrey;
 }
 
 void PopSpeedupContent::_PressUpdate() {

@@ -139,6 +139,8 @@ private:
     bool m_CompleteFree = false;
     /// The row's buttons are grey while the pop-up waits for an answer.
     bool m_ShownWaiting = false;
+    /// The last touch on Use landed while the row showed grey.
+    bool m_PressedGrey = false;
     bool bAllowedToPress = false;
     float timer_f = 0;
 };

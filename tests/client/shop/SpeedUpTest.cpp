@@ -8,13 +8,17 @@
 #include "client/shop/StoreAndInventory.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/tabs/HorizontalTab.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
 #include "core_api/enums/StoreType.h"
+#include "driver/Target.h"
+#include "platform/input/InputFeed.h"
 #include "platform/ui/Element.h"
 #include "platform/ui/Label.h"
 
@@ -214,6 +218,31 @@ TEST_F(SpeedUp, ARowThatStillShowsGreyOnceTheAnswerIsInTakesNoTap) {
     row->OnClickUseItem();
     driver.Wait(1);
     EXPECT_EQ(Held(1101), 5);
+}
+
+// A touch on Use that lands while the row shows grey, a use still on its way, uses nothing when the answer lights the
+// row under the finger before it lifts; a tap on it lit uses.
+TEST_F(SpeedUp, AUsePressedWhileGreyUsesNothingAsTheAnswerLightsIt) {
+    driver.Core("SetAmount", {"1101", "5"});
+    const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 100000);
+    const Ref<PopSpeedupContent> row = driver.Expect("1,000 Helium-3")->FindInParents<PopSpeedupContent>();
+    driver.Core("DelayNext", {"4"});
+    row->OnClickUseItem();
+    driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+    const Ref<Node> use = row->Find("Content/Btn_Use/UniversalButton");
+    ASSERT_EQ(use->GetComponent<UniversalButton>()->GetStatus(), ButtonEnum::GRAY);
+    const Vec2 point = ScreenRectOf(use)->Center();
+    engine::InputFeed::FingerDown(0, point);
+    driver.WaitFor("the answer", [&] { return !popUp->IsWaiting(); });
+    driver.WaitFor("the row to light",
+                   [&] { return use->GetComponent<UniversalButton>()->GetStatus() == ButtonEnum::GREEN; });
+    engine::InputFeed::FingerUp(0, point);
+    driver.Wait(1);
+    EXPECT_EQ(Held(1101), 4);
+    engine::InputFeed::FingerDown(0, point);
+    driver.Frames(2);
+    engine::InputFeed::FingerUp(0, point);
+    driver.WaitFor("the use", [] { return Held(1101) == 3; });
 }
 
 TEST_F(SpeedUp, ATypedCountIsCutToWhatIsHeld) {
