@@ -23,6 +23,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/RaisedPage.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/login/ReLogin.h"
 
@@ -36,11 +37,11 @@ void ClearTheMap() {
 }
 
 void ShowFormation(FlowMgr& flow, Shared<FreeGoInfo> order, Action<Ref<UIFormatInfoMain>> then) {
-    flow.ShowScene<UIFormatInfoMain>(Scene::FormatInfo, {&flow, [=](Ref<UIFormatInfoMain> window) {
-                                                             window->SetFreeGoInfo(order);
-                                                             window->SetUp();
-                                                             then(window);
-                                                         }});
+    ShowOrRaisePage<UIFormatInfoMain>(flow, Scene::FormatInfo, {&flow, [=](Ref<UIFormatInfoMain> window) {
+                                                                    window->SetFreeGoInfo(order);
+                                                                    window->SetUp();
+                                                                    then(window);
+                                                                }});
 }
 
 void HookTheFlow() {

@@ -33,6 +33,7 @@
 #include "client/shop/vip/VIPManager.h"
 #include "client/shop/vip/VipInfoWindow.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/RaisedPage.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
@@ -42,21 +43,14 @@ namespace {
 
 using M = PopWindowManager;
 
-/// The page, raised over the pages opened after it when it is open already (a store or the older mall whose credits ran
-/// short, over the shop), and set up as asked last: an ask while it still loads is answered by the load of the one
-/// before.
-template <class Window, int kScene>
-void OpenRaised(FlowMgr& manager, Action<Ref<Window>> ready) {
-    static Action<Ref<Window>> asked;
-    asked = std::move(ready);
-    manager.LoadOrRaiseScene(kScene, {&manager, [&manager](Ref<engine::Scene> scene) {
-                                          const Ref<Window> window = scene->FindComponent<Window>();
-                                          window ? asked.CallOnce(window) : manager.UnLoadScene(kScene);
-                                      }});
+/// The shop, raised over the pages opened from it when it is open (a store, or the older mall whose credits ran short).
+void OpenShop(FlowMgr& manager, Action<Ref<UIShopInfoMain>> ready) {
+    ShowOrRaisePage<UIShopInfoMain>(manager, Scene::ShopInfo, std::move(ready));
 }
 
-constexpr auto OpenShop = &OpenRaised<UIShopInfoMain, Scene::ShopInfo>;
-constexpr auto OpenSpeedUps = &OpenRaised<PopSpeedup, Scene::UseSpeedUP>;
+void OpenSpeedUps(FlowMgr& manager, Action<Ref<PopSpeedup>> ready) {
+    ShowOrRaisePage<PopSpeedup>(manager, Scene::UseSpeedUP, std::move(ready));
+}
 
 void HookTheFlow() {
     FlowMgr::FeatureHooks& flow = FlowMgr::Hooks();

@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "client/core_bridge/records/FreeGoInfo.h"
+#include "client/fleet/formation/UIFormatInfoFormatPage.h"
+#include "client/fleet/formation/UIFormatInfoMain.h"
+#include "client/fleet/formation/ships/UIFormatInfoShipList.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -16,16 +20,36 @@ bool Open(int scene) {
     return FlowMgr::instance->GetSceneData(scene)->status == FlowMgr::Status::Complete;
 }
 
+/// The `n`th order to gather at a resource point, each at a point of its own.
+Shared<FreeGoInfo> Order(int n) {
+    Shared<FreeGoInfo> order = MakeShared<FreeGoInfo>();
+    order->m_TargetObjectType = ObjectType::RESOURCE_POINT;
+    order->m_FreeGoState = FreeGoState::GO_MINING;
+    order->m_TargetMapInfo = UserMapInfo(1, 2634 + n, 3015);
+    return order;
+}
+
+/// Which order the open formation window sends its troop on.
+int FormationSetUpFor() {
+    const Ref<UIFormatInfoMain> window = UIFormatInfoMain::Instance;
+    if (!window || !window->FormatPage() || !window->FormatPage()->ShipList()) return 0;
+    const Shared<FreeGoInfo> order = window->FormatPage()->ShipList()->Order();
+    return order ? order->m_TargetMapInfo.map_x - 2634 : 0;
+}
+
 /// A page that a hook opens, and the way to ask for it the `n`th time; the hooks that take a callback say in `shown`
-/// which ask their page was set up for.
+/// which ask their page was set up for, and `setUpFor` tells it of a page that calls back nothing.
 struct Row {
     const char* hook;
     int scene;
     std::function<void(int n, int& shown)> ask;
     bool callsBack = false;
+    std::function<int()> setUpFor = nullptr;
 };
 
 const Row kRows[] = {
+    {"formation", Scene::FormatInfo, [](int n, int&) { FlowMgr::instance->ShowFormatInfoScene(Order(n)); }, false,
+     FormationSetUpFor},
     {"resourceUse", Scene::UseSpeedUP,
      [](int n, int& shown) {
          FlowMgr::instance->ShowResourceUseWindow(n - 1, Action<>::Ownerless([n, &shown] { shown = n; }));
@@ -65,7 +89,8 @@ TEST_F(AskedAgain, APageThatAHookOpensAskedAgainWhileItShowsOrLoads) {
             driver.Wait(0.5);
             EXPECT_EQ(dropped.count, 0) << "the second ask was dropped";
             EXPECT_EQ(FlowMgr::GetCurrUIIdx(), row.scene) << "the page is not on top";
-            if (row.callsBack) EXPECT_EQ(shown, 2) << "the page was not set up for the second ask";
+            if (row.setUpFor) shown = row.setUpFor();
+            if (row.callsBack || row.setUpFor) EXPECT_EQ(shown, 2) << "the page was not set up for the second ask";
             FlowMgr::instance->CloseAllUI(true);
             driver.WaitFor("every page to close", [&] { return !FlowMgr::instance->IsLoadingOrLoaded(row.scene); });
             driver.Wait(0.3);

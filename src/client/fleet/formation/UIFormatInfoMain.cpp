@@ -23,10 +23,26 @@ void UIFormatInfoMain::SetFreeGoInfo(Shared<FreeGoInfo> order) {
 
 void UIFormatInfoMain::SetUp() {
     if (!Instance) Instance = this;
+    const bool askedAgain = static_cast<bool>(m_FormatPage);
     SetUpFormatPage();
     SetUpHunterPage();
     m_BackgroundObj = Find("Static/Background");
     ToggleFormatInfoPage(FormatInfoPage::FORMAT_PAGE);
+    if (askedAgain) ShowOrderAskedAgain();
+}
+
+// The window asked for again while it shows forms the march asked for last, from a plain order; the opener sets the
+// rally or the reinforcement of that march after this, as on the first ask.
+void UIFormatInfoMain::ShowOrderAskedAgain() {
+    m_SelectRallyInfo.Reset();
+    m_RallyTargetID = 0;
+    m_SelectReinforceInfo = nullptr;
+    m_FormatPage->SetRallyInfo(0, RallyTimeType::RallyTimeType1);
+    m_FormatPage->SetReinforceInfo(nullptr);
+    m_FormatPage->SetFreeGoInfo(m_SelectFreeGoInfo);
+    m_FormatPage->SetFormatPage(FormatInfoEnums::FormatPageShowStatus::NORMAL, FormatInfoEnums::HeroOrderType::NULL_,
+                                true, true);
+    FormatInfoMgr::Instance().DetectFactoryBuildLv(m_FormatPage->g_FirstHeroID(), m_FormatPage->g_SecondHeroID());
 }
 
 void UIFormatInfoMain::SetUpFormatPage() {

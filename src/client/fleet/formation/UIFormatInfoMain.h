@@ -15,8 +15,8 @@ class UIFormatInfoFormatPage;
 class UIFormatInfoHunterPage;
 
 /// The march formation window, in which one march's captains and ships are chosen and sent. Whoever loads its scene
-/// calls SetFreeGoInfo and SetUp, and then, for a rally or a reinforcement, SetRallyInfo or SetReinforceInfo; so the
-/// pages are first built for the plain order.
+/// calls SetFreeGoInfo and SetUp (again while it shows, for a new order), and then, for a rally or a reinforcement,
+/// SetRallyInfo or SetReinforceInfo; so the pages are first built for the plain order.
 class UIFormatInfoMain : public engine::Component {
 public:
     using FormatInfoPage = FormatInfoEnums::FormatInfoPage;
@@ -47,6 +47,7 @@ public:
 private:
     void OnFixedStep() override;
     void SetUpFormatPage();
+    void ShowOrderAskedAgain();
     void SetUpHunterPage();
 
     Ref<Node> m_BackgroundObj;

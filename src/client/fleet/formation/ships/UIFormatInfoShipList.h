@@ -46,6 +46,8 @@ public:
 
     void SetUp();
     void SetFreeGoInfo(Shared<FreeGoInfo> order) { m_SelectFreeGoInfo = std::move(order); }
+    /// The order the troop is sent on.
+    Shared<FreeGoInfo> Order() const { return m_SelectFreeGoInfo; }
     void SetRallyInfo(int64_t targetID, RallyTimeType timeType);
     void SetRallyInfo(const RallyInfo& rallyInfo) { m_SelectRallyInfo = rallyInfo; }
     void SetReinforceInfo(Shared<ReinforceInfo> reinforceInfo) { m_SelectReinforceInfo = std::move(reinforceInfo); }
@@ -160,7 +162,6 @@ private:
     void FillShipArrays();
     void RepositionSummary();
     void RecordHeroCache() const;
-    Shared<FreeGoInfo> Order() const { return m_SelectFreeGoInfo; }
     int State() const;
     int TargetType() const;
 
