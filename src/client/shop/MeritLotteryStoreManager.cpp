@@ -1,9 +1,13 @@
 #include "client/shop/MeritLotteryStoreManager.h"
-#include "client/captains/recruit/DrawnCaptains.h"
 
+#include <utility>
+
+#include "client/captains/recruit/DrawnCaptains.h"
 #include "client/captains/recruit/UI_MeritLotteryStoreMgr.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -44,12 +48,21 @@ Maybe<MeritLotteryData> MeritLotteryStoreManager::GetMeritLotteryDataByID(int id
 }
 
 void MeritLotteryStoreManager::UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
+    // A hasty second tap would pay for a second draw.
+    if (DrawAwaited()) return;
     DrawnCaptains::NoteInService();
-    SentOrTold(SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
-                                               CoreCallback<&MeritLotteryStoreManager::OnUseMeritLotteryCB_>));
+    drawAwaited_ = SentOrTold(SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([=] {
+        return SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
+                                               CoreCallback<&MeritLotteryStoreManager::OnUseMeritLotteryCB_>);
+    }));
+}
+
+bool MeritLotteryStoreManager::DrawAwaited() {
+    return drawAwaited_ && SysPluginNet::CommandUnderWay();
 }
 
 void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) {
+    if (std::exchange(drawAwaited_, false) && SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
     // A draw that the game refused brings nothing, and says so.
     if (!array || size < 2) {
         if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);

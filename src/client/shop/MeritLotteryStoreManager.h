@@ -31,8 +31,11 @@ public:
     int GetMeritLotteryStoreCount() const;
     std::vector<int> GetMeritLotteryStoreIDs() const;
     Maybe<MeritLotteryData> GetMeritLotteryDataByID(int id) const;
-    /// Sends a draw of `lotteryNum` from pool `data_id`; no veil.
+    /// Sends a draw of `lotteryNum` from pool `data_id` under the command wait; none while another draw's answer is
+    /// awaited.
     void UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum);
+    /// From the sending of a draw until its answer, or until a lost connection has taken the answer with it.
+    static bool DrawAwaited();
 
     static void OnGetMeritLotteryStoreCB_(int result);
     static void OnUseMeritLotteryCB_(int size, const int* array);
@@ -40,4 +43,7 @@ public:
     static void OnLoadMeritLotteryStoreCompleteCB(Ref<engine::Scene> scene);
     /// Loads the store scene and opens its window.
     static void Open();
+
+private:
+    static inline bool drawAwaited_ = false;
 };

@@ -156,28 +156,34 @@ void UI_Merit_LotteryArea::RefreshMeritLottery(int currentMerit, int storeID,
     const int draws = MultiCount_();
     isSingleLotteryEnough_ = currentMerit >= cost;
     const bool open = IsInfinity_() || IsExecuting_();
+    // While a draw's answer is awaited the draw buttons show that they take no other.
+    drawAwaited_ = MeritLotteryStoreManager::DrawAwaited();
+    const bool live = open && !drawAwaited_;
 
     if (!open) {
         singleLotteryBtnCtrl_->SetStatus(ButtonEnum::GRAY);
         singleLotteryBtnCtrl_->SetIconNumber(Format::ValueFormat(cost));
         singleLotteryBtnCtrl_->IsIconNumberEnough(isSingleLotteryEnough_);
     } else if (freeLotteryInfo_->IsFreeLotteryReady()) {
-        singleLotteryBtnCtrl_->SetStatus(ButtonEnum::BLUE);
+        singleLotteryBtnCtrl_->SetStatus(live ? ButtonEnum::BLUE : ButtonEnum::GRAY);
         singleLotteryBtnCtrl_->SetIconNumber(Format::GetTextData(kFree));
         singleLotteryBtnCtrl_->IsIconNumberEnough(true);
     } else {
-        singleLotteryBtnCtrl_->SetStatus(isSingleLotteryEnough_ ? ButtonEnum::BLUE : ButtonEnum::GRAY);
+        singleLotteryBtnCtrl_->SetStatus(live && isSingleLotteryEnough_ ? ButtonEnum::BLUE : ButtonEnum::GRAY);
         singleLotteryBtnCtrl_->SetIconNumber(Format::ValueFormat(cost));
         singleLotteryBtnCtrl_->IsIconNumberEnough(isSingleLotteryEnough_);
     }
     multiLotteryBtnCtrl_->SetIconNumber(Format::ValueFormat(cost * (isSingleLotteryEnough_ ? draws : 1)));
     multiLotteryBtnCtrl_->IsIconNumberEnough(isSingleLotteryEnough_);
     multiLotteryBtnCtrl_->SetIconText(Format::GetTextData(kDraw) + " " + Format::Text(kTimesN, draws));
-    multiLotteryBtnCtrl_->SetStatus(open && isSingleLotteryEnough_ ? ButtonEnum::GREEN : ButtonEnum::GRAY);
+    multiLotteryBtnCtrl_->SetStatus(live && isSingleLotteryEnough_ ? ButtonEnum::GREEN : ButtonEnum::GRAY);
 }
 
 void UI_Merit_LotteryArea::OnFrame() {
-    if (!freeLotteryInfo_ || freeLotteryInfo_->IsFreeLotteryReady() == isFreeLotteryReady_) return;
+    if (!freeLotteryInfo_) return;
+    if (freeLotteryInfo_->IsFreeLotteryReady() == isFreeLotteryReady_ &&
+        MeritLotteryStoreManager::DrawAwaited() == drawAwaited_)
+        return;
     isFreeLotteryReady_ = freeLotteryInfo_->IsFreeLotteryReady();
     RefreshMeritLottery(currentMerit_, storeID_, meritLotteryData_);
 }

@@ -77,6 +77,7 @@ private:
     Maybe<MeritLotteryData> meritLotteryData_;
     bool isSingleLotteryEnough_ = false;
     bool isFreeLotteryReady_ = true;
+    bool drawAwaited_ = false;
     EventTimeStateType eventTimeStateType_ = EventTimeStateType::NULL_;
 };
 
