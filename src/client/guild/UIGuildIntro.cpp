@@ -66,12 +66,19 @@ void UIGuildInvitationItem::OnAcceptClick(Ref<Node>) {
     // intro takes it again, to close once the player is in the guild.
     if (const Ref<UIGuildIntro> intro = GetNode()->FindInParents<UIGuildIntro>())
         GuildManager::RegisterOnRecvGuildInfo({intro, &UIGuildIntro::OnRecvGuildInfo});
-    GuildManager::AceptInvitation(m_GuildInfo.guild_id, true);
+    Answer(true);
 }
 
 void UIGuildInvitationItem::OnDenyClick(Ref<Node>) {
     Taps::PlayConfirm();
-    GuildManager::AceptInvitation(m_GuildInfo.guild_id, false);
+    Answer(false);
+}
+
+void UIGuildInvitationItem::Answer(bool accept) {
+    // The notices' invitations, opened and left since the rows set up, gave up the answer's slot: the row takes it
+    // again, so that a refusal refreshes the list and the invitation that cannot be taken goes.
+    GuildManager::RegisterOnAceptInvitation(&UIGuildInvitationItem::OnAcceptInvitationCB);
+    GuildManager::AceptInvitation(m_GuildInfo.guild_id, accept);
 }
 
 void UIGuildInvitationItem::OnAcceptInvitationCB(int isAccept, int, int) {

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnDestroyed() override;
+    void Answer(bool accept);
 
     Ref<GuildFlag> m_GuildFlag;
     Ref<ui::Sprite> m_Sp_BG;
