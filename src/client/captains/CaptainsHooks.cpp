@@ -9,6 +9,7 @@
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/RaisedPage.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/text/TableValueFormat.h"
 
@@ -27,13 +28,21 @@ Maybe<HeroInfoHeroSkillHintData> SkillHintOf(int heroId, int skillIndex) {
         *captain, skillIndex, ids.at(skillIndex), levels.at(skillIndex), levels.at(kAwakeningSlot) > 0);
 }
 
+/// The captains' window over the black cover, its scene the active one (its stage draws there).
+void BringForward(FlowMgr& flow, const Ref<UIHeroInfoMain>& window) {
+    flow.ShowBlackTexture();
+    FlowMgr::RefreshDepth(window->GetNode()->Root());
+    engine::Scene::SetActive(window->GetNode()->GetScene());
+}
+
 void ShowHeroInfo(FlowMgr& flow) {
-    flow.ShowScene<UIHeroInfoMain>(Scene::HeroInfo, {&flow, [&flow](Ref<UIHeroInfoMain> window) {
-                                                         flow.ShowBlackTexture();
-                                                         FlowMgr::RefreshDepth(window->GetNode()->Root());
-                                                         engine::Scene::SetActive(window->GetNode()->GetScene());
-                                                         window->SetUp();
-                                                     }});
+    ShowOrRaisePage<UIHeroInfoMain>(flow, Scene::HeroInfo,
+                                    {&flow,
+                                     [&flow](Ref<UIHeroInfoMain> window) {
+                                         BringForward(flow, window);
+                                         window->SetUp();
+                                     }},
+                                    {&flow, [&flow](Ref<UIHeroInfoMain> window) { BringForward(flow, window); }});
 }
 
 void ShowOlderHeroWindow(FlowMgr& flow, int targetID, Action<> onClose) {

@@ -12,6 +12,7 @@
 #include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/RaisedPage.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/rewards/Main_UI_Reward.h"
 
@@ -56,7 +57,8 @@ void HookTheHud() {
     flow.noviceCheckInRunning = [] { return ActivityMgr::Instance().HasNoviceCheckIn(); };
     flow.activityStarted = [](int activity) { return ActivityMgr::Instance().IsActivityStarted(activity); };
     flow.rankInfo = [](FlowMgr& manager) {
-        manager.ShowScene(Scene::RankInfo, FlowMgr::Calling(&UI_RankInfo_Main::InitObj));
+        ShowOrRaisePage<UI_RankInfo_Main>(manager, Scene::RankInfo, FlowMgr::Calling(&UI_RankInfo_Main::InitObj),
+                                          nullptr);
     };
     SyspluginRazeruRera::FeatureHooks& pass = SyspluginRazeruRera::Hooks();
     pass.passGranted = [] {

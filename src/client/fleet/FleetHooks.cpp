@@ -36,6 +36,12 @@ void ClearTheMap() {
     if (MainUIMgr::instance) MainUIMgr::instance->ShowMainUI(false, false);
 }
 
+/// The reinforcements of the player's base on the page, once the core has told them.
+void ShowManagedReinforcements(Ref<UIReinforceInfoMain> window) {
+    ReinforceInfoMgr::Instance().RegisterOnShowReinforcePage({window, &UIReinforceInfoMain::SetManageReinforceInfo});
+    ReinforceInfoMgr::Instance().DetectShowManageReinforceScene();
+}
+
 void ShowFormation(FlowMgr& flow, Shared<FreeGoInfo> order, Action<Ref<UIFormatInfoMain>> then) {
     ShowOrRaisePage<UIFormatInfoMain>(flow, Scene::FormatInfo, {&flow, [=](Ref<UIFormatInfoMain> window) {
                                                                     window->SetFreeGoInfo(order);
@@ -59,21 +65,28 @@ void HookTheFlow() {
         ShowFormation(manager, order,
                       {&manager, [=](Ref<UIFormatInfoMain> window) { window->SetReinforceInfo(reinforcement); }});
     };
+    // Asked for again while it shows, the rally list tells of its close the opener that asked last.
     flow.rallyInfo = [](FlowMgr& manager, Action<> onClose) {
-        manager.ShowScene<UIRallyInfoMain>(Scene::RallyInfo, {&manager, [=](Ref<UIRallyInfoMain> window) {
-                                                                  window->OnClickCloseBtn = onClose;
-                                                                  window->SetUp();
-                                                                  ClearTheMap();
-                                                              }});
+        ShowOrRaisePage<UIRallyInfoMain>(
+            manager, Scene::RallyInfo,
+            {&manager,
+             [=](Ref<UIRallyInfoMain> window) {
+                 window->OnClickCloseBtn = onClose;
+                 window->SetUp();
+                 ClearTheMap();
+             }},
+            {&manager, [=](Ref<UIRallyInfoMain> window) { window->OnClickCloseBtn = onClose; }});
     };
+    // Asked for again while it shows (one reinforcement's page, say), the page manages the base's reinforcements.
     flow.reinforcements = [](FlowMgr& manager) {
-        manager.ShowScene<UIReinforceInfoMain>(Scene::ReinforceInfo, [](Ref<UIReinforceInfoMain> window) {
-            window->SetUp();
-            ReinforceInfoMgr::Instance().RegisterOnShowReinforcePage(
-                {window, &UIReinforceInfoMain::SetManageReinforceInfo});
-            ReinforceInfoMgr::Instance().DetectShowManageReinforceScene();
-            ClearTheMap();
-        });
+        ShowOrRaisePage<UIReinforceInfoMain>(
+            manager, Scene::ReinforceInfo,
+            [](Ref<UIReinforceInfoMain> window) {
+                window->SetUp();
+                ShowManagedReinforcements(window);
+                ClearTheMap();
+            },
+            &ShowManagedReinforcements);
     };
     flow.reinforcement = [](FlowMgr& manager, Shared<ReinforceInfo> reinforcement) {
         manager.ShowScene<UIReinforceInfoMain>(Scene::ReinforceInfo, {&manager, [=](Ref<UIReinforceInfoMain> window) {

@@ -15,6 +15,7 @@
 #include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "client/hud/FeatureCalls.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/RaisedPage.h"
 #include "client/startup/red_points/RedPointManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/portraits/PlayerInfo.h"
@@ -66,7 +67,7 @@ void TellJoinNews(int code) {
         window->OpenUI(guild);
     };
     FlowMgr::Hooks().guildGift = [](FlowMgr& flow) {
-        flow.ShowScene(Scene::GuildGift, FlowMgr::Calling(&UIGuildGiftMain::SetUp));
+        ShowOrRaisePage<UIGuildGiftMain>(flow, Scene::GuildGift, FlowMgr::Calling(&UIGuildGiftMain::SetUp), nullptr);
     };
     RedPointManager::FeatureHooks& dots = RedPointManager::Hooks();
     dots.followTerritory = [](void (*refresh)()) {

@@ -25,6 +25,7 @@
 #include "client/hud/FeatureCalls.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/RaisedPage.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
@@ -75,7 +76,8 @@ void HookTheFlow() {
         if (BuildingMenu::instance) BuildingMenu::instance->GoToBuilding_SpeedUpUI(area, slot);
     };
     flow.commandCenter = [](FlowMgr& manager) {
-        manager.ShowScene(Scene::CommandCenter, FlowMgr::Calling(&UICommandCenterMain::SetUp));
+        ShowOrRaisePage<UICommandCenterMain>(manager, Scene::CommandCenter,
+                                             FlowMgr::Calling(&UICommandCenterMain::SetUp), nullptr);
     };
     flow.commerce = &ShowCommerce;
     LinkSystem::Hooks().ownDefenceChanged = [] {

@@ -7,6 +7,7 @@
 #include "client/fleet/formation/UIFormatInfoFormatPage.h"
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/formation/ships/UIFormatInfoShipList.h"
+#include "client/fleet/rally/UIRallyInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -37,6 +38,21 @@ int FormationSetUpFor() {
     return order ? order->m_TargetMapInfo.map_x - 2634 : 0;
 }
 
+/// The ask whose opener the rally page told of its close last.
+int g_RallyCloseTold = 0;
+
+void AskForRallyPage(int n) {
+    FlowMgr::instance->ShowRallyInfoScene(Action<>::Ownerless([n] { g_RallyCloseTold = n; }));
+}
+
+/// Which ask's opener the open rally page tells of its close: the one that asked last, which refreshes what it shows.
+int RallyPageClosesFor() {
+    g_RallyCloseTold = 0;
+    const Ref<UIRallyInfoMain> window = UIRallyInfoMain::Instance;
+    if (window) window->OnClickCloseBtn();
+    return g_RallyCloseTold;
+}
+
 /// A page that a hook opens, and the way to ask for it the `n`th time; the hooks that take a callback say in `shown`
 /// which ask their page was set up for, and `setUpFor` tells it of a page that calls back nothing.
 struct Row {
@@ -61,6 +77,12 @@ const Row kRows[] = {
          FlowMgr::instance->ShowShopInfoScene(4, Action<>::Ownerless([n, &shown] { shown = n; }));
      },
      true},
+    {"commandCenter", Scene::CommandCenter, [](int, int&) { FlowMgr::instance->ShowCommandCenterScene(); }},
+    {"guildGift", Scene::GuildGift, [](int, int&) { FlowMgr::instance->ShowGuildGiftScene(); }},
+    {"heroInfo", Scene::HeroInfo, [](int, int&) { FlowMgr::instance->ShowHeroInfoScene(); }},
+    {"rankInfo", Scene::RankInfo, [](int, int&) { FlowMgr::instance->ShowRankInfoScene(); }},
+    {"rallyInfo", Scene::RallyInfo, [](int n, int&) { AskForRallyPage(n); }, false, RallyPageClosesFor},
+    {"reinforcements", Scene::ReinforceInfo, [](int, int&) { FlowMgr::instance->ShowReinforceInfoScene(); }},
 };
 
 /// Counts, and keeps from failing the test, the errors of a page asked for while it is open.

@@ -16,3 +16,13 @@ void ShowOrRaisePage(FlowMgr& manager, int sceneIndex, Action<Ref<Window>> ready
                                               window ? asked.CallOnce(window) : manager.UnLoadScene(sceneIndex);
                                           }});
 }
+
+/// ShowOrRaisePage for a page set up once, as it loads: asked for again while it shows, it comes over the pages opened
+/// after it as it stands, and `raised` gives it what the new ask changes. Asked while it still loads, it is set up as
+/// the load of the ask before answers.
+template <class Window>
+void ShowOrRaisePage(FlowMgr& manager, int sceneIndex, Action<Ref<Window>> setUp, Action<Ref<Window>> raised) {
+    const FlowMgr::SceneNameHolder* entry = manager.GetSceneData(sceneIndex);
+    const bool open = entry && entry->status == FlowMgr::Status::Complete && entry->scene;
+    ShowOrRaisePage<Window>(manager, sceneIndex, open ? std::move(raised) : std::move(setUp));
+}
