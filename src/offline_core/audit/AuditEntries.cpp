@@ -117,13 +117,13 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineLedger_Read
 
 /// For the driver's checks that a live control answers a tap and that a grey one does nothing: how many requests the
 /// client has sent so far, 1 while a request or its answer is on its way, else 0, how many of the requests sent may
-/// change the world, and 1 while the client is connected, else 0, as "sent awaited changing connected". Not a test
-/// entry, since it answers with data.
+/// change the world, 1 while the client is connected, else 0, and how many times a pump has saved the world,
+/// as "sent awaited changing connected saved". Not a test entry, since it answers with data.
 extern "C" __attribute__((visibility("default"))) const char* OfflineCore_Requests() {
     static std::string text;
     const offline::Core& core = offline::Core::Instance();
-    text = fmt::format("{} {} {} {}", core.RequestsSent(), core.AnswersAwaited() ? 1 : 0, core.ChangesAsked(),
-                       core.IsConnected() ? 1 : 0);
+    text = fmt::format("{} {} {} {} {}", core.RequestsSent(), core.AnswersAwaited() ? 1 : 0, core.ChangesAsked(),
+                       core.IsConnected() ? 1 : 0, core.Saves());
     return text.c_str();
 }
 

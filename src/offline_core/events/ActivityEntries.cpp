@@ -61,9 +61,10 @@ int AnsweredCount(int map, int sortType, int userOrGuild) {
 
 }  // namespace
 
-// The list is always at hand, so there is nothing to fetch.
+// The list is always at hand, so there is nothing to fetch: the ask only reads the world, however often the HUD makes
+// it.
 core_api::Bool core_api::GamePlayer_GetActivity(OnRespNotifyCallBack_Int answer) {
-    return Request(answer, [] { return kSuccess; });
+    return Read(answer, [] { return kSuccess; });
 }
 
 int core_api::GamePlayer_GetActivityCount() {
@@ -163,18 +164,18 @@ int core_api::GamePlayer_GetScoreActivitySortType(int id) {
 // A ranking covers the map asked for, or every map for map 0, and all of it is at hand; its rows are lent a page at a
 // time. The answer counts the whole ranking and names the first row of the page after the one asked for, or 0 when that
 // was the last; rows of later pages are not lent before their page is asked for. A page after the first comes without
-// the rows around the player.
+// the rows around the player. Asking for a page only reads the world.
 core_api::Bool core_api::GamePlayer_ReqRanking(int map, int sortType, int userOrGuild, int begin,
                                                OnRespNotifyCallBack_IntArray answer) {
-    return Request([] { return kSuccess; },
-                   [=](Result result) {
-                       const int total = result == kSuccess ? SizeOf(Top(map, sortType, userOrGuild)) : 0;
-                       const int around =
-                           result == kSuccess && begin <= 0 ? SizeOf(Around(map, sortType, userOrGuild)) : 0;
-                       const int after = std::max(begin, 0) + Activities::kRankingPage;
-                       Answered()[{map, sortType, userOrGuild}] = std::min(total, after);
-                       CallWithList(answer, {total, around, userOrGuild, map, sortType, after < total ? after : 0});
-                   });
+    return Read([] { return kSuccess; },
+                [=](Result result) {
+                    const int total = result == kSuccess ? SizeOf(Top(map, sortType, userOrGuild)) : 0;
+                    const int around =
+                        result == kSuccess && begin <= 0 ? SizeOf(Around(map, sortType, userOrGuild)) : 0;
+                    const int after = std::max(begin, 0) + Activities::kRankingPage;
+                    Answered()[{map, sortType, userOrGuild}] = std::min(total, after);
+                    CallWithList(answer, {total, around, userOrGuild, map, sortType, after < total ? after : 0});
+                });
 }
 
 int core_api::GamePlayer_QueryRanking(int sortType, int userOrGuild, int map) {

@@ -173,6 +173,7 @@ void Core::WorkOffRequests() {
 }
 
 void Core::Commit() {
+    ++m_Saves;
     std::string snapshot = Snapshot();
     if (snapshot == m_LastSaved || m_SaveFile->Write(snapshot)) {
         m_LastSaved = std::move(snapshot);

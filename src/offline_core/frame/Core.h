@@ -78,6 +78,8 @@ public:
     std::int64_t RequestsSent() const { return m_RequestsSent; }
     /// Of those, the requests that may change the world: not a read.
     std::int64_t ChangesAsked() const { return m_ChangesAsked; }
+    /// How many times a pump has saved the world since the core was made (written it, unless it was as last saved).
+    std::int64_t Saves() const { return m_Saves; }
     /// Whether a request or its answer is still on its way.
     bool AnswersAwaited() const {
         return !m_Requests.empty() ||
@@ -137,6 +139,7 @@ private:
     double m_NextDelay = 0;
     std::int64_t m_RequestsSent = 0;
     std::int64_t m_ChangesAsked = 0;
+    std::int64_t m_Saves = 0;
 };
 
 }  // namespace offline

@@ -19,13 +19,23 @@ bool Request(std::function<Result()> work, std::function<void(Result)> answer);
 /// A request whose `work` only reads the world: answered like one, but the world is not saved for it.
 bool Read(std::function<Result()> work, std::function<void(Result)> answer);
 
-/// A request whose answer is just the code. `callback` may be null.
-inline bool Request(void (*callback)(int), std::function<Result()> work) {
-    return Request(std::move(work), [callback](Result result) {
+/// An answer that hands the code to `callback`, unless it is null.
+inline std::function<void(Result)> CodeTo(void (*callback)(int)) {
+    return [callback](Result result) {
         if (callback) {
             callback(result);
         }
-    });
+    };
+}
+
+/// A request whose answer is just the code. `callback` may be null.
+inline bool Request(void (*callback)(int), std::function<Result()> work) {
+    return Request(std::move(work), CodeTo(callback));
+}
+
+/// A read whose answer is just the code. `callback` may be null.
+inline bool Read(void (*callback)(int), std::function<Result()> work) {
+    return Read(std::move(work), CodeTo(callback));
 }
 
 /// A request whose work fills in a `Reply` for its answer. A refused request leaves the reply as constructed.

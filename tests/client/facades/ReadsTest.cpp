@@ -1,0 +1,100 @@
+#include "client/core_bridge/facades/economy/SysPluginActivity.h"
+#include "core_api/Activity.h"
+#include "core_api/Entry.h"
+#include "core_api/enums/GameResult.h"
+#include "platform/base/Files.h"
+#include "support/CoreTest.h"
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int kCheckIn = 1;
+constexpr int kRisingPower = 2;
+constexpr int kDay = 24 * 3600;
+
+/// The requests that the core counted as ones that may change the world, and the times it saved the world.
+struct Traffic {
+    std::int64_t changes = 0;
+    std::int64_t saves = 0;
+};
+
+Traffic Counted() {
+    core_api::Entry<const char*()> read("OfflineCore_Requests");
+    std::int64_t sent = 0, awaited = 0, connected = 0;
+    Traffic traffic;
+    std::istringstream(read()) >> sent >> awaited >> traffic.changes >> connected >> traffic.saves;
+    return traffic;
+}
+
+class Reads : public CoreTest {
+protected:
+    static bool ClaimCheckIn(int day) {
+        return Answer([=](auto answer) { return SysPluginActivity::RewardActivity(kCheckIn, day, answer); }) ==
+               kResultSuccess;
+    }
+
+    static engine::Path SaveOfThePlayer() {
+        return engine::DataFolder() / "saves" / (std::to_string(kUserId) + ".save");
+    }
+
+    /// Starts the game again on the save as the last request left it, as after the game was killed: quitting saves
+    /// the world once more, and that save is taken back.
+    void RestartAsAfterAKill() {
+        const std::string left = engine::ReadFile(SaveOfThePlayer());
+        Hub().GetNode()->DestroyNow();
+        engine::WriteFile(SaveOfThePlayer(), left);
+        Boot();
+    }
+};
+
+struct Look {
+    const char* name;
+    std::function<void()> send;
+};
+
+// What the events' red points and the rankings ask only reads the world: however often the HUD and the windows ask, no
+// request is counted as a change and nothing is saved for it.
+TEST_F(Reads, ALookAtTheWorldIsNeitherAChangeNorSaved) {
+    const int sortType = SysPluginActivity::GetScoreActivitySortType(kRisingPower);
+    const Look looks[] = {
+        {"the events' red points",
+         [] { Answer([](auto answer) { return core_api::GamePlayer_GetActivity(answer); }); }},
+        {"a ranking's first page",
+         [=] { Answer([=](auto answer) { return core_api::GamePlayer_ReqRanking(0, sortType, 0, 0, answer); }); }},
+        {"a ranking's next page",
+         [=] { Answer([=](auto answer) { return core_api::GamePlayer_ReqRanking(0, sortType, 0, 20, answer); }); }},
+        {"a guild ranking",
+         [=] { Answer([=](auto answer) { return core_api::GamePlayer_ReqRanking(0, sortType, 1, 0, answer); }); }},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        const Traffic before = Counted();
+        look.send();
+        const Traffic after = Counted();
+        EXPECT_EQ(after.changes, before.changes) << "counted as a change";
+        EXPECT_EQ(after.saves, before.saves) << "saved";
+    }
+    // A change is still counted and saved.
+    const Traffic before = Counted();
+    EXPECT_TRUE(ClaimCheckIn(1));
+    EXPECT_EQ(Counted().changes, before.changes + 1);
+    EXPECT_EQ(Counted().saves, before.saves + 1);
+}
+
+// The red points are asked again as a new day begins, which the world's clock brings: that the ask saves nothing
+// loses nothing of the new day, which the game, killed and started again, plays through once more from the last save.
+TEST_F(Reads, ANewDayThatAReadFollowedIsKeptThroughAKill) {
+    EXPECT_TRUE(ClaimCheckIn(1));
+    Skip(kDay);
+    const Traffic before = Counted();
+    EXPECT_EQ(Answer([](auto answer) { return core_api::GamePlayer_GetActivity(answer); }), kResultSuccess);
+    EXPECT_EQ(Counted().saves, before.saves);
+    RestartAsAfterAKill();
+    EXPECT_FALSE(ClaimCheckIn(1)) << "the day taken before";
+    EXPECT_TRUE(ClaimCheckIn(2)) << "the new day";
+}
+
+}  // namespace
