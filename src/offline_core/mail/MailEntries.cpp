@@ -26,8 +26,12 @@ Mailbox& Mails() {
 }
 
 /// For an answer that has no room for a result code: a refusal goes to the error notice instead.
+std::function<void(Result)> OrRefusal(std::function<void()> answer) {
+    return [answer](Result result) { result == kSuccess ? answer() : ReportRefusal(result); };
+}
+
 bool Attempt(std::function<Result()> work, std::function<void()> answer) {
-    return Request(std::move(work), [answer](Result result) { result == kSuccess ? answer() : ReportRefusal(result); });
+    return Request(std::move(work), OrRefusal(std::move(answer)));
 }
 
 bool Change(OnRespNotifyCallBack_Void callback, std::function<void()> change) {
@@ -122,7 +126,7 @@ core_api::Bool core_api::GamePlayer_GetSubBattleReportMail(int, int, const uint3
 }
 
 core_api::Bool core_api::GamePlayer_GetTotalMail(int box, OnRespNotifyCallBack_2IntArray callback) {
-    return Attempt([] { return kSuccess; }, [=] { CallWithBox(callback, box, Mails().IdsIn(box)); });
+    return Read([] { return kSuccess; }, OrRefusal([=] { CallWithBox(callback, box, Mails().IdsIn(box)); }));
 }
 
 core_api::Bool core_api::GamePlayer_GetOtherBattleReport(int count, const uint32_t* ids,
@@ -131,7 +135,7 @@ core_api::Bool core_api::GamePlayer_GetOtherBattleReport(int count, const uint32
 }
 
 core_api::Bool core_api::GamePlayer_GetMailRequest(int, int, const uint32_t*) {
-    return Request(nullptr, [] { return kSuccess; });
+    return Read(nullptr, [] { return kSuccess; });
 }
 
 core_api::Bool core_api::GamePlayer_IsHasMailID(int id) {

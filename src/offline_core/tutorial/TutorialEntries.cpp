@@ -48,7 +48,7 @@ core_api::Bool core_api::GamePlayer_CheckTutorialFnish(int tutorialID) {
 }
 
 core_api::Bool core_api::GamePlayer_CheckTutorialFlag(OnRespNotifyCallBack_Int2 callback, int flag) {
-    return Request([] { return kSuccess; }, [=](Result result) { Call(callback, result, flag); });
+    return Read([] { return kSuccess; }, [=](Result result) { Call(callback, result, flag); });
 }
 
 core_api::Bool core_api::GamePlayer_StartTutorial(int tutorialID, OnRespNotifyCallBack_Int callback) {

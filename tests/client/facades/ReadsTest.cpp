@@ -1,6 +1,10 @@
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "core_api/Activity.h"
 #include "core_api/Entry.h"
+#include "core_api/Mail.h"
+#include "core_api/Mall.h"
+#include "core_api/Stores.h"
+#include "core_api/Tutorial.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Files.h"
 #include "support/CoreTest.h"
@@ -13,6 +17,7 @@ namespace {
 
 constexpr int kCheckIn = 1;
 constexpr int kRisingPower = 2;
+constexpr int kReports = 1;
 constexpr int kDay = 24 * 3600;
 
 /// The requests that the core counted as ones that may change the world, and the times it saved the world.
@@ -55,8 +60,8 @@ struct Look {
     std::function<void()> send;
 };
 
-// What the events' red points and the rankings ask only reads the world: however often the HUD and the windows ask, no
-// request is counted as a change and nothing is saved for it.
+// What the events' red points, the rankings, the mail's boxes, the stores and the tutorial's flag ask only reads the
+// world: however often the HUD and the windows ask, no request is counted as a change and nothing is saved for it.
 TEST_F(Reads, ALookAtTheWorldIsNeitherAChangeNorSaved) {
     const int sortType = SysPluginActivity::GetScoreActivitySortType(kRisingPower);
     const Look looks[] = {
@@ -68,6 +73,18 @@ TEST_F(Reads, ALookAtTheWorldIsNeitherAChangeNorSaved) {
          [=] { Answer([=](auto answer) { return core_api::GamePlayer_ReqRanking(0, sortType, 0, 20, answer); }); }},
         {"a guild ranking",
          [=] { Answer([=](auto answer) { return core_api::GamePlayer_ReqRanking(0, sortType, 1, 0, answer); }); }},
+        {"a box of mail",
+         [] { Answer([](auto answer) { return core_api::GamePlayer_GetTotalMail(kReports, answer); }); }},
+        {"a fetch of mail",
+         [] {
+             EXPECT_TRUE(core_api::GamePlayer_GetMailRequest(kReports, 0, nullptr));
+             Step(2);
+         }},
+        {"the mall", [] { Answer([](auto answer) { return core_api::GamePlayer_GetMall(answer); }); }},
+        {"the merit lottery's store",
+         [] { Answer([](auto answer) { return core_api::GamePlayer_GetMeritLotteryStore(answer); }); }},
+        {"the tutorial's flag",
+         [] { Answer([](auto answer) { return core_api::GamePlayer_CheckTutorialFlag(answer, 1); }); }},
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);

@@ -61,7 +61,7 @@ std::optional<CardReward> RewardOf(int packId) {
 // Goods
 
 core_api::Bool core_api::GamePlayer_GetMall(OnRespNotifyCallBack_Int answer) {
-    return Request(answer, [] { return kSuccess; });
+    return Read(answer, [] { return kSuccess; });
 }
 
 int core_api::GamePlayer_GetGoodsCount(int sellType) {

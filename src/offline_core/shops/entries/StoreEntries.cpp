@@ -132,7 +132,7 @@ const ScheduleUnit* core_api::GamePlayer_GetAllSchedule(int scheduleID) {
 // The merit lottery
 
 core_api::Bool core_api::GamePlayer_GetMeritLotteryStore(OnRespNotifyCallBack_Int answer) {
-    return Request(answer, [] { return kSuccess; });
+    return Read(answer, [] { return kSuccess; });
 }
 
 int core_api::GamePlayer_GetMeritLotteryStoreCount() {
