@@ -52,7 +52,7 @@ core_api::Bool core_api::GamePlayer_CheckTutorialFlag(OnRespNotifyCallBack_Int2 
 }
 
 core_api::Bool core_api::GamePlayer_StartTutorial(int tutorialID, OnRespNotifyCallBack_Int callback) {
-    return Request(callback, [=] { return tutorialStepTable.Find(tutorialID) ? kSuccess : kInvalid; });
+    return Read(callback, [=] { return tutorialStepTable.Find(tutorialID) ? kSuccess : kInvalid; });
 }
 
 core_api::Bool core_api::GamePlayer_FinishTutorial(int tutorialID, OnRespNotifyCallBack_Int2 callback) {

@@ -18,6 +18,7 @@ namespace {
 constexpr int kCheckIn = 1;
 constexpr int kRisingPower = 2;
 constexpr int kReports = 1;
+constexpr int kFirstTutorial = 1;
 constexpr int kDay = 24 * 3600;
 
 /// The requests that the core counted as ones that may change the world, and the times it saved the world.
@@ -60,8 +61,9 @@ struct Look {
     std::function<void()> send;
 };
 
-// What the events' red points, the rankings, the mail's boxes, the stores and the tutorial's flag ask only reads the
-// world: however often the HUD and the windows ask, no request is counted as a change and nothing is saved for it.
+// What the events' red points, the rankings, the mail's boxes, the stores and the tutorial's start and flag ask only
+// reads the world: however often the HUD and the windows ask, no request is counted as a change and nothing is saved
+// for it.
 TEST_F(Reads, ALookAtTheWorldIsNeitherAChangeNorSaved) {
     const int sortType = SysPluginActivity::GetScoreActivitySortType(kRisingPower);
     const Look looks[] = {
@@ -83,6 +85,9 @@ TEST_F(Reads, ALookAtTheWorldIsNeitherAChangeNorSaved) {
         {"the mall", [] { Answer([](auto answer) { return core_api::GamePlayer_GetMall(answer); }); }},
         {"the merit lottery's store",
          [] { Answer([](auto answer) { return core_api::GamePlayer_GetMeritLotteryStore(answer); }); }},
+        {"the token store", [] { Answer([](auto answer) { return core_api::GamePlayer_GetTokenStore(answer); }); }},
+        {"a tutorial's start",
+         [] { Answer([](auto answer) { return core_api::GamePlayer_StartTutorial(kFirstTutorial, answer); }); }},
         {"the tutorial's flag",
          [] { Answer([](auto answer) { return core_api::GamePlayer_CheckTutorialFlag(answer, 1); }); }},
     };

@@ -69,8 +69,10 @@ const TradeData* core_api::GamePlayer_GetTradeData(int goodsID) {
     return tradeTable.Find(goodsID);
 }
 
+// Noting what the client was given of the token store only reads the world: the note is not saved, and a new start
+// fetches the store again.
 core_api::Bool core_api::GamePlayer_GetTokenStore(OnRespNotifyCallBack_Int answer) {
-    return Request(answer, [] {
+    return Read(answer, [] {
         The<Stores>().MarkFetched();
         return kSuccess;
     });
