@@ -140,12 +140,16 @@ void RankMgr::GetNextRankDetail(int mapID, int sortType, int type, int, int begi
 
 RankMgr::ServerRespRankValue RankMgr::ProcessReqRankingArray(std::span<const int> answer) {
     if (answer.size() < 6) return {};
-    return {answer[0], answer[1], answer[2], answer[3], answer[4], answer[5]};
+    ServerRespRankValue value{answer[0], answer[1], answer[2], answer[3], answer[4], answer[5]};
+    if (answer.size() > 6) value.Result = answer[6];
+    return value;
 }
 
 void RankMgr::Process(Step step, std::span<const int> answer) {
     const ServerRespRankValue value = ProcessReqRankingArray(answer);
+    const bool before = std::exchange(refused_, value.Result != GameResult::BASIC_SUCCESS);
     (this->*step)(value.MapID, value.SortType, value.UserOrGuild, value.TopCount, value.AroundCount, value.NextIndex);
+    refused_ = before;
 }
 
 void RankMgr::OnRespGetReqRankingMe(std::span<const int> answer) {
@@ -233,6 +237,7 @@ void RankMgr::ProcessRespGetReqArrayRankingMeAndAll_(int mapID, int sortType, in
 }
 
 void RankMgr::MyRankCallBack_(int mapID, int sortType, int userOrGuild) {
+    if (refused_) return;
     ClassifyMyRankData entry{.myRankTargetType = userOrGuild, .mapId = mapID, .sortType = sortType};
     const std::string name = GetPlayerOrGuildName(userOrGuild);
     if (!name.empty()) {
@@ -250,6 +255,7 @@ void RankMgr::MyRankCallBack_(int mapID, int sortType, int userOrGuild) {
 }
 
 void RankMgr::AllRankCallBack_(int mapID, int sortType, int userOrGuild, int topCount, int aroundCount) {
+    if (refused_) return;
     ClassifyRankData entry{.rankTargetType = userOrGuild, .mapId = mapID, .sortType = sortType};
     if (topCount < 1) {
         engine::Log::Debug("topCoutn = 0");
@@ -321,6 +327,7 @@ void RankMgr::CleanCacheRankInfo(int mapID, int sortType, int targetType) {
 
 void RankMgr::AddOrUpdateCacheRankInfo(int mapID, int sortType, int userOrGuild, int topCount, int aroundCount,
                                        int nextIndex) {
+    if (refused_) return;
     const double now = RealNow();
     const CacheRankInfo entry{.mapId = mapID,
                               .sortType = sortType,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core_api/enums/GameResult.h"
 #include "core_api/records/ActivityRecords.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"
@@ -84,6 +85,8 @@ public:
         int MapID = 0;
         int SortType = 0;
         int NextIndex = 0;
+        /// An answer of six numbers carries no code and counts as carried out.
+        int Result = GameResult::BASIC_SUCCESS;
     };
 
     static RankMgr& Instance();
@@ -140,6 +143,8 @@ private:
     static void OnRespGetReqRankingAll(std::span<const int> answer);
     static void OnRespGetReqRankingMeAndAll(std::span<const int> answer);
     static void OnRespGetReqArrayRankingMeAndAll(std::span<const int> answer);
+    /// Hands an answer to its step. A refused one keeps the rows, the counts and the own line already held: its zeros
+    /// tell nothing of the ranking.
     void Process(Step step, std::span<const int> answer);
 
     void ProcessRespGetReqRankingMe_(int mapID, int sortType, int userOrGuild, int top, int around, int next);
@@ -163,6 +168,8 @@ private:
     bool isLoadingData_ = false;
     /// A next page has been asked for and its answer not yet come.
     bool waitingNextPage_ = false;
+    /// The answer being handled was refused.
+    bool refused_ = false;
     int beginIndex_ = 0;
     Action<int, int> OnGenerateRankItems;
     Action<int, int> OnGenerateMyRankInfo;

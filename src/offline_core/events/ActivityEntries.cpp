@@ -164,18 +164,19 @@ int core_api::GamePlayer_GetScoreActivitySortType(int id) {
 // A ranking covers the map asked for, or every map for map 0, and all of it is at hand; its rows are lent a page at a
 // time. The answer counts the whole ranking and names the first row of the page after the one asked for, or 0 when that
 // was the last; rows of later pages are not lent before their page is asked for. A page after the first comes without
-// the rows around the player. Asking for a page only reads the world.
+// the rows around the player. Asking for a page only reads the world. The code comes last: a refused answer counts
+// nothing and lends no row beyond those lent already.
 core_api::Bool core_api::GamePlayer_ReqRanking(int map, int sortType, int userOrGuild, int begin,
                                                OnRespNotifyCallBack_IntArray answer) {
-    return Read([] { return kSuccess; },
-                [=](Result result) {
-                    const int total = result == kSuccess ? SizeOf(Top(map, sortType, userOrGuild)) : 0;
-                    const int around =
-                        result == kSuccess && begin <= 0 ? SizeOf(Around(map, sortType, userOrGuild)) : 0;
-                    const int after = std::max(begin, 0) + Activities::kRankingPage;
-                    Answered()[{map, sortType, userOrGuild}] = std::min(total, after);
-                    CallWithList(answer, {total, around, userOrGuild, map, sortType, after < total ? after : 0});
-                });
+    return Read(
+        [] { return kSuccess; },
+        [=](Result result) {
+            const int total = result == kSuccess ? SizeOf(Top(map, sortType, userOrGuild)) : 0;
+            const int around = result == kSuccess && begin <= 0 ? SizeOf(Around(map, sortType, userOrGuild)) : 0;
+            const int after = std::max(begin, 0) + Activities::kRankingPage;
+            if (result == kSuccess) Answered()[{map, sortType, userOrGuild}] = std::min(total, after);
+            CallWithList(answer, {total, around, userOrGuild, map, sortType, after < total ? after : 0, result});
+        });
 }
 
 int core_api::GamePlayer_QueryRanking(int sortType, int userOrGuild, int map) {

@@ -99,7 +99,7 @@ void KeepRankingAnswer(std::span<const int> answer) {
     rankingAnswer.assign(answer.begin(), answer.end());
 }
 
-TEST_F(Events, ARankingAnswerNamesThePageAfterTheOneAskedForAndZeroAfterTheLast) {
+TEST_F(Events, ARankingAnswerNamesThePageAfterTheOneAskedForAndZeroAfterTheLastAndARefusalSaysSo) {
     const int sort = SysPluginActivity::GetScoreActivitySortType(kRisingPower);
     Offline("Deed", kShipsBuilt, 1, 5000);
     const int top = SysPluginActivity::GetTopRankingCount(1, sort, 0);
@@ -108,11 +108,20 @@ TEST_F(Events, ARankingAnswerNamesThePageAfterTheOneAskedForAndZeroAfterTheLast)
         rankingAnswer.clear();
         ASSERT_TRUE(SysPluginActivity::ReqRanking(1, sort, 0, begin, CoreCallback<&KeepRankingAnswer>));
         StepUntil([] { return !rankingAnswer.empty(); });
-        ASSERT_EQ(rankingAnswer.size(), 6u);
+        ASSERT_EQ(rankingAnswer.size(), 7u);
+        EXPECT_EQ(rankingAnswer[6], GameResult::BASIC_SUCCESS);
         EXPECT_EQ(rankingAnswer[0], top);
         EXPECT_EQ(rankingAnswer[5], begin + 16 < top ? begin + 16 : 0) << begin;
         EXPECT_EQ(rankingAnswer[1] != 0, begin == 0) << "only the first page has the rows around the player";
     }
+    // A refused request says so and takes back none of the rows lent.
+    Offline("RefuseNext");
+    rankingAnswer.clear();
+    ASSERT_TRUE(SysPluginActivity::ReqRanking(1, sort, 0, 0, CoreCallback<&KeepRankingAnswer>));
+    StepUntil([] { return !rankingAnswer.empty(); });
+    ASSERT_EQ(rankingAnswer.size(), 7u);
+    EXPECT_NE(rankingAnswer[6], GameResult::BASIC_SUCCESS);
+    EXPECT_TRUE(SysPluginActivity::GetTopRankingByIndex(1, sort, 0, top - 1));
 }
 
 }  // namespace

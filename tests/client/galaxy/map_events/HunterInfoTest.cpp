@@ -105,6 +105,22 @@ TEST_F(HunterInfo, LeavingTheRankPageWhileAPageIsAskedForLetsTheNextScrollAskAga
     EXPECT_TRUE(RankMgr::Instance().NextRankDetailCallback) << "the page asks for the next page again";
 }
 
+// The window asks for the ranking again as it opens and shows the rows it has meanwhile; a refusal of that request
+// leaves them, where it told that no hunter had a rank.
+TEST_F(HunterInfo, ARefusedRankingKeepsTheRowsShown) {
+    driver.Play("tap RankBtn\n expect RankPage/TitleInfo\n back\n back\n absent MainPage/Info/TitleLabel");
+    RankMgr::Instance().CleanCacheRankInfo(0, static_cast<int>(RankSortType::HUNTER), PERSONAL);
+    driver.Play("core DelayNext 1\n core RefuseNext");
+    FlowMgr::instance->ShowHunterInfoScene();
+    driver.Play("tap RankBtn\n expect RankPage/TitleInfo");
+    const Ref<UIHunterInfoRankPage> page = UIHunterInfoMain::Instance->RankPage();
+    const int shown = page->List()->GetDataListDataCount();
+    ASSERT_GT(shown, 0);
+    driver.Wait(2);
+    EXPECT_EQ(page->List()->GetDataListDataCount(), shown);
+    driver.Play("absent \"RankPage > EmptyHint/EmptyHintLabel\"");
+}
+
 TEST_F(HunterInfo, TheMatchOpensTheFormationWithACampOrder) {
     // The formation window offers the hunt only to a camp order.
     driver.Play("tap \"MatchBtn > UniversalButton\"\n absent MainPage/Info\n expect HunterBtn");
