@@ -60,6 +60,15 @@ Driver::UnderFinger Driver::LookUnder(Vec2 point) {
 
 Maybe<std::string> Driver::SecondTouchWrong(const UnderFinger& then, bool samePlace, std::string_view what) {
     const Ref<Node> reached = ui::Events::LastPressed();
+    if (!reached && reached.WasSet()) {
+        // What the touch pressed has gone since, as a row of a list that an answer emptied meanwhile: the touch was
+        // the interface's all the same, and a press on what lay under the finger is held to nothing more.
+        if (then.part.WasSet() && reached == then.part) return {};
+        return fmt::format(
+            "the second touch of {} acted on a part of the interface that has gone since, where {} lay "
+            "under the finger as the first landed",
+            what, then.path.empty() ? std::string("nothing of the interface") : then.path);
+    }
     if (!reached) {
         if (ui::Events::LastPressWasLetGo() || then.path.empty()) return {};
         return fmt::format(

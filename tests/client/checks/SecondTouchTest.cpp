@@ -131,6 +131,27 @@ TEST_F(SecondTouch, AListThatHeldWhatLayThereIsWhatLayThere) {
     driver.Wait(1);
 }
 
+// What the second touch pressed may go before the check looks, as a row of a list that an answer empties: pressed where
+// it lay as the first landed, it was no touch of the world behind; another part pressed that has gone is still another.
+TEST_F(SecondTouch, WhatTheSecondPressedMayGoBeforeTheCheckLooks) {
+    driver.Play("until HeliumPlant\nwait 3");
+    const Vec2 point = PointOf("Right/System");
+    const Driver::UnderFinger then = Driver::LookUnder(point);
+    ASSERT_TRUE(then.part);
+    Driver::UnderFinger other = then;
+    other.part = driver.Expect("Main/Label_UTCTime");
+    InputFeed::FingerDown(0, point);
+    driver.Wait(Time::kVirtualFrame);
+    ASSERT_EQ(ui::Events::LastPressed(), then.part);
+    then.part->DestroyNow();
+    EXPECT_FALSE(Driver::SecondTouchWrong(then, true, "tap-then"));
+    const Maybe<std::string> wrong = Driver::SecondTouchWrong(other, true, "tap-then");
+    ASSERT_TRUE(wrong);
+    EXPECT_THAT(*wrong, HasSubstr("has gone since"));
+    InputFeed::FingerUp(0, point);
+    driver.Wait(1);
+}
+
 /// Makes every frame last, by the game's clock, as long as one on a busy machine, whatever the machine's own load.
 class SlowFrames : public engine::Component {
     static constexpr double kFrameSeconds = 0.045;
