@@ -11,7 +11,9 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/DialogText.h"
 #include "client/ui/foundation/dialogs/TimeoutWindow.h"
+#include "platform/base/Maybe.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Panel.h"
 
 namespace {
 
@@ -21,6 +23,30 @@ constexpr int kMostCloses = 100;
 /// The veil over an awaited answer and the map's search, which are never stacked and leave a hint under them.
 bool IsNeverStacked(const Ref<Node>& node) {
     return node->Name() == "Timeout" || node->Name() == "Pop_Search";
+}
+
+/// The lowest and highest depth of the screen's panels that draw the node: its own, or else the one that it lies in
+/// (a page's title bar).
+Maybe<std::pair<int, int>> DepthsOf(const Ref<Node>& node) {
+    std::vector<Ref<ui::Panel>> panels = node->FindAllInChildren<ui::Panel>();
+    if (panels.empty()) {
+        if (const Ref<ui::Panel> in = node->FindInParents<ui::Panel>()) panels.push_back(in);
+    }
+    Maybe<std::pair<int, int>> depths;
+    for (const Ref<ui::Panel>& panel : panels) {
+        if (!panel->GetRoot()) continue;
+        const int depth = panel->Depth();
+        depths = depths ? std::pair(std::min(depths->first, depth), std::max(depths->second, depth))
+                        : std::pair(depth, depth);
+    }
+    return depths;
+}
+
+/// Whether the entry shows and is drawn wholly over the node.
+bool IsDrawnOver(const Ref<Node>& entry, const Ref<Node>& node) {
+    if (!entry || !entry->IsActiveInHierarchy()) return false;
+    const Maybe<std::pair<int, int>> over = DepthsOf(entry), under = DepthsOf(node);
+    return over && under && over->first > under->second;
 }
 
 bool IsWaitingForServer() {
@@ -84,12 +110,19 @@ int UIManager::AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUn
         TakeAt(index);
     else
         ClosePassing(uiGamoObj);
-    int at = CallbackCount();
-    while (at > 0 && IsShownPassing(m_UIObjList[at - 1])) --at;
-    m_UIObjList.insert(m_UIObjList.begin() + at, uiGamoObj);
-    m_CloseCallbackList.insert(m_CloseCallbackList.begin() + at, std::move(CloseCallback));
+    Stack(uiGamoObj, std::move(CloseCallback));
     CheckTouchEnable();
     return CallbackCount();
+}
+
+void UIManager::Stack(Ref<Node> node, Action<> close) {
+    // It goes under what is drawn over it, as a notice that an answer brought while it was away: the back key closes
+    // first what the player reads on top. The flow's depths raise a page only once it has loaded, and then it comes
+    // up on the stack too (Raised).
+    int at = CallbackCount();
+    while (at > 0 && (IsShownPassing(m_UIObjList[at - 1]) || IsDrawnOver(m_UIObjList[at - 1], node))) --at;
+    m_UIObjList.insert(m_UIObjList.begin() + at, std::move(node));
+    m_CloseCallbackList.insert(m_CloseCallbackList.begin() + at, std::move(close));
 }
 
 int UIManager::AddScene(Ref<Node> root, Action<> leave, bool includeUnActive) {
@@ -204,20 +237,27 @@ bool UIManager::IsShownPassing(const Ref<Node>& node) const {
 }
 
 void UIManager::Raised(const Ref<Node>& node) {
-    if (node && !IsNeverStacked(node)) ClosePassing(node);
+    if (!node || IsNeverStacked(node)) return;
+    ClosePassing(node);
+    // Drawn over all now, its stacked windows come over the others on the stack, in their order.
+    for (auto& [entry, close] : TakeWithin(node)) Stack(entry, std::move(close));
+}
+
+std::vector<std::pair<Ref<Node>, Action<>>> UIManager::TakeWithin(const Ref<Node>& node) {
+    std::vector<std::pair<Ref<Node>, Action<>>> taken;
+    for (int index = 0; index < CallbackCount();) {
+        const Ref<Node> entry = m_UIObjList[index];
+        if (entry && entry->IsWithin(node))
+            taken.emplace_back(entry, TakeAt(index));
+        else
+            ++index;
+    }
+    return taken;
 }
 
 void UIManager::RaiseStacked(const Ref<Node>& node) {
     if (!node) return;
-    std::vector<std::pair<Ref<Node>, Action<>>> raised;
-    for (int index = 0; index < CallbackCount();) {
-        const Ref<Node> entry = m_UIObjList[index];
-        if (entry && entry->IsWithin(node))
-            raised.emplace_back(entry, TakeAt(index));
-        else
-            ++index;
-    }
-    for (auto& [entry, close] : raised) AddUI(entry, std::move(close), true);
+    for (auto& [entry, close] : TakeWithin(node)) AddUI(entry, std::move(close), true);
 }
 
 void UIManager::ClosePassing(const Ref<Node>& coming) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "client/core_bridge/TextId.h"
@@ -29,8 +30,8 @@ public:
     /// which stays through a sign-in again.
     void Release();
 
-    /// Puts a node on top, or moves it there with the new callback; a node already stacked stays under a passing one
-    /// that shows over it (AddPassing). Gives the number of entries, or a Refusal.
+    /// Puts a node on top, or moves it there with the new callback; it stays under a passing node that shows over it
+    /// (AddPassing), and under an entry that is drawn wholly over it. Gives the number of entries, or a Refusal.
     int AddUI(Ref<Node> uiGamoObj, Action<> CloseCallback, bool includeUnActive = false);
     /// Stacks the root of a scene whose back key leaves it, as AddUI does.
     int AddScene(Ref<Node> root, Action<> leave, bool includeUnActive = false);
@@ -61,7 +62,7 @@ public:
     /// longer what the player sees.
     void AddPassing(Ref<Node> node);
     /// Told when a node is drawn over all the others: a passing node that shows under it goes, whether or not the
-    /// node is stacked, as a window that opens over it does.
+    /// node is stacked, as a window that opens over it does, and the windows stacked within it come on top.
     void Raised(const Ref<Node>& node);
     /// Puts the stacked windows within a node that comes up again over the others on top of the stack, in their order,
     /// so that the back key reaches first what is drawn on top.
@@ -79,6 +80,10 @@ private:
     static void OnSceneUnLoaded() { Instance().CheckTouchEnable(); }
     static void ShowExitGameWindow();
 
+    /// Puts it on top, but under the shown passing nodes and the entries drawn over it.
+    void Stack(Ref<Node> node, Action<> close);
+    /// Takes the entries within the node out of both lists, in their order, with their callbacks.
+    std::vector<std::pair<Ref<Node>, Action<>>> TakeWithin(const Ref<Node>& node);
     /// Takes it out of both lists, and gives its callback.
     Action<> TakeAt(int index);
     int IndexOf(Ref<Node> node) const;
