@@ -49,8 +49,17 @@ void UIHeroInfoHeroTouch::DetectSelectHeroByID(int heroID) {
     if (!(m_SelectHeroData = HeroInfoMgr::Instance().GetHeroInfoHeroDataByID(heroID))) return;
     m_Index = ChooseVoiceLine();
     if (!m_IsPlaySound) return;
-    HeroInfoMgr::Instance().PlayCurrentHeroSound(m_Index, {this, &UIHeroInfoHeroTouch::OnPlayHeroSoundComplete});
+    PlayVoiceLine();
     m_PreIndex = m_Index;
+}
+
+void UIHeroInfoHeroTouch::PlayVoiceLine() {
+    // A line that the next one cuts short ends as that one begins: only the end of the last line shows the tap area.
+    const int line = ++m_LinesPlayed;
+    const auto ended = [this, line] {
+        if (line == m_LinesPlayed) OnPlayHeroSoundComplete();
+    };
+    HeroInfoMgr::Instance().PlayCurrentHeroSound(m_Index, Action<>{this, ended});
 }
 
 void UIHeroInfoHeroTouch::OnClickHintAreaBtn() {
@@ -59,7 +68,7 @@ void UIHeroInfoHeroTouch::OnClickHintAreaBtn() {
     // No second tap while the line plays.
     ShowIfPresent(m_HintAreaBtnObj, false);
     m_Index = ChooseVoiceLine();
-    HeroInfoMgr::Instance().PlayCurrentHeroSound(m_Index, {this, &UIHeroInfoHeroTouch::OnPlayHeroSoundComplete});
+    PlayVoiceLine();
     m_PreIndex = m_Index;
     if (OnPlayHeroModelAnimCallback) OnPlayHeroModelAnimCallback();
 }

@@ -34,6 +34,8 @@ private:
     void OnDisabled() override;
     /// A line from 1 to 3 that is not the one played before.
     int ChooseVoiceLine() const;
+    /// Plays line `m_Index` of the captain selected.
+    void PlayVoiceLine();
 
     Ref<Node> m_HintLabelItemPrefabObj;
     Ref<Node> m_PosCtrlTrans, m_HintAreaBtnObj;
@@ -44,4 +46,6 @@ private:
     bool m_IsPlaySound = true;
     std::vector<Ref<Node>> m_HintObjArr;
     bool m_IsZoomListening = false;
+    /// The lines begun so far, the last of them the one that speaks.
+    int m_LinesPlayed = 0;
 };
