@@ -59,6 +59,17 @@ uint8_t Rank(int rank) {
     return static_cast<uint8_t>(std::clamp(rank, 0, 255));
 }
 
+UserMapInfo HuntCell(int mapId, int x, int y) {
+    return UserMapInfo{static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y)};
+}
+
+/// The galaxy map shows that hunting ground, under the hunt's own HUD.
+bool OnHuntingGround(int mapId) {
+    const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
+    return galaxy && galaxy->IsInit() && galaxy->currViewPos && galaxy->currViewPos->map_id == mapId &&
+           FlowMgr::instance && FlowMgr::instance->IsLoadingOrLoaded(Scene::HunterUI);
+}
+
 }  // namespace
 
 Shared<HunterManager> HunterManager::Instance() {
@@ -77,6 +88,9 @@ void HunterManager::OnRespHunterNotify(int mapId, int x, int y) {
     const Shared<HunterManager> manager = Instance();
     if (mapId != 0 && mapId != manager->m_HunterSysMapID) {
         manager->m_HuntsOnUnseen = false;
+        // A fleet that jumps across the hunting ground that the player watches takes the view with it, and leaves what
+        // the player has open over the ground as it was, as a position being typed.
+        if (OnHuntingGround(mapId)) return GalaxyMain::instance->ChangeView(HuntCell(mapId, x, y), false);
         return manager->EnterHunterGalaxy(mapId, x, y);
     }
     // A fleet that hunted on after the player left ends the match away from the board that tells its points and gems,
@@ -149,8 +163,7 @@ void HunterManager::EnterHunterGalaxy(int mapId, int x, int y) {
     if (GameTouch::GalaxyTouch::instance) GameTouch::GalaxyTouch::instance->DestroyDragableObj();
     // On the galaxy map already, only the view goes to the hunting ground: the scene is not loaded twice.
     if (GalaxyMain::instance) {
-        GalaxyMain::instance->ChangeView(
-            UserMapInfo{static_cast<int16_t>(mapId), static_cast<int16_t>(x), static_cast<int16_t>(y)}, false);
+        GalaxyMain::instance->ChangeView(HuntCell(mapId, x, y), false);
     } else if (MainUIMgr::instance) {
         MainUIMgr::instance->EnterGalaxy(mapId, x, y, false);
     }
