@@ -27,12 +27,14 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/GalaxyTouch.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ObjectType.h"
 #include "platform/base/Checked.h"
 #include "platform/base/Log.h"
+#include "platform/base/Task.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/HitBox.h"
 #include "platform/ui/Widget.h"
@@ -70,6 +72,16 @@ bool OnHuntingGround(int mapId) {
            FlowMgr::instance && FlowMgr::instance->IsLoadingOrLoaded(Scene::HunterUI);
 }
 
+/// A match that begins while a tutorial holds the screen takes the player to the hunting ground once the tutorial lets
+/// go: entering closes every window, and the tutorial's own among them, which left it pointing at nothing.
+Task EnterOnceTheTutorialLetsGo(int mapId, int x, int y) {
+    constexpr double kLookAgain = 0.25;
+    while (LinkSystem::Hooks().backKeyResting()) co_await Wait::RealSeconds(kLookAgain);
+    // A match that has ended meanwhile has no ground to enter, and one entered meanwhile is not entered again.
+    if (SysPluginHunter::GetPlayerHunterMapId() != mapId || OnHuntingGround(mapId)) co_return;
+    HunterManager::Instance()->EnterHunterGalaxy(mapId, x, y);
+}
+
 }  // namespace
 
 Shared<HunterManager> HunterManager::Instance() {
@@ -91,6 +103,10 @@ void HunterManager::OnRespHunterNotify(int mapId, int x, int y) {
         // A fleet that jumps across the hunting ground that the player watches takes the view with it, and leaves what
         // the player has open over the ground as it was, as a position being typed.
         if (OnHuntingGround(mapId)) return GalaxyMain::instance->ChangeView(HuntCell(mapId, x, y), false);
+        if (LinkSystem::Hooks().backKeyResting()) {
+            LinkSystem::LinkSystemCoroutine(EnterOnceTheTutorialLetsGo(mapId, x, y));
+            return;
+        }
         return manager->EnterHunterGalaxy(mapId, x, y);
     }
     // A fleet that hunted on after the player left ends the match away from the board that tells its points and gems,
