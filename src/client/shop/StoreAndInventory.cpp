@@ -456,8 +456,9 @@ void StoreAndInventoryContent::ShowWaiting(bool waiting) {
     }
 }
 
+// Grey as the finger came down, while a use waited, a row's button takes no tap, though the answer lit it meanwhile.
 void StoreAndInventoryContent::OnClickUse() {
-    if (shownWaiting_) return;
+    if (shownWaiting_ || use_Btn->PressedGrey()) return;
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
     if (!currItemData || !bag || ItemCountCtrl::Instance().CheckItemCannotUse(currItemData->m_ResourceType)) return;
@@ -465,7 +466,7 @@ void StoreAndInventoryContent::OnClickUse() {
 }
 
 void StoreAndInventoryContent::OnClickUseStack() {
-    if (shownWaiting_) return;
+    if (shownWaiting_ || useStack_Btn->PressedGrey()) return;
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
     if (!currItemData || !bag || ItemCountCtrl::Instance().CheckItemCannotUse(currItemData->m_ResourceType)) return;

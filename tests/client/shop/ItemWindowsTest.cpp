@@ -7,6 +7,8 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
@@ -22,6 +24,16 @@ constexpr int kNameCard = 61;
 constexpr int kChangeName = 35, kDescription = 39, kRename = 257, kBuy = 900936;
 
 using ItemWindows = WindowTest;
+
+constexpr int kHelium = 1101;
+
+/// The bag, opened with five of the smallest helium item in it.
+Ref<StoreAndInventory> BagWithHelium(Driver& driver) {
+    driver.Core("SetAmount", {std::to_string(kHelium), "5"});
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoUIPage, 5);
+    driver.Play("until \"Panel_Main > Top03\"\n until \"1,000 Helium-3\"\n wait 1");
+    return StoreAndInventory::instance;
+}
 
 int Held(int id) {
     return SysPluginResource::Instance()->GetResourceValue(id);
@@ -109,11 +121,7 @@ TEST_F(ItemWindows, TheBagOpenedByAGoToListsTheItemsAndTheBackKeyClosesIt) {
 
 // A row's look is set once a frame from the bag's wait, so in the frame in which the answer came it still shows grey.
 TEST_F(ItemWindows, ABagRowThatStillShowsGreyOnceTheAnswerIsInTakesNoTap) {
-    constexpr int kHelium = 1101;
-    driver.Core("SetAmount", {std::to_string(kHelium), "5"});
-    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoUIPage, 5);
-    driver.Play("until \"Panel_Main > Top03\"\n until \"1,000 Helium-3\"\n wait 1");
-    const Ref<StoreAndInventory> bag = StoreAndInventory::instance;
+    const Ref<StoreAndInventory> bag = BagWithHelium(driver);
     ASSERT_TRUE(bag);
     ASSERT_FALSE(bag->IsWaitingForAnswer());
     const Ref<StoreAndInventoryContent> row =
@@ -126,6 +134,29 @@ TEST_F(ItemWindows, ABagRowThatStillShowsGreyOnceTheAnswerIsInTakesNoTap) {
     driver.Wait(1);
     EXPECT_EQ(Held(kHelium), 5);
     EXPECT_FALSE(FlowMgr::instance->IsLoadingOrLoaded(Scene::ItemSelectCount)) << "no count to use asked for";
+}
+
+// A touch on a row's Use or Use Several that lands while a use waits takes nothing when the answer lights them under
+// the finger before it lifts.
+TEST_F(ItemWindows, ABagRowPressedGreyTakesNothingThoughTheAnswerLightsItUnderTheFinger) {
+    const Ref<StoreAndInventory> bag = BagWithHelium(driver);
+    ASSERT_TRUE(bag);
+    for (const char* path : {"UseButton/SingleLineButton", "UseStackButton/SingleLineButton"}) {
+        const Ref<StoreAndInventoryContent> row =
+            driver.Expect("1,000 Helium-3")->FindInParents<StoreAndInventoryContent>();
+        ASSERT_TRUE(row);
+        const int held = Held(kHelium);
+        driver.Core("DelayNext", {"1"});
+        row->OnClickUse();
+        ASSERT_TRUE(bag->IsWaitingForAnswer());
+        driver.Frames(2);
+        const Ref<SingleLineButton> button = row->Child<SingleLineButton>(path);
+        ASSERT_EQ(button->GetStatus(), ButtonEnum::GRAY) << path;
+        PressUntil(driver, button->GetNode(), "the answer to light it",
+                   [&] { return button->GetStatus() == ButtonEnum::GREEN; });
+        EXPECT_EQ(Held(kHelium), held - 1) << path;
+        EXPECT_FALSE(FlowMgr::instance->IsLoadingOrLoaded(Scene::ItemSelectCount)) << path;
+    }
 }
 
 }  // namespace
