@@ -5,15 +5,19 @@
 
 #include "MailWindowTest.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/window/SendMailCtrl.h"
 #include "client/mail/window/UIMailListItem.h"
 #include "client/mail/window/UIMailMainMgr2.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "core_api/enums/RedpointType.h"
 #include "driver/Driver.h"
 #include "platform/base/Log.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/controls/TextInput.h"
 #include "support/OfflineCore.h"
@@ -54,6 +58,17 @@ protected:
         for (const Ref<ui::Label>& label : window->Child("Main/TabTop")->FindAllInChildren<ui::Label>(true))
             if (label->GetNode()->Name() == "hint") hints.push_back(label);
         return tab < hints.size() ? hints[tab] : nullptr;
+    }
+
+    /// The page of a reply to a neighbour's letter, its message written.
+    Ref<SendMailCtrl> WrittenReply() {
+        CallOffline("NeighbourLetter", {"0", "The pirates of the outer rim", "Hello"});
+        const Ref<UIMailMainMgr2> window = Open(0);
+        window->OnBtnReplyClick();
+        const Ref<SendMailCtrl> page = window->Child<SendMailCtrl>("send");
+        page->Child<ui::TextInput>("Message")->SetValue("Seen them too.");
+        page->ChangeMessage();
+        return page;
     }
 
     void Letters(int count) {
@@ -136,17 +151,31 @@ TEST_F(MailWindow, AReplyIsPrefixedOnceAndItsTitleStopsAtThirtyCharacters) {
 // Send's look is set once a frame from the mail on its way, so in the frame in which the answer came it still shows
 // grey.
 TEST_F(MailWindow, ASendThatStillShowsGreyOnceTheAnswerIsInSendsNothing) {
-    CallOffline("NeighbourLetter", {"0", "The pirates of the outer rim", "Hello"});
-    const Ref<UIMailMainMgr2> window = Open(0);
-    window->OnBtnReplyClick();
-    const Ref<SendMailCtrl> page = window->Child<SendMailCtrl>("send");
-    page->Child<ui::TextInput>("Message")->SetValue("Seen them too.");
-    page->ChangeMessage();
+    const Ref<SendMailCtrl> page = WrittenReply();
     ASSERT_FALSE(MailManager::SendUnderWay());
     const std::int64_t asked = Driver::ChangesAsked();
     page->ShowSending(true);
     page->OnClickSendBtn_();
     driver.Wait(1);
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no mail sent";
+}
+
+// A touch on Send that lands while a mail is on its way sends nothing when the answer lights Send under the finger
+// before it lifts.
+TEST_F(MailWindow, ASendPressedGreySendsNothingThoughTheAnswerLightsItUnderTheFinger) {
+    const Ref<SendMailCtrl> page = WrittenReply();
+    driver.Wait(0.5);
+    ASSERT_TRUE(SysPlugin::instance->Net->Sys_StartWaitCmd());
+    const engine::Tween answered = engine::Tween::After(.3f, Action<>::Ownerless([] {
+                                                            if (SysPlugin::instance)
+                                                                SysPlugin::instance->Net->StopWaitCmd();
+                                                        }));
+    driver.Frames(2);
+    const Ref<UniversalButton> send = page->Child("btn_send")->FindAllInChildren<UniversalButton>(true).at(0);
+    ASSERT_EQ(send->GetStatus(), ButtonEnum::GRAY);
+    const std::int64_t asked = Driver::ChangesAsked();
+    PressUntil(driver, send->GetNode(), "the answer to light Send",
+               [&] { return send->GetStatus() == ButtonEnum::GREEN; });
     EXPECT_EQ(Driver::ChangesAsked(), asked) << "no mail sent";
 }
 

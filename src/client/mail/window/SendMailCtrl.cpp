@@ -143,8 +143,9 @@ void SendMailCtrl::ShowSending(bool sending) {
 }
 
 void SendMailCtrl::OnClickSendBtn_() {
-    // A second tap while the mail is on its way sends nothing; the answer, a refusal or a lost connection ends it.
-    if (MailManager::SendUnderWay() || m_ShownSending) return;
+    // A second tap while the mail is on its way sends nothing; the answer, a refusal or a lost connection ends it. Nor
+    // does a touch that came down on Send grey, though the answer lit it under the finger.
+    if (MailManager::SendUnderWay() || m_ShownSending || m_BtnSend->PressedGrey()) return;
     const std::string title = m_InputTitle->Value();
     const std::string message = m_InputMessage->Value();
     if (isGuildMode_) {
