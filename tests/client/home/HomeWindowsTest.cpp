@@ -3,6 +3,8 @@
 
 #include "client/content/loading/ResourcesLoader.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -25,6 +27,7 @@
 #include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "core_api/enums/BuildType.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
@@ -32,6 +35,7 @@
 #include "core_api/records/HomeRecords.h"
 #include "driver/Driver.h"
 #include "platform/render/model/ModelView.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
@@ -319,6 +323,26 @@ TEST_F(HomeWindows, AQueuesHelpThatStillShowsGreyOnceTheAnswerIsInAsksNothing) {
     row->Child<ui::Widget>("Btn")->SetGrey(true);
     row->OnBtnClick();
     driver.Wait(1);
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no ask for help";
+    EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
+}
+
+// A touch on a queue's Help that lands while an ask waits asks nothing when the answer lights Help under the finger
+// before it lifts.
+TEST_F(HomeWindows, AQueuesHelpPressedGreyAsksNothingThoughTheAnswerLightsItUnderTheFinger) {
+    Order(kCommandCentre);
+    ASSERT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
+    driver.Play("tap BtnQueue\n expect Build1/Btn\n wait 0.5");
+    const Ref<ui::Widget> help = driver.Expect("Build1/Btn")->GetComponent<ui::Widget>();
+    ASSERT_TRUE(SysPlugin::instance->Net->Sys_StartWaitCmd());
+    const engine::Tween answered = engine::Tween::After(.3f, Action<>::Ownerless([] {
+                                                            if (SysPlugin::instance)
+                                                                SysPlugin::instance->Net->StopWaitCmd();
+                                                        }));
+    driver.Frames(2);
+    ASSERT_TRUE(help->IsGrey());
+    const std::int64_t asked = Driver::ChangesAsked();
+    PressUntil(driver, help->GetNode(), "the answer to light Help", [&] { return !help->IsGrey(); });
     EXPECT_EQ(Driver::ChangesAsked(), asked) << "no ask for help";
     EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 1), Status::NeedHelp);
 }

@@ -131,6 +131,7 @@ void UI_QueueList_RowData::SetBtnType(BtnType i_btnType) {
     m_SpriteBtnBg->SetSprite(look.background);
     m_SpriteBtnIcon->SetSprite(look.icon);
     m_Btn->SetGrey(i_btnType == BtnType::Help && UI_QueueListManager::SingleQueueData::HelpAwaited());
+    m_BtnPress.NoteLook(m_Btn->IsGrey());
 }
 
 std::string UI_QueueList_RowData::GetQueueName() const {
@@ -155,8 +156,10 @@ std::string UI_QueueList_RowData::GetTimeHintString() const {
 
 void UI_QueueList_RowData::OnBtnClick() {
     // A Help that shows grey takes no tap: the list sets its look once a frame, so in the frame in which the answer
-    // came it still shows grey while the wait has ended.
-    if (m_Btn && m_Btn->IsGrey()) return UI_QueueListManager::DoClickSound(Status::Disable);
+    // came it still shows grey while the wait has ended. Nor does a touch that came down on it grey, though the answer
+    // lit it under the finger.
+    const bool grey = m_Btn && m_Btn->IsGrey();
+    if (grey || m_BtnPress.Now(grey)) return UI_QueueListManager::DoClickSound(Status::Disable);
     // The guard keeps a hasty second tap from acting twice; a locked row only says what opens it, at every tap.
     const bool locked = Model().GetQueueStatus(CategoryToStatus(), order) == Status::Locked;
     if (std::exchange(m_ClickBlocked, true) && !locked) return;

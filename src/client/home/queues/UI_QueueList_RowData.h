@@ -6,6 +6,7 @@
 #include "client/core_bridge/TextId.h"
 #include "client/home/queues/IUI_QueueList_Item.h"
 #include "client/home/queues/UI_QueueListManager.h"
+#include "client/ui/widgets/buttons/GreyPress.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -60,6 +61,7 @@ private:
     Ref<ui::Sprite> m_SpriteBtnBg;
     /// Grey while an ask for help waits for its answer.
     Ref<ui::Widget> m_Btn;
+    GreyPress m_BtnPress;
     Ref<Node> m_ObjProgressBar;
     Ref<ui::Sprite> m_SpriteProgressBar;
     Ref<Node> m_TimeBtn;
