@@ -537,10 +537,11 @@ void PopSpeedupContent::OnClickUseItem() {
 }
 
 // A touch that lands on Use while it shows grey neither uses when the answer lights it under the finger, nor keeps
-// using while it is held.
+// using while it is held. Each hold gathers its own time, so that short taps never add up to a repeat.
 void PopSpeedupContent::_Press_SingleUse(Ref<Node>, bool pressed) {
     if (pressed) m_PressedGrey = m_ShownWaiting;
     bAllowedToPress = pressed && !m_PressedGrey;
+    timer_f = 0;
 }
 
 void PopSpeedupContent::_PressUpdate() {

@@ -1,4 +1,6 @@
 #include <climits>
+#include <functional>
+#include <utility>
 
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -82,6 +84,27 @@ protected:
     }
 
     static int Held(int id) { return SysPluginResource::Instance()->GetResourceValue(id); }
+
+    /// How many of nine helium items the touches on a row's Use use, on the helium page.
+    int UsedBy(const std::function<void(Vec2)>& touch) {
+        driver.Core("SetAmount", {"1101", "9"});
+        OpenResource(ResourceType::HE3, 100000);
+        const Ref<Node> use = driver.Expect("1,000 Helium-3")
+                                  ->FindInParents<PopSpeedupContent>()
+                                  ->Find("Content/Btn_Use/UniversalButton");
+        touch(AimAt(use).point);
+        driver.Wait(1.5);
+        const int used = 9 - Held(1101);
+        driver.Back();
+        driver.Wait(1);
+        return used;
+    }
+
+    void Hold(Vec2 point, double seconds) {
+        engine::InputFeed::FingerDown(0, point);
+        driver.Wait(seconds);
+        engine::InputFeed::FingerUp(0, point);
+    }
 };
 
 TEST_F(SpeedUp, SeveralResourcesShortShowTheChosenOnesNeedUnderTheTabsAndOneAloneAtTheTop) {
@@ -243,6 +266,17 @@ TEST_F(SpeedUp, AUsePressedWhileGreyUsesNothingAsTheAnswerLightsIt) {
     driver.Frames(2);
     engine::InputFeed::FingerUp(0, point);
     driver.WaitFor("the use", [] { return Held(1101) == 3; });
+}
+
+// A hold gathers its own time, so short taps on Use use one item each and never add up to a repeat.
+TEST_F(SpeedUp, ShortTapsOnUseUseOneItemEach) {
+    EXPECT_EQ(UsedBy([this](Vec2 point) {
+                  for (int tap = 0; tap < 6; ++tap) {
+                      Hold(point, 0.15);
+                      driver.Wait(0.6);
+                  }
+              }),
+              6);
 }
 
 TEST_F(SpeedUp, ATypedCountIsCutToWhatIsHeld) {
