@@ -687,8 +687,12 @@ bool PopSpeedupContent::PriceInView(const Ref<UniversalButton>& button) {
     return !button || ShowsWholeElseReveal(button->GetNode());
 }
 
+// Grey as the finger came down, while a use or a purchase waited, Buy and Use buys nothing, though the answer lit it
+// meanwhile.
 void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
-    if (!currData || !currData->storeData || Waits() || m_ShownWaiting || !PriceInView(btnUseGemCtrl_)) return;
+    if (!currData || !currData->storeData || Waits() || m_ShownWaiting || btnUseGemCtrl_->PressedGrey() ||
+        !PriceInView(btnUseGemCtrl_))
+        return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;
@@ -711,7 +715,9 @@ void PopSpeedupContent::OnClickBuyAndUseItemByCredit() {
 }
 
 void PopSpeedupContent::OnClickBuyAndUseItemByStar() {
-    if (!currData || !currData->storeData || Waits() || m_ShownWaiting || !PriceInView(btnUseStarCtrl_)) return;
+    if (!currData || !currData->storeData || Waits() || m_ShownWaiting ||
+        (btnUseStarCtrl_ && btnUseStarCtrl_->PressedGrey()) || !PriceInView(btnUseStarCtrl_))
+        return;
     const Maybe<TableStoreTypeData> store = SysPluginShop::GetStoreTypeData(currData->storeData->m_SellGroup);
     if (!store || ItemCountCtrl::Instance().CheckItemCannotUse(currData->itemData.m_ResourceType)) return;
     const TableStoreData offer = *currData->storeData;

@@ -15,6 +15,7 @@
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/tabs/HorizontalTab.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "core_api/enums/SequenceType.h"
@@ -266,6 +267,24 @@ TEST_F(SpeedUp, AUsePressedWhileGreyUsesNothingAsTheAnswerLightsIt) {
     driver.Frames(2);
     engine::InputFeed::FingerUp(0, point);
     driver.WaitFor("the use", [] { return Held(1101) == 3; });
+}
+
+// A touch on a store row's Buy and Use that lands while a use waits asks for no purchase when the answer lights it
+// under the finger before it lifts.
+TEST_F(SpeedUp, ABuyPressedWhileGreyBuysNothingAsTheAnswerLightsIt) {
+    driver.Core("SetAmount", {"1101", "5"});
+    const Ref<PopSpeedup> popUp = OpenResource(ResourceType::HE3, 100000);
+    const Ref<PopSpeedupContent> use = driver.Expect("1,000 Helium-3")->FindInParents<PopSpeedupContent>();
+    const Ref<UniversalButton> buy = driver.Expect("50.0K Helium-3")
+                                         ->FindInParents<PopSpeedupContent>()
+                                         ->Child<UniversalButton>("Content/Btn_UseGem/UniversalButton");
+    driver.Core("DelayNext", {"4"});
+    use->OnClickUseItem();
+    driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+    ASSERT_EQ(buy->GetStatus(), ButtonEnum::GRAY);
+    PressUntil(driver, buy->GetNode(), "the answer to light Buy and Use",
+               [&] { return !popUp->IsWaiting() && buy->GetStatus() == ButtonEnum::GREEN; });
+    driver.Play("absent CreditConfirmWindow");
 }
 
 // A hold gathers its own time, so short taps on Use use one item each and never add up to a repeat.
