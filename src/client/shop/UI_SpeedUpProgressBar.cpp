@@ -194,6 +194,8 @@ void UI_SpeedUpProgressBar::ShowFunctionWaiting(bool waiting) {
 }
 
 void UI_SpeedUpProgressBar::OnFunctionClick() {
-    if (m_FunctionShownWaiting) return;
+    // Grey as the finger came down, while the function waited, the button does nothing, though the answer lit it and
+    // made it another meanwhile.
+    if (m_FunctionShownWaiting || m_FunctionBtn->PressedGrey()) return;
     if (OnFunction) OnFunction();
 }

@@ -19,6 +19,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
@@ -263,6 +264,20 @@ TEST_F(TechWindow, TheBarsHelpShowsGreyWhileItsAskWaitsAndAsksOnce) {
     EXPECT_EQ(help()->GetButtonStatus(), ButtonEnum::GRAY);
     driver.Play("tap-if \"Ask for Help\"\n wait 4");
     driver.Play("absent \"That is not possible right now.\"\n expect \"Speed Up\"");
+}
+
+// A touch on the bar's Help that lands while its ask waits does nothing when the answer lights the bar's button under
+// the finger before it lifts: the button that offers the speed-up then opens nothing.
+TEST_F(TechWindow, TheBarsHelpPressedGreyDoesNothingThoughTheAnswerLightsIt) {
+    ASSERT_TRUE(TechnologyManager::TechResearch(first.m_ID));
+    driver.Play("absent Tech_Tree_Page");
+    FlowMgr::instance->QuestGotoFunc(FlowMgr::GotoTechUI, 0);
+    driver.Play("until \"Ask for Help\"\n wait 0.5\n core DelayNext 1\n tap \"Ask for Help\"\n wait 0.3");
+    const Ref<SingleLineButton> help = driver.Expect("Ask for Help")->FindInParents<SingleLineButton>();
+    ASSERT_EQ(help->GetButtonStatus(), ButtonEnum::GRAY);
+    PressUntil(driver, help->GetNode(), "the answer to light the button",
+               [&] { return help->GetButtonStatus() != ButtonEnum::GRAY; });
+    driver.Play("expect \"Speed Up\"\n absent UseSpeedUP");
 }
 
 // A window waiting on a busy queue opens itself again when the queue frees, and a question over it stays on top.
