@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,11 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/home/services/CommerceMgr.h"
+#include "client/home/services/UICommerceItem.h"
 #include "client/home/services/UICommerceMain.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "driver/Driver.h"
@@ -68,6 +72,32 @@ TEST_F(Merchant, OnlyTheLastPurchaseActionRunsAndTheOfferStaysSoldAfterARebuild)
 
     Mgr().RefreshItemDataDic();
     EXPECT_FALSE(Mgr().mDataDic().at(Section::RESOURCE).at(0).mAvaliable());
+}
+
+// A touch on an offer's Buy that lands while its purchase waits buys nothing when a refusal lights Buy under the finger
+// before it lifts.
+TEST_F(Merchant, ABuyPressedGreyBuysNothingThoughARefusalLightsItUnderTheFinger) {
+    for (const char* resource : {"1", "2", "3", "4"}) driver.Core("SetAmount", {resource, "100000000"});
+    FlowMgr::instance->ShowCommerceScene();
+    driver.Play("until Panel_Main\n wait 1");
+    Ref<UICommerceItem> offer;
+    for (const Ref<UICommerceItem>& item : Mgr().mUIMain->GetNode()->FindAllInChildren<UICommerceItem>(false)) {
+        if (!offer && item->Data() && item->Data()->mStoreType != ResourceType::CREDIT && item->Data()->mAvaliable() &&
+            AimAt(item->Button()->GetNode()).obstacle.empty())
+            offer = item;
+    }
+    ASSERT_TRUE(offer);
+    const Ref<UniversalButton> buy = offer->Button();
+    driver.Core("DelayNext", {"1"});
+    driver.Core("RefuseNext");
+    offer->BuyItem();
+    driver.Wait(0.2);
+    ASSERT_EQ(buy->GetStatus(), ButtonEnum::GRAY);
+    const std::int64_t asked = Driver::ChangesAsked();
+    PressUntil(driver, buy->GetNode(), "the refusal to light Buy",
+               [&] { return buy->GetStatus() == ButtonEnum::GREEN; });
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no second purchase";
+    EXPECT_TRUE(offer->Data()->mAvaliable());
 }
 
 TEST_F(Merchant, HisDepartureClosesTheOpenWindowWithANotice) {

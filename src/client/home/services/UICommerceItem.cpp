@@ -78,7 +78,8 @@ void UICommerceItem::ItemHint(const ItemData& item, Ref<Node> anchor) {
 }
 
 void UICommerceItem::BuyItem() {
-    if (!m_data || m_Buying) return;
+    // Grey as the finger came down, while a purchase waited, Buy buys nothing, though a refusal lit it meanwhile.
+    if (!m_data || m_Buying || BtnBuy->PressedGrey()) return;
     if (m_data->mStoreType == ResourceType::CREDIT) {
         return CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, m_data->mStoreValue,
                                                {this, [this](int) { SendPurchase(); }});
