@@ -27,6 +27,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "driver/Driver.h"
 #include "platform/base/Strings.h"
@@ -429,6 +430,25 @@ TEST_F(GuildTechTree, HoldingTheResourceButtonRepeatsTheDonationUntilItIsLetGo) 
     EXPECT_EQ(pane->Info()->canUseTimes, uses - 3);
     driver.Wait(2);
     EXPECT_EQ(pane->Info()->canUseTimes, uses - 3);
+}
+
+// A touch on the resource Donate that lands while a donation waits neither donates when the answer lights it under the
+// resting finger, nor holds on to donate again, nor donates as it lifts.
+TEST_F(GuildTechTree, ADonatePressedGreyDonatesNothingThoughTheAnswerLightsItUnderTheFinger) {
+    driver.Core("Give", {"2", "100000"});
+    tree->ShowGuildTechInfo(0, Cell(1)->TechID());
+    const Ref<UI_Guild_TechDonateInfo> pane = tree->Info()->Unlocked()->Donations();
+    ASSERT_TRUE(pane->Info());
+    const int uses = pane->Info()->canUseTimes;
+    driver.Core("DelayNext", {"1"});
+    pane->OnClickResourceDonateBtn_();
+    driver.Wait(0.3);
+    const Ref<UniversalButton> donate = pane->Child<UniversalButton>("ResourceDonateButton/UniversalButton");
+    ASSERT_EQ(donate->GetStatus(), ButtonEnum::GRAY);
+    PressUntil(driver, donate->GetNode(), "the answer to light Donate",
+               [&] { return donate->GetStatus() != ButtonEnum::GRAY; });
+    driver.Wait(1);
+    EXPECT_EQ(pane->Info()->canUseTimes, uses - 1);
 }
 
 // The time until a used donation comes back goes on while the pane is hidden, and shows so as soon as it shows again.

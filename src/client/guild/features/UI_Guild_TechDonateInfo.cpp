@@ -90,8 +90,10 @@ void UI_Guild_TechDonateInfo::OnDestroyed() {
     }
 }
 
+// A touch that lands on the resource Donate while it shows grey, a donation waiting, neither holds on to donate once
+// the answer lights it under the finger nor donates as it lifts.
 void UI_Guild_TechDonateInfo::OnPressResource(bool pressed) {
-    bAllowedToPressDonate = pressed;
+    bAllowedToPressDonate = pressed && !resourceDonateBtn_->PressedGrey();
     if (!pressed) timer_f = kFirstRepeat;
 }
 
@@ -205,7 +207,7 @@ void UI_Guild_TechDonateInfo::OnClickStarDonateBtn_() {
 }
 
 void UI_Guild_TechDonateInfo::OnClickResourceDonateBtn_() {
-    if (!guildTechInfo_) return;
+    if (!guildTechInfo_ || resourceDonateBtn_->PressedGrey()) return;
     if (guildTechInfo_->canUseTimes < 1) {
         bAllowedToPressDonate = false;
         return;

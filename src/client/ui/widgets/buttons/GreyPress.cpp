@@ -1,12 +1,24 @@
 #include "client/ui/widgets/buttons/GreyPress.h"
 
+#include <utility>
+
 #include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
 
 void GreyPress::NoteLook(bool grey) {
     if (grey == grey_) return;
     grey_ = grey;
-    (grey ? greyFrom_ : liveFrom_) = engine::Time::FrameCount();
+    const int frame = engine::Time::FrameCount();
+    if (frame == changedIn_) {
+        // Back within the frame to the look that it had: a page that sets a button live and then grey in one refresh
+        // never showed it live.
+        (grey ? liveFrom_ : greyFrom_) = overwritten_;
+        changedIn_ = -1;
+        return;
+    }
+    int& from = grey ? greyFrom_ : liveFrom_;
+    overwritten_ = std::exchange(from, frame);
+    changedIn_ = frame;
 }
 
 bool GreyPress::Now(bool greyNow) const {

@@ -13,4 +13,6 @@ private:
     bool grey_ = false;
     /// The frames in which the look last turned grey and last turned live.
     int greyFrom_ = -1, liveFrom_ = -1;
+    /// The frame of the last change, and the frame that it replaced.
+    int changedIn_ = -1, overwritten_ = -1;
 };
