@@ -12,6 +12,7 @@
 #include "client/guild/UIGuildIntro.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/records/GuildRecords.h"
 #include "platform/base/Log.h"
@@ -23,6 +24,10 @@ constexpr TextId kAlreadyInvited{208112010};
 bool Lists(const auto& list, auto field, auto id) {
     return std::ranges::find(list, id, field) != list.end();
 }
+
+/// The list of the guilds that invite the player comes also unasked, as a guild invites: its news ends only the wait
+/// for the list asked for, and no other's, as an upgrade's.
+TimeoutManager::Waits g_InvitationsAsked;
 
 }  // namespace
 
@@ -127,12 +132,12 @@ bool GuildManager::GuildRemoveInvite(int64_t playerID) {
 }
 
 void GuildManager::RecvPlayerGuildInviteList() {
-    StartWaiting();
+    g_InvitationsAsked.Start(true);
     SysPluginGuild::UpdateGuildApplcationOrInvitation(false);
 }
 
 void GuildManager::InvitationGuildInfoResp_(int count, const int* guildIDs) {
-    StopWaiting();
+    g_InvitationsAsked.End();
     data.playerGuildInviteList =
         CopyByIndex(SysPluginGuild::GetInvitationGuildCount(), SysPluginGuild::GetInvitationGuildInfoByIndex);
     OnRecvInvitationGuildInfo_(CopyList<int>(count, guildIDs));

@@ -238,6 +238,32 @@ TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {
     EXPECT_FALSE(Host().timeoutWindow->IsActive());
 }
 
+// A part's waits end only what it began: once another's wait and its own; after the veil ran out, nothing of a wait
+// begun since; and never a wait when none of its own stands.
+TEST_F(PopUps, APartsWaitsEndNoWaitOfAnothers) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits own;
+    own.End();
+    veil.StartTimeout(true);
+    own.End();
+    EXPECT_TRUE(veil.isCountdown);
+    own.Start(true);
+    own.Start(true);
+    own.End();
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
+
+    own.Start(true);
+    veil.StartTimeout(1, true);
+    driver.Wait(1.5);
+    EXPECT_FALSE(veil.isCountdown);
+    veil.StartTimeout(true);
+    own.End();
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+}
+
 TEST_F(PopUps, ACreditPaymentAsksFirstUnlessToldNotTo) {
     const auto pay = [this](int cost) {
         CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, cost, Action<int>::Ownerless(Note("paid")));

@@ -32,8 +32,24 @@ void TimeoutManager::StartTimeout(float timeoutInterval, bool bBlockTouch) {
 void TimeoutManager::CancelTimeout(bool forceCancel) {
     m_Waiters = forceCancel ? 0 : std::max(0, m_Waiters - 1);
     if (m_Waiters > 0) return;
+    if (isCountdown) ++m_Veil;
     isCountdown = false;
     if (Veil()) Veil()->Close();
+}
+
+void TimeoutManager::Waits::Start(bool bBlockTouch) {
+    TimeoutManager& manager = Instance();
+    if (m_Veil != manager.m_Veil) m_Begun = 0;
+    m_Veil = manager.m_Veil;
+    ++m_Begun;
+    manager.StartTimeout(bBlockTouch);
+}
+
+void TimeoutManager::Waits::End() {
+    TimeoutManager& manager = Instance();
+    // Those begun under a veil that has closed since were ended with it.
+    if (m_Veil != manager.m_Veil) m_Begun = 0;
+    for (; m_Begun > 0; --m_Begun) manager.CancelTimeout();
 }
 
 void TimeoutManager::RegisterOnTimeoutComplete(Action<> action) {
