@@ -188,7 +188,8 @@ public:
 
     static void AddHelp(int sequenceType, int sequenceID);
     /// The same under the command wait (`SysPluginNet::SendWaiting`), which its answer ends, and says that help is on
-    /// its way once the ask is in. False when it is not sent, as while another command waits.
+    /// its way once the ask is in. False when it is not sent, as while another command waits; the lost connection is
+    /// told.
     static bool AddHelpWaiting(int sequenceType, int sequenceID);
     static void HelpOne(int64_t playerID, int sequenceType, int sequenceID);
     static void HelpAll();

@@ -64,9 +64,9 @@ void GuildManager::AddHelp(int sequenceType, int sequenceID) {
 }
 
 bool GuildManager::AddHelpWaiting(int sequenceType, int sequenceID) {
-    return SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([=] {
+    return SentOrTold(SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([=] {
         return SysPluginGuild::AddHelp(sequenceType, sequenceID, CoreCallback<&OnAddHelpWaitedResp_>);
-    });
+    }));
 }
 
 void GuildManager::OnAddHelpWaitedResp_(int64_t result, int64_t playerID) {

@@ -14,6 +14,7 @@
 #include "client/guild/territory/GuildTerritoryUIManager.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "core_api/enums/GuildEnums.h"
+#include "core_api/enums/SequenceType.h"
 #include "core_api/records/GuildRecords.h"
 
 using testing::ElementsAre;
@@ -73,6 +74,7 @@ TEST_F(GuildState, AnOrderThatCannotBeSentSaysSoAndLeavesNoVeil) {
         {"donate", [] { GuildManager::Instance().Donate(1, 1); }},
         {"donate again", [] { GuildManager::Instance().Donate(1, 1); }},
         {"help all", [] { GuildManager::HelpAll(); }},
+        {"ask for help", [] { EXPECT_FALSE(GuildManager::AddHelpWaiting(SequenceType::BUILD, 1)); }},
         {"declaration", [] { EXPECT_FALSE(GuildManager::SetGuildDeclaration(1, true, "Hold the line.")); }},
         {"build an outpost", [] { EXPECT_FALSE(GalaxyGuildAreaManager::Instance().CreateGuildBuilding(1, {}, {})); }},
         {"remove an outpost", [] { GalaxyGuildAreaManager::Instance().DestroyGuildBuilding(1, 1); }},
