@@ -111,6 +111,18 @@ TEST_F(Recruitment, ARefusedDrawGivesTheWindowBackWithoutAReveal) {
     EXPECT_EQ(Held(ResourceType::MERITLOTTERY_FREE), 3) << "the free draw is still there";
 }
 
+// A draw that the lost connection keeps from going says so and gives the window back at once, where it waited under
+// the veil until the veil ran out.
+TEST_F(Recruitment, ADrawThatCannotGoGivesTheWindowBackAtOnce) {
+    Open();
+    driver.Core("DropConnection");
+    const ToldLost told;
+    Window().MeritLottery(1, 1, 1);
+    EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL) << "taps are taken again";
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "no wait is left";
+    EXPECT_EQ(told.Count(), 1);
+}
+
 TEST_F(Recruitment, TheFreeDrawIsTakenThenAKeyAndTwelveKeysOfferTen) {
     Open();
     driver.Tap("ObjectA > Free/Btn/UniversalButton");

@@ -83,8 +83,12 @@ void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8
     callDataID = data_id;
     callTime = meritNum;
     DrawnCaptains::NoteInService();
-    SentOrTold(SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
-                                               CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>));
+    if (!SentOrTold(SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
+                                                    CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>))) {
+        TimeoutManager::Instance().CancelTimeout();
+        _UIMode._Mode = UI_Mode::MODE_NORMAL;
+        return;
+    }
     _UIMode._Mode = UI_Mode::MODE_WAIT_RESP;
 }
 
