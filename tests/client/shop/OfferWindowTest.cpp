@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/cash_shop/ShopParts.h"
 #include "client/shop/offers/TriggeredBoxMgr.h"
 #include "client/shop/offers/UITriggeredBoxWindow.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -47,6 +48,24 @@ TEST_F(OfferWindow, ClosingThePageLeavesTheBoxOnTheHudWithItsCountdownAndItDoesN
     )");
     EXPECT_EQ(TriggeredBoxMgr::Instance().GetCurrPopTriggeredBoxID(), 0);
     EXPECT_EQ(TriggeredBoxMgr::Instance().GetTriggeredBoxStateByTriggerID(kOutpostBox), TriggeredBoxEnums::SHOWED);
+}
+
+// The page's close hands over the delivery of its own purchase only: the same pack bought meanwhile on another page
+// is delivered to that page, which the close had robbed of it.
+TEST_F(OfferWindow, ClosingThePageLeavesTheDeliveryOfThePackThatAnotherPageBuys) {
+    const Shared<TriggeredBoxInfo> box = TriggeredBoxMgr::Instance().GetTriggeredBoxInfoByTriggerID(kOutpostBox);
+    ASSERT_TRUE(box && Page());
+    int delivered = 0;
+    const auto pay = Action<int, int>::Ownerless([](int, int pack) {
+        shop_parts::PayInStore(pack, Action<const std::string&>::Ownerless([](const std::string&) {}));
+    });
+    ASSERT_TRUE(ShopInfoMgr::BuySDK(box->m_MallCashPackDataID, pay,
+                                    Action<int, int, int>::Ownerless([&](int, int, int) { ++delivered; })));
+    Page()->Close();
+    PayInTheStore("Outpost Chest for $4.99");
+    driver.WaitFor("the delivery", [&] { return !ShopInfoMgr::Instance().IsPurchaseInFlight(); });
+    driver.Wait(0.5);
+    EXPECT_EQ(delivered, 1);
 }
 
 }  // namespace

@@ -139,6 +139,11 @@ void ShopInfoMgr::RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> c
     TheSlots().onItemBuy[goodsID] = std::move(callback);
 }
 
+bool ShopInfoMgr::DeliveryGoesTo(int goodsID, const engine::Object* page) {
+    const auto buyer = TheSlots().onItemBuy.find(goodsID);
+    return buyer != TheSlots().onItemBuy.end() && buyer->second.IsOwnedBy(page);
+}
+
 // The mall
 
 void ShopInfoMgr::GetMall(int sellType, bool isSetReposition, bool isAssignSellType, int assignSellType) {

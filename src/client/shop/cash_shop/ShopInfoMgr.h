@@ -78,6 +78,9 @@ public:
     static void DropOrderOf(const engine::Object* page);
     /// The answer to the delivery of one cash pack: result, pack and drop group.
     static void RegisterOnItemBuyCallback(int goodsID, Action<int, int, int> callback);
+    /// Whether the delivery of that pack goes to `page`: a page that closes hands over the delivery of its own
+    /// purchase only, and another page's purchase of the same pack keeps its delivery.
+    static bool DeliveryGoesTo(int goodsID, const engine::Object* page);
 
     /// Asks the core for the mall; the page callbacks registered now hear of the answer. Only the last request is
     /// answered to its pages: one sent before it was for a page that has asked again or given way to another, and its

@@ -180,12 +180,13 @@ void UITriggeredBoxPage::Close() {
 
 void UITriggeredBoxPage::HandOverPurchase() {
     if (!m_MallCashPackData) return;
-    // The purchase may still be running; the manager sees it through. The order on its way may be another page's,
-    // whose answer stays with it.
+    // The purchase may still be running; the manager sees it through. The order on its way, or the purchase of the
+    // same pack, may be another page's, whose answer stays with it.
     if (ShopInfoMgr::OrderAnswerGoesTo(this)) {
         ShopInfoMgr::RegisterOnItemOrderCallback(
             Action<int, int>::Ownerless(&TriggeredBoxMgr::OnItemOrderAfterCloseTriggeredBoxPage));
     }
+    if (!ShopInfoMgr::DeliveryGoesTo(m_MallCashPackData->m_ID, this)) return;
     ShopInfoMgr::RegisterOnItemBuyCallback(
         m_MallCashPackData->m_ID,
         Action<int, int, int>::Ownerless(&TriggeredBoxMgr::OnItemBuyAfterCloseTriggeredBoxPage));
