@@ -29,7 +29,7 @@ CORE_ENTRY(void, GamePlayer_GetLangHistoryChat, int16_t lastChatID, OnRespNotify
 CORE_ENTRY(const ChatInfo*, GamePlayer_GetChatInfo, int channel, uint16_t chatID);
 CORE_ENTRY(const ChatInfo*, GamePlayer_GetDiplomaticInfo, uint32_t guildId, uint16_t chatID);
 
-CORE_ENTRY(void, GamePlayer_Chat, int channel, const char* message);
+CORE_ENTRY(Bool, GamePlayer_Chat, int channel, const char* message);
 CORE_ENTRY(void, GamePlayer_DiplomaticChat, uint32_t guildId, const char* message);
 CORE_ENTRY(int, GamePlayer_Chat_GetMsgInterval);
 CORE_ENTRY(int, GamePlayer_Chat_GetMsgMaxRows);

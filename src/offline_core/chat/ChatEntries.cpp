@@ -15,8 +15,8 @@ void AskForPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader) {
     Inquire([=] { The<Chat>().ReadPage(room, lastId, reader); });
 }
 
-void Send(int channel, GuildId other, const char* message) {
-    Command([=, text = CopyIn(message)] { return The<Chat>().Send(Room::Of(channel, other), text); });
+bool Send(int channel, GuildId other, const char* message) {
+    return Command([=, text = CopyIn(message)] { return The<Chat>().Send(Room::Of(channel, other), text); });
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ const core_api::ChatInfo* core_api::GamePlayer_GetDiplomaticInfo(uint32_t guildI
     return The<Chat>().Read(Room::Of(ChatChannel::kDiplomatic, guildId), chatID);
 }
 
-void core_api::GamePlayer_Chat(int channel, const char* message) {
-    Send(channel, 0, message);
+core_api::Bool core_api::GamePlayer_Chat(int channel, const char* message) {
+    return Send(channel, 0, message);
 }
 
 void core_api::GamePlayer_DiplomaticChat(uint32_t guildId, const char* message) {

@@ -13,7 +13,7 @@ TEST_F(Chat, ALineWithCoordinatesReturnsAsALink) {
     static std::vector<int> heard;
     Hub().Chat->RegisterChatCallback([](int channel) { heard.push_back(channel); });
     SyspluginChat::Chat_Send(ChatChannel::kGuild, "meet at (3:120:45) or (1:2:3)");
-    SyspluginChat::SendShareReport(ChatChannel::kWorld, 77, "Title");
+    EXPECT_TRUE(SyspluginChat::SendShareReport(ChatChannel::kWorld, 77, "Title"));
     Step(2);
     EXPECT_THAT(heard, ElementsAre(ChatChannel::kGuild, ChatChannel::kWorld));
     const auto line = Hub().Chat->GetChatLog(ChatChannel::kGuild).at(0);

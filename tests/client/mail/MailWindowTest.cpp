@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,26 @@ TEST_F(MailWindow, ALetterChosenAfterTheOpenOneWentFromTheEndOfTheListShowsWitho
     EXPECT_NO_THROW(window->ShowMailDetail(0));
     ASSERT_TRUE(ReportWarpper::Currnet);
     EXPECT_EQ(ReportWarpper::Currnet->Report->GetListTitle(), first);
+}
+
+// Share on a battle report while the connection is lost says so, and not that the report is in the world chat, where
+// no line of it came.
+TEST_F(MailWindow, AShareThatWasNotSentSaysSoAndNotThatItWasShared) {
+    Offline("WarReport", 2);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(1);
+    window->ShowMailDetail(0);
+    ASSERT_TRUE(ReportWarpper::Currnet);
+    auto shared = std::make_shared<int>(0);
+    const auto hear = Action<const std::string&, int>::Ownerless(
+        [shared](const std::string& text, int) { *shared += text.find("shared in world chat") != std::string::npos; });
+    SysPlugin::instance->MessageEvent += hear;
+    Offline("DropConnection");
+    const ToldLost told;
+    window->OnBtnShareClick();
+    SysPlugin::instance->MessageEvent -= hear;
+    EXPECT_EQ(told.Count(), 1);
+    EXPECT_EQ(*shared, 0);
 }
 
 TEST_F(MailWindow, ADeleteThatWasNotSentLeavesEveryLetterListedAndSaysSo) {

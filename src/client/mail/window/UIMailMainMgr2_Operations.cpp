@@ -726,7 +726,10 @@ void UIMailMainMgr2::OnBtnShareClick() {
     const Warpper current = ReportWarpper::Currnet;
     if (!current || m_CurrType != MailType::BATTLE_REPORT) return;
     if (current->Type != ReportType::PLAYER_BASE_WAR_REPORT_REPORT) return;
-    SyspluginChat::SendShareReport(0, static_cast<int>(current->Report->ID()), current->Report->GetListDescription());
+    // A report that did not go is not said to be shared.
+    if (!SentOrTold(SyspluginChat::SendShareReport(0, static_cast<int>(current->Report->ID()),
+                                                   current->Report->GetListDescription())))
+        return;
     Msg::Show(Format::GetTextData(kSharedInWorldChat));
 }
 

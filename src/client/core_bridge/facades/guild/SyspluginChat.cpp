@@ -33,6 +33,11 @@ std::string WithoutControls(std::string_view message) {
     return engine::utf8::Encode(kept);
 }
 
+bool SendLine(int channel, const std::string& msg) {
+    engine::Log::Info("Chat Send: Channel = {}. Msg = {}", channel, msg);
+    return core_api::GamePlayer_Chat(channel, msg.c_str());
+}
+
 }  // namespace
 
 void SyspluginChat::InitGamePlayer() {
@@ -79,16 +84,15 @@ void SyspluginChat::SetCurrentChannel(int channel) {
 }
 
 void SyspluginChat::Chat_Send(int channel, const std::string& msg) {
-    core_api::GamePlayer_Chat(channel, msg.c_str());
-    engine::Log::Info("Chat Send: Channel = {}. Msg = {}", channel, msg);
+    SendLine(channel, msg);
 }
 
 void SyspluginChat::DiplomaticChat_Send(uint32_t guildId, const std::string& msg) {
     core_api::GamePlayer_DiplomaticChat(guildId, msg.c_str());
 }
 
-void SyspluginChat::SendShareReport(int channel, int mailID, const std::string& mailTitle) {
-    Chat_Send(channel, ChatTags::ShareBattleReport(mailID, mailTitle));
+bool SyspluginChat::SendShareReport(int channel, int mailID, const std::string& mailTitle) {
+    return SendLine(channel, ChatTags::ShareBattleReport(mailID, mailTitle));
 }
 
 int SyspluginChat::GetMsgInterval() {

@@ -39,7 +39,8 @@ public:
     // A line that was sent comes back like everybody else's.
     static void Chat_Send(int channel, const std::string& msg);
     static void DiplomaticChat_Send(uint32_t guildId, const std::string& msg);
-    static void SendShareReport(int channel, int mailID, const std::string& mailTitle);
+    /// Whether the line went.
+    [[nodiscard]] static bool SendShareReport(int channel, int mailID, const std::string& mailTitle);
 
     /// The least seconds between two lines of the player's.
     static int GetMsgInterval();
