@@ -621,6 +621,7 @@ private:
     UserMapInfo m_PrevUpdateDataCoord{0, 0, 0};
     UserMapInfo m_PrevRespDataCoord{0, 0, 0};
     float m_PrevQueryRealtime = -1;
+    bool m_QueryHeld = false;  // the camera stopped far from the last query too soon after it
     Ref<GalaxyMarchLineController> m_TroopFreeGoLineCtrl;
     float m_MarchUpdateTimer = 0;
     float m_MarchBattleUpdateTimer = 0;

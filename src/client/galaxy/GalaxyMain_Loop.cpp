@@ -65,7 +65,9 @@ void GalaxyMain::OnUpdate() {
         m_StellarObjectUpdateTimer += delta;
     }
 
-    if (prevViewPos && currViewPos && !m_Zooming && *currViewPos != *prevViewPos) {
+    const bool moved = prevViewPos && currViewPos && *currViewPos != *prevViewPos;
+    const bool held = m_QueryHeld && static_cast<float>(Time::Real()) - m_PrevQueryRealtime >= UPDATE_QUERY_MAP_CD;
+    if (prevViewPos && currViewPos && !m_Zooming && (moved || held)) {
         prevViewPos = currViewPos;
         const Tally timed("map: camera stop");
         OnCameraStop();

@@ -95,7 +95,11 @@ void GalaxyMain::OnCameraStop() {
     }
     const float moved = Vec3::Distance(galaxyCamera->Position(), m_PrevUpdateDataPos);
     const auto now = static_cast<float>(Time::Real());
-    if (moved > static_cast<float>(widths) * hexWidth && now - m_PrevQueryRealtime >= UPDATE_QUERY_MAP_CD) {
+    // A stop too soon after the last query is asked for once that query is far enough behind (OnUpdate): nothing
+    // else would ask for it until the view moved again, and the place where the camera rests would stay empty.
+    m_QueryHeld = moved > static_cast<float>(widths) * hexWidth;
+    if (m_QueryHeld && now - m_PrevQueryRealtime >= UPDATE_QUERY_MAP_CD) {
+        m_QueryHeld = false;
         m_PrevQueryRealtime = now;
         UpdateMapView();
     }

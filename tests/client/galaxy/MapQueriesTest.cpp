@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "GalaxySceneFixture.h"
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+
+namespace {
+
+int Apart(const StellarBuilding& a, const StellarBuilding& b) {
+    return std::max(std::abs(a.MapX - b.MapX), std::abs(a.MapY - b.MapY));
+}
+
+int Apart(const UserMapInfo& view, const StellarBuilding& star) {
+    return std::max(std::abs(view.map_x - star.MapX), std::abs(view.map_y - star.MapY));
+}
+
+/// The map's stars and the place of the one farthest from the first.
+struct TwoStars {
+    Shared<StellarBuilding> near, far;
+};
+
+TwoStars FarApart(GalaxyMain& galaxy) {
+    const Shared<StellarBuildings> stellars =
+        SysPlugin::instance->Galaxy->GetStellarObjectsOfMap(galaxy.currViewPos->map_id);
+    TwoStars two;
+    if (!stellars || stellars->empty()) return two;
+    two.near = stellars->begin()->second;
+    for (const auto& [key, stellar] : *stellars)
+        if (stellar && (!two.far || Apart(*stellar, *two.near) > Apart(*two.far, *two.near))) two.far = stellar;
+    return two;
+}
+
+/// How many of the map's views stand within the load range of the view.
+int ShownInRange(GalaxyMain& galaxy) {
+    int shown = 0;
+    for (const int64_t key : galaxy.GetMapObjCreater()->GetMapObjectDict().Keys()) {
+        const UserMapInfo cell = galaxy.GetMapObjectPoint(key);
+        if (galaxy.HasExistMapObject(key) && cell.map_id == galaxy.currViewPos->map_id &&
+            galaxy.CheckPosInLoadRange(cell.map_x, cell.map_y))
+            ++shown;
+    }
+    return shown;
+}
+
+/// Puts the camera over a cell, as a drag that ends there does: the map finds the new cell at its next look.
+void DragTo(GalaxyMain& galaxy, const StellarBuilding& over) {
+    const Vec3 rig = galaxy.WorldPointToCameraPos(galaxy.CoordToPos(over.MapID, over.MapX, over.MapY));
+    galaxy.galaxyCamera->SetPosition({rig.x, galaxy.galaxyCamera->Position().y, rig.z});
+}
+
+// A camera that stops over a far place a moment after the map asked for another shows what lies there: the map asked
+// for nothing more, the second place coming too soon after the first, and it stayed empty until the view moved again.
+TEST_F(GalaxyScene, AViewThatStopsTwiceInAMomentShowsWhereItStopped) {
+    const TwoStars two = FarApart(*galaxy);
+    ASSERT_TRUE(two.near && two.far);
+    ASSERT_GT(Apart(*two.near, *two.far), 2 * galaxy->GetGenerateMapObjDistance())
+        << "the map has no two stars far enough apart";
+    DragTo(*galaxy, *two.near);
+    driver.WaitFor("the view over the first star", [&] { return Apart(*galaxy->currViewPos, *two.near) < 10; });
+    driver.Frames(2);
+    DragTo(*galaxy, *two.far);
+    driver.Wait(3);
+    ASSERT_LT(Apart(*galaxy->currViewPos, *two.far), 10);
+    EXPECT_TRUE(galaxy->HasExistMapObject(two.far->ObjID)) << "the star under the view is not shown";
+    EXPECT_GT(ShownInRange(*galaxy), 1) << "nothing else around it is shown";
+    EXPECT_FALSE(galaxy->HasExistMapObject(two.near->ObjID)) << "the star left behind is still shown";
+}
+
+}  // namespace
