@@ -203,6 +203,8 @@ public:
 
     void UpdateMapView();
     void OnCameraStop();
+    /// Whether the map itself asked lately for the view around this cell.
+    bool AskedFor(const UserMapInfo& cell) const;
     void RefreshLocalObj(UserMapInfo newPos, bool bForceUpdate);
     bool CheckPosInLoadRange(int mapX, int mapY);
     bool CheckPosInLoadRange(Vec3 targetPos);
@@ -622,6 +624,11 @@ private:
     UserMapInfo m_PrevRespDataCoord{0, 0, 0};
     float m_PrevQueryRealtime = -1;
     bool m_QueryHeld = false;  // the camera stopped far from the last query too soon after it
+    // The last cells that the map asked for, written round in turn: the core answers other windows' queries through the
+    // same notice, and while it answers them its view is theirs, so the map asks for its own again (m_ViewTaken).
+    std::array<UserMapInfo, 8> m_AskedCells{};
+    size_t m_AskedCount = 0;
+    bool m_ViewTaken = false;
     Ref<GalaxyMarchLineController> m_TroopFreeGoLineCtrl;
     float m_MarchUpdateTimer = 0;
     float m_MarchBattleUpdateTimer = 0;

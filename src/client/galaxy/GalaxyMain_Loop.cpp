@@ -72,6 +72,12 @@ void GalaxyMain::OnUpdate() {
         const Tally timed("map: camera stop");
         OnCameraStop();
     }
+    if (m_ViewTaken && !m_Zooming && static_cast<float>(Time::Real()) - m_PrevQueryRealtime >= UPDATE_QUERY_MAP_CD) {
+        m_ViewTaken = false;
+        m_PrevQueryRealtime = static_cast<float>(Time::Real());
+        const Tally timed("map: view asked again");
+        UpdateMapView();
+    }
     if (GalaxyTouch::instance) GalaxyTouch::instance->SetDragableObjFollowCamera();
 }
 

@@ -80,7 +80,14 @@ void GalaxyMain::UpdateMapView() {
     if (view.map_id != m_PrevUpdateDataCoord.map_id && m_MapObjCreater)
         m_MapObjCreater->ClearMapObjects(MapObjectType::ALL);
     m_PrevUpdateDataCoord = view;
+    m_AskedCells[m_AskedCount++ % m_AskedCells.size()] = view;
     SysPluginGalaxy::ReqQueryObjInfo(view.map_id, view.map_x, view.map_y, m_CurrZoomLevel >= 4 ? kFarQueryLevel : 0);
+}
+
+bool GalaxyMain::AskedFor(const UserMapInfo& cell) const {
+    const size_t kept = std::min(m_AskedCount, m_AskedCells.size());
+    return std::find(m_AskedCells.begin(), m_AskedCells.begin() + static_cast<std::ptrdiff_t>(kept), cell) !=
+           m_AskedCells.begin() + static_cast<std::ptrdiff_t>(kept);
 }
 
 void GalaxyMain::OnCameraStop() {
@@ -158,6 +165,14 @@ void GalaxyMain::OnRespQueryObjInfo(int mapID, int mapX, int mapY) {
     if (InStartTutorial() || !currViewPos) return;
     const engine::FrameTally::Scope timed("map: query answered");
     const UserMapInfo answer{mapID, mapX, mapY};
+    // Another window's query (a star's pop-up, the guild's star list) brings what lies round its own cell, maybe on
+    // another map, and leaves the core's view there: read as the map's, it drew that place over the view and dropped
+    // the view's fleets. Its news of the stars is kept, and the map asks for its view again.
+    if (!AskedFor(answer)) {
+        m_ViewTaken = true;
+        RefreshMapStellarList();
+        return;
+    }
     if (answer == m_PrevRespDataCoord) return;
     m_PrevRespDataCoord = answer;
     if (!m_MapObjCreater) return;

@@ -7,6 +7,7 @@
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/creator/GalaxyMapObjectCreater.h"
+#include "client/ui/foundation/PopWindowManager.h"
 
 namespace {
 
@@ -68,6 +69,24 @@ TEST_F(GalaxyScene, AViewThatStopsTwiceInAMomentShowsWhereItStopped) {
     EXPECT_TRUE(galaxy->HasExistMapObject(two.far->ObjID)) << "the star under the view is not shown";
     EXPECT_GT(ShownInRange(*galaxy), 1) << "nothing else around it is shown";
     EXPECT_FALSE(galaxy->HasExistMapObject(two.near->ObjID)) << "the star left behind is still shown";
+}
+
+// The fleets around the view stay on the map while the guild's star list, opened over it, asks after a star
+// far away: the map took that answer, which brings what lies round the star, for its own.
+TEST(MapQueries, TheStarListLeavesTheViewAsItWas) {
+    Driver driver;
+    const Ref<GalaxyMain> galaxy = ShowCrowdedMap(driver, 1136, 640, 2);
+    const TwoStars two = FarApart(*galaxy);
+    ASSERT_TRUE(two.near && two.far);
+    const auto far = [&] { return Apart(*galaxy->currViewPos, *two.far) > 2 * galaxy->GetGenerateMapObjDistance(); };
+    ASSERT_TRUE(far());
+    driver.Core("OccupyStellar", {std::to_string(two.far->MapX), std::to_string(two.far->MapY), "1"});
+    driver.Wait(2);
+    const int fleets = galaxy->GetMarchObjectCount();
+    ASSERT_GT(fleets, 10);
+    PopWindowManager::instance->ShowStellarListWindow();
+    driver.Wait(3);
+    EXPECT_EQ(galaxy->GetMarchObjectCount(), fleets) << "fleets around the view went";
 }
 
 }  // namespace
