@@ -178,6 +178,50 @@ TEST_F(Recruitment, TheBackKeyWhileTheLastRowPopsInSkipsToTheResults) {
     driver.WaitFor("the window again", [] { return Window().GetNode()->IsActive(); });
 }
 
+// A lost connection closes every window before the game signs in again, the reveal too, as its prompt does, and the
+// recruitment that it gives back with it, whether a captain has the stage or the rows still pop in. The skip that the
+// back key plays first brought the prompt only at the pop-in's next step, so the closes played it over and over until
+// the reveal was let go off the stack, and it stood after the sign-in with no back key to leave it.
+TEST_F(Recruitment, ALostConnectionClosesTheRevealAndTheWindow) {
+    constexpr int kCaptainDrop = ResourceType::HERO_DROP_TYPE;
+    constexpr int kLockedCaptain = 6;
+    constexpr int kMedals = 7403;
+    const auto stage = [] {
+        const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
+        const Ref<SpecialRewardAnim_Crest> part = scene ? scene->FindComponent<SpecialRewardAnim_Crest>() : nullptr;
+        return part && part->GetNode()->IsActive();
+    };
+    const struct {
+        const char* when;
+        int draws;
+        std::vector<int> answer;
+        bool (*shows)();
+    } cases[] = {
+        {"a captain's stage", 1, {kCaptainDrop, kLockedCaptain}, +stage},
+        {"the rows popping in",
+         3,
+         {kMedals, 1, kMedals, 2, kMedals, 3},
+         +[] { return LotteryAnimMgr_Crest::isPlayingList(); }},
+    };
+    for (const auto& with : cases) {
+        SCOPED_TRACE(with.when);
+        Open();
+        Window().callTime = with.draws;
+        DrawnCaptains::NoteInService();
+        UI_SV_CrestLottery::OnMeritLotteryCB_(static_cast<int>(with.answer.size()), with.answer.data());
+        driver.WaitFor(with.when, with.shows);
+        driver.Core("DropConnection");
+        driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+        driver.Wait(1);
+        EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << "the reveal";
+        EXPECT_FALSE(UI_SV_CrestLottery::Instance()) << "the recruitment";
+        EXPECT_EQ(UIManager::Instance().Count(), 0);
+        if (UI_SV_CrestLottery::Instance()) FlowMgr::instance->UnLoadScene(Scene::Lottery);
+        if (engine::Scene::Find("LotteryAnim")) FlowMgr::instance->UnLoadScene(Scene::LotteryAnim);
+        driver.Wait(1);
+    }
+}
+
 // A pop-up that came by itself over the recruitment, as the welcome gifts on a new day, lies under the results of a
 // draw answered after it, which stand over it on the window stack: the results were set just above the recruitment,
 // and their title and rows showed through the pop-up's frame.

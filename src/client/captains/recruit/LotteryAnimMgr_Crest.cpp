@@ -62,11 +62,15 @@ void LotteryAnimMgr_Crest::SetUp() {
 void LotteryAnimMgr_Crest::OnBack() {
     if (specialRewardAnim_ && specialRewardAnim_->GetNode()->IsActive()) {
         specialRewardAnim_->PlayEnd();
-    } else if (startLotteryAnim_ &&
+    } else if (startLotteryAnim_ && !m_Skipped &&
                (startLotteryAnim_->isPlayingList() || (endLotteryAnim_ && !endLotteryAnim_->IsActive()))) {
         // The last row still pops in, and the prompt comes after it: until the prompt shows, the key skips to it.
         startLotteryAnim_->ClickSkip();
+        m_Skipped = true;
     } else {
+        // Once it has skipped, the key does what the prompt does, though the prompt is still on its way: the skip
+        // played again would change nothing, and the closes before a sign-in again, which close the top of the stack
+        // until it stays away, would let the reveal go off the stack and leave it open.
         if (endLotteryAnim_) endLotteryAnim_->GetClick();
         return;
     }
