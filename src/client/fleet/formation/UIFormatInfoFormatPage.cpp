@@ -298,9 +298,8 @@ void UIFormatInfoFormatPage::SetRecordHeroIDBySaveRecord(int firstHeroID, int se
     m_SecondHeroID = secondHeroID;
     if (m_HeroList) m_HeroList->SetSelectHeroID(firstHeroID, secondHeroID);
     if (m_HeroStage) m_HeroStage->SetSelectHeroID(firstHeroID, secondHeroID);
-    if (!m_ShipList) return;
-    m_ShipList->SetSelectHeroID(firstHeroID, secondHeroID);
-    m_ShipList->InitRecommendShipCount();
+    // The presets take a tap while they slide away after a load: they store these captains with the loaded ships.
+    SetReflashHeroIDByHeroStage(firstHeroID, secondHeroID);
 }
 
 void UIFormatInfoFormatPage::SetReflashHeroIDByHeroStage(int firstHeroID, int secondHeroID) {
