@@ -228,7 +228,7 @@ TEST_F(Recruitment, ALostConnectionClosesTheRevealAndTheWindow) {
 TEST_F(Recruitment, TheResultsOfADrawLieOverAPopUpThatCameMeanwhile) {
     Open();
     Host().infoWindow->PopInfoWindow("Welcome Gifts", "Tap the day in the gold frame to collect its gifts.");
-    LotteryAnimManager::Instance().ShowLotteryAnim({7403}, {1}, Format::GetMaxPanelDepth(Window().GetNode()) + 1);
+    LotteryAnimManager::Instance().ShowLotteryAnim({7403}, {1}, Format::GetMaxPanelDepth(Window().GetNode()) + 1, {});
     driver.WaitFor("the results", [] { return engine::Scene::Find("LotteryAnim") != nullptr; });
     driver.Wait(0.5);
     for (const Ref<Node>& root : engine::Scene::Find("LotteryAnim")->Roots())
@@ -241,8 +241,8 @@ TEST_F(Recruitment, ACaptainOfASingleDrawHasTheStageUntilATapAndTheListGoesOn) {
     constexpr int kMedals = 7403;
     Open();
     ASSERT_TRUE(Window().GetGainHero(kLockedCaptain)) << "a captain the new player has not got";
-    Window().callTime = 1;
-    LotteryAnimManager::Instance().ShowLotteryAnim({kMedals, kCaptainDrop, kMedals}, {1, kLockedCaptain, 2}, 10);
+    LotteryAnimManager::Instance().ShowLotteryAnim({kMedals, kCaptainDrop, kMedals}, {1, kLockedCaptain, 2}, 10,
+                                                   {true, {kLockedCaptain}});
     driver.WaitFor("the captain's stage", [] {
         const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
         const Ref<SpecialRewardAnim_Crest> stage = scene ? scene->FindComponent<SpecialRewardAnim_Crest>() : nullptr;

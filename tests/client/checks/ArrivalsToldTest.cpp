@@ -134,7 +134,6 @@ TEST_F(ArrivalsTold, TheMedalsThatARevealSaysAnOwnedCaptainBroughtAreTheOnesItsD
     driver.WaitFor("the recruitment window", [] { return static_cast<bool>(UI_SV_CrestLottery::Instance()); });
     ASSERT_FALSE(UI_SV_CrestLottery::Instance()->GetGainHero(kFirst) ||
                  UI_SV_CrestLottery::Instance()->GetGainHero(kSecond));
-    UI_SV_CrestLottery::Instance()->callTime = 1;
     const auto staged = [&](int captain) {
         driver.WaitFor("the captain's stage", [] {
             const Ref<engine::Scene> scene = engine::Scene::Find("LotteryAnim");
@@ -157,7 +156,7 @@ TEST_F(ArrivalsTold, TheMedalsThatARevealSaysAnOwnedCaptainBroughtAreTheOnesItsD
             values.push_back(captain);
         }
         UI_SV_CrestLottery::Instance()->GetNode()->SetActive(false);
-        LotteryAnimManager::Instance().ShowLotteryAnim(ids, values, 10);
+        LotteryAnimManager::Instance().ShowLotteryAnim(ids, values, 10, {true, {}});
         Look();
         Look();
         driver.Wait(3);

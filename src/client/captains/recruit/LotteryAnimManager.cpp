@@ -15,18 +15,20 @@ LotteryAnimManager& LotteryAnimManager::Instance() {
     return instance;
 }
 
-void LotteryAnimManager::ShowLotteryAnim(std::vector<int> itemIDs, std::vector<int> itemNums, int depth) {
+void LotteryAnimManager::ShowLotteryAnim(std::vector<int> itemIDs, std::vector<int> itemNums, int depth,
+                                         RevealedDraw draw) {
     if (!FlowMgr::instance) return;
     // A draw whose answer comes while another's reveal shows (two draws on their way at once) is revealed after it:
     // the open reveal keeps the rewards it shows, and its load would not come again for these.
     if (FlowMgr::instance->IsLoadingOrLoaded(Scene::LotteryAnim)) {
-        m_Waiting.push_back({std::move(itemIDs), std::move(itemNums), depth});
+        m_Waiting.push_back({std::move(itemIDs), std::move(itemNums), depth, std::move(draw)});
         engine::Scene::Unloaded() += &LotteryAnimManager::ShowWaiting;
         return;
     }
     m_ItemIDs = std::move(itemIDs);
     m_ItemNums = std::move(itemNums);
     m_Depth = depth;
+    m_Draw = std::move(draw);
     FlowMgr::instance->LoadScene(
         Scene::LotteryAnim, nullptr, Action<Ref<engine::Scene>>::Ownerless([](Ref<engine::Scene> scene) {
             LotteryAnimManager& self = Instance();
@@ -36,7 +38,7 @@ void LotteryAnimManager::ShowLotteryAnim(std::vector<int> itemIDs, std::vector<i
                 const Ref<LotteryAnimMgr_Crest> reveal = root->GetComponent<LotteryAnimMgr_Crest>();
                 if (!reveal) continue;
                 reveal->SetUp();
-                reveal->SetData(self.m_ItemIDs, self.m_ItemNums);
+                reveal->SetData(self.m_ItemIDs, self.m_ItemNums, self.m_Draw);
             }
         }));
 }
@@ -48,7 +50,7 @@ void LotteryAnimManager::ShowWaiting() {
     if (self.m_Waiting.empty() || !FlowMgr::instance) return;
     Draw next = std::move(self.m_Waiting.front());
     self.m_Waiting.pop_front();
-    self.ShowLotteryAnim(std::move(next.itemIDs), std::move(next.itemNums), next.depth);
+    self.ShowLotteryAnim(std::move(next.itemIDs), std::move(next.itemNums), next.depth, std::move(next.draw));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "client/captains/recruit/DrawnCaptains.h"
 #include "core_api/records/TechRecords.h"
 #include "platform/base/Delegate.h"
 
@@ -15,7 +16,7 @@ public:
 
     /// Returns at once; the reveal plays once its scene has loaded. Its panels are numbered from `depth` up. While
     /// another draw's reveal shows, or loads, this one waits and plays once that one has closed.
-    void ShowLotteryAnim(std::vector<int> itemIDs, std::vector<int> itemNums, int depth);
+    void ShowLotteryAnim(std::vector<int> itemIDs, std::vector<int> itemNums, int depth, RevealedDraw draw);
 
     /// What the player holds of one blueprint group: its drawing, the quality of what it makes, and its state.
     struct DrawingInfo {
@@ -38,6 +39,7 @@ private:
         std::vector<int> itemIDs;
         std::vector<int> itemNums;
         int depth = 0;
+        RevealedDraw draw;
     };
     static void ShowWaiting();
 
@@ -45,5 +47,6 @@ private:
     std::vector<int> m_ItemIDs;
     std::vector<int> m_ItemNums;
     int m_Depth = 0;
+    RevealedDraw m_Draw;
     DrawingInfoMap drawingInfoMapByGroup_;
 };

@@ -1,5 +1,6 @@
 #include "client/captains/recruit/LotteryAnimMgr_Crest.h"
 
+#include "client/captains/recruit/DrawnCaptains.h"
 #include "client/captains/recruit/EndLotteryAnim_Crest.h"
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
@@ -77,6 +78,8 @@ void LotteryAnimMgr_Crest::OnBack() {
     UIManager::Instance().AddUI(GetNode(), {this, &LotteryAnimMgr_Crest::OnBack});
 }
 
-void LotteryAnimMgr_Crest::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums) {
-    if (startLotteryAnim_) startLotteryAnim_->SetData(itemIDs, itemNums);
+void LotteryAnimMgr_Crest::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums,
+                                   const RevealedDraw& draw) {
+    if (specialRewardAnim_) specialRewardAnim_->SetNewCaptains(draw.newCaptains);
+    if (startLotteryAnim_) startLotteryAnim_->SetData(itemIDs, itemNums, draw.single);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/scene/Component.h"
 
+struct RevealedDraw;
+
 class StartLotteryAnim_Crest;
 class SpecialRewardAnim_Crest;
 class EndLotteryAnim_Crest;
@@ -16,7 +18,7 @@ class LotteryAnimMgr_Crest : public engine::Component {
 public:
     void SetUp();
     void OnBack();
-    void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
+    void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums, const RevealedDraw& draw);
     /// Whether the open reveal still has rows to pop in; false without a reveal.
     static bool isPlayingList();
     /// Whether the open reveal has a captain's stage; false without a reveal.

@@ -1,8 +1,6 @@
 #include "client/captains/recruit/SpecialRewardAnim_Crest.h"
-#include "client/captains/recruit/DrawnCaptains.h"
 
 #include "client/captains/IconHeroCreator.h"
-#include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
@@ -40,9 +38,7 @@ void SpecialRewardAnim_Crest::PlayHero(int captainID) {
         for (const Ref<Node>& old : portrait_->Children()) old->Destroy();
         if (type) IconHeroCreator::Create(captainID, portrait_, 2);
     }
-    const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
-    // A draw from the merit store, with no recruitment window open, asks what was in service as it was sent.
-    const bool isNew = window ? window->GetGainHero(captainID) : DrawnCaptains::WasNew(captainID);
+    const bool isNew = newCaptains_.contains(captainID);
     ShowIfPresent(labelAlreadyOwn_, !isNew);
     if (!isNew && type && labelAlreadyOwn_) {
         const Maybe<CaptainQuality> quality = SysPluginData::GetCaptainQuality(type->m_Quality);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/scene/Component.h"
 
 namespace ui {
@@ -10,6 +12,8 @@ class Label;
 class SpecialRewardAnim_Crest : public engine::Component {
 public:
     void SetUp();
+    /// The captains that the shown draw brought new; any other staged is told as one already in service.
+    void SetNewCaptains(std::set<int> captains) { newCaptains_ = std::move(captains); }
     void PlayHero(int captainID);
     void SetEndPlay(Action<> callback) { OnComplete = std::move(callback); }
     void PlayEnd();
@@ -26,4 +30,5 @@ private:
     Ref<ui::Label> labelContinue_;
     Ref<Node> portrait_;
     Action<> OnComplete;
+    std::set<int> newCaptains_;
 };

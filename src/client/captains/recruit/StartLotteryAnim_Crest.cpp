@@ -1,7 +1,6 @@
 #include "client/captains/recruit/StartLotteryAnim_Crest.h"
 
 #include "client/captains/recruit/UI_LotteryItem.h"
-#include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/helpers/Extension.h"
@@ -51,8 +50,9 @@ void StartLotteryAnim_Crest::SetUp() {
     SetPanelAlpha(scrollView_, 0.01f);
 }
 
-void StartLotteryAnim_Crest::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums) {
+void StartLotteryAnim_Crest::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums, bool single) {
     TimeoutManager::Instance().StartTimeout(true);
+    m_Single = single;
     itemDataList_.clear();
     for (std::size_t at = 0; at < itemIDs.size() && at < itemNums.size(); ++at) {
         const Maybe<ItemData> row = SysPluginData::GetItemData(itemIDs[at]);
@@ -129,9 +129,6 @@ void StartLotteryAnim_Crest::SetItemAnim(const Ref<Node>& part) {
 }
 
 Task StartLotteryAnim_Crest::PlayUnitEffect() {
-    // A reveal opened from the merit store has no recruitment window to ask: it plays as a multi draw.
-    const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
-    const bool single = window && window->callTime == 1;
     while (playidx < static_cast<int>(itemDataList_.size())) {
         const int index = playidx++;
         float wait = kStep;
@@ -139,7 +136,7 @@ Task StartLotteryAnim_Crest::PlayUnitEffect() {
             part->SetLocalScale(1);
             wait += Extension::ReTween(part, false, 0);
         }
-        if (single && IsCaptain(itemDataList_.at(index))) {
+        if (m_Single && IsCaptain(itemDataList_.at(index))) {
             ShowIfPresent(Btn_Skip_, false);
             if (PlayHeroUnit) PlayHeroUnit(itemDataList_.at(index).num_);
             co_return;

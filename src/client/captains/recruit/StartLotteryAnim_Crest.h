@@ -23,7 +23,8 @@ public:
     };
 
     void SetUp();
-    void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
+    /// A single draw gives its captain the stage.
+    void SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums, bool single);
     void SetComplete(Action<> callback) { OnComplete = std::move(callback); }
     void SetPlayHero(Action<int> callback) { PlayHeroUnit = std::move(callback); }
     void ReturnToList();
@@ -51,6 +52,7 @@ private:
     int loadidx = 0;
     int playidx = 0;
     bool m_HasData = false;
+    bool m_Single = false;
     bool m_Listed = false;
     Ref<ui::Button> Btn_Skip_;
     Ref<ui::Table> table_;

@@ -355,6 +355,7 @@ void UI_MeritLotteryStoreMgr::OnDetailBtnClick_() {
 
 void UI_MeritLotteryStoreMgr::OnUseMeritLotteryComplete_(const std::vector<int>& itemIDs,
                                                          const std::vector<int>& itemNums) {
-    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums, kRevealDepth);
+    // The store's reveal plays as a draw of several, whatever the recruitment under it drew last.
+    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums, kRevealDepth, {});
     RefreshMeritLotteryStore_();
 }

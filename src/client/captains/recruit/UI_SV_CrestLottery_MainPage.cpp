@@ -290,9 +290,16 @@ void UI_SV_CrestLottery_MainPage::OnUseMeritLotteryComplete(const std::vector<in
         GetNode()->SetActive(false);
         ui_LotteryAnimMgr->SetData(itemIDs, itemNums);
     } else {
+        // The reveal keeps what the window knew of its draw as the answer came, which a later draw's answer renews.
+        RevealedDraw draw{window && window->callTime == 1, {}};
+        for (std::size_t at = 0; window && at < itemIDs.size() && at < itemNums.size(); ++at) {
+            const Maybe<ItemData> item = SysPluginData::GetItemData(itemIDs[at]);
+            if (item && item->m_ResourceType == ResourceType::HERO_DROP_TYPE && window->GetGainHero(itemNums[at]))
+                draw.newCaptains.insert(itemNums[at]);
+        }
         if (window) window->GetNode()->SetActive(false);
-        LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums,
-                                                       window ? Format::GetMaxPanelDepth(window->GetNode()) + 1 : 0);
+        LotteryAnimManager::Instance().ShowLotteryAnim(
+            itemIDs, itemNums, window ? Format::GetMaxPanelDepth(window->GetNode()) + 1 : 0, std::move(draw));
     }
     SetLottery();
 }
