@@ -88,12 +88,20 @@ void HookTheFlow() {
             },
             &ShowManagedReinforcements);
     };
+    // Asked for again while it shows, the page shows the reinforcement asked last; the base's own, asked before and
+    // still to come, no longer replace it.
     flow.reinforcement = [](FlowMgr& manager, Shared<ReinforceInfo> reinforcement) {
-        manager.ShowScene<UIReinforceInfoMain>(Scene::ReinforceInfo, {&manager, [=](Ref<UIReinforceInfoMain> window) {
-                                                                          window->SetUp();
-                                                                          window->SetNormalReinforceInfo(reinforcement);
-                                                                          ClearTheMap();
-                                                                      }});
+        ShowOrRaisePage<UIReinforceInfoMain>(manager, Scene::ReinforceInfo,
+                                             {&manager,
+                                              [=](Ref<UIReinforceInfoMain> window) {
+                                                  window->SetUp();
+                                                  window->SetNormalReinforceInfo(reinforcement);
+                                                  ClearTheMap();
+                                              }},
+                                             {&manager, [=](Ref<UIReinforceInfoMain> window) {
+                                                  ReinforceInfoMgr::Instance().RegisterOnShowReinforcePage(nullptr);
+                                                  window->SetNormalReinforceInfo(reinforcement);
+                                              }});
     };
     // A troop half formed when the connection drops goes with its window; the sign-in says so.
     SysPluginNet::Hooks().holdsUnsentChoices = [] {

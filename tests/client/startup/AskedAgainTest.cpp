@@ -8,6 +8,9 @@
 #include "client/fleet/formation/UIFormatInfoMain.h"
 #include "client/fleet/formation/ships/UIFormatInfoShipList.h"
 #include "client/fleet/rally/UIRallyInfoMain.h"
+#include "client/fleet/reinforce/ReinforceInfo.h"
+#include "client/fleet/reinforce/UIReinforceInfoMain.h"
+#include "client/fleet/reinforce/UIReinforceInfoReinforcePage.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -53,6 +56,21 @@ int RallyPageClosesFor() {
     return g_RallyCloseTold;
 }
 
+/// The `n`th reinforcement asked for, each of a team of its own.
+void AskForReinforcement(int n) {
+    Shared<ReinforceInfo> reinforcement = MakeShared<ReinforceInfo>();
+    reinforcement->m_ReinforceID = n;
+    FlowMgr::instance->ShowReinforceInfoScene(reinforcement);
+}
+
+/// Which team the open reinforcement page shows.
+int ReinforcementShown() {
+    const Ref<UIReinforceInfoMain> window = UIReinforceInfoMain::Instance;
+    const Ref<UIReinforceInfoReinforcePage> page = window ? window->GetReinforcePage() : nullptr;
+    const Shared<ReinforceInfo> shown = page ? page->GetSelectReinforceInfo() : nullptr;
+    return shown ? shown->m_ReinforceID : 0;
+}
+
 /// A page that a hook opens, and the way to ask for it the `n`th time; the hooks that take a callback say in `shown`
 /// which ask their page was set up for, and `setUpFor` tells it of a page that calls back nothing.
 struct Row {
@@ -83,6 +101,7 @@ const Row kRows[] = {
     {"rankInfo", Scene::RankInfo, [](int, int&) { FlowMgr::instance->ShowRankInfoScene(); }},
     {"rallyInfo", Scene::RallyInfo, [](int n, int&) { AskForRallyPage(n); }, false, RallyPageClosesFor},
     {"reinforcements", Scene::ReinforceInfo, [](int, int&) { FlowMgr::instance->ShowReinforceInfoScene(); }},
+    {"reinforcement", Scene::ReinforceInfo, [](int n, int&) { AskForReinforcement(n); }, false, ReinforcementShown},
 };
 
 /// Counts, and keeps from failing the test, the errors of a page asked for while it is open.
@@ -118,6 +137,18 @@ TEST_F(AskedAgain, APageThatAHookOpensAskedAgainWhileItShowsOrLoads) {
             driver.Wait(0.3);
         }
     }
+}
+
+// The base's own reinforcements are shown once the core has told them: a reinforcement asked for after them, before
+// that answer, stays on the page.
+TEST_F(AskedAgain, AReinforcementAskedForAfterTheBasesOwnStaysShownWhenTheirAnswerComes) {
+    FlowMgr::instance->ShowReinforceInfoScene();
+    driver.WaitFor("the base's reinforcements", [] { return Open(Scene::ReinforceInfo); });
+    driver.Wait(0.5);
+    FlowMgr::instance->ShowReinforceInfoScene();
+    AskForReinforcement(7);
+    driver.Wait(0.5);
+    EXPECT_EQ(ReinforcementShown(), 7);
 }
 
 }  // namespace
