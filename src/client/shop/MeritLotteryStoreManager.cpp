@@ -4,6 +4,7 @@
 
 #include "client/captains/recruit/DrawnCaptains.h"
 #include "client/captains/recruit/UI_MeritLotteryStoreMgr.h"
+#include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -49,7 +50,7 @@ Maybe<MeritLotteryData> MeritLotteryStoreManager::GetMeritLotteryDataByID(int id
 
 void MeritLotteryStoreManager::UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
     // A hasty second tap would pay for a second draw.
-    if (DrawAwaited()) return;
+    if (ClubDrawAwaited()) return;
     DrawnCaptains::NoteInService();
     drawAwaited_ = SentOrTold(SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([=] {
         return SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
@@ -59,6 +60,11 @@ void MeritLotteryStoreManager::UseMeritLottery(uint16_t data_id, uint16_t meritN
 
 bool MeritLotteryStoreManager::DrawAwaited() {
     return drawAwaited_ && SysPluginNet::CommandUnderWay();
+}
+
+bool MeritLotteryStoreManager::ClubDrawAwaited() {
+    const Ref<UI_SV_CrestLottery> recruitment = UI_SV_CrestLottery::Instance();
+    return DrawAwaited() || (recruitment && recruitment->Mode() != UI_Mode::MODE_NORMAL);
 }
 
 void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) {

@@ -36,6 +36,9 @@ public:
     void UseMeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum);
     /// From the sending of a draw until its answer, or until a lost connection has taken the answer with it.
     static bool DrawAwaited();
+    /// Whether a draw of the store, or a draw or key's purchase of the recruitment that opens it, awaits its answer:
+    /// the club reveals one draw at a time, so neither takes another meanwhile.
+    static bool ClubDrawAwaited();
 
     static void OnGetMeritLotteryStoreCB_(int result);
     static void OnUseMeritLotteryCB_(int size, const int* array);

@@ -156,8 +156,8 @@ void UI_Merit_LotteryArea::RefreshMeritLottery(int currentMerit, int storeID,
     const int draws = MultiCount_();
     isSingleLotteryEnough_ = currentMerit >= cost;
     const bool open = IsInfinity_() || IsExecuting_();
-    // While a draw's answer is awaited the draw buttons show that they take no other.
-    drawAwaited_ = MeritLotteryStoreManager::DrawAwaited();
+    // While a draw's answer is awaited, here or in the recruitment, the draw buttons show that they take no other.
+    drawAwaited_ = MeritLotteryStoreManager::ClubDrawAwaited();
     const bool live = open && !drawAwaited_;
 
     if (!open) {
@@ -182,7 +182,7 @@ void UI_Merit_LotteryArea::RefreshMeritLottery(int currentMerit, int storeID,
 void UI_Merit_LotteryArea::OnFrame() {
     if (!freeLotteryInfo_) return;
     if (freeLotteryInfo_->IsFreeLotteryReady() == isFreeLotteryReady_ &&
-        MeritLotteryStoreManager::DrawAwaited() == drawAwaited_)
+        MeritLotteryStoreManager::ClubDrawAwaited() == drawAwaited_)
         return;
     isFreeLotteryReady_ = freeLotteryInfo_->IsFreeLotteryReady();
     RefreshMeritLottery(currentMerit_, storeID_, meritLotteryData_);

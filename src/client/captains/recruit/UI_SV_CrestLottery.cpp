@@ -28,6 +28,7 @@
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(UI_SV_CrestLottery);
 
@@ -63,8 +64,8 @@ void UI_SV_CrestLottery::SetUp() {
     ShowAt(page, "ResourceBar/List/Resource/ResourceGoldKey/Btn/Btn_Plus", false);
     if (const Ref<Node> plus = page->Find("ResourceBar/List/Resource/Resource1005/Btn/Btn_Plus"))
         ui::Listen(plus).click = {this, &UI_SV_CrestLottery::ClickAddCredit};
-    if (const Ref<Node> merit = page->Find("MeritStoreButton"))
-        ui::Listen(merit).click = {this, [] { MeritLotteryStoreManager::Open(); }};
+    m_MeritStoreButton = page->Find("MeritStoreButton");
+    if (m_MeritStoreButton) ui::Listen(m_MeritStoreButton).click = {this, &UI_SV_CrestLottery::OpenMeritStore};
     SetResource();
     _UIMode._Mode = UI_Mode::MODE_NORMAL;
     _Cpn = page->Find<UI_TitleController>("Top04");
@@ -77,7 +78,7 @@ void UI_SV_CrestLottery::SetUp() {
 }
 
 void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
-    if (_UIMode._Mode != UI_Mode::MODE_NORMAL) return;
+    if (_UIMode._Mode != UI_Mode::MODE_NORMAL || MeritLotteryStoreManager::DrawAwaited()) return;
     TimeoutManager::Instance().StartTimeout(true);
     _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
     callDataID = data_id;
@@ -189,6 +190,20 @@ void UI_SV_CrestLottery::SetResource() {
               Format::ValueToSIPrefix(wallet->GetResourceValue(ResourceType::GOLD_HERO_KEY)));
     SetTextAt(page, "ResourceBar/List/Resource/Resource1005/Btn/Label",
               Format::ValueFormat(wallet->GetResourceValue(ResourceType::CREDIT)));
+}
+
+void UI_SV_CrestLottery::ShowMeritStoreButton() {
+    if (!m_MeritStoreButton) return;
+    const bool awaited = _UIMode._Mode != UI_Mode::MODE_NORMAL;
+    m_MeritStorePress.NoteLook(awaited);
+    if (const Ref<ui::Sprite> look = m_MeritStoreButton->GetComponent<ui::Sprite>())
+        look->SetSprite(awaited ? "btn_gray" : "btn_yellow");
+}
+
+void UI_SV_CrestLottery::OpenMeritStore() {
+    const bool awaited = _UIMode._Mode != UI_Mode::MODE_NORMAL;
+    if (awaited || m_MeritStorePress.Now(awaited)) return;
+    MeritLotteryStoreManager::Open();
 }
 
 bool UI_SV_CrestLottery::GetGainHero(int id) const {

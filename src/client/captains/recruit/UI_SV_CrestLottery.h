@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/ui/foundation/UI_Mode.h"
+#include "client/ui/widgets/buttons/GreyPress.h"
 #include "platform/scene/Component.h"
 
 class UI_SV_CrestLottery_ItemPage;
@@ -49,6 +50,9 @@ public:
     /// comes back without one.
     static void RestoreTutorialOverlay();
     UI_Mode::ENUM_Mode Mode() const { return _UIMode._Mode; }
+    /// The merit store opens over the window: while a request of the window awaits its answer, whose reveal would
+    /// play through the store, its button shows grey and takes no tap.
+    void ShowMeritStoreButton();
 
     std::map<int, bool> GainHeroList;
     int callDataID = 0;
@@ -60,10 +64,13 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void SetGainHeroList();
+    void OpenMeritStore();
 
     static inline Ref<UI_SV_CrestLottery> instance_;
     UI_Mode _UIMode;
     Ref<UI_SV_CrestLottery_MainPage> MainPage;
     Ref<UI_SV_CrestLottery_ItemPage> ItemPage;
     Ref<UI_TitleController> _Cpn;
+    Ref<Node> m_MeritStoreButton;
+    GreyPress m_MeritStorePress;
 };

@@ -11,6 +11,7 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/shop/MeritLotteryStoreManager.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -181,14 +182,15 @@ void UI_SV_CrestLottery_MainPage::ReSetViewUI() {
 
 void UI_SV_CrestLottery_MainPage::SetLottery() {
     for (Pool& pool : m_Pools) SetPool(pool);
+    if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->ShowMeritStoreButton();
 }
 
 void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
     const int id = pool.id;
     const int now = Now();
-    // A draw or a key's purchase that waits for its answer takes no other: the buttons show it until it is in.
-    const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance();
-    const bool answerAwaited = window && window->Mode() != UI_Mode::MODE_NORMAL;
+    // A draw or a key's purchase that waits for its answer, or a draw of the merit store, takes no other: the buttons
+    // show it until it is in.
+    const bool answerAwaited = MeritLotteryStoreManager::ClubDrawAwaited();
     pool.free->SetStatus(answerAwaited ? ButtonEnum::GRAY : ButtonEnum::BLUE);
     const int due = Held(pool.freeDue);
     const int left = Held(pool.freeLeft);
