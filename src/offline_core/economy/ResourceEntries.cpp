@@ -31,7 +31,10 @@ core_api::Bool core_api::GamePlayer_GetResourceValueByIndex(int index, int* item
 
 float core_api::GamePlayer_GetResourceOdd(int id) {
     const ItemData* item = itemTable.Find(id);
-    return item ? static_cast<float>(AmountOf(*item)) : 0;
+    if (!item) return 0;
+    // What the count of several to use reads for each: an item with no amount of its own, as a crate or a
+    // firework, counts as the one that it opens or sets off, so that any count of it gives something.
+    return static_cast<float>(std::max(AmountOf(*item), 1));
 }
 
 uint32_t core_api::GamePlayer_GetSummonItemTimeout() {
