@@ -184,7 +184,8 @@ void UI_ItemSelectCount::SetCount() {
             if (shown) textUpperLimitHint->SetText("");
         }
     }
-    if (useBtn) useBtn->SetStatus(currCount < 1 ? ButtonEnum::GRAY : ButtonEnum::GREEN);
+    // Confirm hands on only a count that gives or costs something, and shows so.
+    if (useBtn) useBtn->SetStatus(currCount < 1 || totalRss < 1 ? ButtonEnum::GRAY : ButtonEnum::GREEN);
     // A step that would leave the count as it is shows itself off.
     if (btnMinus) btnMinus->SetInteractable(currCount > 0);
     if (btnPlus) btnPlus->SetInteractable(currCount < useMaxCnt);

@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/GiftBoxWindow.h"
 #include "client/shop/StoreAndInventory.h"
+#include "client/shop/UI_ItemSelectCount.h"
 #include "client/shop/Use_Or_Buy_Item_Window.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/UIManager.h"
@@ -11,6 +12,7 @@
 #include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
@@ -156,6 +158,38 @@ TEST_F(ItemWindows, ABagRowPressedGreyTakesNothingThoughTheAnswerLightsItUnderTh
                    [&] { return button->GetStatus() == ButtonEnum::GREEN; });
         EXPECT_EQ(Held(kHelium), held - 1) << path;
         EXPECT_FALSE(FlowMgr::instance->IsLoadingOrLoaded(Scene::ItemSelectCount)) << path;
+    }
+}
+
+// The count window's Confirm hands its count on only when the count gives something; where it gives nothing, Confirm
+// shows itself grey, as at a count of none. It looked live there and did nothing.
+TEST_F(ItemWindows, TheCountWindowsConfirmIsGreyWhereTheCountGivesNothing) {
+    for (const float odds : {0.f, 1.5f}) {
+        SCOPED_TRACE(odds);
+        std::vector<int> chosen;
+        FlowMgr::instance->LoadScene(
+            Scene::ItemSelectCount, nullptr, SceneCallback::Ownerless([&chosen, odds](Ref<engine::Scene> scene) {
+                for (const Ref<Node>& root : scene->Roots()) {
+                    if (const Ref<UI_ItemSelectCount> count = root->GetComponent<UI_ItemSelectCount>()) {
+                        count->ShowPage({}, ItemSelectBehavior::USE, "",
+                                        ResourceType::GetSpriteName(ResourceType::GIFT_BOX), "Use Several", "Crate",
+                                        "Confirm", "Cancel", 3, odds,
+                                        Action<std::vector<int>, int>::Ownerless(
+                                            [&chosen](std::vector<int>, int used) { chosen.push_back(used); }),
+                                        3, 0, false, "", 100);
+                    }
+                }
+            }));
+        driver.Play("until \"ItemSelectCountRoot > LabelTitle\"\n wait 0.5");
+        const Ref<SingleLineButton> confirm =
+            engine::FindComponentInWorld<UI_ItemSelectCount>()->Child<SingleLineButton>(
+                "Panel_Count/Pop/Bottom/Use/Btn/SingleLineButton");
+        const bool gives = odds > 0;
+        EXPECT_EQ(confirm->GetButtonStatus(), gives ? ButtonEnum::GREEN : ButtonEnum::GRAY);
+        driver.Play("tap-answered \"ItemSelectCountRoot > Use > Btn\"\n wait 0.5");
+        EXPECT_EQ(chosen, gives ? std::vector<int>{1} : std::vector<int>{});
+        if (!gives) driver.Play("tap \"ItemSelectCountRoot > Cancel > Btn\"");
+        driver.Play("absent \"ItemSelectCountRoot > LabelTitle\"");
     }
 }
 
