@@ -295,6 +295,13 @@ void GalaxyMain::OnNotifyUpdatePlayer(int64_t playerID) {
 void GalaxyMain::OnNotifyUpdateMapObjInfo(int type, int x, int y) {
     if (!m_MapObjCreater || !currViewPos) return;
     const int64_t key = GetCurrentMapObjectKey(x, y);
+    // A star is drawn from its own record, which a change at its cell (a guild taking it) brings: left to the map
+    // objects' records, the star kept showing its old state until the view moved.
+    if (m_StellarDict && m_StellarDict->find(key) != m_StellarDict->end()) {
+        if (m_MapObjCreater->HasMapObject(key)) RefreshSingleMapStellar(key);
+        RefreshMiniMapMarks();
+        return;
+    }
     if (type == static_cast<int>(ObjectType::PLAYER_BASE)) {
         if (const Maybe<MapPlayerData> base = SysPluginGalaxy::GetMapPlayerData(x, y)) {
             OnNotifyUpdatePlayer(base->player_id);

@@ -208,18 +208,16 @@ TEST_F(GalaxyScene, AStellarObjectWhoseStateChangesIsRedrawnWithTheNewRecord) {
     driver.Wait(1);
     const Maybe<StellarInfo> fresh = SysPluginGalaxy::GetStellarInfoByKey(key);
     ASSERT_NE(fresh->DataStatus, before);
-    EXPECT_TRUE(galaxy->CheckStellarStateChange(fresh));
-    StellarInfo unknown = *fresh;
+    // The change the core tells at its cell redraws it and stores the new record.
+    EXPECT_EQ(stellar->ServerStellarInfo->DataStatus, fresh->DataStatus);
+    EXPECT_FALSE(galaxy->CheckStellarStateChange(fresh));
+    StellarInfo changed = *fresh;
+    changed.DataStatus = before;
+    EXPECT_TRUE(galaxy->CheckStellarStateChange(changed));
+    StellarInfo unknown = changed;
     unknown.KeyID = 12345;
     EXPECT_FALSE(galaxy->CheckStellarStateChange(unknown)) << "not in the dictionary";
     EXPECT_FALSE(galaxy->CheckStellarStateChange(std::nullopt));
-
-    // The next answer to a map query redraws it and stores the new record.
-    galaxy->currViewPos->map_x += 1;
-    galaxy->UpdateMapView();
-    driver.Wait(1);
-    EXPECT_EQ(stellar->ServerStellarInfo->DataStatus, fresh->DataStatus);
-    EXPECT_FALSE(galaxy->CheckStellarStateChange(fresh));
     EXPECT_GT(stellar->OccupyTimer, 0) << "its occupation counts down";
 }
 

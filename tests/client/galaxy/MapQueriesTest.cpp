@@ -89,4 +89,43 @@ TEST(MapQueries, TheStarListLeavesTheViewAsItWas) {
     EXPECT_EQ(galaxy->GetMarchObjectCount(), fleets) << "fleets around the view went";
 }
 
+/// Puts the view over a star of the map and waits for the map to show it.
+Shared<StellarBuilding> ViewOverAStar(Driver& driver, GalaxyMain& galaxy) {
+    const Shared<StellarBuilding> star = FarApart(galaxy).near;
+    if (!star) return star;
+    DragTo(galaxy, *star);
+    driver.WaitFor("the star under the view", [&] { return galaxy.HasExistMapObject(star->ObjID); });
+    driver.Wait(2);
+    return star;
+}
+
+/// The record of the star that the map drew it from.
+Maybe<StellarInfo> Shown(GalaxyMain& galaxy, const StellarBuilding& star) {
+    const Maybe<Shared<StellarBuilding>> shown = galaxy.GetStellarBuilding(star.ObjID);
+    return shown && *shown ? (*shown)->ServerStellarInfo : std::nullopt;
+}
+
+// A star in view that a guild begins to take shows it on the map left alone: the change that the core tells at its
+// cell refreshed only the map objects' records, and the star kept its old state until the view moved.
+TEST_F(GalaxyScene, AStarInViewShowsItsNewStateWithoutAMove) {
+    const Shared<StellarBuilding> star = ViewOverAStar(driver, *galaxy);
+    ASSERT_TRUE(star);
+    const auto shown = [&] { return Shown(*galaxy, *star) ? Shown(*galaxy, *star)->DataStatus : -1; };
+    const auto held = [&] {
+        const Maybe<StellarInfo> info = SysPluginGalaxy::GetStellarInfoByKey(star->ObjID);
+        return info ? info->DataStatus : -1;
+    };
+    const int before = shown();
+    driver.Core("OccupyStellar", {std::to_string(star->MapX), std::to_string(star->MapY), "1"});
+    driver.Wait(3);
+    ASSERT_NE(held(), before) << "the core did not change the star";
+    EXPECT_TRUE(galaxy->HasExistMapObject(star->ObjID)) << "the star went from the map";
+    EXPECT_EQ(shown(), held()) << "the map still shows the star as it was";
+    // The occupation's time runs out, and the star shows itself taken.
+    const int taking = held();
+    driver.Play("wait 2h\n wait 3");
+    ASSERT_NE(held(), taking) << "the occupation did not end";
+    EXPECT_EQ(shown(), held()) << "the map still shows the star being taken";
+}
+
 }  // namespace
