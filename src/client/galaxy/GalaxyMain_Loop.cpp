@@ -183,5 +183,9 @@ void GalaxyMain::UpdateStellarCountDown() {
             query = true;
         }
     }
-    if (query) UpdateMapView();
+    if (!query) return;
+    // The stars' next states come with the answer for the view's cell, mostly the cell of the last answer: taken
+    // for a repeat, it was dropped and the stars kept their old states.
+    m_PrevRespDataCoord = {0, 0, 0};
+    UpdateMapView();
 }

@@ -128,4 +128,21 @@ TEST_F(GalaxyScene, AStarInViewShowsItsNewStateWithoutAMove) {
     EXPECT_EQ(shown(), held()) << "the map still shows the star being taken";
 }
 
+// A star in view whose state's time runs out shows its next state on the map left alone: the map asks for its view
+// then, and took the answer, for the cell of the last one, for a repeat and dropped it.
+TEST_F(GalaxyScene, AStarInViewShowsItsNextStateWhenItsTimeRunsOut) {
+    const Shared<StellarBuilding> star = ViewOverAStar(driver, *galaxy);
+    ASSERT_TRUE(star);
+    const auto shown = [&] {
+        return Shown(*galaxy, *star) ? static_cast<int>(Shown(*galaxy, *star)->TableStatus) : -1;
+    };
+    const Maybe<StellarInfo> before = SysPluginGalaxy::GetStellarInfoByKey(star->ObjID);
+    ASSERT_TRUE(before && before->NextStateStartTime > SysPlugin::GetServerTime()) << "the star's state has no end";
+    ASSERT_EQ(shown(), static_cast<int>(before->TableStatus));
+    driver.Play("wait " + std::to_string(before->NextStateStartTime - SysPlugin::GetServerTime() + 2) + "\n wait 3");
+    const Maybe<StellarInfo> after = SysPluginGalaxy::GetStellarInfoByKey(star->ObjID);
+    ASSERT_TRUE(after && after->TableStatus != before->TableStatus) << "the star's state did not change";
+    EXPECT_EQ(shown(), static_cast<int>(after->TableStatus)) << "the map still shows the star's old state";
+}
+
 }  // namespace
