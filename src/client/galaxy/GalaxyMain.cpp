@@ -411,7 +411,11 @@ void GalaxyMain::RefreshScene() {
 }
 
 void GalaxyMain::KeepViewAsStartPosition() {
-    if (currViewPos) SetInitViewPos(currViewPos->map_id, currViewPos->map_x, currViewPos->map_y);
+    if (!currViewPos) return;
+    // The view's cell is read from the camera ten times a second: a drag in the last tenth would be undone.
+    if (currPlayerPos && MainUIMgr::instance && CamObj && CamObj->IsActiveInHierarchy() && !InStartTutorial())
+        UpdateViewStep();
+    SetInitViewPos(currViewPos->map_id, currViewPos->map_x, currViewPos->map_y);
 }
 
 void GalaxyMain::BackToMainScene() {

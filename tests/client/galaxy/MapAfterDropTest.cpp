@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "GalaxySceneFixture.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/startup/system/LinkSystem.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -29,6 +31,20 @@ TEST_F(GalaxyScene, AStarInViewIsBackAMomentAfterADroppedConnection) {
     }
     EXPECT_LT(gone, 0) << "the star is gone for good";
     EXPECT_LT(longest, 0.5) << "the star was gone for " << longest << " s";
+}
+
+// A drag that ends in the frame in which the sign-in after a dropped connection comes leaves the view where it went:
+// the sign-in kept the view's cell as the map had read it last, before the drag, and the map opened again there.
+TEST_F(GalaxyScene, ADragAsTheSignInComesLeavesTheViewWhereItWent) {
+    const UserMapInfo from = *galaxy->currViewPos;
+    const UserMapInfo to{from.map_id, from.map_x + 300, from.map_y + 200};
+    driver.Frames(1);
+    const Vec3 rig = galaxy->WorldPointToCameraPos(galaxy->CoordToPos(to.map_id, to.map_x, to.map_y));
+    galaxy->galaxyCamera->SetPosition({rig.x, galaxy->galaxyCamera->Position().y, rig.z});
+    LinkSystem::Hooks().signedIn();
+    driver.Wait(3);
+    EXPECT_LT(std::abs(galaxy->currViewPos->map_x - to.map_x), 10) << "the view went back to " << from.map_x;
+    EXPECT_LT(std::abs(galaxy->currViewPos->map_y - to.map_y), 10) << "the view went back to " << from.map_y;
 }
 
 }  // namespace
