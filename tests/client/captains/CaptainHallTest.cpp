@@ -190,6 +190,32 @@ TEST_F(CaptainHall, ADrawTappedWhileTheHallIsStillCoveredIsRevealed) {
     EXPECT_TRUE(Window().GetNode()->Find("MainPage")->IsActive());
 }
 
+// A draw whose answer comes late, once the player has gone on to the shop by the window's credits' +: the reveal comes
+// over the shop, and at its end the window comes back where it was, under the shop, on the window stack as on the
+// screen, so that the back key closes first the shop that the player reads. It had come back on top of the stack
+// while drawn under the shop.
+TEST_F(CaptainHall, TheWindowComesBackUnderTheShopOpenedFromItWhileADrawWasLate) {
+    Open();
+    driver.Core("DelayNext", {"6"});
+    driver.Tap("ObjectA > Free/Btn/UniversalButton");
+    driver.Wait(3.5);
+    driver.Play(R"(tap "Resource1005/Btn/Btn_Plus"
+                   until "Top Up"
+                   until "Panel_LotteryList > Button/UniversalButton")");
+    driver.WaitFor("the last row", PastTheShowcasesToTheLastRow, 60);
+    driver.Tap("Panel_LotteryList > Button/UniversalButton");
+    driver.WaitFor("the hall at rest", [] { return Stage().IsResting(); });
+    driver.Wait(1);
+    ASSERT_TRUE(Window().GetNode()->Find("MainPage")->IsActive());
+    const Ref<engine::Scene> shop = engine::Scene::Find("ShopInfo");
+    ASSERT_TRUE(shop);
+    UIManager& stack = UIManager::Instance();
+    ASSERT_GE(stack.Count(), 2);
+    const Ref<Node> top = stack.GetUI(stack.Count() - 1);
+    EXPECT_EQ(top->GetScene()->Name(), "ShopInfo") << top->Path() << " is on top of the window stack";
+    for (const Ref<Node>& root : shop->Roots()) EXPECT_TRUE(LiesOver(root, Window().GetNode()));
+}
+
 TEST_F(CaptainHall, AWindowOpenedAloneAfterTheHallRevealsItsDrawsOnItsOwn) {
     FlowMgr::MeritLotteryuseNew = true;
     FlowMgr::instance->LoadScene(Scene::Lottery);
