@@ -74,6 +74,7 @@ constexpr Command kCommands[] = {
     {"tap-answered TARGET FX FY",
      [](Driver& d, Step s) { d.TapAnswered(s.arguments[0], Vec2{s.Number(1), s.Number(2)}); }},
     {"tap-held TARGET", [](Driver& d, Step s) { d.TapHeld(s.arguments[0]); }},
+    {"press-held TARGET", [](Driver& d, Step s) { d.PressHeld(s.arguments[0]); }},
     {"double-tap TARGET", [](Driver& d, Step s) { d.DoubleTap(s.arguments[0]); }},
     {"tap-then TARGET OTHER", [](Driver& d, Step s) { d.TapThen(s.arguments[0], s.arguments[1]); }},
     {"press TARGET [SECONDS]", [](Driver& d, Step s) { d.Press(s.arguments[0], s.SecondsOr(1, 1)); }},

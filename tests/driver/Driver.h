@@ -81,6 +81,8 @@ public:
     void TapThen(std::string_view first, std::string_view second);
     /// At the point of those fractions of its box on the screen, from its top left: a planet's upper part, say.
     void TapWithin(std::string_view target, Vec2 within);
+    /// A touch that rests that long, held as a tap is to ExpectGreyStill: one that came down on a control that showed
+    /// itself grey may not act as it lifts, though what lit the control came meanwhile.
     void Press(std::string_view target, double seconds);
     /// `by` is in screenshot pixels, y down. A drag rests before it lets go; a fling does not.
     void Drag(std::string_view target, Vec2 by, double seconds = 0.4);
@@ -161,6 +163,13 @@ public:
     static bool Connected();
     /// `TapWhileHeld` on the target, as `tap-held` does; fails when no answer is held for it.
     void TapHeld(std::string_view target);
+    /// The resting finger's case of the grey controls' rule: once the wait notice over an answer that the core holds
+    /// has gone, lays a finger on the point, rests it there until the answer has come and lit what it greyed, and lifts
+    /// it; fails as ExpectGreyStill does when the control there showed itself grey as the finger came down and the
+    /// touch acted all the same. False when no answer is held.
+    bool PressWhileHeld(Vec2 point);
+    /// `PressWhileHeld` on the target, as `press-held` does; fails when no answer is held for it.
+    void PressHeld(std::string_view target);
     /// Holds the taps made by TapAt to be answered, as random play does, or lets them be.
     void HoldTaps(bool held) { m_HoldsTaps = held; }
     /// Fails, naming it, when the control that the last tap landed on shows itself live (neither greyed nor switched

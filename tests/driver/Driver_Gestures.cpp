@@ -93,8 +93,37 @@ void Driver::TapWithin(std::string_view target, Vec2 within) {
 
 void Driver::Press(std::string_view target, double seconds) {
     const Vec2 point = Reach(target);
+    ExpectGreyStill();
+    NoteGreyTapAt(point);
     Stroke(point, point, seconds, 0);
     Frames(kFramesAfterTouch);
+    ExpectGreyStill();
+}
+
+bool Driver::PressWhileHeld(Vec2 point) {
+    // Random play holds an answer for up to 8 s; what it lights shows in the frames after it lands.
+    constexpr double kLongestAwaited = 12;
+    constexpr int kFramesLit = 12;
+    if (!AnswerHeld()) return false;
+    if (!HeldOnceTheNoticeHasGone()) return true;
+    ExpectGreyStill();
+    NoteGreyTapAt(point);
+    InputFeed::FingerDown(0, point);
+    Frames();
+    RunUntil([] { return !AnswerHeld(); }, kLongestAwaited);
+    Frames(kFramesLit);
+    InputFeed::FingerUp(0, point);
+    Frames();
+    ExpectTapKept();
+    Frames(kFramesAfterTouch);
+    ExpectGreyStill();
+    return true;
+}
+
+void Driver::PressHeld(std::string_view target) {
+    if (!AnswerHeld()) Fail(fmt::format("press-held {}: the core holds no answer", target));
+    // The wait notice covers the screen until it goes.
+    if (HeldOnceTheNoticeHasGone()) PressWhileHeld(Reach(target));
 }
 
 void Driver::DoubleTap(std::string_view target) {

@@ -376,6 +376,12 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
                         PrintMove(move, "tap-held " + JourneyPoint(point));
                         TapWhileHeld(point);
                     }
+                    // Or rests the finger on it until the answer comes: what the answer lights under the finger takes
+                    // no order from a touch that came down on it grey.
+                    if (AnswerHeld()) {
+                        PrintMove(move, "press-held " + JourneyPoint(point));
+                        PressWhileHeld(point);
+                    }
                 }
             } else if (roll < 91) {
                 const float pixels = random.Range(-200.0f, 200.0f);

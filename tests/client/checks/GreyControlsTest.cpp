@@ -7,6 +7,7 @@
 #include "driver/Journey.h"
 #include "driver/Target.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Listener.h"
@@ -165,6 +166,64 @@ TEST(GreyControls, WhatTheClockBringsIsNotTheTaps) {
     driver.TapAt(ScreenRectOf(greyed)->Center());
     EXPECT_NO_THROW(driver.ExpectTapAnswered());
     driver.HoldTaps(false);
+}
+
+/// Greys its control while the core holds an answer, as a button whose request waits.
+class GreyWhileHeld : public engine::Component {
+public:
+    bool follows = true;
+
+    void OnFrame() override {
+        if (follows) GetNode()->GetComponent<ui::Widget>()->SetGrey(Driver::AnswerHeld());
+    }
+};
+
+// A finger that came down on a control while it showed grey, its request's answer held, and rests there until the
+// answer lights it, may not order again as it lifts: a control that sends its request again fails by its name, one
+// that drops a click whose touch came down grey passes, and so does either in a journey's press on it while it is lit.
+// A journey's press that lands on it grey is held to the same.
+TEST(GreyControls, AFingerRestingOnAGreyControlTakesNoOrderFromItsLift) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 3");
+    driver.Show("tests/client/checks/Controls.xml");
+    driver.Frames(2);
+    const Ref<Node> greyed = Node::FindInWorld("Greyed");
+    const Ref<ui::Widget> widget = greyed->GetComponent<ui::Widget>();
+    bool pressedGrey = false;
+    ui::Listen(greyed).press = {widget.Get(), [&](Ref<Node>, bool pressed) {
+                                    if (pressed) pressedGrey = widget->IsGrey();
+                                }};
+    for (const bool sound : {false, true}) {
+        ui::Listen(greyed).click = {widget.Get(), [&, sound](Ref<Node>) {
+                                        if (!sound || !pressedGrey) SyspluginChat::Chat_Send(0, "hello");
+                                    }};
+        greyed->GetOrAddComponent<GreyWhileHeld>()->follows = true;
+        driver.Wait(3);
+        EXPECT_THROW(driver.PressHeld("Greyed"), JourneyFailure) << "no answer is held";
+        driver.Play("core DelayNext 6\npress Greyed 0.2");
+        ASSERT_TRUE(Driver::AnswerHeld());
+        ASSERT_TRUE(widget->IsGrey());
+        const std::int64_t changes = Driver::ChangesAsked();
+        if (sound) {
+            EXPECT_NO_THROW(driver.PressHeld("Greyed"));
+        } else {
+            EXPECT_THAT([&] { driver.PressHeld("Greyed"); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
+        }
+        EXPECT_FALSE(widget->IsGrey()) << "the answer has lit it";
+        EXPECT_EQ(Driver::ChangesAsked() - changes, sound ? 0 : 1) << "sound: " << sound;
+        greyed->GetComponent<GreyWhileHeld>()->follows = false;
+        driver.Wait(3);
+        widget->SetGrey(true);
+        if (sound) {
+            EXPECT_NO_THROW(driver.Play("press Greyed 0.5"));
+        } else {
+            EXPECT_THAT([&] { driver.Play("press Greyed 0.5"); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
+        }
+        widget->SetGrey(false);
+        driver.Wait(3);
+    }
 }
 
 }  // namespace
