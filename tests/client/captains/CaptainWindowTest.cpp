@@ -11,6 +11,9 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "driver/Driver.h"
 #include "platform/base/ObjectCensus.h"
 #include "platform/render/Texture.h"
@@ -134,6 +137,30 @@ TEST_F(CaptainWindow, ATapOnTrainBeforeTheAnswerPaysForOneLevel) {
     driver.Play("wait 1");
     EXPECT_EQ(Held(kAdmiralMedal), 100 - price);
     EXPECT_EQ(HeroInfoMgr::Instance().GetCurrHeroSkillTotalLevelByHeroID(kAdmiral), 3);
+}
+
+// A touch on Train that lands while a training waits, grey, trains nothing when a refusal lights Train under the
+// finger before it lifts.
+TEST_F(CaptainWindow, TrainPressedGreyTrainsNothingThoughARefusalLightsItUnderTheFinger) {
+    driver.Core("Give", {std::to_string(kAdmiralMedal), "100"});
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
+    UIHeroInfoMain::Instance->SwitchHeroInfoPage(Page::SKILL_UPGRADE, false);
+    driver.Play("until SkillUpgradeDetails/Medal/MedalLabel\n wait 1");
+    const int price = HeroInfoMgr::Instance().GetGoalHeroMedalItemCountBySelectHero();
+    ASSERT_GT(price, 0);
+    const Ref<UniversalButton> train =
+        driver.Expect("SkillUpgradeDetails/Btns/SkillUpgradeBtn/UniversalButton")->GetComponent<UniversalButton>();
+    driver.Core("DelayNext", {"6"});
+    driver.Core("RefuseNext");
+    UIHeroInfoSkillUpgradeDetails::Instance->OnClickSkillUpgradeBtn();
+    driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+    ASSERT_EQ(train->GetStatus(), ButtonEnum::GRAY);
+    const std::int64_t asked = Driver::ChangesAsked();
+    PressUntil(driver, train->GetNode(), "the refusal to light Train",
+               [&] { return train->GetStatus() != ButtonEnum::GRAY; });
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no second training";
+    EXPECT_EQ(Held(kAdmiralMedal), 100);
 }
 
 // The medal exchange opens as every dialog does: at its full size, over a dimmed page.

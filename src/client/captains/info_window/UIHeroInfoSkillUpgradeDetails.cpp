@@ -250,6 +250,8 @@ void UIHeroInfoSkillUpgradeDetails::DetectButton() {
 // Upgrades
 
 void UIHeroInfoSkillUpgradeDetails::OnClickSkillUpgradeBtn() {
+    // Grey as the finger came down, while a training waited, Train trains nothing, though a refusal lit it meanwhile.
+    if (m_SkillUpgradeBtnSLB && m_SkillUpgradeBtnSLB->PressedGrey()) return;
     CheckIsCurrShowHint();
     if (!m_SelectHeroData || m_SelectHeroData->m_HeroSkillLvArr.empty()) return;
     const int held = Heroes().GetCurrHeroMedalItemCountBySelectHero();
