@@ -139,6 +139,31 @@ TEST_F(CaptainWindow, ATapOnTrainBeforeTheAnswerPaysForOneLevel) {
     EXPECT_EQ(HeroInfoMgr::Instance().GetCurrHeroSkillTotalLevelByHeroID(kAdmiral), 3);
 }
 
+// A touch on Promote that lands while a promotion waits, grey, spends nothing when a refusal lights Promote under the
+// finger before it lifts, the items still slotted.
+TEST_F(CaptainWindow, PromotePressedGreySpendsNothingThoughARefusalLightsItUnderTheFinger) {
+    driver.Core("Give", {std::to_string(kLegendaryInsignia), "12"});
+    Open();
+    HeroInfoMgr::Instance().SetSelectHeroID(kAdmiral);
+    UIHeroInfoMain::Instance->SwitchHeroInfoPage(Page::STAR_UPGRADE, false);
+    driver.Play("until StarUpgradeDetails/Banner/StarList\n wait 1");
+    const Ref<UIHeroInfoStarUpgradeDetails> details = UIHeroInfoStarUpgradeDetails::Instance;
+    details->OnClickAutoAddBtn();
+    ASSERT_EQ(details->FilledSlots(), 6);
+    const Ref<UniversalButton> promote =
+        driver.Expect("StarUpgradeDetails/Btns/DevelopBtn/UniversalButton")->GetComponent<UniversalButton>();
+    driver.Core("DelayNext", {"6"});
+    driver.Core("RefuseNext");
+    details->OnClickDevelopBtn();
+    driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+    ASSERT_EQ(promote->GetStatus(), ButtonEnum::GRAY);
+    const std::int64_t asked = Driver::ChangesAsked();
+    PressUntil(driver, promote->GetNode(), "the refusal to light Promote",
+               [&] { return promote->GetStatus() != ButtonEnum::GRAY; });
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no second promotion";
+    EXPECT_EQ(Held(kLegendaryInsignia), 12);
+}
+
 // A touch on Train that lands while a training waits, grey, trains nothing when a refusal lights Train under the
 // finger before it lifts.
 TEST_F(CaptainWindow, TrainPressedGreyTrainsNothingThoughARefusalLightsItUnderTheFinger) {

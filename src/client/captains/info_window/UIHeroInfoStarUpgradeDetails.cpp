@@ -497,6 +497,9 @@ void UIHeroInfoStarUpgradeDetails::DetectAutoAddBtn() {
 // The request
 
 void UIHeroInfoStarUpgradeDetails::OnClickDevelopBtn() {
+    // Grey as the finger came down, while a promotion waited, Promote spends nothing, though a refusal lit it
+    // meanwhile.
+    if (m_DevelopBtn && m_DevelopBtn->PressedGrey()) return;
     CheckIsCurrShowHint();
     std::vector<int> ids;
     if (m_MaterialSlotItemArr) {
