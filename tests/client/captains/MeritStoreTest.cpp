@@ -5,7 +5,10 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
+#include "client/ui/widgets/buttons/SingleLineButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/Scene.h"
@@ -74,6 +77,27 @@ TEST_F(MeritStore, ShowsAPoolBrowsesAroundAndDrawsForMerit) {
     driver.Tap("LotteryArea > MultiLotteryButton/SingleLineButton");
     driver.WaitFor("the reveal", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
     EXPECT_EQ(Merit(), 50) << "nine draws of 100";
+}
+
+// A touch on a draw that lands while a draw waits, grey, draws nothing when a refusal lights the draws under the
+// finger before it lifts: neither the single draw nor the multi draw.
+TEST_F(MeritStore, ADrawPressedGreyDrawsNothingThoughARefusalLightsItUnderTheFinger) {
+    Open();
+    for (const char* draw :
+         {"LotteryArea > SingleLotteryButton/SingleLineButton", "LotteryArea > MultiLotteryButton/SingleLineButton"}) {
+        const Ref<SingleLineButton> button = driver.Expect(draw)->GetComponent<SingleLineButton>();
+        driver.Core("DelayNext", {"6"});
+        driver.Core("RefuseNext");
+        driver.Tap(draw);
+        driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+        ASSERT_EQ(button->GetStatus(), ButtonEnum::GRAY) << draw;
+        const std::int64_t asked = Driver::ChangesAsked();
+        PressUntil(driver, button->GetNode(), "the refusal to light the draw",
+                   [&] { return button->GetStatus() != ButtonEnum::GRAY; });
+        EXPECT_EQ(Driver::ChangesAsked(), asked) << draw;
+        EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << draw;
+        EXPECT_EQ(Merit(), 950) << draw;
+    }
 }
 
 TEST_F(MeritStore, TheFreeDrawCostsNoMeritAndTooLittleMeritDrawsNothing) {

@@ -192,6 +192,8 @@ void UI_Merit_LotteryArea::OnSingleLotteryBtnClick_() {
     if (!meritLotteryData_) return;
     if (!IsInfinity_() && IsEnd_()) return Msg::Show(kClosed);
     if (!IsInfinity_() && !IsExecuting_()) return;
+    // Grey as the finger came down, while a draw waited, a draw draws nothing, though a refusal lit it meanwhile.
+    if (singleLotteryBtnCtrl_->PressedGrey()) return;
     if (!freeLotteryInfo_->IsFreeLotteryReady() && !isSingleLotteryEnough_) return;
     MeritLotteryStoreManager::Instance().UseMeritLottery(static_cast<uint16_t>(storeID_),
                                                          static_cast<uint16_t>(meritLotteryData_->m_Cost), 1);
@@ -201,6 +203,7 @@ void UI_Merit_LotteryArea::OnMultiLotteryBtnClick_() {
     if (!meritLotteryData_) return;
     if (!IsInfinity_() && IsEnd_()) return Msg::Show(kClosed);
     if (!IsInfinity_() && !IsExecuting_()) return;
+    if (multiLotteryBtnCtrl_->PressedGrey()) return;
     if (!isSingleLotteryEnough_) return;
     const int draws = MultiCount_();
     MeritLotteryStoreManager::Instance().UseMeritLottery(static_cast<uint16_t>(storeID_),
