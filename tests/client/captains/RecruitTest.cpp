@@ -19,6 +19,8 @@
 #include "client/ui/foundation/dialogs/PopInfoWindw.h"
 #include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
+#include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
@@ -121,6 +123,32 @@ TEST_F(Recruitment, ADrawThatCannotGoGivesTheWindowBackAtOnce) {
     EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL) << "taps are taken again";
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "no wait is left";
     EXPECT_EQ(told.Count(), 1);
+}
+
+// A touch on a draw that lands while a draw waits, grey, draws nothing when a refusal lights the draws under the
+// finger before it lifts: a key's draw, the draw of many keys and the free draw.
+TEST_F(Recruitment, ADrawPressedGreyDrawsNothingThoughARefusalLightsItUnderTheFinger) {
+    driver.Core("Give", {std::to_string(ResourceType::GOLD_HERO_KEY), "12"});
+    // With the golden pool's free draw taken until long after, its key's draw shows in its place.
+    driver.Core("SetAmount", {std::to_string(ResourceType::MERITLOTTERY_GOLD_FREE), "0"});
+    driver.Core("SetAmount", {std::to_string(ResourceType::MERITLOTTERY_GOLD_FREE_RESET), "2000000000"});
+    Open();
+    for (const char* draw : {"ObjectB > LotteryButton/UniversalButton", "ObjectB > MultiLotteryButton/UniversalButton",
+                             "ObjectA > Free/Btn/UniversalButton"}) {
+        const Ref<UniversalButton> button = driver.Expect(draw)->GetComponent<UniversalButton>();
+        driver.Core("DelayNext", {"6"});
+        driver.Core("RefuseNext");
+        driver.Tap(draw);
+        driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+        ASSERT_EQ(button->GetStatus(), ButtonEnum::GRAY) << draw;
+        const std::int64_t asked = Driver::ChangesAsked();
+        PressUntil(driver, button->GetNode(), "the refusal to light the draw",
+                   [&] { return button->GetStatus() != ButtonEnum::GRAY; });
+        EXPECT_EQ(Driver::ChangesAsked(), asked) << draw;
+        EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << draw;
+        EXPECT_EQ(Held(ResourceType::MERITLOTTERY_FREE), 3) << draw;
+        EXPECT_EQ(Held(ResourceType::GOLD_HERO_KEY), 12) << draw;
+    }
 }
 
 TEST_F(Recruitment, TheFreeDrawIsTakenThenAKeyAndTwelveKeysOfferTen) {

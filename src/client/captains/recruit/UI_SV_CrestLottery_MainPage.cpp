@@ -191,11 +191,20 @@ void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
     // A draw or a key's purchase that waits for its answer, or a draw of the merit store, takes no other: the buttons
     // show it until it is in.
     const bool answerAwaited = MeritLotteryStoreManager::ClubDrawAwaited();
+    m_WaitPress.NoteLook(answerAwaited);
     pool.free->SetStatus(answerAwaited ? ButtonEnum::GRAY : ButtonEnum::BLUE);
     const int due = Held(pool.freeDue);
     const int left = Held(pool.freeLeft);
     const bool waiting = due >= now;
-    pool.free->OnClickBtn = {this, [this, id] { ClickLottery(id, 1); }};
+    // Grey as the finger came down, while a draw waited, a draw button draws nothing, though a refusal lit it
+    // meanwhile.
+    const auto draws = [this, id](const Ref<UniversalButton>& button, int count) {
+        button->OnClickBtn = {this, [this, id, count] {
+                                  if (!m_WaitPress.Now(MeritLotteryStoreManager::ClubDrawAwaited()))
+                                      ClickLottery(id, count);
+                              }};
+    };
+    draws(pool.free, 1);
     Maybe<std::string> max;
     if (id != 1) {
         max = std::string("1");
@@ -215,12 +224,12 @@ void UI_SV_CrestLottery_MainPage::SetPool(Pool& pool) {
     }
     const int keys = Held(pool.key);
     const bool freeShown = pool.free->GetNode()->Parent()->IsActive();
-    pool.single->OnClickBtn = {this, [this, id] { ClickLottery(id, 1); }};
+    draws(pool.single, 1);
     pool.single->GetNode()->Parent()->SetActive(!freeShown);
     pool.single->SetStatus(keys < 1 || answerAwaited ? ButtonEnum::GRAY : ButtonEnum::YELLOW);
     pool.single->IsValueEnough(keys >= 1);
     const int many = std::min(MultiTicketsMax, keys);
-    pool.multi->OnClickBtn = {this, [this, id, many] { ClickLottery(id, many); }};
+    draws(pool.multi, many);
     pool.multi->SetStatus(answerAwaited ? ButtonEnum::GRAY : ButtonEnum::YELLOW);
     pool.multi->IsValueEnough(true);
     pool.multi->ShowIconTextValue(KeyIcon(id), Format::Text(kDrawMany, many), std::to_string(many));

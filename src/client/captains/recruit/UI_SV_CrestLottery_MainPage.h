@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "client/ui/widgets/buttons/GreyPress.h"
 #include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
@@ -61,4 +62,7 @@ private:
 
     std::array<Pool, 2> m_Pools;
     Ref<SV_Crest_LotteryAnimMgr> ui_LotteryAnimMgr;
+    /// The draw buttons' grey of a draw or a purchase that waits, apart from a key draw's grey for want of keys, whose
+    /// tap offers a key.
+    GreyPress m_WaitPress;
 };
