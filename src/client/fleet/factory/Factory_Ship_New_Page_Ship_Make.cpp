@@ -247,10 +247,13 @@ void Factory_Ship_New_Page_Ship_Make::OnCreate_ByGem() {
     if (Factory_Ship_New_Panel_Static::CurrentMode() != Mode::MODE_NORMAL || !SysPlugin::instance ||
         SysPluginNet::CommandUnderWay())
         return;
-    CreditConfirmWindow::ShowWindow(ResourceType::CREDIT,
-                                    SysPluginShip::GetBuildShipSpeedDoneCost(Picked().m_ID, Count()),
-                                    {this, &Factory_Ship_New_Page_Ship_Make::ConfirmUse}, CreditConfirmWindow::kSpend,
-                                    CreditConfirmWindow::kShortBy);
+    const int price = SysPluginShip::GetBuildShipSpeedDoneCost(Picked().m_ID, Count());
+    // Grey as the finger came down, while an order waited, Instant asks no payment, though a refusal lit it meanwhile;
+    // grey for want of credits, it offers them.
+    const bool paid = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= price;
+    if (paid && SingleLineButton_Btn_Ruby->PressedGrey()) return;
+    CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {this, &Factory_Ship_New_Page_Ship_Make::ConfirmUse},
+                                    CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
 
 void Factory_Ship_New_Page_Ship_Make::ConfirmUse(int) {
