@@ -369,6 +369,10 @@ void Factory_Upgrade_Page2::OnClickRuby() {
         Factory_Upgrade_Main::Function() == 2
             ? SysPluginDrawingTech::GetDrawingTechUpQualitySpeedDoneCost(Factory_Upgrade_Page1::Selection().m_tableID)
             : SysPluginDrawingTech::GetDrawingTechResearchSpeedDoneCost(Factory_Upgrade_Page1::SelectedIdOfLivePage());
+    // Grey as the finger came down, while an order waited, Instant asks no payment, though a refusal lit it meanwhile;
+    // grey for want of credits, it offers them.
+    const bool paid = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= price;
+    if (paid && SingleLineButton_Btn_Ruby && SingleLineButton_Btn_Ruby->PressedGrey()) return;
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {this, &Factory_Upgrade_Page2::ConfirmUse},
                                     CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
