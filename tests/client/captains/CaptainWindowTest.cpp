@@ -11,7 +11,6 @@
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/RestingFinger.h"
 #include "driver/Driver.h"
@@ -152,15 +151,10 @@ TEST_F(CaptainWindow, PromotePressedGreySpendsNothingThoughARefusalLightsItUnder
     ASSERT_EQ(details->FilledSlots(), 6);
     const Ref<UniversalButton> promote =
         driver.Expect("StarUpgradeDetails/Btns/DevelopBtn/UniversalButton")->GetComponent<UniversalButton>();
-    driver.Core("DelayNext", {"6"});
-    driver.Core("RefuseNext");
-    details->OnClickDevelopBtn();
-    driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
-    ASSERT_EQ(promote->GetStatus(), ButtonEnum::GRAY);
-    const std::int64_t asked = Driver::ChangesAsked();
-    PressUntil(driver, promote->GetNode(), "the refusal to light Promote",
-               [&] { return promote->GetStatus() != ButtonEnum::GRAY; });
-    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no second promotion";
+    EXPECT_EQ(OrdersAsARefusalLightsIt(
+                  driver, promote->GetNode(), [&] { details->OnClickDevelopBtn(); },
+                  [&] { return promote->GetStatus() == ButtonEnum::GRAY; }),
+              0);
     EXPECT_EQ(Held(kLegendaryInsignia), 12);
 }
 
@@ -176,15 +170,10 @@ TEST_F(CaptainWindow, TrainPressedGreyTrainsNothingThoughARefusalLightsItUnderTh
     ASSERT_GT(price, 0);
     const Ref<UniversalButton> train =
         driver.Expect("SkillUpgradeDetails/Btns/SkillUpgradeBtn/UniversalButton")->GetComponent<UniversalButton>();
-    driver.Core("DelayNext", {"6"});
-    driver.Core("RefuseNext");
-    UIHeroInfoSkillUpgradeDetails::Instance->OnClickSkillUpgradeBtn();
-    driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
-    ASSERT_EQ(train->GetStatus(), ButtonEnum::GRAY);
-    const std::int64_t asked = Driver::ChangesAsked();
-    PressUntil(driver, train->GetNode(), "the refusal to light Train",
-               [&] { return train->GetStatus() != ButtonEnum::GRAY; });
-    EXPECT_EQ(Driver::ChangesAsked(), asked) << "no second training";
+    EXPECT_EQ(OrdersAsARefusalLightsIt(
+                  driver, train->GetNode(), [] { UIHeroInfoSkillUpgradeDetails::Instance->OnClickSkillUpgradeBtn(); },
+                  [&] { return train->GetStatus() == ButtonEnum::GRAY; }),
+              0);
     EXPECT_EQ(Held(kAdmiralMedal), 100);
 }
 

@@ -5,7 +5,6 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui_foundation/RestingFinger.h"
@@ -86,15 +85,11 @@ TEST_F(MeritStore, ADrawPressedGreyDrawsNothingThoughARefusalLightsItUnderTheFin
     for (const char* draw :
          {"LotteryArea > SingleLotteryButton/SingleLineButton", "LotteryArea > MultiLotteryButton/SingleLineButton"}) {
         const Ref<SingleLineButton> button = driver.Expect(draw)->GetComponent<SingleLineButton>();
-        driver.Core("DelayNext", {"6"});
-        driver.Core("RefuseNext");
-        driver.Tap(draw);
-        driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
-        ASSERT_EQ(button->GetStatus(), ButtonEnum::GRAY) << draw;
-        const std::int64_t asked = Driver::ChangesAsked();
-        PressUntil(driver, button->GetNode(), "the refusal to light the draw",
-                   [&] { return button->GetStatus() != ButtonEnum::GRAY; });
-        EXPECT_EQ(Driver::ChangesAsked(), asked) << draw;
+        EXPECT_EQ(OrdersAsARefusalLightsIt(
+                      driver, button->GetNode(), [&] { driver.Tap(draw); },
+                      [&] { return button->GetStatus() == ButtonEnum::GRAY; }),
+                  0)
+            << draw;
         EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << draw;
         EXPECT_EQ(Merit(), 950) << draw;
     }

@@ -136,15 +136,11 @@ TEST_F(Recruitment, ADrawPressedGreyDrawsNothingThoughARefusalLightsItUnderTheFi
     for (const char* draw : {"ObjectB > LotteryButton/UniversalButton", "ObjectB > MultiLotteryButton/UniversalButton",
                              "ObjectA > Free/Btn/UniversalButton"}) {
         const Ref<UniversalButton> button = driver.Expect(draw)->GetComponent<UniversalButton>();
-        driver.Core("DelayNext", {"6"});
-        driver.Core("RefuseNext");
-        driver.Tap(draw);
-        driver.WaitFor("the wait notice to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
-        ASSERT_EQ(button->GetStatus(), ButtonEnum::GRAY) << draw;
-        const std::int64_t asked = Driver::ChangesAsked();
-        PressUntil(driver, button->GetNode(), "the refusal to light the draw",
-                   [&] { return button->GetStatus() != ButtonEnum::GRAY; });
-        EXPECT_EQ(Driver::ChangesAsked(), asked) << draw;
+        EXPECT_EQ(OrdersAsARefusalLightsIt(
+                      driver, button->GetNode(), [&] { driver.Tap(draw); },
+                      [&] { return button->GetStatus() == ButtonEnum::GRAY; }),
+                  0)
+            << draw;
         EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << draw;
         EXPECT_EQ(Held(ResourceType::MERITLOTTERY_FREE), 3) << draw;
         EXPECT_EQ(Held(ResourceType::GOLD_HERO_KEY), 12) << draw;
