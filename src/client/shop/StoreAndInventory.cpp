@@ -16,6 +16,7 @@
 #include "client/shop/HeldItems.h"
 #include "client/shop/ItemCountCtrl.h"
 #include "client/shop/UI_ItemSelectCount.h"
+#include "client/shop/stores/SV_Crest_Store_ItemList.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/red_points/RedPointMgr.h"
@@ -58,8 +59,26 @@ constexpr Vec2 kTabSize{184, 50};
 constexpr float kGuardSeconds = 1;
 constexpr int kNewItemRedPoint = 10;
 constexpr int kChooserDepthAbove = 10;
+constexpr int kHiddenReward = 101;
 constexpr int kMoveAllowed = 54;
 const std::vector<StoreAndInventory::StoreDataList> kNoEntries;
+
+bool IsChoiceCrate(int type) {
+    return type >= ResourceType::OPTIONAL_BOX_RESOURCE && type <= ResourceType::OPTIONAL_BOX_OTHER;
+}
+
+/// The crates opened on the player's choice show what they gave.
+void ShowChosen(std::span<const int> gained) {
+    std::vector<int> items, counts;
+    for (size_t i = 0; i + 1 < gained.size(); i += 2) {
+        if (gained[i] == kHiddenReward) continue;
+        items.push_back(gained[i]);
+        counts.push_back(gained[i + 1]);
+    }
+    if (PopWindowManager::instance && PopWindowManager::instance->ui_GetReward && !items.empty()) {
+        PopWindowManager::instance->ui_GetReward->GetReWard(items, counts);
+    }
+}
 
 }  // namespace
 
@@ -97,6 +116,10 @@ void StoreAndInventory::InitObjs() {
     }
     ShowIfPresent(Resource, false);
     if (listPanel.empty()) listPanel = {Child("Panel_Main"), Child("Panel_Main/Panel_List")};
+    if (const Ref<Node> choice = Find("Panel_Main/Panel_Optional"); !choices_ && choice) {
+        choices_ = choice->GetOrAddComponent<SV_Crest_Store_Optional_ItemList>();
+        choice->SetActive(false);
+    }
     if (Title_StringID.at(0) == 0) {
         Title_StringID.at(0) = kBagTitle;
         for (size_t page = 1; page < listStoreTypeID.size(); ++page) {
@@ -262,6 +285,8 @@ void StoreAndInventory::UseItem(std::vector<int> parameters, int useAmount) {
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
     // The core spends no speed-up without its job, and its refusal said nothing.
     if (item && ItemCountCtrl::IsTimeItem(item->m_ResourceType)) return Msg::Show(kSpeedUpsOnJobs);
+    // A choice crate opens on what the player picks: the choice is asked first, and its Use sends the crates.
+    if (item && IsChoiceCrate(item->m_ResourceType)) return AskChoices(itemID, useAmount);
     Mode = UI_Mode::MODE_SEND_REQUEST;
     _timeoutCnt = 0;
     if (!item) return;
@@ -309,11 +334,22 @@ void StoreAndInventory::AskThenSend(const std::string& content, int itemID, int 
                                                 {this, [this, itemID, useAmount] { SendUse(itemID, useAmount); }});
 }
 
-void StoreAndInventory::SendUse(int itemID, int useAmount) {
-    SentOrTold(SysPluginResource::Instance()->UseItem(itemID, useAmount, &StoreAndInventory::UseItemCallback, 0));
+void StoreAndInventory::AskChoices(int itemID, int useAmount) {
+    if (!choices_) return;
+    choices_->GetNode()->SetActive(true);
+    choices_->SetUp(itemID, useAmount, {this, [this, itemID, useAmount](int choices) {
+                                            if (Mode == UI_Mode::MODE_SEND_REQUEST) return;
+                                            Mode = UI_Mode::MODE_SEND_REQUEST;
+                                            _timeoutCnt = 0;
+                                            SendUse(itemID, useAmount, choices);
+                                        }});
 }
 
-void StoreAndInventory::UseItemCallback(int result, int, int, std::span<const int>) {
+void StoreAndInventory::SendUse(int itemID, int useAmount, int choices) {
+    SentOrTold(SysPluginResource::Instance()->UseItem(itemID, useAmount, &StoreAndInventory::UseItemCallback, choices));
+}
+
+void StoreAndInventory::UseItemCallback(int result, int item_id, int, std::span<const int> gained) {
     if (instance) {
         instance->Mode = UI_Mode::MODE_PREPARE;
         instance->Relist();
@@ -322,6 +358,11 @@ void StoreAndInventory::UseItemCallback(int result, int, int, std::span<const in
     UseShieldCheck(result);
     // A done use is told by the item facade, as one that the lost connection took; a refused one is told here.
     const bool done = result == GameResult::BASIC_SUCCESS || result == GameResult::CHECK_SUCCESS;
+    const Maybe<ItemData> item = SysPluginData::GetItemData(item_id);
+    if (done && item && IsChoiceCrate(item->m_ResourceType)) {
+        if (instance && instance->choices_) instance->choices_->GetNode()->SetActive(false);
+        ShowChosen(gained);
+    }
     if (!done && result != GameResult::CONNECTION_LOST && !ToldByShieldCheck(result)) Msg::ShowResult(result);
 }
 

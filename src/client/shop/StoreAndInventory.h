@@ -13,6 +13,7 @@
 class HorizontalTab;
 class InfiniteScrollView;
 class MultiLineButton;
+class SV_Crest_Store_Optional_ItemList;
 class SingleLineButton;
 class UI_ItemData;
 class UI_ItemSelectCount;
@@ -73,7 +74,8 @@ private:
     void RefreshRedPoint();
     void RequestStoreLists();
     static void RecvStoreItemList(std::span<const int> storeItemIDs);
-    void SendUse(int itemID, int useAmount);
+    void SendUse(int itemID, int useAmount, int choices = 0);
+    void AskChoices(int itemID, int useAmount);
     void AskThenSend(const std::string& content, int itemID, int useAmount);
     void Relist();
     void OnRenamed();
@@ -105,6 +107,8 @@ private:
     bool isProcessBuyItem = false;
     std::string stringGiftBoxName;
     Ref<UI_ItemSelectCount> itemSelectTool;
+    /// The choice of what a choice crate holds, asked before its crates are opened.
+    Ref<SV_Crest_Store_Optional_ItemList> choices_;
     Maybe<ItemData> itemData_;
 };
 
