@@ -118,6 +118,7 @@ constexpr Command kCommands[] = {
     {"visited NAME ...", [](Driver& d, Step s) { d.ExpectVisited(s.arguments); }},
     {"visits", [](Driver& d, Step) { fmt::print("{}\n", d.Visited().Summary()); }},
     {"lookups", [](Driver& d, Step) { d.ExpectNoMissedLookups(); }},
+    {"veil-kept", [](Driver&, Step) { Driver::WatchVeil(true); }},
 
     {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
     {"draw smoothed|software|compared", &Draw},

@@ -120,6 +120,7 @@ Driver::Driver(GameOptions options)
 }
 
 Driver::~Driver() {
+    WatchVeil(false);
     engine::Lookups::Watch(false);
     if (m_Looks != Looks::Smoothed) engine::Graphics::Quality() = {};
 }
@@ -210,7 +211,9 @@ engine::Path Driver::Repository() {
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count && !m_Game->HasQuit(); ++i) {
+        NoteFrameForVeil();
         m_Game->Step();
+        ExpectVeilKept();
         DrawPlayedFrame();
         m_Visits.Note();
         if (m_TapAwaited) WatchTap();

@@ -197,6 +197,12 @@ public:
     /// Fails when the touch that has just lifted took no tap, its click dropped as the fingers down were forgotten,
     /// while what it pressed still lay on top under it: nothing closed under the finger nor came over it.
     void ExpectTapKept() const;
+    /// Has the check below watch the network-wait veil's waits from here on, or no longer (as `veil-kept` asks).
+    static void WatchVeil(bool watched);
+    /// Fails when, in the frame just played, the network-wait veil closed while the answer to a request that may change
+    /// the world, sent in a frame in which one of its waits began, was still on its way, and names the part that ended
+    /// the wait; the countdown that runs out ends it rightly.
+    void ExpectVeilKept();
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);
@@ -319,6 +325,8 @@ public:
     void ExpectVisited(const std::vector<std::string>& names);
 
 private:
+    /// Notes, as a frame begins, what the veil's check needs of it.
+    static void NoteFrameForVeil();
     [[noreturn]] void Fail(std::string_view reason) const;
     /// Fails for what the game did, which no journey expects: see GameFault.
     [[noreturn]] void Fault(std::string_view reason) const;

@@ -58,8 +58,8 @@ void GuildManager::StartWaiting() {
     TimeoutManager::Instance().StartTimeout(true);
 }
 
-void GuildManager::StopWaiting() {
-    TimeoutManager::Instance().CancelTimeout(true);
+void GuildManager::StopWaiting(std::source_location by) {
+    TimeoutManager::Instance().CancelTimeout(true, by);
 }
 
 int64_t GuildManager::GetSelfPlayerID() {

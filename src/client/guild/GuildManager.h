@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <source_location>
 #include <span>
 #include <string>
 #include <vector>
@@ -326,7 +327,7 @@ public:
 
 private:
     static void StartWaiting();
-    static void StopWaiting();
+    static void StopWaiting(std::source_location by = std::source_location::current());
 
     static void ListenToMembership();
     static void ListenToRecruiting();

@@ -127,6 +127,17 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineCore_Reques
     return text.c_str();
 }
 
+/// For the driver's check that the network-wait veil stays while a change that it was raised for waits: the numbers of
+/// the requests that may change the world whose answers are still on their way (counted as in `OfflineCore_Requests`,
+/// the first sent is 1), separated by spaces. Not a test entry, since it answers with data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineCore_ChangesAwaited() {
+    static std::string text;
+    text.clear();
+    for (const std::int64_t number : offline::Core::Instance().ChangesAwaited())
+        text += fmt::format("{}{}", text.empty() ? "" : " ", number);
+    return text.c_str();
+}
+
 /// For the driver's check that a grey control does nothing: how many changes of what the player holds the ledger has
 /// noted since the core was made, apart from what the world's clock brought by itself, of each cause in the order of
 /// `economy/Ledger.h`, separated by spaces. Not a test entry, since it answers with data.

@@ -112,8 +112,20 @@ bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer
         work = [refusal] { return *refusal; };
     }
     const double delay = std::exchange(m_NextDelay, 0);
-    m_Requests.push_back({std::move(work), std::move(answer), m_Clock.Precise() + delay, changes, delay > 0});
+    m_Requests.push_back(
+        {std::move(work), std::move(answer), m_Clock.Precise() + delay, changes, delay > 0, m_RequestsSent});
     return true;
+}
+
+std::vector<std::int64_t> Core::ChangesAwaited() const {
+    std::vector<std::int64_t> numbers;
+    for (const PendingRequest& request : m_Requests) {
+        if (request.changes) numbers.push_back(request.number);
+    }
+    for (const Delivery& delivery : m_Outbox) {
+        if (delivery.change != 0) numbers.push_back(delivery.change);
+    }
+    return numbers;
 }
 
 void Core::Post(std::function<void()> delivery) {
@@ -165,7 +177,7 @@ void Core::WorkOffRequests() {
         Result result = kError;
         engine::Guard("a request", nullptr, [&] { result = request.work(); });
         m_Outbox.insert(m_Outbox.begin() + std::min(answerPlace, std::ssize(m_Outbox)),
-                        {std::move(request.answer), result, true});
+                        {std::move(request.answer), result, true, request.changes ? request.number : 0});
         // Saving means writing the whole world, which a request that only reads has no need of.
         m_Changed |= request.changes;
         if (request.heldBack) engine::Log::Info("{}", kHeldBackAnswered);

@@ -85,6 +85,9 @@ public:
         return !m_Requests.empty() ||
                std::ranges::any_of(m_Outbox, [](const Delivery& d) { return d.result.has_value(); });
     }
+    /// The requests that may change the world whose answer is still on its way, by their number in `RequestsSent`
+    /// (the first is 1).
+    std::vector<std::int64_t> ChangesAwaited() const;
 
     void RefuseNextRequest(Result result) { m_NextRefusal = result; }
     void DelayNextRequest(double seconds) { m_NextDelay = seconds; }
@@ -96,6 +99,7 @@ private:
         double due = 0;
         bool changes = true;
         bool heldBack = false;
+        std::int64_t number = 0;
     };
 
     /// A piece of news: an answer, which has a result, or a notification.
@@ -103,6 +107,8 @@ private:
         std::function<void(Result)> run;
         std::optional<Result> result;
         bool needsConnection = true;
+        /// An answer's request, of those that may change the world; else 0.
+        std::int64_t change = 0;
     };
 
     void Connect();

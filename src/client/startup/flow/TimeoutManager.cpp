@@ -1,6 +1,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/content/PersistentInstance.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -10,6 +11,7 @@
 namespace {
 
 Action<> g_OnTimeoutComplete;
+Action<bool, std::string_view> g_WaitsHook;
 
 Ref<TimeoutWindow> Veil() {
     return PopWindowManager::instance ? PopWindowManager::instance->timeoutWindow : nullptr;
@@ -26,15 +28,21 @@ void TimeoutManager::StartTimeout(float timeoutInterval, bool bBlockTouch) {
     ++m_Waiters;
     m_TimeLeft = timeoutInterval;
     isCountdown = true;
+    g_WaitsHook(true, {});
     if (Veil()) Veil()->Pop(bBlockTouch);
 }
 
-void TimeoutManager::CancelTimeout(bool forceCancel) {
+void TimeoutManager::CancelTimeout(bool forceCancel, std::source_location by) {
     m_Waiters = forceCancel ? 0 : std::max(0, m_Waiters - 1);
     if (m_Waiters > 0) return;
-    if (isCountdown) ++m_Veil;
-    isCountdown = false;
+    const bool stood = std::exchange(isCountdown, false);
+    if (stood) ++m_Veil;
     if (Veil()) Veil()->Close();
+    if (stood) g_WaitsHook(false, by.function_name());
+}
+
+Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
+    return g_WaitsHook;
 }
 
 void TimeoutManager::Waits::Start(bool bBlockTouch) {
@@ -45,11 +53,11 @@ void TimeoutManager::Waits::Start(bool bBlockTouch) {
     manager.StartTimeout(bBlockTouch);
 }
 
-void TimeoutManager::Waits::End() {
+void TimeoutManager::Waits::End(std::source_location by) {
     TimeoutManager& manager = Instance();
     // Those begun under a veil that has closed since were ended with it.
     if (m_Veil != manager.m_Veil) m_Begun = 0;
-    for (; m_Begun > 0; --m_Begun) manager.CancelTimeout();
+    for (; m_Begun > 0; --m_Begun) manager.CancelTimeout(false, by);
 }
 
 void TimeoutManager::RegisterOnTimeoutComplete(Action<> action) {
@@ -68,6 +76,6 @@ void TimeoutManager::OnFrame() {
     if (!isCountdown) return;
     m_TimeLeft -= Time::Delta();
     if (m_TimeLeft > 0) return;
-    CancelTimeout(true);
+    CancelTimeout(true, {});
     g_OnTimeoutComplete();
 }

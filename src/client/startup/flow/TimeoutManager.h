@@ -1,5 +1,9 @@
 #pragma once
 
+#include <source_location>
+#include <string_view>
+
+#include "platform/base/Delegate.h"
 #include "platform/scene/Component.h"
 
 /// Counts who is waiting for the server, and keeps the network-wait veil up until they are done or time runs out.
@@ -9,8 +13,11 @@ public:
 
     void StartTimeout(bool bBlockTouch) { StartTimeout(timeoutTime, bBlockTouch); }
     void StartTimeout(float timeoutInterval, bool bBlockTouch);
-    /// One waiter less; the veil closes when none is left, or when forced.
-    void CancelTimeout(bool forceCancel = false);
+    /// One waiter less; the veil closes when none is left, or when forced. `by` is the part that ends the wait.
+    void CancelTimeout(bool forceCancel = false, std::source_location by = std::source_location::current());
+    /// Hears each wait begin (true, with no name) and the veil close (false), with the function that ended the last
+    /// wait, or none when the countdown ran out: for the checks that the veil stays while what it waits for is away.
+    static Action<bool, std::string_view>& WaitsHook();
     /// The one action for a countdown that runs out. It stays set until another takes its place.
     static void RegisterOnTimeoutComplete(Action<> action);
     bool IsTimeoutActing() const;
@@ -26,7 +33,7 @@ public:
     public:
         void Start(bool bBlockTouch);
         /// Ends every wait that it began while the veil stood.
-        void End();
+        void End(std::source_location by = std::source_location::current());
 
     private:
         int m_Begun = 0;
