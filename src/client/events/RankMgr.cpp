@@ -196,7 +196,8 @@ void RankMgr::ProcessRespGetReqRankingMe_(int mapID, int sortType, int userOrGui
     AddOrUpdateCacheRankInfo(mapID, sortType, userOrGuild, top, around, next);
     MyRankCallBack_(mapID, sortType, userOrGuild);
     AfterMyRankCallback_(sortType, userOrGuild);
-    TimeoutManager::Instance().CancelTimeout(true);
+    // Nothing raises the veil for the own rank alone, which the events ask for in the background: its answer leaves
+    // the waits of others standing.
     isLoadingData_ = false;
 }
 

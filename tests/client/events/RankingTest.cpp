@@ -147,6 +147,17 @@ TEST_F(Ranking, ANextPageWhoseScreenHasGoneStillLiftsTheVeilWithoutATimeout) {
     TimeoutManager::RegisterOnTimeoutComplete(nullptr);
 }
 
+// The own rank that the events ask for in the background raises no veil, and its answer leaves another's wait
+// standing, as a slow upgrade's.
+TEST_F(Ranking, TheOwnRankLeavesAnotherWaitStanding) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    RankMgr::Instance().GetRankDetail(map, sort, PERSONAL, ONLY_ME, 0);
+    StepUntil([] { return ownReady == 1; });
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+}
+
 TEST_F(Ranking, AGuildRankingWithoutAGuildGivesAnOwnEntryWithoutARow) {
     Offline("Guildless");
     RankMgr& ranks = RankMgr::Instance();
