@@ -110,6 +110,16 @@ TEST_F(CashShopMgr, ARefusedMallLiftsTheVeilAtOnceAndCallsNoPageNorTimeout) {
     TimeoutManager::RegisterOnTimeoutComplete(nullptr);
 }
 
+// The mall's answer ends its own wait and leaves another's standing, as a purchase's asked in the same frame.
+TEST_F(CashShopMgr, TheMallsAnswerLeavesAnotherWaitStanding) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    GetMall(kGemStore, false, 1);
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
+}
+
 TEST_F(CashShopMgr, OnlyTheLastRequestsPagesHearOfTheMallAndALateAnswerReachesNone) {
     const auto page = [this](std::string name) {
         return Action<bool, const ShopInfoMgr::ItemList&>::Ownerless(

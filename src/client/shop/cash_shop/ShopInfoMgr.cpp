@@ -67,6 +67,9 @@ bool IsQuestDoneOrAbsent(int questID) {
     return !quest || quest->m_State == kQuestComplete;
 }
 
+/// The waits for the mall asked for: its answer ends them and no other's, as a purchase's asked in the same frame.
+TimeoutManager::Waits g_MallAsked;
+
 }  // namespace
 
 std::string_view ShopInfoEnums::Name(int sellType) {
@@ -147,7 +150,7 @@ bool ShopInfoMgr::DeliveryGoesTo(int goodsID, const engine::Object* page) {
 // The mall
 
 void ShopInfoMgr::GetMall(int sellType, bool isSetReposition, bool isAssignSellType, int assignSellType) {
-    TimeoutManager::Instance().StartTimeout(true);
+    g_MallAsked.Start(true);
     engine::Log::Debug("The cash shop asks for the mall of {}", ShopInfoEnums::Name(sellType));
     const Slots& slots = TheSlots();
     m_MallRequest = MallRequest{.sellType = sellType,
@@ -166,7 +169,7 @@ void ShopInfoMgr::OnGetMallCallback(int result) {
     engine::Log::Debug("The mall answers {}", result);
     // A refusal is an answer too: the veil comes down at once, rather than blocking touches for its whole countdown
     // and then running the timeout's action.
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_MallAsked.End();
     ShopInfoMgr& self = Instance();
     // The goods are read from the core as the answer comes, so whichever answer comes first serves the last request;
     // any other is late, for a page that has asked again since or is no longer shown.
