@@ -15,11 +15,14 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/widgets/icons/UIIconSkill.h"
 #include "driver/Driver.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -117,6 +120,46 @@ TEST(ForceShield, TheShieldsCaptainWhoLeadsATroopSinceHasNoRowAndNothingIsMissed
     window->ForceShield_Hero->ShowList(1, 1);
     driver.Wait(1);
     driver.ExpectNoMissedLookups();
+}
+
+// The stage's skills carry no level badge with nothing in it, and the captain list slides in over the stage and covers
+// it whole: those badges, drawn above the rest of their icons, showed through it as round dots.
+TEST(ForceShield, TheStageShowsNoEmptyBadgesAndTheCaptainListCoversItWhole) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::ForceShield);
+    driver.Play("until Panel_UI\n wait 1");
+    const Ref<UI_SV_ForceShield> window = UI_SV_ForceShield::_Instance;
+    const std::vector<Row> idle = window->ForceShield_Hero->SortList();
+    ASSERT_FALSE(idle.empty());
+    window->Forcefield_SetHero(0, idle.front().ID);
+    driver.Wait(1);
+    const Ref<Node> skills = window->Find("Panel_UI/UI/HeroStage/Skills/SkillList1/Grid");
+    ASSERT_TRUE(skills);
+    int badges = 0;
+    for (const Ref<UIIconSkill>& skill : skills->FindAllInChildren<UIIconSkill>()) {
+        ++badges;
+        const Ref<Node> badge = skill->Find("Static/LvBg");
+        const Ref<ui::Label> level = skill->Find<ui::Label>("SkillLvLabel");
+        ASSERT_TRUE(badge && level);
+        if (badge->IsActiveInHierarchy())
+            EXPECT_FALSE(level->Text().empty() || !level->GetNode()->IsActiveInHierarchy()) << badge->Path();
+    }
+    EXPECT_GT(badges, 0) << "the leading captain shows his skills";
+    window->ForceShield_Hero->ShowList(0, 1);
+    driver.Wait(1);
+    const Ref<ui::Widget> back = window->Find<ui::Widget>("Panel_UI/UI/HeroList/Animation/Back");
+    ASSERT_TRUE(back);
+    const Ref<Node> stage = window->Find("Panel_UI/UI/HeroStage");
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->FindAllInChildren<ui::Panel>().empty()) << "a panel draws over every widget of the list";
+    int drawn = 0;
+    for (const Ref<ui::Widget>& widget : stage->FindAllInChildren<ui::Widget>()) {
+        if (!widget->GetNode()->IsActiveInHierarchy()) continue;
+        ++drawn;
+        EXPECT_LE(widget->Depth(), back->Depth()) << widget->GetNode()->Path();
+    }
+    EXPECT_GT(drawn, 6) << "the leading captain's slot and skills are on the stage";
 }
 
 TEST(DefenceWeapons, AnAnswerThatNeverComesLeavesTheWindowFreeToCloseOnceTheVeilGivesUp) {

@@ -93,6 +93,8 @@ void UI_SV_ForceShield_Hero::SetUp() {
             icon->ResetTransform();
             const Ref<UIIconSkill> skill = icon->GetComponent<UIIconSkill>();
             skill->SetUp();
+            // The stage tells no skill's level: its badge would show empty.
+            skill->SetSkillLv(0);
             skill->ShowIconHeroGrayScale(true);
             for (const Ref<SpriteGrayScale>& grey : icon->FindAllInChildren<SpriteGrayScale>(true)) grey->SetUp();
             HeroSkillList.at(slot).push_back(skill);
