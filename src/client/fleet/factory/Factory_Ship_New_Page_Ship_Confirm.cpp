@@ -236,6 +236,10 @@ void Factory_Ship_New_Page_Ship_Confirm::OnCreate_ByGem() {
         SysPluginNet::CommandUnderWay())
         return;
     if (resEnough) return Msg::Show(kAllCovered);
+    // Grey as the finger came down, while an order waited, Instant asks no payment, though a refusal lit it meanwhile;
+    // grey for want of credits, it offers them.
+    const bool paid = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= _needCreditCost;
+    if (paid && SingleLineButton_Btn_Ruby->PressedGrey()) return;
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, _needCreditCost,
                                     {this, &Factory_Ship_New_Page_Ship_Confirm::ConfirmUse},
                                     CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
