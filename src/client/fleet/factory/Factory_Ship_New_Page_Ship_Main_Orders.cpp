@@ -333,6 +333,10 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByGem() {
     const int count = _Component ? _Component->GetCount() : 0;
     const int price = m_IsUpgrade ? SysPluginShip::GetEvolutionShipSpeedDoneCost(ship.m_ID, count)
                                   : SysPluginShip::GetBuildShipSpeedDoneCost(ship.m_ID, count);
+    // Grey as the finger came down, while an order waited, Instant asks no payment, though a refusal lit it meanwhile;
+    // grey for want of credits, it offers them.
+    const bool paid = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT) >= price;
+    if (paid && SingleLineButton_Btn_Ruby && SingleLineButton_Btn_Ruby->PressedGrey()) return;
     CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {this, &Factory_Ship_New_Page_Ship_Main::ConfirmUse},
                                     CreditConfirmWindow::kSpend, CreditConfirmWindow::kShortBy);
 }
