@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/captains/recruit/DrawnCaptains.h"
+#include "client/captains/recruit/LotteryAnimManager.h"
 #include "client/captains/recruit/UI_MeritLotteryStoreMgr.h"
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/core_bridge/CoreCalls.h"
@@ -81,7 +82,10 @@ void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) 
         itemNums.push_back(values[pair + 1]);
     }
     DrawnCaptains::ShowRepeatsAsMedals(itemIDs, itemNums);
-    OnUseMeritLotteryComplete(itemIDs, itemNums);
+    if (OnUseMeritLotteryComplete) return OnUseMeritLotteryComplete(itemIDs, itemNums);
+    // The store was left while the answer was on its way: the merit is spent and the rewards are in, so the player
+    // sees what the draw brought wherever they went.
+    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums, kRevealDepth, {});
 }
 
 void MeritLotteryStoreManager::OnLoadMeritLotteryStoreCompleteCB(Ref<engine::Scene> scene) {

@@ -14,8 +14,8 @@ class Scene;
 
 /// The client's access to the merit lottery pools: lists them, reads their rows and sends draws.
 ///
-/// The two callbacks belong to whichever window set them last; an answer that arrives while its slot is empty is
-/// dropped.
+/// The two callbacks belong to whichever window set them last. A pool list that arrives while its slot is empty is
+/// dropped; a draw, which the core has paid and delivered by then, is revealed all the same.
 class MeritLotteryStoreManager {
 public:
     static MeritLotteryStoreManager& Instance();
@@ -23,7 +23,8 @@ public:
 
     /// Runs when the pool list has arrived.
     static inline Action<> OnQueryMeritLotteryStoreComplete;
-    /// Runs with a draw's result: the item ids and, pair by pair, their values.
+    /// Runs with a draw's result: the item ids and, pair by pair, their values. Without a window to take it, as after
+    /// the store was left while the answer was on its way, the draw's reveal opens over what shows.
     static inline Action<const std::vector<int>&, const std::vector<int>&> OnUseMeritLotteryComplete;
 
     /// Asks the core for the pools behind the network-wait veil.
@@ -39,6 +40,9 @@ public:
     /// Whether a draw of the store, or a draw or key's purchase of the recruitment that opens it, awaits its answer:
     /// the club reveals one draw at a time, so neither takes another meanwhile.
     static bool ClubDrawAwaited();
+
+    /// The panel depth from which the reveal of a store draw is numbered, over the store and the recruitment.
+    static constexpr int kRevealDepth = 100;
 
     static void OnGetMeritLotteryStoreCB_(int result);
     static void OnUseMeritLotteryCB_(int size, const int* array);

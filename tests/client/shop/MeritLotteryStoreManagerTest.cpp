@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "client/shop/MeritLotteryStoreManager.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -33,16 +36,21 @@ protected:
     static MeritLotteryStoreManager& Pools() { return MeritLotteryStoreManager::Instance(); }
 };
 
-TEST_F(MeritPools, ADrawAnswerSplitsIntoPairsAndANullOrUnclaimedAnswerIsDropped) {
-    const int answer[] = {7, 1, 9, 2, 11};
+// A draw is paid and delivered once its answer comes: without the store to take it, its reveal still opens.
+TEST_F(MeritPools, ADrawAnswerSplitsIntoPairsANullOneIsDroppedAndAnUnclaimedOneIsRevealed) {
+    const int answer[] = {7403, 1, 7403, 2, 11};
     MeritLotteryStoreManager::OnUseMeritLotteryCB_(5, answer);
-    EXPECT_THAT(caught.ids, ElementsAre(7, 9));
+    EXPECT_THAT(caught.ids, ElementsAre(7403, 7403));
     EXPECT_THAT(caught.values, ElementsAre(1, 2)) << "the odd last value is dropped";
     MeritLotteryStoreManager::OnUseMeritLotteryCB_(4, nullptr);
     EXPECT_EQ(caught.calls, 1) << "a refused draw hands nothing on";
+    EXPECT_FALSE(engine::Scene::Find("LotteryAnim")) << "a window took the draw";
     MeritLotteryStoreManager::OnUseMeritLotteryComplete = nullptr;
     MeritLotteryStoreManager::OnUseMeritLotteryCB_(4, answer);
     EXPECT_EQ(caught.calls, 1) << "no window holds the slot";
+    driver.WaitFor("the reveal", [] { return engine::Scene::Find("LotteryAnim") != nullptr; });
+    FlowMgr::instance->UnLoadScene(Scene::LotteryAnim);
+    driver.Wait(1);
 }
 
 TEST_F(MeritPools, TheListArrivesBehindTheVeilAndOnlyASuccessRunsTheCallback) {

@@ -31,7 +31,6 @@ constexpr TextId kTitle{900441}, kInfoTitle{651}, kRuleTitle{901141}, kRuleMsg{9
     kOpensIn{900783}, kTimeLeft{100000014}, kClosed{900975}, kNextFree{901398}, kTimesN{100002004},
     kFreeLeft{992000100}, kDrops{992000101};
 constexpr int kMultiCapConstant = 261, kDailyFreeDrawsConstant = 262, kSilverPool = 1;
-constexpr int kRevealDepth = 100;
 
 bool Scheduled(const Maybe<MeritLotteryData>& pool) {
     return pool && pool->m_ScheduleDataID != 0;
@@ -359,6 +358,6 @@ void UI_MeritLotteryStoreMgr::OnDetailBtnClick_() {
 void UI_MeritLotteryStoreMgr::OnUseMeritLotteryComplete_(const std::vector<int>& itemIDs,
                                                          const std::vector<int>& itemNums) {
     // The store's reveal plays as a draw of several, whatever the recruitment under it drew last.
-    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums, kRevealDepth, {});
+    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums, MeritLotteryStoreManager::kRevealDepth, {});
     RefreshMeritLotteryStore_();
 }
