@@ -130,7 +130,7 @@ void UI_SV_CrestLottery::SplitRewards(int size, const int* array, std::vector<in
 
 void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     const Ref<UI_SV_CrestLottery> window = instance_;
-    if (!window) return;
+    if (!window) return RevealAfterClose_(size, array);
     // A captain that the last draw's reveal showed as new has been in service since.
     const std::map<int, bool> before = window->m_LockedAtRefresh;
     window->SetResource();
@@ -160,6 +160,21 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
         hall && window->MainPage && window->MainPage->PanelReveal())
         hall->Play();
     TimeoutManager::Instance().CancelTimeout(true);
+}
+
+void UI_SV_CrestLottery::RevealAfterClose_(int size, const int* array) {
+    TimeoutManager::Instance().CancelTimeout(true);
+    RestoreTutorialOverlay();
+    if (!array || size < 2) {
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        return;
+    }
+    // The window was closed while the answer was on its way: the draw is paid and its rewards are in, so its reveal
+    // plays over whatever shows now, as a draw of several.
+    std::vector<int> itemIDs, itemNums;
+    SplitRewards(size, array, itemIDs, itemNums);
+    DrawnCaptains::ShowRepeatsAsMedals(itemIDs, itemNums);
+    LotteryAnimManager::Instance().ShowLotteryAnim(itemIDs, itemNums, MeritLotteryStoreManager::kRevealDepth, {});
 }
 
 void UI_SV_CrestLottery::RestoreTutorialOverlay() {

@@ -29,6 +29,8 @@ public:
     static void RecvStoreTrade(int result, int store_item_id, int amount);
     /// The draw's answer: pairs of item and value, or nothing when the core refused it.
     static void OnMeritLotteryCB_(int size, const int* array);
+    /// The draw's answer once the window has closed: its reveal over what shows, or the refusal told.
+    static void RevealAfterClose_(int size, const int* array);
     /// Splits an answer into item ids and values; a trailing odd value is dropped.
     static void SplitRewards(int size, const int* array, std::vector<int>& itemIDs, std::vector<int>& itemNums);
     /// The key and credit counts, and which captains the player has not got yet.
