@@ -13,6 +13,7 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/shop/ChoiceCrates.h"
 #include "client/shop/HeldItems.h"
 #include "client/shop/ItemCountCtrl.h"
 #include "client/shop/UI_ItemSelectCount.h"
@@ -59,22 +60,13 @@ constexpr Vec2 kTabSize{184, 50};
 constexpr float kGuardSeconds = 1;
 constexpr int kNewItemRedPoint = 10;
 constexpr int kChooserDepthAbove = 10;
-constexpr int kHiddenReward = 101;
 constexpr int kMoveAllowed = 54;
 const std::vector<StoreAndInventory::StoreDataList> kNoEntries;
-
-bool IsChoiceCrate(int type) {
-    return type >= ResourceType::OPTIONAL_BOX_RESOURCE && type <= ResourceType::OPTIONAL_BOX_OTHER;
-}
 
 /// The crates opened on the player's choice show what they gave.
 void ShowChosen(std::span<const int> gained) {
     std::vector<int> items, counts;
-    for (size_t i = 0; i + 1 < gained.size(); i += 2) {
-        if (gained[i] == kHiddenReward) continue;
-        items.push_back(gained[i]);
-        counts.push_back(gained[i + 1]);
-    }
+    ChosenRewards(gained, items, counts);
     if (PopWindowManager::instance && PopWindowManager::instance->ui_GetReward && !items.empty()) {
         PopWindowManager::instance->ui_GetReward->GetReWard(items, counts);
     }

@@ -19,6 +19,7 @@
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/UI_LordInfo_SettingNameWindow.h"
+#include "client/shop/ChoiceCrates.h"
 #include "client/shop/StoreAndInventory.h"
 #include "client/shop/stores/SV_Crest_Store.h"
 #include "client/shop/stores/SV_Crest_Store_ItemList.h"
@@ -40,8 +41,6 @@ constexpr TextId kQueueTitle{102002005}, kQueueRunning{200071007}, kCoolingDown{
 constexpr int kMoveAllowed = 54;
 constexpr int kCommandCentre = 101;
 constexpr int kNewbieMoveLevel = 2622;
-/// The reward window leaves out what the optional boxes give as their own bookkeeping.
-constexpr int kHiddenReward = 101;
 constexpr float kCoolDownTick = 0.5f;
 constexpr TextId kSpeedUpsOnJobs{210001003};
 /// The star map moves the base to another galaxy with the item, where the bag cannot choose the galaxy.
@@ -65,10 +64,6 @@ void ShowRewards(const std::vector<int>& items, const std::vector<int>& counts) 
     const Ref<UI_GetReward> rewards = PopWindowManager::instance->ui_GetReward;
     if (FlowMgr::instance) FlowMgr::RefreshDepth(rewards->GetNode());
     rewards->GetReWard(items, counts);
-}
-
-bool IsOptionalBox(int type) {
-    return type >= ResourceType::OPTIONAL_BOX_RESOURCE && type <= ResourceType::OPTIONAL_BOX_OTHER;
 }
 
 }  // namespace
@@ -168,7 +163,7 @@ void SV_Crest_Store::OnClickUseItem() {
     }
     // A speed-up shortens a job that runs, so it is spent from that job's timer.
     if (IsSpeedUp(item.m_ResourceType)) return Msg::Show(kSpeedUpsOnJobs);
-    if (IsOptionalBox(item.m_ResourceType)) {
+    if (IsChoiceCrate(item.m_ResourceType)) {
         ItemOptional->GetNode()->SetActive(true);
         ItemOptional->SetUp(press->itemID, press->useAmount,
                             {this, [this, press](int param) { SendUse(press, param); }});
@@ -233,13 +228,9 @@ void SV_Crest_Store::UseItemCallback(int result, int itemID, int, std::span<cons
     const Maybe<ItemData> item = SysPluginData::GetItemData(itemID);
     if (!item) return;
     if (item->m_ResourceType == ResourceType::SPECIAL_SUMMON) return store->OnClickCloseBtn();
-    if (!IsOptionalBox(item->m_ResourceType)) return;
+    if (!IsChoiceCrate(item->m_ResourceType)) return;
     std::vector<int> items, counts;
-    for (size_t i = 0; i + 1 < gained.size(); i += 2) {
-        if (gained[i] == kHiddenReward) continue;
-        items.push_back(gained[i]);
-        counts.push_back(gained[i + 1]);
-    }
+    ChosenRewards(gained, items, counts);
     ShowRewards(items, counts);
     store->ItemOptional->GetNode()->SetActive(false);
 }
