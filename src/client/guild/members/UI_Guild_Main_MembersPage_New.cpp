@@ -9,6 +9,8 @@
 #include "client/guild/views/GuildTexts.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/hints/HintWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
@@ -232,6 +234,10 @@ void UI_Guild_Main_MembersPage_New::ClearSlots_() {
 
 void UI_Guild_Main_MembersPage_New::PageLeave() {
     ClearSlots_();
+    // A member's commands, asked for just before the page goes, go with it: left over the base or the map, their Mail
+    // opened a letter with nothing under it to go back to.
+    if (const Ref<PopWindowManager> host = PopWindowManager::instance; host && host->hintWindow)
+        host->hintWindow->Close();
     GetNode()->SetActive(false);
 }
 
