@@ -203,6 +203,9 @@ public:
     /// the world, sent in a frame in which one of its waits began, was still on its way, and names the part that ended
     /// the wait; the countdown that runs out ends it rightly.
     void ExpectVeilKept();
+    /// Fails when a window that the last release of the window stack let go without its close still shows, off the
+    /// stack, a few seconds after the release: the sign-in again left it with no back key to leave it.
+    void ExpectNoWindowLetGo() const;
     /// Presses the back key while a tutorial runs, which rests it, and fails when it closes the window on top or asks
     /// to quit, unless the tutorial moved on meanwhile.
     void ExpectBackRested(const std::string& quitQuestion);

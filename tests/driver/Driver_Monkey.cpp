@@ -419,6 +419,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             NoteEditorMaps();
             ExpectInterface();
             ExpectHudOrItsStandIn();
+            ExpectNoWindowLetGo();
             ExpectHudLayoutOfTheScene();
             ExpectTrueTexts();
             NoteOpening(reached);

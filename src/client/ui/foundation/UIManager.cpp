@@ -12,6 +12,7 @@
 #include "client/ui/foundation/dialogs/DialogText.h"
 #include "client/ui/foundation/dialogs/TimeoutWindow.h"
 #include "platform/base/Maybe.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Panel.h"
 
@@ -75,6 +76,13 @@ void UIManager::Release() {
     // A page that only goes up a level stacks itself again, so the top is closed until it stays away. One that never
     // runs out of levels (its scene already going) is let go, and what lies under it is still closed.
     std::vector<std::pair<Ref<Node>, int>> closes;
+    m_LetGo.clear();
+    m_Released = Time::Real();
+    const auto letGo = [this](const Ref<Node>& node) {
+        if (node && node->IsActiveInHierarchy() && std::ranges::find(m_Scenes, node) == m_Scenes.end() &&
+            std::ranges::find(m_LetGo, node) == m_LetGo.end())
+            m_LetGo.push_back(node);
+    };
     // A close that stacks ever new entries must not hang it either.
     while (!m_UIObjList.empty() && closes.size() <= kMostCloses) {
         const Ref<Node> top = m_UIObjList.back();
@@ -86,10 +94,12 @@ void UIManager::Release() {
         if (counted == closes.end()) counted = closes.insert(closes.end(), {top, 0});
         if (++counted->second > kMostCloses) {
             TakeAt(CallbackCount() - 1);
+            letGo(top);
         } else {
             RemoveTopUI();
         }
     }
+    std::ranges::for_each(m_UIObjList, letGo);
     m_UIObjList.clear();
     m_CloseCallbackList.clear();
     m_HeldBack = nullptr;

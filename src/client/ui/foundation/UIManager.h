@@ -29,6 +29,12 @@ public:
     /// Closes every entry, top first, and gives the back key up. A scene's entry is taken without leaving the scene,
     /// which stays through a sign-in again.
     void Release();
+    /// The windows that the last release took off the stack while they showed, without their close having taken them
+    /// away (a close that stacks its window again each time, or ever new ones): such a window stands on with no back
+    /// key to leave it, unless the sign-in again takes it away with its scene.
+    const std::vector<Ref<Node>>& LetGoByRelease() const { return m_LetGo; }
+    /// On the real clock.
+    double LastReleased() const { return m_Released; }
 
     /// Puts a node on top, or moves it there with the new callback; it stays under a passing node that shows over it
     /// (AddPassing), and under an entry that is drawn wholly over it. Gives the number of entries, or a Refusal.
@@ -110,6 +116,8 @@ private:
     /// The top one last.
     std::vector<LightPopUp> m_LightPopUps;
     std::vector<Ref<Node>> m_Passing;
+    std::vector<Ref<Node>> m_LetGo;
+    double m_Released = 0;
     /// The window on top when the back key came during a wait for the server.
     Ref<Node> m_HeldBack;
     Vec3 m_HideUIPos{-12000, -12000, 0};
