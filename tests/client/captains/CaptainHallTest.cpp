@@ -134,6 +134,26 @@ TEST_F(CaptainHall, TheBackKeyLeadsBackFromTheRevealAsItsReturnButtonsDo) {
     EXPECT_EQ(UIManager::Instance().Count(), 0);
 }
 
+// A lost connection closes every window before the game signs in again, the hall's reveal and the recruitment that it
+// gives back with it. The reveal's close waited for a return button, so the release let it go off the stack while it
+// still showed, and it stood after the sign-in with no back key to leave it.
+TEST_F(CaptainHall, ALostConnectionClosesTheRevealAndTheWindow) {
+    Open();
+    driver.Core("Give", {std::to_string(ResourceType::GOLD_HERO_KEY), "12"});
+    driver.Wait(0.5);
+    driver.Tap("ObjectB > MultiLotteryButton/UniversalButton");
+    driver.WaitFor("the first row", [] { return Reveal().PlayIndex > 0; });
+    driver.Core("DropConnection");
+    driver.Wait(1);
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    driver.Wait(4);
+    EXPECT_NO_THROW(driver.ExpectNoWindowLetGo());
+    const Ref<SV_Crest_LotteryAnimMgr> reveal = SV_Crest_LotteryAnimMgr::Instance();
+    EXPECT_FALSE(reveal && reveal->GetNode()->IsActiveInHierarchy()) << "the reveal";
+    EXPECT_FALSE(UI_SV_CrestLottery::Instance()) << "the recruitment";
+    EXPECT_EQ(UIManager::Instance().Count(), 0);
+}
+
 // Between the list's end and the window's coming back the hall turns back to rest; a back press then must not find the
 // stack empty, where it asks whether to quit, and the page over the hall must stay one that the back key leaves.
 TEST_F(CaptainHall, SomethingStaysStackedWhileTheHallGivesTheWindowBack) {

@@ -78,6 +78,7 @@ void UIManager::Release() {
     std::vector<std::pair<Ref<Node>, int>> closes;
     m_LetGo.clear();
     m_Released = Time::Real();
+    m_Releasing = true;
     const auto letGo = [this](const Ref<Node>& node) {
         if (node && node->IsActiveInHierarchy() && std::ranges::find(m_Scenes, node) == m_Scenes.end() &&
             std::ranges::find(m_LetGo, node) == m_LetGo.end())
@@ -100,6 +101,7 @@ void UIManager::Release() {
         }
     }
     std::ranges::for_each(m_UIObjList, letGo);
+    m_Releasing = false;
     m_UIObjList.clear();
     m_CloseCallbackList.clear();
     m_HeldBack = nullptr;

@@ -35,6 +35,8 @@ public:
     const std::vector<Ref<Node>>& LetGoByRelease() const { return m_LetGo; }
     /// On the real clock.
     double LastReleased() const { return m_Released; }
+    /// While a release closes the entries: a close that would only go a step back (a reveal's skip) leaves at once.
+    bool Releasing() const { return m_Releasing; }
 
     /// Puts a node on top, or moves it there with the new callback; it stays under a passing node that shows over it
     /// (AddPassing), and under an entry that is drawn wholly over it. Gives the number of entries, or a Refusal.
@@ -118,6 +120,7 @@ private:
     std::vector<Ref<Node>> m_Passing;
     std::vector<Ref<Node>> m_LetGo;
     double m_Released = 0;
+    bool m_Releasing = false;
     /// The window on top when the back key came during a wait for the server.
     Ref<Node> m_HeldBack;
     Vec3 m_HideUIPos{-12000, -12000, 0};

@@ -77,6 +77,13 @@ void SV_Crest_LotteryAnimMgr::SetData(const std::vector<int>& itemIDs, const std
 }
 
 void SV_Crest_LotteryAnimMgr::OnBack() {
+    if (UIManager::Instance().Releasing()) {
+        // Every window closes before a sign-in again: the reveal gives the window back at once, which closes in its
+        // turn, where a press that only waits for a return button would keep the reveal standing with nothing stacked.
+        if (const Ref<UI_SV_CrestLottery> window = UI_SV_CrestLottery::Instance()) window->ShowMainPage();
+        Leave();
+        return;
+    }
     const bool showcase = Panel_GetHero->GetNode()->IsActive();
     if (!showcase && Panel_LotteryList->bEnd) {
         Panel_LotteryList->ClickReturn();
