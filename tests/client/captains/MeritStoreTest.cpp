@@ -5,6 +5,7 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui_foundation/RestingFinger.h"
@@ -107,6 +108,22 @@ TEST_F(MeritStore, TheFreeDrawCostsNoMeritAndTooLittleMeritDrawsNothing) {
     driver.WaitFor("the reveal", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
     EXPECT_EQ(SysPluginResource::Instance()->GetResourceValue(ResourceType::MERITLOTTERY_FREE), 2);
     EXPECT_EQ(Merit(), 0);
+}
+
+// The reveal of a draw plays over the store, and stands on top of the window stack too, so that the back key skips
+// the reveal that the player reads, also once many pages have opened and the store stands above the depths that the
+// reveal asks for. The reveal was stacked while it stood at those, under the store, and raised over the store only
+// after, so it lay under the store's title bar on the stack.
+TEST_F(MeritStore, TheRevealOfADrawIsOnTopOfTheWindowStack) {
+    FlowMgr::instance->SetCurrMaxDepth(FlowMgr::instance->GetCurrMaxDepth() + 120);
+    Open();
+    driver.Tap("LotteryArea > SingleLotteryButton/SingleLineButton");
+    driver.WaitFor("the reveal", [] { return static_cast<bool>(engine::Scene::Find("LotteryAnim")); });
+    driver.Wait(1);
+    UIManager& stack = UIManager::Instance();
+    ASSERT_GE(stack.Count(), 2);
+    const Ref<Node> top = stack.GetUI(stack.Count() - 1);
+    EXPECT_EQ(top->GetScene()->Name(), "LotteryAnim") << top->Path() << " is on top of the window stack";
 }
 
 TEST_F(MeritStore, TheDailyFreeDrawsCountTheRecruitmentBuildingsShare) {

@@ -41,12 +41,15 @@ bool TriggerRootAnimator(Ref<engine::Scene> scene, const char* trigger) {
 
 // What follows a page's load may set its panels at depths of its own, as just above the window that asked for it: a
 // window that opened meanwhile (a pop-up that comes by itself) would lie over the page, which stands over it on the
-// window stack. Set higher, the page counts as it stands for what opens next (MarkOverStacked). Gives the new mark.
+// window stack. Set higher, the page counts as it stands for what opens next (MarkOverStacked), and the windows that
+// it stacked meanwhile, while it stood under those below it, come over them on the window stack too. Gives the new
+// mark.
 int KeepOverWhatItOpenedOver(const std::vector<std::pair<Ref<Node>, int>>& stacked, int mark) {
     for (const auto& [root, first] : stacked) {
         const std::vector<Ref<ui::Panel>> panels = root->FindAllInChildren<ui::Panel>(true);
-        if (!panels.empty() && std::ranges::min(panels, {}, &ui::Panel::Depth)->Depth() < first)
-            mark = std::max(mark, ui::RestackPanels(root, first));
+        if (panels.empty() || std::ranges::min(panels, {}, &ui::Panel::Depth)->Depth() >= first) continue;
+        mark = std::max(mark, ui::RestackPanels(root, first));
+        UIManager::Instance().Raised(root);
     }
     return mark;
 }
