@@ -576,6 +576,10 @@ void Driver::NoteTapAt(Vec2 point) {
                    (part.size() == faded.size() || part[faded.size()] == '/' || part[faded.size()] == '#');
         });
     }
+    // And the parts that left the screen since the last look, as a list that has just slid away: the tap that brings
+    // them back answers.
+    std::erase_if(restless,
+                  [&](const std::string& part) { return !before.contains(part) && m_LastLook.contains(part); });
     m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(), {},
                               Requests().sent,    Time::Real(),      std::move(world)};
     m_TapAwaited->timed = TimedChangesUnderWay();

@@ -476,6 +476,34 @@ TEST_F(LiveControls, AFadeBegunAgainAnswersTheTap) {
     }
 }
 
+// A tap that brings back a panel that has just gone from the screen, as the force field's captain list that slid away
+// a moment before, answers it, though the panel changed since the last look; a tap that leaves it gone still fails.
+TEST_F(LiveControls, APanelThatJustWentAndTheTapBringsBackAnswersIt) {
+    const Ref<Node> page = Node::FindInWorld("UI Root")->Child("Page");
+    const Ref<Ticking> clock = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+    for (const bool bringsBack : {true, false}) {
+        SCOPED_TRACE(bringsBack ? "brought back" : "left gone");
+        page->SetActive(true);
+        driver.Frames(2);
+        int frames = 0;
+        clock->then = [&] {
+            if (++frames == 10) page->SetActive(false);
+        };
+        ui::Listen(Node::FindInWorld("Dead")).click = {clock.Get(), [&, bringsBack](Ref<Node>) {
+                                                           if (bringsBack) page->SetActive(true);
+                                                       }};
+        if (bringsBack) {
+            EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+            EXPECT_TRUE(page->IsActive());
+        } else {
+            EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        }
+        clock->then = {};
+        driver.Wait(1);
+    }
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
