@@ -18,6 +18,7 @@
 #include "platform/base/Format.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/TextInput.h"
 #include "platform/ui/layout/Arranger.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -148,6 +149,12 @@ void UI_QA_Tool_ResSet::OnInit() {
     m_DataInput = BindInput(m_Panel, "DataID/Input", Center().RegisterEvent([this] { OnDataInputChange(); }));
     m_ValueInput = BindInput(m_Panel, "Value/Input", Center().RegisterEvent([this] { OnValueInputChange(); }));
     UI_QA_Tool_Center::SetClick(m_Panel->Find("SetBtn"), Center().RegisterEvent([this] { OnClickSetBtn(); }));
+    ShowSendable();
+}
+
+void UI_QA_Tool_ResSet::ShowSendable() {
+    if (const Ref<ui::Button> button = m_Panel->Find<ui::Button>("SetBtn"))
+        button->SetInteractable(m_CurrDataID >= 1 && m_IsCanSend);
 }
 
 void UI_QA_Tool_ResSet::OnDataInputChange() {
@@ -157,8 +164,10 @@ void UI_QA_Tool_ResSet::OnDataInputChange() {
     if (!id || !SysPluginData::GetItemData(*id)) {
         SetLabel(m_Panel, "DataID/Name_Label", QA_Texts::kInvalidItem);
         m_IsCanSend = false;
+        ShowSendable();
         return;
     }
+    ShowSendable();
     m_ItemName = TableValueFormat::_TableValueFormat_ItemData_Name(*id);
     SetLabel(m_Panel, "DataID/Name_Label", m_ItemName);
     // The amount held stands in the field until the tester types over it, so that what is typed is the amount.
