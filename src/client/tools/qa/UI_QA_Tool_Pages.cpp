@@ -50,6 +50,11 @@ int Held(int id) {
     return SysPluginResource::Instance() ? SysPluginResource::Instance()->GetResourceValue(id) : 0;
 }
 
+/// The page's send button is live only while its id names a row.
+void ShowSendable(const Ref<Node>& panel, int id, bool canSend) {
+    if (const Ref<ui::Button> button = panel->Find<ui::Button>("SetBtn")) button->SetInteractable(id >= 1 && canSend);
+}
+
 std::string LevelText(int current, int highest) {
     return engine::Compose("LV: {0}/{1}", current, highest);
 }
@@ -149,12 +154,7 @@ void UI_QA_Tool_ResSet::OnInit() {
     m_DataInput = BindInput(m_Panel, "DataID/Input", Center().RegisterEvent([this] { OnDataInputChange(); }));
     m_ValueInput = BindInput(m_Panel, "Value/Input", Center().RegisterEvent([this] { OnValueInputChange(); }));
     UI_QA_Tool_Center::SetClick(m_Panel->Find("SetBtn"), Center().RegisterEvent([this] { OnClickSetBtn(); }));
-    ShowSendable();
-}
-
-void UI_QA_Tool_ResSet::ShowSendable() {
-    if (const Ref<ui::Button> button = m_Panel->Find<ui::Button>("SetBtn"))
-        button->SetInteractable(m_CurrDataID >= 1 && m_IsCanSend);
+    ShowSendable(m_Panel, m_CurrDataID, m_IsCanSend);
 }
 
 void UI_QA_Tool_ResSet::OnDataInputChange() {
@@ -164,10 +164,10 @@ void UI_QA_Tool_ResSet::OnDataInputChange() {
     if (!id || !SysPluginData::GetItemData(*id)) {
         SetLabel(m_Panel, "DataID/Name_Label", QA_Texts::kInvalidItem);
         m_IsCanSend = false;
-        ShowSendable();
+        ShowSendable(m_Panel, m_CurrDataID, m_IsCanSend);
         return;
     }
-    ShowSendable();
+    ShowSendable(m_Panel, m_CurrDataID, m_IsCanSend);
     m_ItemName = TableValueFormat::_TableValueFormat_ItemData_Name(*id);
     SetLabel(m_Panel, "DataID/Name_Label", m_ItemName);
     // The amount held stands in the field until the tester types over it, so that what is typed is the amount.
@@ -206,6 +206,7 @@ void UI_QA_Tool_ResSet::OnClickSetBtn() {
 void UI_QA_Tool_BuffAdd::OnInit() {
     m_DataInput = BindInput(m_Panel, "DataID/Input", Center().RegisterEvent([this] { OnInputChange(); }));
     UI_QA_Tool_Center::SetClick(m_Panel->Find("SetBtn"), Center().RegisterEvent([this] { OnClickBuffSetBtn(); }));
+    ShowSendable(m_Panel, m_CurrDataID, m_IsCanSend);
 }
 
 void UI_QA_Tool_BuffAdd::OnInputChange() {
@@ -216,8 +217,10 @@ void UI_QA_Tool_BuffAdd::OnInputChange() {
     if (!row) {
         SetLabel(m_Panel, "DataID/Name_Label", QA_Texts::kInvalidBuff);
         m_IsCanSend = false;
+        ShowSendable(m_Panel, m_CurrDataID, m_IsCanSend);
         return;
     }
+    ShowSendable(m_Panel, m_CurrDataID, m_IsCanSend);
     m_ItemName = Format::GetTextData(row->m_NameID);
     SetLabel(m_Panel, "DataID/Name_Label", m_ItemName);
 }

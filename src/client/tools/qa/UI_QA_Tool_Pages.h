@@ -54,9 +54,6 @@ public:
     void OnClickSetBtn();
 
 private:
-    /// Set is live only while the id names an item.
-    void ShowSendable();
-
     Ref<ui::TextInput> m_DataInput;
     Ref<ui::TextInput> m_ValueInput;
     int m_CurrDataID = 0;
