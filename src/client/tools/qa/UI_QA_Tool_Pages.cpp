@@ -236,6 +236,7 @@ void UI_QA_Tool_BuffAdd::OnClickBuffSetBtn() {
 void UI_QA_Tool_BuffDel::OnInit() {
     m_List = {m_Panel->Find(kListGrid), m_Panel->Find(std::string(kListGrid) + "/Function"), 5};
     UI_QA_Tool_Center::SetClick(m_Panel->Find("SetBtn"), Center().RegisterEvent([this] { OnClickBuffDelBtn(); }));
+    ShowSendable(m_Panel, m_CurrDataID, true);
 }
 
 void UI_QA_Tool_BuffDel::OnChangePage() {
@@ -253,6 +254,7 @@ void UI_QA_Tool_BuffDel::OnClickListUnit(int buffId) {
     m_List.Select(m_CurrDataID, false);
     m_CurrDataID = buffId;
     m_List.Select(m_CurrDataID, true);
+    ShowSendable(m_Panel, m_CurrDataID, true);
 }
 
 void UI_QA_Tool_BuffDel::OnClickBuffDelBtn() {
@@ -275,6 +277,7 @@ void UI_QA_Tool_Build_Up::OnInit() {
     m_LevelLabel = m_Panel->Find<ui::Label>("Value/Label");
     UI_QA_Tool_Center::SetClick(m_Panel->Find("SetBtn"), Center().RegisterEvent([this] { OnClickBuildUpBtn(); }));
     m_ValueInput = BindInput(m_Panel, "Value/Input", Center().RegisterEvent([this] { OnValueInputChange(); }));
+    ShowSendable(m_Panel, m_CurrBuildInfo.BuildType, true);
 }
 
 void UI_QA_Tool_Build_Up::OnChangePage() {
@@ -296,6 +299,7 @@ void UI_QA_Tool_Build_Up::OnClickListUnit(int type, int area, int slot) {
     m_CurrBuildInfo.CurrLv = SysPluginHome::GetBuildingLV(type);
     m_CurrBuildInfo.MaxLv = SysPluginHome::GetBuildMaxLv(type);
     m_List.Select(type, true);
+    ShowSendable(m_Panel, type, true);
     if (m_LevelLabel) m_LevelLabel->SetText(LevelText(m_CurrBuildInfo.CurrLv, m_CurrBuildInfo.MaxLv));
     if (m_ValueInput) m_ValueInput->SetValue(std::to_string(m_CurrBuildInfo.CurrLv));
 }
@@ -332,6 +336,7 @@ void UI_QA_Tool_Build_Up::UpgradeBuild(const BuildSlotInfo& slot) {
 void UI_QA_Tool_Build_Up::OnClose() {
     m_List.Select(m_CurrBuildInfo.BuildType, false);
     m_CurrBuildInfo.Reset();
+    ShowSendable(m_Panel, m_CurrBuildInfo.BuildType, true);
     if (m_ValueInput) m_ValueInput->SetPlaceholder("0");
     m_NewSetValue = 0;
 }
