@@ -51,11 +51,21 @@ void Boosters(const Ref<Node>& node, std::vector<Ref<Node>>& found) {
     }
 }
 
+TimeoutManager::Waits g_FirstModelAwaited;
+
 void CancelVeil() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_FirstModelAwaited.End();
 }
 
 }  // namespace
+
+void Factory_Ship_Material_Mgr::AwaitFirstModel() {
+    g_FirstModelAwaited.Start(true);
+}
+
+void Factory_Ship_Material_Mgr::FirstModelShown() {
+    g_FirstModelAwaited.End();
+}
 
 void Factory_Ship_Material_Mgr::CreationSetUp() {
     _instance = this;

@@ -28,6 +28,10 @@ public:
     /// Mode 0 shows the model normally, 1 as a hologram.
     void _SetMesh(int tableID, int mode);
     void DestroyCurrentShipImmediately();
+    /// The wait of the ship page, opened, for its list and its first model: the model's arrival and the page's
+    /// readiness end it, and no wait of another's, as a build order's sent while a model fades in.
+    static void AwaitFirstModel();
+    static void FirstModelShown();
     void DestoryShipByIndex(int index);
 
     Ref<Node> _Mesh_Root;

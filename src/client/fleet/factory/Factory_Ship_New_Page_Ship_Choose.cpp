@@ -153,7 +153,7 @@ void Factory_Ship_New_Page_Ship_Choose::OnStarted() {
     // The page waits behind the veil for its list and its model only once it is first shown: the window opens on
     // another page, which must stay usable.
     if (!IsCallPending(&Factory_Ship_New_Page_Ship_Choose::InitRepearChecking)) {
-        TimeoutManager::Instance().StartTimeout(true);
+        Factory_Ship_Material_Mgr::AwaitFirstModel();
         CallRepeating(0.1f, 0.1f, &Factory_Ship_New_Page_Ship_Choose::InitRepearChecking);
     }
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_PREPARE);
@@ -623,7 +623,7 @@ void Factory_Ship_New_Page_Ship_Choose::InitDoneSet() {
         SoundMgr::ButtonSoundPlay(show, SoundMgr::ConfirmBtnClick);
     }
     _Set_BtnDone_Event();
-    TimeoutManager::Instance().CancelTimeout(true);
+    Factory_Ship_Material_Mgr::FirstModelShown();
     if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::_instance->_Ready = true;
 }
 
