@@ -562,6 +562,7 @@ private:
     struct GreyTap {
         std::string control;
         std::int64_t changes = 0;
+        std::int64_t payments = 0;
         std::vector<std::int64_t> noted;
         bool awaited = false;
     };

@@ -4,6 +4,7 @@
 #include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginNet.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "core_api/Entry.h"
 #include "driver/Checks.h"
 #include "driver/Driver.h"
@@ -38,23 +39,26 @@ bool SigningInAgain() {
 }
 
 /// What the game did while a touch was routed, counted from the first grey tap on: the requests that may change the
-/// world that the controls sent as they were pressed and clicked, and what that ran at once, and the ledger's count of
+/// world that the controls sent as they were pressed and clicked, and what that ran at once, the payments that asked to
+/// be confirmed meanwhile (a shortfall's offer of the store is none), and the ledger's count of
 /// each cause noted meanwhile. What a page sends by itself in the same frames (opening, refreshing, a timer's check),
 /// a click through a later timer or an answer, and what the world's clock brings (a hunt's reward) are not counted.
 struct InTouches {
     std::int64_t changes = 0;
+    std::int64_t payments = 0;
     std::vector<std::int64_t> noted;
 };
 InTouches g_InTouches;
 InTouches g_AsTouchBegan;
 
 void CountInTouch(bool begins) {
-    const InTouches now{Driver::ChangesAsked(), LedgerNoted()};
+    const InTouches now{Driver::ChangesAsked(), CreditConfirmWindow::PaymentsAsked(), LedgerNoted()};
     if (begins) {
         g_AsTouchBegan = now;
         return;
     }
     g_InTouches.changes += now.changes - g_AsTouchBegan.changes;
+    g_InTouches.payments += now.payments - g_AsTouchBegan.payments;
     g_InTouches.noted.resize(std::max(g_InTouches.noted.size(), now.noted.size()));
     for (size_t cause = 0; cause < now.noted.size() && cause < g_AsTouchBegan.noted.size(); ++cause)
         g_InTouches.noted[cause] += now.noted[cause] - g_AsTouchBegan.noted[cause];
@@ -67,7 +71,7 @@ void Driver::NoteGreyTapAt(Vec2 point) {
     std::string control = checks::GreyControlAt(point);
     if (control.empty()) return;
     ui::Events::RouteHook() = &CountInTouch;
-    m_GreyTap = GreyTap{std::move(control), g_InTouches.changes, g_InTouches.noted, AnswerHeld()};
+    m_GreyTap = GreyTap{std::move(control), g_InTouches.changes, g_InTouches.payments, g_InTouches.noted, AnswerHeld()};
 }
 
 void Driver::ExpectGreyStill() {
@@ -79,6 +83,8 @@ void Driver::ExpectGreyStill() {
         Fault(fmt::format("a tap on {}, which shows itself grey, sent the core a request that may change the world",
                           tap.control));
     }
+    if (g_InTouches.payments != tap.payments)
+        Fault(fmt::format("a tap on {}, which shows itself grey, asked a payment", tap.control));
     // An answer on its way as the tap landed may bring changes of its own.
     if (tap.awaited) return;
     const std::vector<std::int64_t>& noted = g_InTouches.noted;

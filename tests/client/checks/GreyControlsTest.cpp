@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
+#include "core_api/enums/ResourceType.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
 #include "driver/Target.h"
@@ -93,6 +95,37 @@ TEST(GreyControls, ATapWhileTheConnectionIsDownIsHeldToNothing) {
     driver.TapAt(ScreenRectOf(greyed)->Center());
     EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
                 ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Greyed, which shows itself grey")));
+}
+
+// A grey control whose tap asks the player to confirm a payment fails by its name, though nothing is sent until they
+// agree; one that tells the player their credits are short, and offers the store, passes.
+TEST(GreyControls, AGreyControlThatAsksAPaymentFails) {
+    Driver driver;
+    driver.Play("until HeliumPlant\nwait 3");
+    driver.Core("Give", {"10", "5000"});
+    driver.Core("Audit", {"none"});
+    driver.Show("tests/client/checks/Controls.xml");
+    driver.Frames(2);
+    const Ref<Node> greyed = Node::FindInWorld("Greyed");
+    greyed->GetComponent<ui::Widget>()->SetGrey(true);
+    for (const int price : {1, 100000000}) {
+        ui::Listen(greyed).click = {greyed->GetComponent<ui::Widget>().Get(), [price](Ref<Node>) {
+                                        CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, price, {});
+                                    }};
+        driver.Wait(3);
+        driver.HoldTaps(true);
+        driver.TapAt(ScreenRectOf(greyed)->Center());
+        if (price == 1) {
+            EXPECT_THAT([&] { driver.ExpectTapAnswered(); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("Greyed, which shows itself grey, asked a payment")));
+        } else {
+            EXPECT_NO_THROW(driver.ExpectTapAnswered()) << "the credits are short";
+        }
+        driver.HoldTaps(false);
+        driver.Wait(1);
+        if (CreditConfirmWindow::Instance()) CreditConfirmWindow::Instance()->CloseUI();
+        driver.Wait(1);
+    }
 }
 
 /// The driver of the test below, for what the game does by itself as a finger lifts, and whether the page sends.

@@ -41,6 +41,7 @@ REGISTER_COMPONENT(CreditConfirmWindow);
 
 void CreditConfirmWindow::ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode,
                                      TextId hintNeedCode) {
+    if (SysPlugin::instance->Resource->GetResourceValue(resType) >= needCnt) ++paymentsAsked_;
     const auto ask = [=](Ref<CreditConfirmWindow> window) {
         window->InitObj();
         window->AskOrConfirm(window->Fill(resType, needCnt, call, hintEnoughCode, hintNeedCode));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "client/core_bridge/TextId.h"
 #include "client/ui/foundation/TweenWindow.h"
 #include "platform/base/Upcall.h"
@@ -31,6 +33,9 @@ public:
                            TextId hintNeedCode = kShortBy);
     /// Closes everything and opens the shop at the gems.
     static void GoToGemStroe();
+    /// How many payments have been asked since the game started: each ShowWindow whose balance covers the amount, as
+    /// it is called, whether the window then asks or pays unasked. A shortfall, which only offers the store, is none.
+    static std::int64_t PaymentsAsked() { return paymentsAsked_; }
     /// Empty while its scene is not loaded.
     static Ref<CreditConfirmWindow> Instance() { return instance_; }
 
@@ -54,6 +59,7 @@ private:
     void OnClickCloseButton();
 
     static inline Ref<CreditConfirmWindow> instance_;
+    static inline std::int64_t paymentsAsked_ = 0;
     Ref<ui::Label> titleLabel_, descriptionLabel_, hintLabel_, countLabel_;
     Ref<ui::Table> sourceTable;
     Ref<UniversalButton> m_YesBtn, m_NoBtn;
