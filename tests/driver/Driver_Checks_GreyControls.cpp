@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -31,6 +32,11 @@ std::vector<std::int64_t> LedgerNoted() {
     for (std::int64_t count = 0; counts >> count;) noted.push_back(count);
     return noted;
 }
+
+/// Controls that the game's rules keep acting while they look grey: the item store's Buy greys where the count would
+/// pass what the player may hold, and still asks for the payment and sends the trade, which the core refuses in words
+/// ("You cannot hold any more of that item.").
+constexpr std::string_view kActWhileGrey[] = {"UI Root/Panel_Main/Panel_Right/Buy/UniversalButton"};
 
 /// Whether the game is signing in again after a lost connection, when it sends requests of its own.
 bool SigningInAgain() {
@@ -78,7 +84,7 @@ void Driver::ExpectGreyStill() {
     if (!m_GreyTap) return;
     const GreyTap tap = *m_GreyTap;
     m_GreyTap.Reset();
-    if (SigningInAgain()) return;
+    if (SigningInAgain() || std::ranges::find(kActWhileGrey, tap.control) != std::end(kActWhileGrey)) return;
     if (g_InTouches.changes != tap.changes) {
         Fault(fmt::format("a tap on {}, which shows itself grey, sent the core a request that may change the world",
                           tap.control));
