@@ -97,9 +97,19 @@ void ShowOrderWaits(bool& shown, std::initializer_list<Ref<UniversalButton>> but
     GreyWhileOrderWaits(shown, buttons, refresh);
 }
 
+namespace {
+
+TimeoutManager::Waits g_OrderWaits;
+
+}  // namespace
+
 void GuardOrder() {
     TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
+    g_OrderWaits.Start(true);
+}
+
+void EndOrderWaits(std::source_location by) {
+    g_OrderWaits.End(by);
 }
 
 void RefreshHome(int64_t, int64_t) {

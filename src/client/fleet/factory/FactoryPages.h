@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ void ShowOrderWaits(bool& shown, std::initializer_list<Ref<SingleLineButton>> bu
 void ShowOrderWaits(bool& shown, std::initializer_list<Ref<UniversalButton>> buttons, const Action<>& refresh);
 /// Before an order: without an answer the veil closes and the window takes orders again.
 void GuardOrder();
+/// Ends the waits that `GuardOrder` began, and no other part's, as a request's sent elsewhere once the veil ran out.
+void EndOrderWaits(std::source_location by = std::source_location::current());
 /// The shared countdown's end for a queue that the home base shows.
 void RefreshHome(int64_t type, int64_t id);
 /// Marks the class's factory on the home base as building with the job, or idle without one; an idle one loses the

@@ -25,7 +25,6 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
@@ -288,7 +287,7 @@ void Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes() {
     if (!sent) {
         BackToNormal();
         Msg::Show(Format::Text(kBodyNotBuilt, Format::GetTextData(kError)));
-        TimeoutManager::Instance().CancelTimeout(true);
+        EndOrderWaits();
         return;
     }
     Factory_Mgr::Instance().CurrentNum(ListType()) = count;
@@ -392,7 +391,7 @@ void Factory_Ship_New_Page_Ship_Main::RespCall(int result) {
         Start(DelayProc());
         if (!IsActiveInHierarchy()) SettleHidden();
     } else {
-        TimeoutManager::Instance().CancelTimeout(true);
+        EndOrderWaits();
         Msg::ShowRefusal(kBuildFailed, result);
         BackToNormal();
         // Nothing is being built, so the button that turned to the speed-up on sending is the build's again.
@@ -413,7 +412,7 @@ void Factory_Ship_New_Page_Ship_Main::SettleHidden() {
     const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
     if (!m_Unsettled || !root || root->_Ship_Main.Get() != this) return;
     SettleOrder();
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
     if (std::exchange(_CreateByRuby, false)) Factory_Mgr::ShowCompleteMsg(ListType(), 0, 0);
 }
 
@@ -427,7 +426,7 @@ Task Factory_Ship_New_Page_Ship_Main::DelayProc() {
     const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
     if (_CreateByRuby) {
         _CreateByRuby = false;
-        TimeoutManager::Instance().CancelTimeout(true);
+        EndOrderWaits();
         Factory_Mgr::ShowCompleteMsg(ListType(), 0, 0);
         const ShipInstancePlugin ship = ShipOf(m_SelectedId);
         const bool room = SysPluginShip::GetShipInstanceAllCount(ship.m_ID) < DesignCap();
@@ -441,7 +440,7 @@ Task Factory_Ship_New_Page_Ship_Main::DelayProc() {
                                     m_GemBtnSta ? Action<>{this, &Factory_Ship_New_Page_Ship_Main::OnCreate_ByRes}
                                                 : Action<>{this, &Factory_Ship_New_Page_Ship_Main::OnClickSpeedUpProc});
     if (root) root->SwitchPage(Page::Panel_Page_Ship_Main);
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
     SetUIInfo();
 }
 
@@ -544,7 +543,7 @@ void Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc() {
 }
 
 void Factory_Ship_New_Page_Ship_Main::Resp_Cancel(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
     if (result != kSuccess) {
         Msg::Show(kFailed);
         BackToNormal();
@@ -562,7 +561,7 @@ void Factory_Ship_New_Page_Ship_Main::DelayProc2() {
     _SetHomeProcSlider();
     _Init_SquenceData();
     BackToNormal();
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
 }
 
 void Factory_Ship_New_Page_Ship_Main::_SetHomeProcSlider() {
