@@ -30,7 +30,6 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/LinkScenePrefabSystem.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -534,11 +533,10 @@ void Factory_Ship_New_Page_Ship_Choose::_Confirm_Cancel() {
     const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType());
     if (!record) return;
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
+    GuardOrder();
     SysPluginShip::Instance()->ReplyCall.Set(Action<int>(&Factory_Ship_New_Page_Ship_Choose::Resp_Cancel));
     if (Unsent(SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value))))
         SysPluginShip::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
 }
 
 void Factory_Ship_New_Page_Ship_Choose::Resp_Cancel(int result) {
@@ -547,7 +545,7 @@ void Factory_Ship_New_Page_Ship_Choose::Resp_Cancel(int result) {
         return;
     }
     Msg::Show(kFailed);
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
     BackToNormal();
 }
 
@@ -555,7 +553,7 @@ void Factory_Ship_New_Page_Ship_Choose::DelayProc() {
     _SetHomeProcSlider();
     _Init_SquenceData();
     BackToNormal();
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
 }
 
 void Factory_Ship_New_Page_Ship_Choose::OnClickSpeedUpProc() {
