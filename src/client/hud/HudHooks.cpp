@@ -40,6 +40,10 @@ void HookCallsOfTheStart() {
             hud->SetMiniMapCameraViewport();
         }
     };
+    calls.lastPageClosed = [](int scene) {
+        const Ref<MainUIMgr> hud = MainUIMgr::instance;
+        if (hud && !hud->LaidOutForTheScene()) hud->SceneMainUISet(scene);
+    };
     calls.initBuffBar = &OnHud<&MainUIMgr::InitBuffBar>;
     calls.showActivity = [] { OnHud<&MainUIMgr::ShowActivity, Ref<Node>>(nullptr); };
     calls.openGalaxy = [] { OnHud<&MainUIMgr::BtnClick_Galaxy, Ref<Node>>(nullptr); };

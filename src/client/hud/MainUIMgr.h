@@ -266,6 +266,9 @@ public:
     /// The HUD's own layout for the scene that the player is in: the base's at home, the map's elsewhere. The troop
     /// panel's ways back to its queue ask for it, since the panel stands over the base as well as the map.
     static int SceneLayout();
+    /// Whether the last layout is one of the base's or the map's own (the map's with the mini-map or a ghost placed
+    /// too), not a page's that hides the groups under it.
+    bool LaidOutForTheScene() const;
     void ShowMainUI(bool bShow, bool bGradient);
     void ShowTroopInfoQueueList(bool isShow);
     /// Blocks the two buttons that change the scene; the corner's button is covered meanwhile, as it takes no tap.

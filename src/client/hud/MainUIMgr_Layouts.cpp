@@ -305,6 +305,17 @@ int MainUIMgr::SceneLayout() {
     return FlowMgr::GetCurrSceneIdx() == Scene::Home ? kHomeFlow : kGalaxyFlow;
 }
 
+bool MainUIMgr::LaidOutForTheScene() const {
+    switch (currentFlow) {
+        case kHomeFlow:
+        case kGalaxyFlow:
+        case kMiniMapFlow:
+        case kTutorialFlow:
+        case kPlacementFlow: return true;
+        default: return false;
+    }
+}
+
 void MainUIMgr::ShowTroopInfoUI(TroopInfoEnums::TroopListEvent troopListEvent) {
     SceneMainUISet(kGalaxyFlow);
     ShowMainUI(true, false);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/events/ActivityMgr.h"
@@ -5,6 +7,10 @@
 #include "client/hud/RightColumnFit.h"
 #include "client/hud/gains/UI_TrailEffect.h"
 #include "client/hud/touch/TouchBase.h"
+#include "client/mail/MailManager.h"
+#include "client/mail/window/UIMailMainMgr2.h"
+#include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui/foundation/text/Format.h"
@@ -380,4 +386,29 @@ TEST_F(Hud, TheColumnClosesUpOverAnOfferThatRanOut) {
     driver.Play("wait 2h\nwait 2\nabsent \"TriggeredBoxUnit > TimeLabel\"");
     driver.Frames(3);
     EXPECT_FLOAT_EQ(hunt->LocalPosition().y, before);
+}
+
+// A composer opened with no page under it, the guild's or a letter to one player, lays the HUD out for the mail; once
+// it goes with nothing left over the base, the HUD has the base's buttons again, where every group stayed hidden.
+TEST_F(Hud, TheLastPageToGoGivesTheHudTheBasesButtonsAgain) {
+    const std::function<void()> composers[] = {
+        [] { MailManager::Instance().OpenGuildSendMailScene(0); },
+        [] { MailManager::Instance().OpenSendMailScene("Ada Vale", 2001); },
+    };
+    for (const auto& open : composers) {
+        open();
+        driver.WaitFor("the composer", [] {
+            return UIMailMainMgr2::instance && FlowMgr::instance->IsLoadingOrLoaded(Scene::Mail_Main);
+        });
+        driver.Frames(2);
+        ASSERT_EQ(hud->currentFlow, Scene::Mail_Main);
+        EXPECT_FALSE(hud->Child("Main/Bottom/Menu")->IsActive());
+
+        FlowMgr::instance->UnLoadScene(Scene::Mail_Main);
+        driver.WaitFor("the composer to go", [] { return !FlowMgr::instance->IsLoadingOrLoaded(Scene::Mail_Main); });
+        driver.Frames(2);
+        EXPECT_EQ(hud->currentFlow, MainUIMgr::kHomeFlow);
+        EXPECT_TRUE(hud->Child("Main/Bottom/Menu")->IsActive());
+        EXPECT_TRUE(hud->Child("Main/Resources")->IsActive());
+    }
 }

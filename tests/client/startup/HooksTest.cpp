@@ -62,6 +62,7 @@ TEST(StartUpHooks, AreAllSetOnceTheLibraryHasLoaded) {
         {"HudCalls refreshPlayerInfo", !!hud.refreshPlayerInfo},
         {"HudCalls sceneLoaded", !!hud.sceneLoaded},
         {"HudCalls allClosed", !!hud.allClosed},
+        {"HudCalls lastPageClosed", !!hud.lastPageClosed},
         {"HudCalls initBuffBar", !!hud.initBuffBar},
         {"HudCalls showActivity", !!hud.showActivity},
         {"HudCalls openGalaxy", !!hud.openGalaxy},

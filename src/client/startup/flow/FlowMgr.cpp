@@ -241,6 +241,9 @@ void FlowMgr::UnLoadScene(int sceneIndex) {
 void FlowMgr::UnloadSceneAsync(int sceneIndex) {
     SceneNameHolder& entry = *GetSceneData(sceneIndex);
     Discard(entry);
+    // A page that set the HUD out for itself, as the mail's composer does, may have been the only one left, opened
+    // over a page that has closed since or over nothing: with no page left the HUD has the scene's buttons again.
+    if (m_OpenUI.empty() && MainSceneHasHud()) HudCalls::Hooks().lastPageClosed(GetCurrSceneIdx());
     // A page that hid the HUD gives it back only to the base or the map: over a battle's replay, which sent the HUD
     // away itself, it stays away.
     if (!entry.bCloseMainUI || IsHudCovered() || !MainSceneHasHud()) return;

@@ -20,6 +20,9 @@ struct HudCalls {
     Upcall<void()> sceneLoaded;
     /// After every stacked scene has gone: set out for the main scene when shown, the figures and the mini-map.
     Upcall<void(int scene, bool shown)> allClosed;
+    /// After the last stacked scene has gone on its own: set out for the main scene again if a page laid it out for
+    /// itself.
+    Upcall<void(int scene)> lastPageClosed;
     /// Once the big loading cover has gone.
     Upcall<void()> initBuffBar;
     /// Opens the events window.
