@@ -1,5 +1,7 @@
 #include "client/home/defence/UI_SV_ForceShield.h"
 
+#include <utility>
+
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -70,12 +72,24 @@ void UI_SV_ForceShield::Forcefield_SetHero(int idx, int id) {
     if (idx < 0 || idx >= static_cast<int>(Hero.size())) return;
     Hero.at(idx) = id;
     if (Hero[0] == Hero[1]) Hero[1] = 0;
+    // A choice made while the last one is away goes once its answer is in: sent now, it could be carried out before
+    // the slower one and be undone by it.
+    if (m_Assigning) {
+        m_AssignQueued = true;
+        AssignWaits.Start(true);
+    } else {
+        SendHeroes();
+    }
+    ForceShield_Hero->SetHeroData();
+}
+
+void UI_SV_ForceShield::SendHeroes() {
     if (SysPluginHome::Forcefield_SetHero(Hero, CoreCallback<&UI_SV_ForceShield::OnRespSetHero>)) {
-        TimeoutManager::Instance().StartTimeout(true);
+        m_Assigning = true;
+        AssignWaits.Start(true);
     } else {
         Msg::Show(kCaptainNotSet);
     }
-    ForceShield_Hero->SetHeroData();
 }
 
 void UI_SV_ForceShield::Forcefield_Fix() {
@@ -95,9 +109,16 @@ void UI_SV_ForceShield::Forcefield_OutFire() {
 }
 
 void UI_SV_ForceShield::OnRespSetHero(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    AssignWaits.End();
     const Ref<UI_SV_ForceShield> window = _Instance;
     if (!window) return;
+    window->m_Assigning = false;
+    if (std::exchange(window->m_AssignQueued, false)) {
+        // The player has chosen again meanwhile: that choice is the one to keep, whatever this answer says.
+        window->SendHeroes();
+        window->ForceShield_Hero->SetHeroData();
+        return;
+    }
     if (result != kResultSuccess) return ShowRefusal(result);
     int main = 0, second = 0;
     SysPluginHome::Forcefield_GetHero(main, second);

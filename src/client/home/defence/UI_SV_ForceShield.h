@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UI_Mode.h"
 #include "platform/scene/Component.h"
 
@@ -14,6 +15,9 @@ class UI_TitleController;
 class UI_SV_ForceShield : public engine::Component {
 public:
     static inline Ref<UI_SV_ForceShield> _Instance;
+    /// The waits for the captains' assignment and for a choice made while it is away; its answer ends them and no
+    /// other's.
+    static inline TimeoutManager::Waits AssignWaits;
 
     void SetUp();
     void CloseUI();
@@ -38,6 +42,11 @@ public:
 private:
     void OnCreated() override;
     void OnFixedStep() override;
+    /// Sends the captains of `Hero` to the core.
+    void SendHeroes();
 
     float m_CheckTutorialTime = 0.2f;
+    /// An assignment is away, and the player has chosen again since it was sent.
+    bool m_Assigning = false;
+    bool m_AssignQueued = false;
 };

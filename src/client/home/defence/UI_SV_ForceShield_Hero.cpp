@@ -242,7 +242,7 @@ Task UI_SV_ForceShield_Hero::HideList() {
 }
 
 void UI_SV_ForceShield_Hero::OnClickUnit(int, int id) {
-    TimeoutManager::Instance().StartTimeout(true);
+    UI_SV_ForceShield::AssignWaits.Start(true);
     SetCaption(SetIdx, id);
     Start(HideList());
 }
