@@ -119,7 +119,8 @@ void UI_SV_ForceShield::OnRespSetHero(int result) {
         window->ForceShield_Hero->SetHeroData();
         return;
     }
-    if (result != kResultSuccess) return ShowRefusal(result);
+    // A refused assignment leaves the captains that the core holds, and the slots show those again.
+    if (result != kResultSuccess) ShowRefusal(result);
     int main = 0, second = 0;
     SysPluginHome::Forcefield_GetHero(main, second);
     window->Hero = {main, second};
