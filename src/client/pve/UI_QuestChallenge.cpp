@@ -131,8 +131,8 @@ void UI_QuestChallengeContent::OnClickInfo(Ref<Node> tapped) {
 
 void UI_QuestChallengeContent::OnClickGetReward() {
     const Ref<UI_QuestMgr> window = UI_QuestMgr::Instance();
-    if (!window || !window->CheckClickRewardDelay()) return;
-    if (!currData.HasData() || !currData.info) return;
+    if (!window || !currData.HasData() || !currData.info) return;
+    if (!window->CheckClickRewardDelay(currData.info->m_ID)) return;
     // Only a reward that is ready is asked for.
     if (currData.State() != QuestInfo::STATE_REWARD) return;
     window->QuestReward(currData.info->m_ID);
@@ -230,7 +230,7 @@ void UI_QuestChallenge::OnClickTab() {
 void UI_QuestChallenge::OnGainAllReward(Ref<Node>) {
     SoundMgr::SoundPlay(SoundMgr::ConfirmBtnClick);
     const Ref<UI_QuestMgr> window = UI_QuestMgr::Instance();
-    if (!window || !window->CheckClickRewardDelay()) return;
+    if (!window || !window->CheckClickRewardDelay(UI_QuestMgr::kAllRewards)) return;
     if (!m_HasQuestReward || !SysPlugin::instance || !SysPlugin::instance->Quest) return;
     SyspluginQuest& quests = *SysPlugin::instance->Quest;
     quests.m_CurCompleteQuestIDList.clear();

@@ -167,9 +167,10 @@ void UI_QuestMgr::ShowCollectAll(const Ref<Node>& button, bool ready) {
     if (const auto look = button->GetComponent<ui::Sprite>()) look->SetSprite(ready ? "btn_yellow" : "btn_gray");
 }
 
-bool UI_QuestMgr::CheckClickRewardDelay() {
-    if (ClickRewardDelay > 0) return false;
+bool UI_QuestMgr::CheckClickRewardDelay(int what) {
+    if (ClickRewardDelay > 0 && what == lastClaimed_) return false;
     ClickRewardDelay = kClaimPause;
+    lastClaimed_ = what;
     return true;
 }
 

@@ -17,8 +17,8 @@ class Panel;
 }
 
 /// The quest window: the main and challenge quests on one tab, the daily quests with the day's score chests on the
-/// other. The window holds the claim pause that both pages share and reloads the page that is up whenever the
-/// player's quests change; the daily reset closes it.
+/// other. The window holds the claim pause that both pages share, which drops a second claim of the same thing at once
+/// after the first, and reloads the page that is up whenever the player's quests change; the daily reset closes it.
 class UI_QuestMgr : public engine::Component {
 public:
     using QuestContentData = ::QuestContentData;
@@ -50,8 +50,11 @@ public:
     void OnClickChangeTab(int index, int value);
     void RefreshRedPoint();
     void QuestReward(int questID);
-    /// False while a claim was accepted less than a pause ago; else accepts this one.
-    bool CheckClickRewardDelay();
+    /// What a claim asks for: a quest by its id, or all of a page's rewards at once.
+    static constexpr int kAllRewards = 0;
+    /// False while a claim of the same `what` was accepted less than a pause ago, a bounce of the finger; else accepts
+    /// this one. A claim of another quest just after is the player's own tap, and goes.
+    bool CheckClickRewardDelay(int what);
     void CalcClickRewardDelay();
     int GetCurrDepth() const;
     void OnMissionChange();
@@ -76,4 +79,5 @@ private:
     Ref<UI_QuestChallenge> objChallenge;
     Ref<UI_QuestDaily> objDaily;
     float ClickRewardDelay = 0;
+    int lastClaimed_ = kAllRewards;
 };

@@ -95,7 +95,7 @@ TEST_F(QuestWindow, TheChallengeTabHoldsTheMainQuestAboveTheOthersWithTheReadyOn
     EXPECT_EQ(ships->Child<ui::Label>("Label_Progress")->Text(), "100 / 100");
 }
 
-TEST_F(QuestWindow, ClaimsWithinAFifthOfASecondOfTheLastAreIgnoredAndAnUnfinishedQuestIsNotAskedFor) {
+TEST_F(QuestWindow, AClaimAtOnceAfterTheSameIsABounceAnotherQuestsGoesAndAnUnfinishedQuestIsNotAskedFor) {
     const Ref<UI_QuestMgr> window = Open(UI_QuestMgr::kChallengeTab);
     driver.Core("Deed", {"4", "0", "100"});
     // Each research counts once.
@@ -103,13 +103,15 @@ TEST_F(QuestWindow, ClaimsWithinAFifthOfASecondOfTheLastAreIgnoredAndAnUnfinishe
     driver.Play("wait 0.5");
     const Ref<UI_QuestChallengeContent> ships = ListedRow(window, 121), research = ListedRow(window, 111);
     ASSERT_TRUE(ships && research);
+    const int sent = driver.RequestsSent();
     ships->OnClickGetReward();
+    ships->OnClickGetReward();
+    EXPECT_EQ(driver.RequestsSent(), sent + 1);
+    // Another quest's Collect tapped as quickly is no bounce: its claim goes too.
     research->OnClickGetReward();
+    EXPECT_EQ(driver.RequestsSent(), sent + 2);
     driver.Play("wait 0.5");
     EXPECT_EQ(SyspluginQuest::GetQuestInfo(121)->GetState(), QuestInfo::STATE_COMPLETE);
-    EXPECT_EQ(SyspluginQuest::GetQuestInfo(111)->GetState(), QuestInfo::STATE_REWARD);
-    ListedRow(window, 111)->OnClickGetReward();
-    driver.Play("wait 0.5");
     EXPECT_EQ(SyspluginQuest::GetQuestInfo(111)->GetState(), QuestInfo::STATE_COMPLETE);
 
     driver.Play("wait 0.5");
