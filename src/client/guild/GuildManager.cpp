@@ -37,6 +37,9 @@ Maybe<GuildMemberInfo> FindMember(auto matches) {
     return {};
 }
 
+/// The waits that the guild's own requests began: their answers end only those, not another part's, as an upgrade's.
+TimeoutManager::Waits g_Asked;
+
 }  // namespace
 
 GuildManager& GuildManager::Instance() {
@@ -55,11 +58,11 @@ void GuildManager::SetUp() {
 }
 
 void GuildManager::StartWaiting() {
-    TimeoutManager::Instance().StartTimeout(true);
+    g_Asked.Start(true);
 }
 
 void GuildManager::StopWaiting(std::source_location by) {
-    TimeoutManager::Instance().CancelTimeout(true, by);
+    g_Asked.End(by);
 }
 
 int64_t GuildManager::GetSelfPlayerID() {

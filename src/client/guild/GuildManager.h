@@ -144,7 +144,8 @@ public:
     static void ContinueSearchGuilds(const std::string& name, int language);
     static void SearchUserInfo(const std::string& name);
     static void SearchInviteUserInfo();
-    static void QueryGuildInfo(int guildID);
+    /// Asks for a guild's info; a veiled ask holds the network-wait veil until its answer.
+    static void QueryGuildInfo(int guildID, bool veiled = false);
     static void QueryGuildLeaderID(uint32_t guildID);
     /// Unlike the others, this one reloads only when the core has answered.
     static void RecvPlayerGuildInviteList();
@@ -277,7 +278,7 @@ public:
     static void ApplicationGuildInfoResp_(int count, const int* guildIDs);
     static void InvitationGuildInfoResp_(int count, const int* guildIDs);
     static void OnGuildInviteInfoResp_(int count, const int64_t* playerIDs);
-    static void OnDelGuildInviteResp_(int64_t playerID) { OnRecvGuildRemoveInvite_(playerID); }
+    static void OnDelGuildInviteResp_(int64_t playerID);
     static void GuildApplicantResp_(int64_t playerID) { OnRecvGuildApply_(playerID); }
     static void OnGuildDelApplicationGuildInfoResp_(int64_t playerID) { OnRecvGuildRemoveApply_(playerID); }
     static void OnDelApplicationGuildInfoResp_(int guildID) { OnRecvPlayerRemoveApply_(guildID); }

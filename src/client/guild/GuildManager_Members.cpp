@@ -25,6 +25,7 @@
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/text/Format.h"
@@ -189,21 +190,29 @@ void GuildManager::GuildMemberChangeStateResp_(int64_t) {
     RefreshMiniMap();
 }
 
+namespace {
+
+/// The wait for the player's own going or for a member's expulsion: the news of another member's going ends no wait.
+TimeoutManager::Waits g_Leaving;
+
+}  // namespace
+
 void GuildManager::QuitGuild() {
     if (!IsSelfGuildInfoExist()) return;
     if (IsJobLeader(GetSelfJob())) return Msg::Show(kLeaderCannotLeave);
-    StartWaiting();
-    if (!SentOrTold(SysPluginGuild::GuildQuit(CoreCallback<&OnGuildQuitCallback_>))) StopWaiting();
+    g_Leaving.Start(true);
+    if (!SentOrTold(SysPluginGuild::GuildQuit(CoreCallback<&OnGuildQuitCallback_>))) g_Leaving.End();
 }
 
 void GuildManager::OnGuildQuitCallback_(int result) {
+    if (result != GameResult::BASIC_SUCCESS) g_Leaving.End();
     result == GameResult::BASIC_SUCCESS ? RankMgr::Instance().CleanGuildCacheRankInfo() : ShowResultMsg(result);
 }
 
 void GuildManager::QuitGuildResp_(int64_t playerID, const char* playerName) {
     const std::string name = CopyText(playerName);
-    StopWaiting();
     const bool self = playerID == GetSelfPlayerID();
+    if (self || data.expelling == playerID) g_Leaving.End();
     // The player is told of their own going in the second person, and of a disbanding as such.
     // One whom the player expels is told of as removed, by the answer to the player's request.
     if (!self) {
@@ -244,9 +253,9 @@ void GuildManager::ClearGuildBookMark() {
 }
 
 void GuildManager::KickGuildMember(int64_t playerID) {
-    StartWaiting();
+    g_Leaving.Start(true);
     data.expelling = playerID;
-    if (!SentOrTold(SysPluginGuild::GuildKickMember(playerID, CoreCallback<&OnKickGuildMemberResp_>))) StopWaiting();
+    if (!SentOrTold(SysPluginGuild::GuildKickMember(playerID, CoreCallback<&OnKickGuildMemberResp_>))) g_Leaving.End();
 }
 
 void GuildManager::OnKickGuildMemberResp_(int result) {
@@ -255,6 +264,7 @@ void GuildManager::OnKickGuildMemberResp_(int result) {
         Msg::Show(kMemberExpelled);
     } else {
         data.expelling = 0;
+        g_Leaving.End();
     }
 }
 

@@ -28,6 +28,11 @@ bool Lists(const auto& list, auto field, auto id) {
 /// The list of the guilds that invite the player comes also unasked, as a guild invites: its news ends only the wait
 /// for the list asked for, and no other's, as an upgrade's.
 TimeoutManager::Waits g_InvitationsAsked;
+/// The invitations that the guild sends or withdraws come also as another officer sends or withdraws one, or as the one
+/// invited answers: their news ends only the wait for the player's own.
+TimeoutManager::Waits g_Inviting;
+/// Another guild's info is asked for unveiled too, by the map: only the answer to a veiled ask ends its wait.
+TimeoutManager::Waits g_GuildInfoAsked;
 
 }  // namespace
 
@@ -118,17 +123,27 @@ bool GuildManager::GuildInvite(int64_t playerID) {
         Msg::Show(kAlreadyInvited);
         return false;
     }
-    StartWaiting();
-    return SysPluginGuild::GuildInvite(playerID);
+    g_Inviting.Start(true);
+    if (SysPluginGuild::GuildInvite(playerID)) return true;
+    g_Inviting.End();
+    return false;
 }
 
 void GuildManager::OnGuildInviteInfoResp_(int count, const int64_t* playerIDs) {
-    StopWaiting();
+    g_Inviting.End();
     if (playerIDs) OnRecvGuildInviteInfo_(CopyList<int64_t>(count, playerIDs));
 }
 
 bool GuildManager::GuildRemoveInvite(int64_t playerID) {
-    return SysPluginGuild::GuildRemoveInvite(playerID);
+    g_Inviting.Start(true);
+    if (SysPluginGuild::GuildRemoveInvite(playerID)) return true;
+    g_Inviting.End();
+    return false;
+}
+
+void GuildManager::OnDelGuildInviteResp_(int64_t playerID) {
+    g_Inviting.End();
+    OnRecvGuildRemoveInvite_(playerID);
 }
 
 void GuildManager::RecvPlayerGuildInviteList() {
@@ -194,18 +209,19 @@ std::vector<::SearchUserInfo> GuildManager::RecvSearchUserInfoList() {
     return CopyByIndex(SysPluginGuild::GetSearchUserInfoCount(), SysPluginGuild::GetSearchUserInfoByIndex);
 }
 
-void GuildManager::QueryGuildInfo(int guildID) {
-    SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>);
+void GuildManager::QueryGuildInfo(int guildID, bool veiled) {
+    if (veiled) g_GuildInfoAsked.Start(true);
+    if (!SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>) && veiled) g_GuildInfoAsked.End();
 }
 
 void GuildManager::RecvQueryGuildInfo_(int guildID) {
+    g_GuildInfoAsked.End();
     const Maybe<GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID);
     if (!guild) {
         engine::Log::Warning("RecvQueryGuildInfo_ : GuildInfo = null");
         return OnRecvQueryGuildInfoInValid_(guildID);
     }
     OnRecvQueryGuildInfo_(*guild);
-    StopWaiting();
 }
 
 void GuildManager::QueryGuildLeaderID(uint32_t guildID) {

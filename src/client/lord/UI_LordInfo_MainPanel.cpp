@@ -195,8 +195,7 @@ Task UI_LordInfo_MainPanel::ShowGuildNameOnceKnown(int64_t player, uint32_t guil
 void UI_LordInfo_MainPanel::QueryOtherGuild(uint32_t guildId) {
     const Maybe<GuildInfo> own = GuildManager::GetSelfGuildInfo();
     if (guildId == 0 || (own && own->guild_id == guildId)) return;
-    TimeoutManager::Instance().StartTimeout(true);
-    GuildManager::QueryGuildInfo(static_cast<int>(guildId));
+    GuildManager::QueryGuildInfo(static_cast<int>(guildId), true);
 }
 
 void UI_LordInfo_MainPanel::ShowActionPoints(bool withPattern) {

@@ -15,6 +15,7 @@
 #include "client/guild/members/UI_Guild_Main_MembersPage_New.h"
 #include "client/guild/views/GuildTexts.h"
 #include "client/guild/windows/UI_LeagueLogWindow.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GuildEnums.h"
@@ -420,6 +421,40 @@ TEST_F(GuildMembers, TenRowsServeALongLogNewestFirst) {
     EXPECT_EQ(row->GetNode()->Name(), "-24");
     EXPECT_EQ(row->Child<ui::Label>("ContentLabel")->PlainText(), "Ada4 joined the guild.");
     driver.Wait(0.5);
+}
+
+// A member's going and the members page drawn again for it leave another part's wait standing, as an upgrade's.
+TEST_F(GuildMembers, AMembersGoingRedrawsThePageAndLeavesAnothersWaitStanding) {
+    OpenMemberTab();
+    ASSERT_TRUE(Page());
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    driver.Core("LeaveGuild", {std::to_string(MemberWithJob(eGuildJob::R2) - kFirstNeighbour)});
+    driver.Wait(0.5);
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
+}
+
+// Another guild's info, asked for by the map without a veil or by a profile under one, ends no wait but the
+// profile's own: another part's stands, as an upgrade's.
+TEST_F(GuildMembers, AnotherGuildsInfoEndsNoWaitButItsOwn) {
+    GuildManager::NewSearchGuilds("crimson", 0);
+    driver.Wait(1);
+    const Maybe<GuildInfo> other = SysPluginGuild::GetSearchGuildDataByIndex(0);
+    ASSERT_TRUE(other);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    GuildManager::QueryGuildInfo(static_cast<int>(other->guild_id));
+    driver.Wait(0.5);
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    ASSERT_FALSE(veil.isCountdown);
+
+    GuildManager::QueryGuildInfo(static_cast<int>(other->guild_id), true);
+    EXPECT_TRUE(veil.isCountdown);
+    driver.Wait(0.5);
+    EXPECT_FALSE(veil.isCountdown);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void UI_Guild_Main_MembersPage_New::PageEnter() {
     GuildManager::RegisterOnTransferLeader({this, static_cast<void (UI_Guild_Main_MembersPage_New::*)(int64_t)>(
                                                       &UI_Guild_Main_MembersPage_New::onRecvLeaderChange)});
     GetNode()->SetActive(true);
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Drawing.Start(true);
     GenerateGuildMemberItems_();
 }
 
@@ -148,7 +148,7 @@ void UI_Guild_Main_MembersPage_New::ShowGroups(const std::map<int, ArmyGroup>& g
 
 Task UI_Guild_Main_MembersPage_New::CloseTimeOut() {
     co_await Wait::EndOfFrame();
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_Drawing.End();
 }
 
 void UI_Guild_Main_MembersPage_New::GenerateArmyGroups_(const std::map<int, ArmyGroup>& source) {
@@ -194,7 +194,7 @@ void UI_Guild_Main_MembersPage_New::AddMembers_(const std::vector<GuildMemberInf
 }
 
 void UI_Guild_Main_MembersPage_New::OnRecvGuildMemberInfo_(int64_t) {
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Drawing.Start(true);
     GuildManager::RecvArmyGroupInfo();
     GenerateGuildMemberItems_();
 }
@@ -204,7 +204,7 @@ void UI_Guild_Main_MembersPage_New::onRecvGuildJobModify(int64_t, int64_t) {
 }
 
 void UI_Guild_Main_MembersPage_New::onRecvLeaderChange(int64_t) {
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Drawing.Start(true);
     SetLeaderInfo();
     GenerateGuildMemberItems_();
 }

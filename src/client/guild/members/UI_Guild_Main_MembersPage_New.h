@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Task.h"
 #include "platform/scene/Component.h"
 
@@ -49,6 +50,8 @@ private:
     void SetLeaderInfo();
     void GenerateGuildMemberItems_();
     Task CloseTimeOut();
+    /// The veil over the lists while they are drawn; it ends no other's wait.
+    TimeoutManager::Waits m_Drawing;
     void AddMembers_(const std::vector<GuildMemberInfo>& members, bool fourToARow);
     void OnRecvGuildMemberInfo_(int64_t);
     void onRecvGuildJobModify(int64_t, int64_t);

@@ -116,7 +116,6 @@ void UI_Guild_InvitePage::RefreshTable() {
     }
     table_->Reposition();
     scrollView_->ResetPosition();
-    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 Ref<UI_GuildInvitePlayerInfo> UI_Guild_InvitePage::Row(size_t index) const {
@@ -126,14 +125,8 @@ Ref<UI_GuildInvitePlayerInfo> UI_Guild_InvitePage::Row(size_t index) const {
 void UI_Guild_InvitePage::ClickInviteBtn_(Ref<UI_GuildInvitePlayerInfo> row) {
     const int64_t player = row->GetUserInfo().UserId;
     switch (row->ButtonState()) {
-        case PlayerRow::ACBtnS::Accept:
-            TimeoutManager::Instance().StartTimeout(true);
-            if (!GuildManager::GuildInvite(player)) TimeoutManager::Instance().CancelTimeout(true);
-            return;
-        case PlayerRow::ACBtnS::Cancel:
-            TimeoutManager::Instance().StartTimeout(true);
-            GuildManager::GuildRemoveInvite(player);
-            return;
+        case PlayerRow::ACBtnS::Accept: GuildManager::GuildInvite(player); return;
+        case PlayerRow::ACBtnS::Cancel: GuildManager::GuildRemoveInvite(player); return;
         case PlayerRow::ACBtnS::None: return;
     }
 }
