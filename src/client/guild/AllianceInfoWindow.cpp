@@ -82,7 +82,6 @@ void UI_Guild_Other_MembersPage::Init() {
 }
 
 void UI_Guild_Other_MembersPage::PageEnter(const GuildInfo& guildInfo) {
-    TimeoutManager::Instance().StartTimeout(true);
     Init();
     guildInfo_ = guildInfo;
     if (Title) Title->SetTitleText(Format::GetTextData(kMembers));
@@ -91,7 +90,7 @@ void UI_Guild_Other_MembersPage::PageEnter(const GuildInfo& guildInfo) {
 }
 
 void UI_Guild_Other_MembersPage::OnRecvQueryArmyGroups_(const ArmyGroups& armyGroups) {
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Drawing.Start(true);
     GetNode()->SetActive(true);
     std::map<int, ArmyGroup> groups;
     for (const Maybe<ArmyGroup>& group : armyGroups) {
@@ -127,7 +126,7 @@ void UI_Guild_Other_MembersPage::GenerateGuildMemberItems_(const std::map<int, A
 
 Task UI_Guild_Other_MembersPage::CloseTimeOut() {
     co_await Wait::EndOfFrame();
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_Drawing.End();
 }
 
 void UI_Guild_Other_MembersPage::GenerateArmyGroups_(const std::map<int, ArmyGroup>& source) {

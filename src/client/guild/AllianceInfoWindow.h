@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/guild/GuildManagerData.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/TweenWindow.h"
 #include "core_api/records/GuildRecords.h"
 
@@ -37,6 +38,8 @@ private:
     void OnRecvQueryArmyGroups_(const ArmyGroups& armyGroups);
     void GenerateGuildMemberItems_(const std::map<int, ArmyGroup>& groups);
     Task CloseTimeOut();
+    /// The veil over the lists while they are drawn; it ends no other's wait.
+    TimeoutManager::Waits m_Drawing;
     void AddExpandItem_(int slot, int members);
     void AddMemberItem4_(const std::vector<GuildMemberInfo>& members, size_t first);
     void AddMemberItem2_(const std::vector<GuildMemberInfo>& members, size_t first);

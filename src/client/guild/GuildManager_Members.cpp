@@ -389,7 +389,7 @@ ArmyGroups GuildManager::RecvArmyGroups() {
 void GuildManager::QueryArmyGroupsByGuildID(uint32_t guildID) {
     StartWaiting();
     data.queryArmyGroupsGuildID = guildID;
-    SysPluginGuild::QueryMember(guildID, CoreCallback<&OnQueryMemberResp_>);
+    if (!SysPluginGuild::QueryMember(guildID, CoreCallback<&OnQueryMemberResp_>)) StopWaiting();
 }
 
 void GuildManager::OnQueryMemberResp_(int memberCount) {

@@ -4,12 +4,14 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/guild/AllianceInfoWindow.h"
 #include "client/guild/GuildGiftMgr.h"
+#include "client/guild/GuildManager.h"
 #include "client/guild/core/PageManager.h"
 #include "client/guild/members/GuildMemberRows.h"
 #include "client/guild/views/UI_StatementWindow.h"
 #include "client/guild/windows/GuildNameRules.h"
 #include "client/guild/windows/UIGuildGiftMainPage.h"
 #include "client/guild/windows/UIGuildList.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
@@ -161,6 +163,24 @@ TEST_F(GuildWindows, AnotherGuildsGroupsAreListedFromTheOfficersDownInRowsOfFour
     }
     EXPECT_THAT(rows, ElementsAre("group 4: 7", "four", "four with a blank", "group 3: 0", "group 2: 0", "group 1: 3",
                                   "two", "two"));
+}
+
+// Another guild's members, asked for and drawn under the veil, end their own wait and leave another part's standing,
+// as an upgrade's.
+TEST_F(GuildWindows, AnotherGuildsMembersEndNoWaitButTheirOwn) {
+    GuildManager::NewSearchGuilds("crimson", 0);
+    driver.Wait(1);
+    const Maybe<GuildInfo> other = SysPluginGuild::GetSearchGuildDataByIndex(0);
+    ASSERT_TRUE(other);
+    Host().SetAllianceInfoWindow(static_cast<int>(other->guild_id));
+    driver.Wait(1);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    Host().allianceInfoWindow->OnAllianceMembersClick();
+    driver.Wait(1);
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
 }
 
 TEST_F(GuildWindows, TheDeclarationEditorStopsAt500AndRefusesTheSameText) {
