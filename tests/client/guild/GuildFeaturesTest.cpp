@@ -94,6 +94,17 @@ TEST_F(GuildFeatures, AStarRowHidesItsHintAndAnUnderConstructionRowOffersReinfor
     EXPECT_TRUE(base->Child("Label_Durability")->IsActive());
 }
 
+// The depository's answer ends the wait it was asked under and leaves another part's standing, as an upgrade's.
+TEST_F(GuildFeatures, TheDepositorysAnswerEndsNoWaitButItsOwn) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    FlowMgr::instance->LoadScene(Scene::GuildDepository);
+    driver.Play("until Resources/Credits/Count\n wait 1");
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
+}
+
 TEST_F(GuildFeatures, TheDepositoryShowsNothingBelowOneAsZeroAndNamesWhatWasSpentOn) {
     FlowMgr::instance->LoadScene(Scene::GuildDepository);
     driver.Play("until Resources/Credits/Count\n wait 1");

@@ -37,14 +37,18 @@ std::string Amount(int64_t value) {
     return value < 1 ? "0" : Format::ValueToSIPrefix(value);
 }
 
+/// The window's wait for the depository's figures: their answer ends only it, and no other part's, as an upgrade's.
+TimeoutManager::Waits g_ResourceAsked;
+
 }  // namespace
 
 // The window
 
 void SV_Crest_Guild_Depository::OnCreated() {
     instance_ = this;
-    SysPluginGuild::QueryGuildResource(CoreCallback<&SV_Crest_Guild_Depository::RespGuildDepository>);
-    TimeoutManager::Instance().StartTimeout(true);
+    g_ResourceAsked.Start(true);
+    if (!SysPluginGuild::QueryGuildResource(CoreCallback<&SV_Crest_Guild_Depository::RespGuildDepository>))
+        g_ResourceAsked.End();
 
     titleCtrl_ = Child<UI_TitleController>("Static/Top04");
     titleCtrl_->RegisterOnBack({this, &SV_Crest_Guild_Depository::BackPrevPage});
@@ -69,7 +73,7 @@ void SV_Crest_Guild_Depository::OnDestroyed() {
 }
 
 void SV_Crest_Guild_Depository::RespGuildDepository() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_ResourceAsked.End();
     if (instance_ && instance_->Resource_) instance_->Resource_->GetGuildResource();
 }
 
