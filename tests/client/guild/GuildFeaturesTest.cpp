@@ -621,6 +621,20 @@ TEST_F(GuildFeatures, AGuildAtItsSatelliteLimitIsToldSoInPlaceOfPlacingAnother) 
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
 }
 
+// The territory's figures, which its page waits for as it opens, end the page's wait and leave another part's
+// standing, as an upgrade's.
+TEST_F(GuildFeatures, TheTerritorysFiguresEndNoWaitButThePagesOwn) {
+    GuildTerritoryUIManager::Instance() = {};
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    FlowMgr::instance->ShowScene<UI_Guild_TerritoryMgr>(
+        Scene::GuildTerritory, [](Ref<UI_Guild_TerritoryMgr> territory) { territory->SetUp(); });
+    driver.Play("until Panel_Main/Top/Label_Resource\n wait 1");
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
+}
+
 TEST_F(GuildFeatures, TheTerritoryYieldIsGroupedAndItsCollectGreysWhileNothingIsLeftToCollect) {
     driver.Play("wait 10h");
     GuildTerritoryUIManager::Instance().RefreshGuildTerritoryInfo();

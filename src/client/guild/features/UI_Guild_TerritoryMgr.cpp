@@ -96,7 +96,7 @@ void UI_Guild_TerritoryMgr::SetUp() {
     m_IsRegistCallback = true;
     Territory().QueryDataCompleteEvent -= {this, &UI_Guild_TerritoryMgr::QueryTerritoryDataCompleteCallback};
     Territory().QueryDataCompleteEvent += {this, &UI_Guild_TerritoryMgr::QueryTerritoryDataCompleteCallback};
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Awaited.Start(true);
 }
 
 void UI_Guild_TerritoryMgr::OnEnabled() {
@@ -117,7 +117,7 @@ void UI_Guild_TerritoryMgr::OnDisabled() {
 }
 
 void UI_Guild_TerritoryMgr::QueryTerritoryDataCompleteCallback() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_Awaited.End();
     if (m_IsRegistCallback) {
         Territory().QueryDataCompleteEvent -= {this, &UI_Guild_TerritoryMgr::QueryTerritoryDataCompleteCallback};
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/scene/Component.h"
 
 class UI_AddResEffect;
@@ -87,6 +88,8 @@ private:
     std::vector<ResoureceData> m_ResourceDataList;
     std::vector<Ref<Node>> m_DynamicAddedItem;
     bool m_IsRegistCallback = false;
+    /// The veil while the territory's figures are awaited; their coming ends no other's wait.
+    TimeoutManager::Waits m_Awaited;
     Ref<Node> m_infoBtn;
     Ref<UI_AddResEffectCtrl> m_AddResEffectCtrl;
     std::array<Ref<UI_AddResEffect>, 4> m_AddResEffects;
