@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "client/core_bridge/CoreLibrary.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "core_api/Entry.h"
 #include "driver/Driver.h"
@@ -22,6 +24,9 @@ bool g_Watched = false;
 std::int64_t g_SentAsTheFrameBegan = 0;
 /// What the waits of the veil that stands were raised for.
 std::vector<RaisedFor> g_RaisedFor;
+/// The requests sent in the frames of the veil that stands that nothing waits for, as a letter marked read as the
+/// list that the veil waited for shows it: the veil was not raised for them.
+std::vector<std::int64_t> g_Unawaited;
 /// What is wrong, found as the veil closed in the frame just played.
 std::string g_Fault;
 
@@ -46,10 +51,12 @@ void OnWaits(bool begins, std::string_view by) {
         return;
     }
     const std::vector<RaisedFor> raisedFor = std::exchange(g_RaisedFor, {});
+    const std::vector<std::int64_t> unawaited = std::exchange(g_Unawaited, {});
     // The countdown that runs out ends the wait as the player was promised; it names nobody.
     if (by.empty() || !g_Fault.empty()) return;
     const std::int64_t sent = Sent();
     for (const std::int64_t number : ChangesAwaited()) {
+        if (std::ranges::find(unawaited, number) != unawaited.end()) continue;
         for (const RaisedFor& wait : raisedFor) {
             if (number <= wait.after || number > (wait.upTo == 0 ? sent : wait.upTo)) continue;
             g_Fault = fmt::format(
@@ -66,7 +73,9 @@ void OnWaits(bool begins, std::string_view by) {
 void Driver::WatchVeil(bool watched) {
     g_Watched = watched;
     TimeoutManager::WaitsHook() = watched ? Action<bool, std::string_view>(&OnWaits) : Action<bool, std::string_view>();
+    UnawaitedHook() = watched ? Action<>::Ownerless([] { g_Unawaited.push_back(Sent()); }) : Action<>();
     g_RaisedFor.clear();
+    g_Unawaited.clear();
     g_Fault.clear();
 }
 

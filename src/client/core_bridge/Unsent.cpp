@@ -4,6 +4,20 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "core_api/enums/GameResult.h"
 
+namespace {
+
+Action<> g_UnawaitedHook;
+
+}  // namespace
+
+void Unawaited(bool sent) {
+    if (sent) g_UnawaitedHook();
+}
+
+Action<>& UnawaitedHook() {
+    return g_UnawaitedHook;
+}
+
 bool Unsent(bool sent) {
     return !sent && !SysPluginNet::CommandUnderWay();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Delegate.h"
+
 // A request to the core is not sent while the connection is down or the player signs in again, and the facades say
 // whether it went. Every caller decides what a "not sent" means for it: a page that waits for the answer gives the
 // control back, an order tells the player, and a request that nothing waits for says so with `Unawaited`.
@@ -7,7 +9,9 @@
 /// Marks a request whose answer nothing waits for: a report to the core, or a look-up that the next news or opening
 /// asks for again, so that whether it was sent changes nothing that the player sees:
 /// `Unawaited(SysPlugin::SaveStarRating(platform))`.
-inline void Unawaited(bool /*sent*/) {}
+void Unawaited(bool sent);
+/// Hears each request marked `Unawaited` that went, as it goes: for the checks that tell what a wait was raised for.
+Action<>& UnawaitedHook();
 
 /// For an order that the player gave: whether it was sent, and when it was not, the player is told that the
 /// connection is lost, as for an order that a dropped connection took with it. An order that goes under the command

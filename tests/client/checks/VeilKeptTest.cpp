@@ -50,4 +50,11 @@ TEST_F(VeilKept, TheVeilClosedWithItsAnswerOrWaitingForNoChangeHolds) {
     });
 }
 
+// Opening the mail waits for its list, and the letter that the list shows first is marked read as it shows, in the
+// same frame: nothing waits for that mark, so the list's answer takes the veil away while it is still on its way.
+TEST_F(VeilKept, AChangeThatNothingWaitsForKeepsNoVeil) {
+    driver.Play("back\n core NeighbourLetter 1 \"First letter\" \"One\"\n wait 2\n tap Grid/Mail/Btn");
+    EXPECT_NO_THROW(driver.Play("tap Personal\n expect \"First letter\"\n wait 2"));
+}
+
 }  // namespace
