@@ -46,6 +46,9 @@ constexpr TextId kLevelReached{203060011};
 constexpr TextId kWorkCancelled{102003004};
 constexpr int kLevelUpSound = 2004;
 
+/// The waits of the base's orders: an answer that comes after the veil ran out takes away no other part's wait.
+TimeoutManager::Waits g_OrdersAwaited;
+
 /// Shows a message that names a building and its level.
 void Announce(TextId message, const Maybe<BuildData>& row) {
     if (row) Msg::Show(Format::Text(message, Format::GetTextData(row->m_NameID), row->m_BuildLV));
@@ -76,7 +79,7 @@ HomePlace MyHome::SelectIfGiven(int area, int slot) {
 Maybe<MyHome::Request> MyHome::TakeAnswered(std::deque<Request> MyHome::* pending, int result,
                                             std::string_view handler) {
     Debuger::Log(fmt::format("{}:{}", handler, result));
-    TimeoutManager::Instance().CancelTimeout();
+    g_OrdersAwaited.EndOne();
     const bool succeeded = result == GameResult::BASIC_SUCCESS;
     if (!succeeded) Msg::ShowResult(result);
     // The player may have left the base since, or left and come back.
@@ -98,7 +101,7 @@ void MyHome::AwaitAnswer() {
     // The network-wait veil shows a slow answer as a wait, and keeps a second order from being given meanwhile; the
     // core answers every order, also one that a lost connection took.
     constexpr float kLongestAnswer = 10;
-    TimeoutManager::Instance().StartTimeout(kLongestAnswer, true);
+    g_OrdersAwaited.Start(kLongestAnswer, true);
 }
 
 void MyHome::RestoreSlot(HomePlace place) {

@@ -45,12 +45,12 @@ Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
     return g_WaitsHook;
 }
 
-void TimeoutManager::Waits::Start(bool bBlockTouch) {
+void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch) {
     TimeoutManager& manager = Instance();
     if (m_Veil != manager.m_Veil) m_Begun = 0;
     m_Veil = manager.m_Veil;
     ++m_Begun;
-    manager.StartTimeout(bBlockTouch);
+    manager.StartTimeout(timeoutInterval, bBlockTouch);
 }
 
 void TimeoutManager::Waits::End(std::source_location by) {
@@ -58,6 +58,14 @@ void TimeoutManager::Waits::End(std::source_location by) {
     // Those begun under a veil that has closed since were ended with it.
     if (m_Veil != manager.m_Veil) m_Begun = 0;
     for (; m_Begun > 0; --m_Begun) manager.CancelTimeout(false, by);
+}
+
+void TimeoutManager::Waits::EndOne(std::source_location by) {
+    TimeoutManager& manager = Instance();
+    if (m_Veil != manager.m_Veil) m_Begun = 0;
+    if (m_Begun == 0) return;
+    --m_Begun;
+    manager.CancelTimeout(false, by);
 }
 
 void TimeoutManager::RegisterOnTimeoutComplete(Action<> action) {

@@ -31,9 +31,12 @@ public:
     /// for, or one that comes after the veil ran out, takes away no wait of another's, as an upgrade's.
     class Waits {
     public:
-        void Start(bool bBlockTouch);
+        void Start(bool bBlockTouch) { Start(Instance().timeoutTime, bBlockTouch); }
+        void Start(float timeoutInterval, bool bBlockTouch);
         /// Ends every wait that it began while the veil stood.
         void End(std::source_location by = std::source_location::current());
+        /// Ends one of them, as the answer to one of several requests comes.
+        void EndOne(std::source_location by = std::source_location::current());
 
     private:
         int m_Begun = 0;
