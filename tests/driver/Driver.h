@@ -506,6 +506,8 @@ private:
             int look = 0;
         };
         Maybe<Since> revealFrom;
+        /// The first look that read the board's count as it stands.
+        Since boardFrom;
     };
     Arrivals m_Arrivals;
     /// What a tap on a live control must change: what the screen showed before it, less what was changing anyway; and

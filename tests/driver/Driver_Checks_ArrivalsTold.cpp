@@ -212,12 +212,15 @@ void Driver::ExpectArrivalsTold(const std::vector<std::string>& texts, Maybe<std
             }
         }
     }
-    // The board counts the gems of each pirate beaten as won.
+    // The board counts the gems of each pirate beaten as won, at its next refresh: what came since the last look that
+    // read its lower count, however many quick moves still read that one, is what it counts.
     if (boardGems && state.boardGems && *boardGems > *state.boardGems) {
         claims.push_back({fmt::format("the hunting ground's board counted {} gems won, {} more", *boardGems,
                                       *boardGems - *state.boardGems),
-                          "", ResourceType::CREDIT, *boardGems - *state.boardGems, false, now});
+                          "", ResourceType::CREDIT, *boardGems - *state.boardGems, false, state.boardFrom.at, 0,
+                          state.boardFrom.look});
     }
+    if (boardGems != state.boardGems) state.boardFrom = Arrivals::Since{now, state.looks};
     state.boardGems = boardGems;
     if (!std::exchange(state.started, true)) return;
     for (Claim& claim : claims) {

@@ -261,7 +261,7 @@ TEST_F(HuntingGroundArrivals, TheGemsThatTheHuntingGroundsBoardCountsAsWonReachT
 }
 
 // The board counts the gems at its next second, and the look that sees it may come seconds after the one that read
-// them in the purse.
+// them in the purse, and after quick moves whose looks still read the board's old count.
 TEST_F(HuntingGroundArrivals, GemsThatTheBoardCountsALookAfterTheyCameAreTheOnesThatCame) {
     Look();
     const auto credits = [] { return core_api::GamePlayer_GetResourceValue(ResourceType::CREDIT); };
@@ -269,6 +269,8 @@ TEST_F(HuntingGroundArrivals, GemsThatTheBoardCountsALookAfterTheyCameAreTheOnes
     for (int frame = 0; frame < 60 * 60 && credits() == before; ++frame) driver.Frames(1);
     ASSERT_GT(credits(), before);
     driver.ExpectTrueTexts();
+    driver.ExpectText("Gem > GemLabel", "0");
+    for (int i = 0; i < 3; ++i) driver.ExpectTrueTexts();
     driver.ExpectText("Gem > GemLabel", "0");
     driver.Wait(3.5);
     for (int i = 0; i < 4; ++i) EXPECT_NO_THROW(Look());
