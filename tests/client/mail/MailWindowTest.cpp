@@ -13,6 +13,7 @@
 #include "client/mail/window/SendMailCtrl.h"
 #include "client/mail/window/UIMailListItem.h"
 #include "client/mail/window/UIMailMainMgr2.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/RestingFinger.h"
 #include "core_api/enums/RedpointType.h"
@@ -90,6 +91,30 @@ TEST_F(MailWindow, LettersArePagedFromTheNewestEndUntilTheOldest) {
                                    "GetMailList form 2 to 8.  Page = 2", "GetMailList form 0 to 2.  Page = 3"));
     EXPECT_EQ(Titles(window).front(), "Letter 20");
     EXPECT_EQ(Titles(window).back(), "Letter 1");
+}
+
+// A tab's load ends the waits that it began and no other part's, as those of an upgrade sent as the tab opened: the
+// network-wait veil stands until that part ends its own. The system tab's, which loads the operators' mail after its
+// own, and a tab that pages on after its first page, each closed the veil outright.
+TEST_F(MailWindow, ATabsLoadLeavesAnotherPartsWaitStanding) {
+    Letters(8);
+    CallOffline("BackStageMail", {"0", "Maintenance", "The servers rest tonight."});
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_EQ(window->Warppers().size(), 8u);
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
+    for (const int tab : {3, 2}) {
+        veil.StartTimeout(true);
+        window->SelectTab(tab);
+        driver.WaitFor("the tab", [&] { return window->IsLoadPageFinish(); });
+        driver.Wait(0.5);
+        EXPECT_TRUE(veil.isCountdown) << tab;
+        veil.CancelTimeout();
+        EXPECT_FALSE(veil.isCountdown) << tab;
+    }
 }
 
 TEST_F(MailWindow, AKeptMailOutlivesThirtyDaysWhereOthersExpire) {

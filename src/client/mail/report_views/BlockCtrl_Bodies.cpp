@@ -49,6 +49,9 @@ bool FightsAtLandmark(ObjectType type) {
     return type == ObjectType::STAR_CICLE || type == ObjectType::LEAGUE_GATE || type == ObjectType::LEAGUE_BASE;
 }
 
+/// The waits for a battle's accounts asked for: the last batch read ends them and no other part's.
+TimeoutManager::Waits g_AccountsAsked;
+
 }  // namespace
 
 void BlockCtrl::AddBanner(ReportType type, const Shared<ReportBase>& report) {
@@ -175,7 +178,7 @@ void BlockCtrl::SetBaseWarBattleBlock(const Shared<ReportBase>& report) {
 
 void BlockCtrl::RequestSubBattleReport() {
     m_bGetSubBattleReportMail = true;
-    TimeoutManager::Instance().StartTimeout(kVeilSeconds, true);
+    g_AccountsAsked.Start(kVeilSeconds, true);
     MailManager::Instance().SetGetBattleReportMailCallback({this, &BlockCtrl::OnSubBattleReportArrived});
     m_TmpBattleReportIdList.clear();
     m_TroopIdList.clear();
@@ -239,7 +242,7 @@ Task BlockCtrl::ReadSubBattleReports() {
             // The rows have nowhere to go: the fetch ends, so that the next report can start its own.
             m_bGetSubBattleReportMail = false;
         }
-        TimeoutManager::Instance().CancelTimeout(true);
+        g_AccountsAsked.End();
     }
     co_await Wait::Frame();
     if (m_TmpLoadSubBattleReportCount < engine::Count(m_BattleReportIdList) &&
@@ -247,7 +250,7 @@ Task BlockCtrl::ReadSubBattleReports() {
         RequestSubBattleReport();
     } else {
         m_bGetSubBattleReportMail = false;
-        TimeoutManager::Instance().CancelTimeout(true);
+        g_AccountsAsked.End();
     }
 }
 

@@ -67,9 +67,11 @@ int Kind(ReportType type) {
     return static_cast<int>(type);
 }
 
-TimeoutManager& Veil() {
-    return TimeoutManager::Instance();
-}
+/// The waits for a tab's first page asked for: its load ends them and no other part's, as an upgrade's sent once the
+/// list's own veil ran out.
+TimeoutManager::Waits g_ListAsked;
+/// The waits of the new mail taken into the list.
+TimeoutManager::Waits g_NewMailAsked;
 
 template <class Report>
 Shared<ReportBase> AsBase(Shared<Report> report) {
@@ -249,7 +251,7 @@ void UIMailMainMgr2::SelectTab(int tab) {
     m_InfiniteScrollView->ClearDataList();
     CurPage = 0;
 
-    Veil().StartTimeout(kVeilSeconds, true);
+    g_ListAsked.Start(kVeilSeconds, true);
     m_LoadPageFinish = false;
     LoadPage(0, tab);
     ShowIfPresent(m_ReadBtn, false);
@@ -288,11 +290,11 @@ void UIMailMainMgr2::NoMorePageLoaded(int, int type) {
         ListLoadEnd();
     }
     m_LoadPageFinish = true;
-    Veil().CancelTimeout(false);
+    g_ListAsked.End();
 }
 
 void UIMailMainMgr2::LoadPageFinish() {
-    Veil().CancelTimeout(false);
+    g_ListAsked.End();
     m_LoadPageFinish = true;
     m_OriWarpperListCount = engine::Count(m_WarpperList);
     SetupWapperList(static_cast<int>(m_CurrType), true);
@@ -336,7 +338,7 @@ void UIMailMainMgr2::ListLoadEnd() {
         m_CurrType = MailType::SYSTEM_MAIL;
     }
     if (m_CurrType == MailType::SYSTEM_MAIL) {
-        Veil().CancelTimeout(true);
+        g_ListAsked.End();
         ReloadMail();
         if (!m_WarpperList.empty()) RestoreSelection();
         CheckEmpty();
@@ -350,7 +352,7 @@ void UIMailMainMgr2::ListLoadEnd() {
     if (CurPage == 0) {
         Last_Select_Mail_Index = 0;
         ShowMailDetail(0);
-        Veil().CancelTimeout(false);
+        g_ListAsked.End();
     } else {
         ShowMailDetail(Last_Select_Mail_Index);
     }
@@ -374,7 +376,7 @@ bool UIMailMainMgr2::CheckEmpty() {
     // Nor does a letter stay open beside an empty list.
     ShowIfPresent(m_MailPersonal, false);
     CloseAllPageFunction();
-    Veil().CancelTimeout(false);
+    g_ListAsked.End();
     return true;
 }
 
@@ -478,7 +480,7 @@ void UIMailMainMgr2::MailAddCallBack(int type, uint32_t id) {
 }
 
 Task UIMailMainMgr2::_AddMailProcess(int type) {
-    Veil().StartTimeout(kVeilSeconds, true);
+    g_NewMailAsked.Start(kVeilSeconds, true);
     m_bAddingMail = true;
     m_currentLoadingMailType = Box(type);
     while (!m_LoadPageFinish) {
@@ -525,7 +527,7 @@ Task UIMailMainMgr2::_AddMailProcess(int type) {
     CheckEmpty();
     SetRedPoint();
     m_bAddingMail = false;
-    Veil().CancelTimeout(false);
+    g_NewMailAsked.End();
 }
 
 void UIMailMainMgr2::OnGetNewMailFinish(std::span<const int> pairs) {

@@ -89,6 +89,9 @@ std::vector<std::vector<uint32_t>> Batches(const std::vector<uint32_t>& ids) {
     return batches;
 }
 
+/// The waits for a delete's answer: it ends them and no other part's, as the list's load ends only its own.
+TimeoutManager::Waits g_DeleteAsked;
+
 }  // namespace
 
 // Choosing a mail
@@ -542,14 +545,14 @@ bool UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
         if (answered && b + 1 == batches.size()) {
             answer = CoreCallback<&UIMailMainMgr2::OnDeleteCallback>;
             // A slow answer shows that it is awaited, as every order's does, and holds the buttons until it comes.
-            TimeoutManager::Instance().StartTimeout(true);
+            g_DeleteAsked.Start(true);
         }
         const bool sent = group
                               ? SysPluginMail::DeleteBattleMailType(reportType == ReportType::TRANSPORT ? 1 : 2, answer)
                               : SysPluginMail::RemoveMail(requestType, CountOf(batches[b]), batches[b], answer);
         // The letters of a batch that did not go stay listed, since the core keeps them.
         if (!SentOrTold(sent)) {
-            if (answer) TimeoutManager::Instance().CancelTimeout();
+            if (answer) g_DeleteAsked.EndOne();
             if (b > 0) ReloadMail();
             return false;
         }
@@ -568,7 +571,7 @@ bool UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
 }
 
 void UIMailMainMgr2::OnDeleteCallback(std::span<const int>) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_DeleteAsked.End();
     const Ref<UIMailMainMgr2> self = instance;
     if (!self) return;
     self->SetupWapperList(self->CurrType(), true);
