@@ -65,6 +65,13 @@ void AimCameraAt(Ref<Node> point) {
     if (AutoCamera::instance) AutoCamera::instance->target = point;
 }
 
+/// The kinds of job that the building-state refresh puts a countdown bar over a building for.
+bool HasProgressBar(int type) {
+    return type == SequenceType::BUILD || type == SequenceType::BUILD2 || type == SequenceType::TECH ||
+           type == SequenceType::SHIP_FIX ||
+           (type >= SequenceType::SHIP_BODY_BUILD_FRIGATE && type <= SequenceType::SHIP_BODY_BUILD_BATTLESHIP);
+}
+
 }  // namespace
 
 HomePlace MyHome::SelectIfGiven(int area, int slot) {
@@ -260,7 +267,14 @@ void MyHome::OnRefresh() {
 void MyHome::SeqChangeNotifyResp(int sequence_type, int sequence_id) {
     if (MainUIMgr::instance) MainUIMgr::instance->UpdatePlayerInfo();
     Maybe<SequenceData> job = SysPluginSequence::GetSequenceDataByID(sequence_type, sequence_id);
-    if (job && m_BuildingProgressMgr) m_BuildingProgressMgr->UpdateProgressSeqData(WithSecondsLeft(*job));
+    if (!m_BuildingProgressMgr) return;
+    if (job) m_BuildingProgressMgr->UpdateProgressSeqData(WithSecondsLeft(*job));
+    // A job begun or stopped by an answer that came after the page that asked for it had gone reaches the base only
+    // here: its bar comes or goes, and its building shows it working or idle, whoever was waiting for the answer.
+    if (!HasProgressBar(sequence_type)) return;
+    if (job && m_BuildingProgressMgr->ShowsProgress(sequence_type, sequence_id)) return;
+    if (!job) m_BuildingProgressMgr->RemoveProgress(sequence_type, sequence_id);
+    RefreshAllBuildingState();
 }
 
 void MyHome::SeqCompleteNotifyResp(std::span<const int> triples) {

@@ -50,6 +50,22 @@ void BuildingProgressManager::RemoveProgressBySeqId(int seqId) {
     }
 }
 
+void BuildingProgressManager::RemoveProgress(int seqType, int seqId) {
+    for (const auto& [building, list] : m_BuildingProgressListMap) {
+        const Ref<BuildingProgress> bar = list->GetBuildingProgressBySeqID(seqId);
+        if (!bar || bar->GetSeqType() != seqType) continue;
+        list->Remove(bar);
+        bar->Remove();
+    }
+}
+
+bool BuildingProgressManager::ShowsProgress(int seqType, int seqId) const {
+    return std::ranges::any_of(m_BuildingProgressListMap, [&](const BuildingBars& bars) {
+        const Ref<BuildingProgress> bar = bars.list->GetBuildingProgressBySeqID(seqId);
+        return bar && bar->GetSeqType() == seqType;
+    });
+}
+
 void BuildingProgressManager::UpdateProgressSeqData(const SequenceData& record) {
     for (const auto& [building, list] : m_BuildingProgressListMap) {
         if (const auto bar = list->GetBuildingProgressBySeqID(record.id)) bar->UpdateData(record);

@@ -26,6 +26,9 @@ public:
     /// These two reach the job's bars over every building.
     void RemoveProgressBySeqId(int seqId);
     void UpdateProgressSeqData(const SequenceData& record);
+    /// Removes the bars of one job of one kind only, since jobs of two kinds may share an id.
+    void RemoveProgress(int seqType, int seqId);
+    bool ShowsProgress(int seqType, int seqId) const;
     void ResetAllProgressAnim();
 
     void FadeIn() { FadeTo(1); }
