@@ -25,6 +25,7 @@ using MailType = MailManager::MailType;
 constexpr TextId kNewMail = 204000011;
 constexpr TextId kNewBattleReport = 902009;
 constexpr TextId kGuildAddressee = 204001001;
+constexpr TextId kMailSent = 204001005;
 
 bool IsBox(MailType type, int value) {
     return static_cast<int>(type) == value;
@@ -270,12 +271,15 @@ bool MailManager::SendUnderWay() {
     return SysPlugin::instance && SysPlugin::instance->Net->IsWaitingCmd();
 }
 
+// The word that a mail went is said here, and not by the composer, which the player may have left before the answer.
 void MailManager::SendPersonalMailCallback_() {
     if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
+    Msg::Show(kMailSent);
     OnSendPersonalMailCallback_();
 }
 
 void MailManager::SendGuildMailCallback_() {
     if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
+    Msg::Show(kMailSent);
     OnSendGuildMailCallback_();
 }

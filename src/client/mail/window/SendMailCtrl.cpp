@@ -21,7 +21,6 @@ namespace {
 constexpr TextId kSendCaption = 204001006;
 constexpr TextId kTitleHint = 204001003;
 constexpr TextId kMessageHint = 204001004;
-constexpr TextId kSent = 204001005;
 constexpr TextId kGuildTitlePrefix = 204000010;
 constexpr TextId kSomethingMissing = 900330;
 constexpr TextId kReplyPrefix = 204001002;
@@ -192,7 +191,6 @@ void SendMailCtrl::OnSendGuildMailCallback_() {
 
 void SendMailCtrl::AfterSent() {
     ClearCallBack_();
-    Msg::Show(kSent);
     const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
     if (!window) return;
     if (IsSendEndClose) {
