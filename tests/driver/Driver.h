@@ -125,6 +125,10 @@ public:
     /// map (the map's Home button or Search over the base, the base's Galaxy button over the map), naming it and the
     /// move since which it stood. The monkey asks after every move.
     void ExpectHudLayoutOfTheScene();
+    /// Fails once the HUD over the base or the map has stood for more than a moment laid out for a page (a page's
+    /// layout, or every group hidden) with no page open, none loading and no tutorial step holding the screen, naming
+    /// the layout and the last page seen to close. The monkey asks after every move.
+    void ExpectHudLaidOutForTheScene();
     /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
     void ExpectNoMissedLookups() const;
@@ -615,10 +619,13 @@ private:
     /// interface to touch, a ghost placed with neither its page nor a window over it, a control of the HUD to touch
     /// beside a ghost placed with nothing over it, and the galaxy map open and not yet ready; and, for
     /// ExpectHudOrItsStandIn, the base or the map with nothing of the interface over it; and, for
-    /// ExpectHudLayoutOfTheScene, the HUD with a part of the other scene's layout.
+    /// ExpectHudLayoutOfTheScene, the HUD with a part of the other scene's layout; and, for
+    /// ExpectHudLaidOutForTheScene, the HUD laid out for a page with none open.
     struct Standings {
-        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless, otherLayout;
+        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless, otherLayout, pagesLayout;
     };
+    /// The page on top of the open pages at ExpectHudLaidOutForTheScene's last look with one open (-1: none yet).
+    int m_LastPageOpen = -1;
     Standings m_Standing;
     /// The monkey's move just made (NoteMove).
     int m_Move = 0;

@@ -1,9 +1,11 @@
 #include <span>
 #include <string_view>
 
+#include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 
 #include "driver/Driver.h"
 #include "driver/Target.h"
@@ -55,6 +57,42 @@ Maybe<std::string> LayoutOfTheOtherScene() {
     return {};
 }
 
+/// The groups of the HUD that one of the base's or the map's layouts shows; the placement's, which leaves the ghost's
+/// page alone over the map, shows none.
+constexpr std::string_view kGroups[] = {"Main/Player", "Main/Resources", "Main/Bottom", "Main/Left", "Main/Right"};
+
+/// The troop panel's list, from which the player chooses the troop or captain that carries an order: it stands over the
+/// map as a page does, and the HUD is laid out for it meanwhile.
+bool ChoosingATroop() {
+    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
+    if (!panel) return false;
+    const Ref<Node> list = engine::FindOptional(panel->GetNode(), "TroopPage/TroopInfoTroopList");
+    return list && IsShown(list);
+}
+
+std::string PageName(FlowMgr& flow, int scene) {
+    const FlowMgr::SceneNameHolder* entry = flow.GetSceneData(scene);
+    return entry ? fmt::format("{} ({})", entry->path, scene) : fmt::format("layout {}", scene);
+}
+
+/// How the HUD over the base or the map is laid out for a page while none is open (nor the troop panel's list), none
+/// loads and no tutorial step holds the screen: a page's layout, as the mail's that hides every group, or every group
+/// hidden under the scene's.
+Maybe<std::string> LaidOutForAPage(FlowMgr& flow, MainUIMgr& hud) {
+    if (!flow.MainSceneHasHud() || !hud.GetNode()->IsActiveInHierarchy()) return {};
+    const FlowMgr::SceneNameHolder* main = flow.GetSceneData(FlowMgr::GetCurrSceneIdx());
+    if (!main || main->status != FlowMgr::Status::Complete || SceneChanging(flow) || flow.PendingLoads() > 0) return {};
+    if (FlowMgr::GetCurrUIIdx() != -1 || ChoosingATroop() || TutorialFlowMgr::Instance().RestsBackKey()) return {};
+    if (!hud.LaidOutForTheScene())
+        return fmt::format("the HUD is laid out for the page {}", PageName(flow, hud.currentFlow));
+    if (hud.currentFlow == MainUIMgr::kPlacementFlow) return {};
+    for (const std::string_view group : kGroups) {
+        const Ref<Node> part = engine::FindOptional(hud.GetNode(), group);
+        if (part && IsShown(part)) return {};
+    }
+    return fmt::format("every group of the HUD is hidden under its layout {}", hud.currentFlow);
+}
+
 }  // namespace
 
 void Driver::ExpectHudLayoutOfTheScene() {
@@ -71,4 +109,26 @@ void Driver::ExpectHudLayoutOfTheScene() {
     const int move = m_Standing.otherLayout->move;
     Fail(fmt::format("{}{}, for {:.1f} s", *other, move > 0 ? fmt::format(", since move {}", move) : std::string(),
                      stood));
+}
+
+void Driver::ExpectHudLaidOutForTheScene() {
+    // The last page to go gives the HUD the scene's layout in the frame that it closes; a fade may lag a moment.
+    constexpr double kLongestPages = 1;
+    const Ref<FlowMgr> flow = FlowMgr::instance;
+    const Ref<MainUIMgr> hud = MainUIMgr::instance;
+    if (!flow || !hud) return;
+    if (const int open = FlowMgr::GetCurrUIIdx(); open != -1) m_LastPageOpen = open;
+    const Maybe<std::string> laidOut = LaidOutForAPage(*flow, *hud);
+    if (!laidOut) {
+        m_Standing.pagesLayout.Reset();
+        return;
+    }
+    if (!m_Standing.pagesLayout) m_Standing.pagesLayout = Standing{Time::Real(), m_Move};
+    const double stood = Time::Real() - m_Standing.pagesLayout->since;
+    if (stood <= kLongestPages) return;
+    const int move = m_Standing.pagesLayout->move;
+    Fail(fmt::format("{} over the {} with no page open; the last page to close was {}{}, for {:.1f} s", *laidOut,
+                     FlowMgr::GetCurrSceneIdx() == Scene::Home ? "base" : "galaxy map",
+                     m_LastPageOpen == -1 ? std::string("none seen") : PageName(*flow, m_LastPageOpen),
+                     move > 0 ? fmt::format(", since move {}", move) : std::string(), stood));
 }

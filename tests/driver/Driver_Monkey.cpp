@@ -421,6 +421,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             ExpectHudOrItsStandIn();
             ExpectNoWindowLetGo();
             ExpectHudLayoutOfTheScene();
+            ExpectHudLaidOutForTheScene();
             ExpectTrueTexts();
             NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;
