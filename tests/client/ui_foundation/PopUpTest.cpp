@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/hud/MainUIMgr.h"
@@ -254,7 +257,7 @@ TEST_F(PopUps, APartsWaitsEndNoWaitOfAnothers) {
     veil.CancelTimeout();
     EXPECT_FALSE(veil.isCountdown);
 
-    own.Start(true);
+    own.Start(1, true);
     veil.StartTimeout(1, true);
     driver.Wait(1.5);
     EXPECT_FALSE(veil.isCountdown);
@@ -262,6 +265,21 @@ TEST_F(PopUps, APartsWaitsEndNoWaitOfAnothers) {
     own.End();
     EXPECT_TRUE(veil.isCountdown);
     veil.CancelTimeout();
+}
+
+// A shorter wait begun while a longer one runs leaves the veil to the longer one's end, and a longer one lengthens it.
+TEST_F(PopUps, TheVeilStandsToTheLaterEndOfItsWaits) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    for (const auto& [first, second] : {std::pair{3.0F, 1.0F}, std::pair{1.0F, 2.0F}}) {
+        veil.StartTimeout(first, true);
+        driver.Wait(0.5);
+        veil.StartTimeout(second, true);
+        const float end = std::max(first, 0.5F + second);
+        driver.Wait(end - 1);
+        EXPECT_TRUE(veil.isCountdown) << first << " then " << second;
+        driver.Wait(1);
+        EXPECT_FALSE(veil.isCountdown) << first << " then " << second;
+    }
 }
 
 TEST_F(PopUps, ACreditPaymentAsksFirstUnlessToldNotTo) {

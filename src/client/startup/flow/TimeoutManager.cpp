@@ -26,7 +26,9 @@ TimeoutManager& TimeoutManager::Instance() {
 
 void TimeoutManager::StartTimeout(float timeoutInterval, bool bBlockTouch) {
     ++m_Waiters;
-    m_TimeLeft = timeoutInterval;
+    // A wait begun while the veil stands keeps it to the later end: a shorter one never cuts short the time promised
+    // to another part's slower answer.
+    m_TimeLeft = isCountdown ? std::max(m_TimeLeft, timeoutInterval) : timeoutInterval;
     isCountdown = true;
     g_WaitsHook(true, {});
     if (Veil()) Veil()->Pop(bBlockTouch);

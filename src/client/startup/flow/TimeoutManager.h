@@ -12,6 +12,8 @@ public:
     static TimeoutManager& Instance();
 
     void StartTimeout(bool bBlockTouch) { StartTimeout(timeoutTime, bBlockTouch); }
+    /// One waiter more, and the veil stands at least `timeoutInterval` seconds from now, or longer when a wait begun
+    /// before runs later.
     void StartTimeout(float timeoutInterval, bool bBlockTouch);
     /// One waiter less; the veil closes when none is left, or when forced. `by` is the part that ends the wait.
     void CancelTimeout(bool forceCancel = false, std::source_location by = std::source_location::current());
