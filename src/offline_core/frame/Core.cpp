@@ -111,7 +111,12 @@ bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer
     if (const std::optional<Result> refusal = std::exchange(m_NextRefusal, std::nullopt)) {
         work = [refusal] { return *refusal; };
     }
-    const double delay = std::exchange(m_NextDelay, 0);
+    double delay = 0;
+    if (m_DelayPassing > 0) {
+        --m_DelayPassing;
+    } else {
+        delay = std::exchange(m_NextDelay, 0);
+    }
     m_Requests.push_back(
         {std::move(work), std::move(answer), m_Clock.Precise() + delay, changes, delay > 0, m_RequestsSent});
     return true;

@@ -90,7 +90,11 @@ public:
     std::vector<std::int64_t> ChangesAwaited() const;
 
     void RefuseNextRequest(Result result) { m_NextRefusal = result; }
-    void DelayNextRequest(double seconds) { m_NextDelay = seconds; }
+    /// Holds back the request that comes after `passing` others, as the second of two that one tap sends.
+    void DelayNextRequest(double seconds, int passing = 0) {
+        m_NextDelay = seconds;
+        m_DelayPassing = passing;
+    }
 
 private:
     struct PendingRequest {
@@ -143,6 +147,7 @@ private:
     bool m_SaveFailureTold = false;
     std::optional<Result> m_NextRefusal;
     double m_NextDelay = 0;
+    int m_DelayPassing = 0;
     std::int64_t m_RequestsSent = 0;
     std::int64_t m_ChangesAsked = 0;
     std::int64_t m_Saves = 0;

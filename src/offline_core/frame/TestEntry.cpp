@@ -60,9 +60,10 @@ OFFLINE_TEST_ENTRY(RefuseNext) {
     Core::Instance().RefuseNextRequest(arguments.IntOr(0, kFail));
 }
 
-/// DelayNext seconds: the next request waits that long before it is carried out and answered.
+/// DelayNext seconds [passing]: the next request, or the one after `passing` others, waits that long before it is
+/// carried out and answered.
 OFFLINE_TEST_ENTRY(DelayNext) {
-    Core::Instance().DelayNextRequest(arguments.Int(0));
+    Core::Instance().DelayNextRequest(arguments.Int(0), arguments.IntOr(1, 0));
 }
 
 OFFLINE_TEST_ENTRY(DropConnection) {
