@@ -41,7 +41,8 @@ Upcall<void(int)>& SysPlugin::GuildJoinNews() {
 }
 
 void SysPlugin::ShowResultCode(int result, const std::string& msg) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    // The refused request's wait ends; one that a part keeps for a request of its own still waits for that answer.
+    TimeoutManager::Instance().CancelUnownedWaits();
     if (!instance || IsSilent(result) || TellGuild(result)) return;
 
     if (std::ranges::count(kFatalCodes, result)) {

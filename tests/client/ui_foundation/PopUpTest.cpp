@@ -282,6 +282,25 @@ TEST_F(PopUps, TheVeilStandsToTheLaterEndOfItsWaits) {
     }
 }
 
+// A refusal ends the waits that no part counts, and the veil with them, unless a part's own waits stand: those end
+// with their own answers, and the veil with the last.
+TEST_F(PopUps, ARefusalEndsNoPartsOwnWait) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    veil.StartTimeout(true);
+    veil.CancelUnownedWaits();
+    EXPECT_FALSE(veil.isCountdown);
+
+    TimeoutManager::Waits own;
+    veil.StartTimeout(true);
+    own.Start(true);
+    veil.StartTimeout(true);
+    veil.CancelUnownedWaits();
+    EXPECT_TRUE(veil.isCountdown);
+    own.End();
+    EXPECT_FALSE(veil.isCountdown);
+}
+
 TEST_F(PopUps, ACreditPaymentAsksFirstUnlessToldNotTo) {
     const auto pay = [this](int cost) {
         CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, cost, Action<int>::Ownerless(Note("paid")));

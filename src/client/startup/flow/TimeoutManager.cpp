@@ -36,11 +36,17 @@ void TimeoutManager::StartTimeout(float timeoutInterval, bool bBlockTouch) {
 
 void TimeoutManager::CancelTimeout(bool forceCancel, std::source_location by) {
     m_Waiters = forceCancel ? 0 : std::max(0, m_Waiters - 1);
+    m_Owned = std::min(m_Owned, m_Waiters);
     if (m_Waiters > 0) return;
     const bool stood = std::exchange(isCountdown, false);
     if (stood) ++m_Veil;
     if (Veil()) Veil()->Close();
     if (stood) g_WaitsHook(false, by.function_name());
+}
+
+void TimeoutManager::CancelUnownedWaits(std::source_location by) {
+    if (m_Owned == 0) return CancelTimeout(true, by);
+    m_Waiters = m_Owned;
 }
 
 Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
@@ -53,13 +59,17 @@ void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch) {
     m_Veil = manager.m_Veil;
     ++m_Begun;
     manager.StartTimeout(timeoutInterval, bBlockTouch);
+    ++manager.m_Owned;
 }
 
 void TimeoutManager::Waits::End(std::source_location by) {
     TimeoutManager& manager = Instance();
     // Those begun under a veil that has closed since were ended with it.
     if (m_Veil != manager.m_Veil) m_Begun = 0;
-    for (; m_Begun > 0; --m_Begun) manager.CancelTimeout(false, by);
+    for (; m_Begun > 0; --m_Begun) {
+        manager.m_Owned = std::max(0, manager.m_Owned - 1);
+        manager.CancelTimeout(false, by);
+    }
 }
 
 void TimeoutManager::Waits::EndOne(std::source_location by) {
@@ -67,6 +77,7 @@ void TimeoutManager::Waits::EndOne(std::source_location by) {
     if (m_Veil != manager.m_Veil) m_Begun = 0;
     if (m_Begun == 0) return;
     --m_Begun;
+    manager.m_Owned = std::max(0, manager.m_Owned - 1);
     manager.CancelTimeout(false, by);
 }
 

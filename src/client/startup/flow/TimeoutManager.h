@@ -20,6 +20,9 @@ public:
     /// Hears each wait begin (true, with no name) and the veil close (false), with the function that ended the last
     /// wait, or none when the countdown ran out: for the checks that the veil stays while what it waits for is away.
     static Action<bool, std::string_view>& WaitsHook();
+    /// Ends the waits that no part keeps count of, as a refused request's do; the veil closes unless a part's own
+    /// `Waits` still stand, which their answers end, refusals included.
+    void CancelUnownedWaits(std::source_location by = std::source_location::current());
     /// The one action for a countdown that runs out. It stays set until another takes its place.
     static void RegisterOnTimeoutComplete(Action<> action);
     bool IsTimeoutActing() const;
@@ -49,6 +52,8 @@ private:
     void OnFrame() override;
 
     int m_Waiters = 0;
+    /// Of those, the ones that parts began with `Waits` under the veil that stands.
+    int m_Owned = 0;
     /// Counts the veils: it goes up each time the veil closes.
     int m_Veil = 0;
     float m_TimeLeft = 0;
