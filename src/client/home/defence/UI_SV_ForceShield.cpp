@@ -94,7 +94,7 @@ void UI_SV_ForceShield::SendHeroes() {
 
 void UI_SV_ForceShield::Forcefield_Fix() {
     if (SysPluginHome::Forcefield_Fix(CoreCallback<&UI_SV_ForceShield::OnRespFix>)) {
-        TimeoutManager::Instance().StartTimeout(true);
+        FixWaits.Start(true);
     } else {
         Msg::Show(kNotRepaired);
     }
@@ -102,7 +102,7 @@ void UI_SV_ForceShield::Forcefield_Fix() {
 
 void UI_SV_ForceShield::Forcefield_OutFire() {
     if (SysPluginHome::Forcefield_Outfire(CoreCallback<&UI_SV_ForceShield::OnRespOutfire>)) {
-        TimeoutManager::Instance().StartTimeout(true);
+        OutfireWaits.Start(true);
     } else {
         Msg::Show(kFireNotOut);
     }
@@ -128,13 +128,13 @@ void UI_SV_ForceShield::OnRespSetHero(int result) {
 }
 
 void UI_SV_ForceShield::OnRespFix(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    FixWaits.End();
     if (result != kResultSuccess) return ShowRefusal(result);
     if (_Instance) _Instance->StateUpdate();
 }
 
 void UI_SV_ForceShield::OnRespOutfire(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    OutfireWaits.End();
     if (result != kResultSuccess) return ShowRefusal(result);
     if (_Instance) _Instance->StateUpdate();
 }

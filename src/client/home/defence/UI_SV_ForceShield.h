@@ -18,6 +18,9 @@ public:
     /// The waits for the captains' assignment and for a choice made while it is away; its answer ends them and no
     /// other's.
     static inline TimeoutManager::Waits AssignWaits;
+    /// The same for a repair and for putting out the fire, each ended by its own answer.
+    static inline TimeoutManager::Waits FixWaits;
+    static inline TimeoutManager::Waits OutfireWaits;
 
     void SetUp();
     void CloseUI();
