@@ -52,6 +52,8 @@ int Whole(float value) {
     return engine::ToInt<int>(value);
 }
 
+TimeoutManager::Waits g_UseWaits;
+
 }  // namespace
 
 // The value of one item
@@ -111,11 +113,11 @@ void PopSpeedup::OnHeroExpChange(int count, int itemID) {
 void PopSpeedup::StartTimeout() {
     TimeoutManager& veil = TimeoutManager::Instance();
     veil.SetDepth(Format::GetMaxPanelDepth(GetNode()) + 1);
-    veil.StartTimeout(true);
+    g_UseWaits.Start(true);
 }
 
 void PopSpeedup::CancelTimeout() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_UseWaits.End();
 }
 
 void PopSpeedup::UseItem(int itemID, int useAmount) {
