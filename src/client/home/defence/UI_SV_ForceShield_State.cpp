@@ -173,7 +173,7 @@ void UI_SV_ForceShield_State::ClickOutFire() {
                                     kEnough, kShort);
     if (Held(PutOutFire_ResType) >= PutOutFire_ResValue) return;
     // The confirmation leads to the gem store: the panel steps aside until the store's back button.
-    TimeoutManager::Instance().StartTimeout(true);
+    CreditConfirmWindow::RaiseVeilOver();
     Start(WaitForMall());
     if (FlowMgr::instance) {
         if (FlowMgr::SceneNameHolder* entry = FlowMgr::instance->GetSceneData(FlowMgr::GetCurrUIIdx()))

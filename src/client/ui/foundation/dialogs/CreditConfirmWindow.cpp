@@ -35,6 +35,8 @@ constexpr TextId kCredit{1093};
 constexpr std::string_view kCreditIcon = "icon_res_credit";
 constexpr int kGemStore = 4;
 
+TimeoutManager::Waits g_VeilOver;
+
 }  // namespace
 
 REGISTER_COMPONENT(CreditConfirmWindow);
@@ -147,8 +149,14 @@ void CreditConfirmWindow::OnClose() {
     CloseUI();
 }
 
+void CreditConfirmWindow::RaiseVeilOver() {
+    g_VeilOver.Start(true);
+}
+
 void CreditConfirmWindow::CloseUI() {
-    if (!std::exchange(m_Confirmed, false)) TimeoutManager::Instance().CancelTimeout(true);
+    // A close without a confirm ends only the waits raised over the window: another part's change, whose veil rose
+    // while the window stood, keeps its own.
+    if (!std::exchange(m_Confirmed, false)) g_VeilOver.End();
     FlowMgr::instance->UnLoadScene(Scene::CreditConfirm);
 }
 

@@ -41,8 +41,10 @@ public:
 
     void OnClick_Button_Confirm();
     void OnClose() override;
-    /// Lifts the network-wait veil, unless the payment just confirmed raised it for its own request, and unloads the
-    /// scene.
+    /// Raises the network-wait veil over the window for what its confirm leads to, as the gem store that a shortfall
+    /// opens. A close without a confirm ends it, and no other part's wait.
+    static void RaiseVeilOver();
+    /// Ends the waits that `RaiseVeilOver` began, unless the payment just confirmed, and unloads the scene.
     void CloseUI();
 
     /// Set before ShowWindow. Runs once when the window closes in any way but by a tap outside.
