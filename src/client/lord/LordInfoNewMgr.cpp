@@ -25,6 +25,8 @@ REGISTER_COMPONENT(LordInfoNewMgr);
 
 namespace {
 
+TimeoutManager::Waits g_ProfileWaits;
+
 constexpr TextId kUnlocked{200010022};
 constexpr const char* kPanelNames[] = {"MainPanel", "DetailInfoPanel", "HeadPanel"};
 
@@ -41,7 +43,15 @@ void LordInfoNewMgr::OnCreated() {
 }
 
 void LordInfoNewMgr::OnDestroyed() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndWaits();
+}
+
+void LordInfoNewMgr::StartWait() {
+    g_ProfileWaits.Start(true);
+}
+
+void LordInfoNewMgr::EndWaits(std::source_location by) {
+    g_ProfileWaits.End(by);
 }
 
 void LordInfoNewMgr::SetUp() {
@@ -69,10 +79,10 @@ void LordInfoNewMgr::SetPlayerID() {
     }
     // Nearly invisible until the answer fills it.
     SetPanelAlpha(0.01f);
-    TimeoutManager::Instance().StartTimeout(true);
+    StartWait();
     // Unsent, the ask brings no answer to fill the page: it goes, as without the commander's details.
     if (!SentOrTold(SysPluginLord::QueryLordDetail(PlayerID, CoreCallback<&LordInfoNewMgr::OnRespQueryPlayerDetail>))) {
-        TimeoutManager::Instance().CancelTimeout();
+        EndWaits();
         CloseUI(false);
     }
 }
@@ -80,7 +90,7 @@ void LordInfoNewMgr::SetPlayerID() {
 // The answer ends the veil whatever it holds: a refused ask brings none, and nothing else would end it. Without the
 // commander's details the page has nothing to show, and goes with a word why.
 void LordInfoNewMgr::OnRespQueryPlayerDetail() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndWaits();
     if (!Instance) return;
     const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo();
     if (!detail || detail->UserId <= 0) {
@@ -123,11 +133,12 @@ Ref<Node> LordInfoNewMgr::Tutorial_Step123Btn() const {
 }
 
 void LordInfoNewMgr::GetDetail(int64_t id) {
+    StartWait();
     SentOrTold(SysPluginLord::QueryLordStatistics(id, CoreCallback<&LordInfoNewMgr::OnRespQueryLordStatistics>));
 }
 
 void LordInfoNewMgr::OnRespQueryLordStatistics() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndWaits();
     if (!Instance) return;
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
     if (!figures) return;
@@ -136,14 +147,14 @@ void LordInfoNewMgr::OnRespQueryLordStatistics() {
 }
 
 void LordInfoNewMgr::SendGameImgToServer(int id) {
-    TimeoutManager::Instance().StartTimeout(true);
+    StartWait();
     m_PendingLord = id;
     if (!SysPluginLord::SetLord(id, CoreCallback<&LordInfoNewMgr::OnRespSetLordCB>))
         OnRespSetLordCB(GameResult::CONNECTION_LOST, id);
 }
 
 void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndWaits();
     // Only a change that the core made is shown; a refusal leaves the portrait and the HUD as they were.
     if (!Succeeded(result)) {
         if (Instance) SysPlugin::ShowResultCode(result);
@@ -158,13 +169,13 @@ void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
 }
 
 void LordInfoNewMgr::LordUnlock(int id) {
-    TimeoutManager::Instance().StartTimeout(true);
+    StartWait();
     if (!SysPluginLord::LordUnlock(id, CoreCallback<&LordInfoNewMgr::OnRespLordUnlock>))
         OnRespLordUnlock(GameResult::CONNECTION_LOST, id);
 }
 
 void LordInfoNewMgr::OnRespLordUnlock(int result, int id) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndWaits();
     // A refused unlock spent nothing, and says why rather than leaving the portrait locked without a word.
     if (result != GameResult::BASIC_SUCCESS && result != GameResult::BASIC_CHECK_SUCCESS)
         return Msg::ShowResult(result);

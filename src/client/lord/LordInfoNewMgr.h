@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <source_location>
 
 #include "core_api/records/LordRecords.h"
 #include "platform/base/Maybe.h"
@@ -74,6 +75,10 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void SetPanelAlpha(float alpha);
+    /// Raises the network-wait veil for a request of the profile.
+    static void StartWait();
+    /// Ends the waits that `StartWait` began, and no other part's, as an upgrade's raised once the veil ran out.
+    static void EndWaits(std::source_location by = std::source_location::current());
 
     std::array<Ref<Node>, PANEL_MAX> InfoPanel{};
     int CurrentPanel = PANEL_MAIN;

@@ -7,7 +7,6 @@
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/lord/UI_LordInfo_MainPanel.h"
 #include "client/publisher_sdk/PublisherSettings.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/portraits/HeadImages.h"
 #include "client/ui/widgets/portraits/HeadTextureMgr.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
@@ -73,7 +72,7 @@ void LordInfoNewMgr::SetLordImgFile(const std::string& fileName) {
 }
 
 void LordInfoNewMgr::UploadTextureFile() {
-    TimeoutManager::Instance().StartTimeout(true);
+    StartWait();
     const std::string url = Lord_Head::gUsingURL ? PublisherSettings::Get().avatarUploadUrl
                                                  : SysPlugin::Sys_GameConfig_GetAvatarUploadUrl();
     if (url.empty()) return;
@@ -93,7 +92,7 @@ void LordInfoNewMgr::UploadFile(const std::string& localFileName, const std::str
 }
 
 void LordInfoNewMgr::UploadFailed_() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndWaits();
     Msg::Show(kUploadFailed);
     // The main panel showed the picture while it was on its way; the portrait stays what it was.
     if (MainPanel)

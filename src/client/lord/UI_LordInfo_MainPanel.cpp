@@ -241,7 +241,6 @@ void UI_LordInfo_MainPanel::SetDetail() {
     if (!DetailInfoPanel) {
         const Ref<Node> page = GetNode()->Parent()->Find("DetailInfoPanel");
         if (!page) return;
-        TimeoutManager::Instance().StartTimeout(true);
         DetailInfoPanel = page->GetOrAddComponent<UI_LordInfo_Detail>();
         const Ref<Node> head = LordHead ? LordHead->GetNode() : nullptr;
         DetailInfoPanel->Init(head ? head->Find<ui::Picture>("ImgPanel/ImgTexture") : nullptr,
