@@ -29,7 +29,6 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/dialogs/DoubleCheckWindow.h"
@@ -66,9 +65,10 @@ int Held(int item) {
     return SysPluginResource::Instance()->GetResourceValue(item);
 }
 
+// The list raises no veil for its use or its purchase, so that their answers end no wait: another part's, as an
+// upgrade's sent meanwhile, keeps its veil.
 void UseContracts(int item, int amount) {
-    const bool sent = SysPluginResource::Instance()->UseItem(item, amount, &Entry::UseItemCallback, 0);
-    if (!sent) TimeoutManager::Instance().CancelTimeout(true);
+    SentOrTold(SysPluginResource::Instance()->UseItem(item, amount, &Entry::UseItemCallback, 0));
 }
 
 void OfferToUseContract() {
@@ -231,12 +231,10 @@ void Entry::BuyAndUseItemCallback(int result, int store_id, int amount) {
     if (result == kResultSuccess || result == GameResult::CHECK_SUCCESS) {
         return UseContracts(DataTableManager::GetStoreData(store_id).SellItemID, amount);
     }
-    TimeoutManager::Instance().CancelTimeout(true);
     Msg::ShowRefusal(kErrorCode, result);
 }
 
 void Entry::UseItemCallback(int result, int, int, std::span<const int>) {
-    TimeoutManager::Instance().CancelTimeout(true);
     // A refusal says why; a use is told done, or lost with the connection, where every use is.
     const bool done = result == kResultSuccess || result == GameResult::CHECK_SUCCESS;
     if (!done && result != GameResult::CONNECTION_LOST) Msg::ShowResult(result);
