@@ -64,7 +64,10 @@ public:
     /// None when nothing was found.
     GUILD_SLOT(OnRecvSearchGuilds_, RegisterOnRecvSearchGuilds, const Maybe<std::vector<int>>&);
     GUILD_SLOT(OnSearchUserInfoComplet_, RegisterOnSearchUserInfoComplet, int);
+    /// The guild list's, then the map's territory plane's: the map keeps its own, so that the map's coming and going
+    /// under an open guild list leaves the list's answers to the list.
     GUILD_SLOT(OnRecvQueryGuildInfo_, RegisterOnRecvQueryGuildInfo, const GuildInfo&);
+    GUILD_SLOT(OnRecvQueryGuildInfo02_, RegisterOnRecvQueryGuildInfo02, const GuildInfo&);
     GUILD_SLOT(OnRecvQueryGuildInfoInValid_, RegisterOnRecvQueryGuildInfoInValid, int);
     /// The leader, then the guild.
     GUILD_SLOT(OnRecvQueryGuildLeaderID_, RegisterOnRecvQueryGuildLeaderID, int64_t, int);

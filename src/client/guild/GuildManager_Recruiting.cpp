@@ -222,6 +222,7 @@ void GuildManager::RecvQueryGuildInfo_(int guildID) {
         return OnRecvQueryGuildInfoInValid_(guildID);
     }
     OnRecvQueryGuildInfo_(*guild);
+    OnRecvQueryGuildInfo02_(*guild);
 }
 
 void GuildManager::QueryGuildLeaderID(uint32_t guildID) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
+#include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/guild/AllianceInfoWindow.h"
 #include "client/guild/GuildGiftMgr.h"
 #include "client/guild/GuildManager.h"
@@ -364,6 +365,22 @@ TEST_F(GuildWindows, AFoundingSearchKeepsItsFirstSixGuildsInTheirPlaces) {
     for (size_t i = 0; i < std::min<size_t>(shown.size(), UIGuildList::kKeptInOrder); ++i) {
         if (asked.size() <= UIGuildList::kKeptInOrder) EXPECT_EQ(shown[i].guild_id, asked.at(i));
     }
+}
+
+// The map's territory plane, set up and let go as the player goes to the map and back, leaves the guild list's answers
+// to it: the list's Apply sends the application and shows Withdraw, where the answer to its look at the guild went
+// nowhere once the map had gone, and the tap did nothing.
+TEST_F(GuildWindows, TheGuildListsApplyIsAnsweredThoughTheMapCameAndWentMeanwhile) {
+    driver.Play("core Guildless\n wait 1");
+    FlowMgr::instance->ShowScene<UIGuildList>(Scene::GuildList, [](Ref<UIGuildList> list) { list->SetUp(0); });
+    driver.Play("until GuildListPage/Info/Content\n wait 1");
+    GalaxyGuildAreaGridPlane::Instance().SetUp();
+    GalaxyGuildAreaGridPlane::Instance().Release();
+    driver.Play(R"(tap "[ORB] Silent Orbit"
+        wait 1
+        tap "GuildListPage/Info/Content/Btn/UniversalButton"
+        wait 1
+        expect "GuildListPage/Info/Content/Btn/UniversalButton" "Withdraw")");
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ GalaxyGuildAreaGridPlane::GalaxyGuildAreaGridPlane() {
 }
 
 void GalaxyGuildAreaGridPlane::SetUp() {
-    GuildManager::RegisterOnRecvQueryGuildInfo(&GalaxyGuildAreaGridPlane::OnRecvQueryGuildInfo_);
+    GuildManager::RegisterOnRecvQueryGuildInfo02(&GalaxyGuildAreaGridPlane::OnRecvQueryGuildInfo_);
     GuildManager::Instance().OnRecvGuildMapInfoChangeEvent += &GalaxyGuildAreaGridPlane::OnRecvGuildMapInfoChange_;
 }
 
 void GalaxyGuildAreaGridPlane::Release() {
-    GuildManager::RegisterOnRecvQueryGuildInfo(nullptr);
+    GuildManager::UnRegisterOnRecvQueryGuildInfo02(&GalaxyGuildAreaGridPlane::OnRecvQueryGuildInfo_);
     GuildManager::Instance().OnRecvGuildMapInfoChangeEvent -= &GalaxyGuildAreaGridPlane::OnRecvGuildMapInfoChange_;
     ClearData();
 }
