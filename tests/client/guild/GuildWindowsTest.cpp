@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -381,6 +382,23 @@ TEST_F(GuildWindows, TheGuildListsApplyIsAnsweredThoughTheMapCameAndWentMeanwhil
         tap "GuildListPage/Info/Content/Btn/UniversalButton"
         wait 1
         expect "GuildListPage/Info/Content/Btn/UniversalButton" "Withdraw")");
+}
+
+// Another page's look at a guild, as a lord's page opened over the guild list asks after the lord's guild, is not a
+// tap on the list's button: the list joins no guild for it, where it joined the guild that the other page asked about.
+TEST_F(GuildWindows, TheGuildListJoinsNoGuildForAnotherPagesLookAtIt) {
+    driver.Play("core Guildless\n wait 1");
+    FlowMgr::instance->ShowScene<UIGuildList>(Scene::GuildList, [](Ref<UIGuildList> list) { list->SetUp(0); });
+    driver.Play("until GuildListPage/Info/Content\n wait 1");
+    const Ref<UIGuildList> list = FlowMgr::instance->GetScene(Scene::GuildList)->FindComponent<UIGuildList>();
+    const std::vector<GuildInfo> shown = list->ShownGuilds();
+    const auto open = std::ranges::find_if(shown, [](const GuildInfo& guild) {
+        return !guild.is_need_application && guild.memebers < guild.maxMemberLimit;
+    });
+    ASSERT_NE(open, shown.end());
+    GuildManager::QueryGuildInfo(static_cast<int>(open->guild_id), true);
+    driver.Wait(2);
+    EXPECT_FALSE(GuildManager::IsSelfGuildInfoExist());
 }
 
 }  // namespace

@@ -307,10 +307,13 @@ void UIGuildList::OnClickGuildPagesBtn() {
 
 void UIGuildList::OnClickControlBtn() {
     GuildManager::RecvPlayerApplyGuildList();
+    m_AskedGuild = m_CurrGuildInfo.guild_id;
     GuildManager::QueryGuildInfo(static_cast<int>(m_CurrGuildInfo.guild_id));
 }
 
 void UIGuildList::OnRecvQueryGuildInfo(const GuildInfo& guildInfo) {
+    if (m_AskedGuild == 0 || guildInfo.guild_id != m_AskedGuild) return;
+    m_AskedGuild = 0;
     if (IsFull(guildInfo)) {
         Msg::Show(kFull);
         const auto row = std::ranges::find_if(m_GuildListInfoItemMap, [&](const Ref<NewGuildInfoItem>& item) {

@@ -97,6 +97,9 @@ private:
     std::vector<Ref<NewGuildInfoItem>> m_GuildListInfoItemMap;
     GuildInfo m_CurrGuildInfo;
     bool m_IsWaitGuildList = false;
+    /// The guild whose record the last tap on the button asked for; the answers to others' asks, as the lord page's or
+    /// the map's, are not the list's to act on.
+    uint32_t m_AskedGuild = 0;
     bool m_IsSearchOver = false;
     float m_DelayTime = 1.0F;
     float m_CurrentTime = 0;
