@@ -1,6 +1,7 @@
 #include "client/core_bridge/facades/guild/ChatTags.h"
 #include "client/core_bridge/facades/guild/SyspluginChat.h"
 #include "client/facades/GalaxyTest.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/ui/text/Markup.h"
 
 using testing::ElementsAre;
@@ -73,6 +74,19 @@ TEST_F(Chat, HistoryIsPagedBackwardsWithoutDoubles) {
     Step(2);
     EXPECT_GE(log.size(), 30u);
     EXPECT_TRUE(std::ranges::is_sorted(log, {}, &SyspluginChat::ChatData::chatID));
+}
+
+// A channel's history, which its wait is raised for, ends that wait and leaves another part's standing, as an
+// upgrade's; the other guild's diplomatic history, which raises none, ends none.
+TEST_F(Chat, AChannelsHistoryEndsNoWaitButItsOwn) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    Hub().Chat->GetAllMapHistoryChat();
+    Hub().Chat->GetAllGuildDiplomatic(1);
+    Step(2);
+    EXPECT_TRUE(veil.isCountdown);
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
 }
 
 TEST_F(Chat, NothingIsSentWhileMutedOrToAGuildThatWasLeft) {

@@ -119,13 +119,13 @@ int SyspluginChat::DiplomaticChat_GetNeedLordLV() {
 }
 
 void SyspluginChat::GetAllMapHistoryChat() {
-    TimeoutManager::Instance().StartTimeout(true);
+    m_HistoryAwaited.Start(true);
     WorldChat.clear();
     core_api::GamePlayer_GetMapHistoryChat(kNoChatLine, CoreCallback<&_FirstHistory_RespCallback>);
 }
 
 void SyspluginChat::GetAllGuildChat() {
-    TimeoutManager::Instance().StartTimeout(true);
+    m_HistoryAwaited.Start(true);
     GuildChat.clear();
     core_api::GamePlayer_GetGuildChat(kNoChatLine, CoreCallback<&_FirstHistory_RespCallback>);
 }
@@ -220,8 +220,9 @@ void SyspluginChat::_RegistChatInfo_RespCallback(int channel, int chatID, int gu
 
 void SyspluginChat::_FirstHistory_RespCallback(int channel, int chatID, int guildID) {
     const Ref<SyspluginChat> chat = FacadeFor("_History_RespCallback");
-    // The veil that the request raised goes with the first line, or with the end of a page that has none.
-    TimeoutManager::Instance().CancelTimeout(true);
+    // The veil that the request raised goes with the first line, or with the end of a page that has none; another
+    // part's wait stays.
+    if (chat) chat->m_HistoryAwaited.End();
     if (!chat || chatID == kNoChatLine) return;
     if (!chat->FileHistoryLine(channel, chatID, guildID)) return;
     chat->OnChat(channel);

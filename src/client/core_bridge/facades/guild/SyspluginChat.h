@@ -5,6 +5,7 @@
 
 #include "client/core_bridge/SysPluginBase.h"
 #include "client/core_bridge/records/ChatInfo.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/Chat.h"
 #include "core_api/records/MapRecords.h"
 #include "platform/base/Event.h"
@@ -96,6 +97,8 @@ private:
     /// False when the core does not have the line.
     bool FileHistoryLine(int channel, int chatID, int guildID);
 
+    /// The veil while a channel's history is awaited; its first page ends no other's wait.
+    TimeoutManager::Waits m_HistoryAwaited;
     int _currentChannel = ChatChannel::kWorld;
     ChatLog WorldChat;
     ChatLog GuildChat;
