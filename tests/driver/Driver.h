@@ -624,6 +624,10 @@ private:
     struct Standings {
         Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless, otherLayout, pagesLayout;
     };
+    /// Notes since when `standing` has held while it `holds` (and forgets it once it does not); once it has stood
+    /// longer than `longest` seconds, what a failure adds to the state's words: the move since which it stood, and for
+    /// how long.
+    Maybe<std::string> StoodLongerThan(Maybe<Standing>& standing, bool holds, double longest);
     /// The page on top of the open pages at ExpectHudLaidOutForTheScene's last look with one open (-1: none yet).
     int m_LastPageOpen = -1;
     Standings m_Standing;

@@ -95,20 +95,25 @@ Maybe<std::string> LaidOutForAPage(FlowMgr& flow, MainUIMgr& hud) {
 
 }  // namespace
 
+Maybe<std::string> Driver::StoodLongerThan(Maybe<Standing>& standing, bool holds, double longest) {
+    if (!holds) {
+        standing.Reset();
+        return {};
+    }
+    if (!standing) standing = Standing{Time::Real(), m_Move};
+    const double stood = Time::Real() - standing->since;
+    if (stood <= longest) return {};
+    const int move = standing->move;
+    return fmt::format("{}, for {:.1f} s", move > 0 ? fmt::format(", since move {}", move) : std::string(), stood);
+}
+
 void Driver::ExpectHudLayoutOfTheScene() {
     // The layout follows the scene in the frame that its load completes; a fade may show the last one a moment.
     constexpr double kLongestOther = 1;
     const Maybe<std::string> other = LayoutOfTheOtherScene();
-    if (!other) {
-        m_Standing.otherLayout.Reset();
-        return;
-    }
-    if (!m_Standing.otherLayout) m_Standing.otherLayout = Standing{Time::Real(), m_Move};
-    const double stood = Time::Real() - m_Standing.otherLayout->since;
-    if (stood <= kLongestOther) return;
-    const int move = m_Standing.otherLayout->move;
-    Fail(fmt::format("{}{}, for {:.1f} s", *other, move > 0 ? fmt::format(", since move {}", move) : std::string(),
-                     stood));
+    if (const Maybe<std::string> stood =
+            StoodLongerThan(m_Standing.otherLayout, static_cast<bool>(other), kLongestOther))
+        Fail(*other + *stood);
 }
 
 void Driver::ExpectHudLaidOutForTheScene() {
@@ -119,16 +124,10 @@ void Driver::ExpectHudLaidOutForTheScene() {
     if (!flow || !hud) return;
     if (const int open = FlowMgr::GetCurrUIIdx(); open != -1) m_LastPageOpen = open;
     const Maybe<std::string> laidOut = LaidOutForAPage(*flow, *hud);
-    if (!laidOut) {
-        m_Standing.pagesLayout.Reset();
-        return;
+    if (const Maybe<std::string> stood =
+            StoodLongerThan(m_Standing.pagesLayout, static_cast<bool>(laidOut), kLongestPages)) {
+        Fail(fmt::format("{} over the {} with no page open; the last page to close was {}{}", *laidOut,
+                         FlowMgr::GetCurrSceneIdx() == Scene::Home ? "base" : "galaxy map",
+                         m_LastPageOpen == -1 ? std::string("none seen") : PageName(*flow, m_LastPageOpen), *stood));
     }
-    if (!m_Standing.pagesLayout) m_Standing.pagesLayout = Standing{Time::Real(), m_Move};
-    const double stood = Time::Real() - m_Standing.pagesLayout->since;
-    if (stood <= kLongestPages) return;
-    const int move = m_Standing.pagesLayout->move;
-    Fail(fmt::format("{} over the {} with no page open; the last page to close was {}{}, for {:.1f} s", *laidOut,
-                     FlowMgr::GetCurrSceneIdx() == Scene::Home ? "base" : "galaxy map",
-                     m_LastPageOpen == -1 ? std::string("none seen") : PageName(*flow, m_LastPageOpen),
-                     move > 0 ? fmt::format(", since move {}", move) : std::string(), stood));
 }

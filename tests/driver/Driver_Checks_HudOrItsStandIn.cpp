@@ -89,14 +89,6 @@ void Driver::ExpectHudOrItsStandIn() {
     // The HUD fades out over a few frames as a page comes, and a page's scene fades in as it opens.
     constexpr double kLongestBare = 1.5;
     const Maybe<std::string> bare = BareMainScene();
-    if (!bare) {
-        m_Standing.hudless.Reset();
-        return;
-    }
-    if (!m_Standing.hudless) m_Standing.hudless = Standing{Time::Real(), m_Move};
-    const double stood = Time::Real() - m_Standing.hudless->since;
-    if (stood <= kLongestBare) return;
-    const int move = m_Standing.hudless->move;
-    Fail(fmt::format("{}{}, for {:.1f} s", *bare, move > 0 ? fmt::format(", since move {}", move) : std::string(),
-                     stood));
+    if (const Maybe<std::string> stood = StoodLongerThan(m_Standing.hudless, static_cast<bool>(bare), kLongestBare))
+        Fail(*bare + *stood);
 }
