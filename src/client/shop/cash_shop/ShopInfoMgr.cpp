@@ -14,6 +14,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
+#include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/rewards/UI_GetReward.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameResult.h"
@@ -302,9 +303,18 @@ void ShopInfoMgr::OnItemOrder(int result, int id) {
     // Each order has one answer, and it is for the page that placed that order, not for whichever ordered last.
     if (id != std::exchange(Instance().m_OrderedPackID, 0))
         return engine::Log::Info("The answer for pack {} comes while no order of it waits", id);
-    const Action<int, int> callback = std::exchange(TheSlots().onItemOrder, nullptr);
-    // A refused order charged nothing; an accepted one whose page has closed meanwhile starts no payment. Either way
-    // nothing is being bought any more.
+    // The veil stands over everything while the order waits, so a back key held for its answer was meant for the page
+    // that placed it: the player has left that page, and no payment is asked for it.
+    const bool left = UIManager::Instance().HoldsBack();
+    Action<int, int> callback = std::exchange(TheSlots().onItemOrder, nullptr);
+    if (left && callback) {
+        engine::Log::Info("The page that ordered pack {} is being left; no payment follows", id);
+        callback = nullptr;
+        // The veil goes with the wait, and the held key then closes the page.
+        TimeoutManager::Instance().CancelTimeout(true);
+    }
+    // A refused order charged nothing; an accepted one whose page has closed or is being left meanwhile starts no
+    // payment. Either way nothing is being bought any more.
     if (result != kResultSuccess || !callback) {
         if (result == kResultSuccess)
             engine::Log::Info("No page waits for the order of pack {}; no payment follows", id);

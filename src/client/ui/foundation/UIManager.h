@@ -81,6 +81,8 @@ public:
     /// the window that was on top then, as the key would on it (a window closes, a reveal skips), if it is still
     /// stacked; otherwise it is let go.
     void TakeHeldBack();
+    /// True while a back key pressed during a wait for the server waits to act on the window that was on top then.
+    bool HoldsBack() const { return static_cast<bool>(m_HeldBack); }
 
 private:
     static void OnBackButtonDown();
