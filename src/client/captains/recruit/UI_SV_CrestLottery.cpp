@@ -39,6 +39,8 @@ constexpr int kTradeSuccess = 53;
 constexpr int kGemStore = 4;
 constexpr int kOverlayShown = 3;
 constexpr TextId kTwiceListed{955000080}, kBuyFailed{955000079};
+// The veil over a key's purchase, which its answer ends, a late one included, and no other part's.
+TimeoutManager::Waits g_KeyBought;
 
 }  // namespace
 
@@ -95,11 +97,11 @@ void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8
 
 void UI_SV_CrestLottery::Store_Trade(int SellGroup, int SelectedID, int cnt) {
     if (_UIMode._Mode != UI_Mode::MODE_NORMAL) return;
-    TimeoutManager::Instance().StartTimeout(true);
+    g_KeyBought.Start(true);
     _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
     if (!SentOrTold(SysPluginShop::Store_Trade(SellGroup, SelectedID, cnt, 0,
                                                CoreCallback<&UI_SV_CrestLottery::RecvStoreTrade>))) {
-        TimeoutManager::Instance().CancelTimeout();
+        g_KeyBought.End();
         _UIMode._Mode = UI_Mode::MODE_NORMAL;
         return;
     }
@@ -107,14 +109,23 @@ void UI_SV_CrestLottery::Store_Trade(int SellGroup, int SelectedID, int cnt) {
 }
 
 void UI_SV_CrestLottery::RecvStoreTrade(int result, int store_item_id, int) {
+    g_KeyBought.End();
     const Ref<UI_SV_CrestLottery> window = instance_;
-    if (!window) return;
+    if (!window) return DrawAfterClose_(result, store_item_id);
     window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
     if (result != kTradeSuccess) return Msg::ShowRefusal(kBuyFailed, result);
     const Maybe<TableStoreData> row = SysPluginShop::GetStoreData(store_item_id);
     if (!row || !SysPluginData::GetItemData(row->m_SellItemID)) return;
-    TimeoutManager::Instance().CancelTimeout(true);
     if (window->MainPage) window->MainPage->RecvBuyItemToLottery(row->m_SellItemID);
+}
+
+void UI_SV_CrestLottery::DrawAfterClose_(int result, int store_item_id) {
+    if (result != kTradeSuccess) return Msg::ShowRefusal(kBuyFailed, result);
+    // The window was closed while the purchase's answer was on its way: the key is paid for, so the draw it was bought
+    // for goes from here, and its reveal plays over whatever shows now.
+    const Maybe<TableStoreData> row = SysPluginShop::GetStoreData(store_item_id);
+    const int pool = row ? UI_SV_CrestLottery_MainPage::PoolOfKey(row->m_SellItemID) : 0;
+    if (pool) MeritLotteryStoreManager::Instance().UseMeritLottery(static_cast<uint16_t>(pool), 1, 1);
 }
 
 void UI_SV_CrestLottery::SplitRewards(int size, const int* array, std::vector<int>& itemIDs,

@@ -31,6 +31,7 @@ public:
     static void OnMeritLotteryCB_(int size, const int* array);
     /// The draw's answer once the window has closed: its reveal over what shows, or the refusal told.
     static void RevealAfterClose_(int size, const int* array);
+    static void DrawAfterClose_(int result, int store_item_id);
     /// Splits an answer into item ids and values; a trailing odd value is dropped.
     static void SplitRewards(int size, const int* array, std::vector<int>& itemIDs, std::vector<int>& itemNums);
     /// The key and credit counts, and which captains the player has not got yet.

@@ -287,9 +287,14 @@ void UI_SV_CrestLottery_MainPage::ClickLottery(int meritLotteryDataID, int count
         nullptr, Format::GetTextData(kYes), Format::GetTextData(kNo));
 }
 
+int UI_SV_CrestLottery_MainPage::PoolOfKey(int item_id) {
+    if (item_id == ResourceType::GOLD_HERO_KEY) return 2;
+    if (item_id == ResourceType::SILVER_HERO_KEY) return 1;
+    return 0;
+}
+
 void UI_SV_CrestLottery_MainPage::RecvBuyItemToLottery(int item_id) {
-    if (item_id == ResourceType::GOLD_HERO_KEY) ClickLottery(2, 1);
-    if (item_id == ResourceType::SILVER_HERO_KEY) ClickLottery(1, 1);
+    if (const int pool = PoolOfKey(item_id)) ClickLottery(pool, 1);
 }
 
 void UI_SV_CrestLottery_MainPage::OnUseMeritLotteryComplete(const std::vector<int>& itemIDs,

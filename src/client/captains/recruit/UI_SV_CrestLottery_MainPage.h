@@ -31,6 +31,8 @@ public:
     void ClickLottery(int meritLotteryDataID, int count);
     /// After a key was bought: one draw with it.
     void RecvBuyItemToLottery(int item_id);
+    /// The pool that a key draws from, 0 for an item that is no key.
+    static int PoolOfKey(int item_id);
     void OnUseMeritLotteryComplete(const std::vector<int>& itemIDs, const std::vector<int>& itemNums);
     /// The drop-rate page of pool `id`, in place of this page.
     void ShowItemPage(int id);
