@@ -51,7 +51,7 @@ void StartLotteryAnim_Crest::SetUp() {
 }
 
 void StartLotteryAnim_Crest::SetData(const std::vector<int>& itemIDs, const std::vector<int>& itemNums, bool single) {
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Laying.Start(true);
     m_Single = single;
     itemDataList_.clear();
     for (std::size_t at = 0; at < itemIDs.size() && at < itemNums.size(); ++at) {
@@ -119,7 +119,7 @@ Task StartLotteryAnim_Crest::ListDone() {
     // Unless skipped meanwhile, every row waits small for its turn.
     for (int index = playidx; index < static_cast<int>(itemDataList_.size()); ++index) SetItemAnim(PopPart(index));
     co_await Wait::Seconds(kSettle);
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_Laying.End();
     Start(PlayUnitEffect());
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/base/Task.h"
 #include "platform/scene/Component.h"
@@ -54,6 +55,8 @@ private:
     bool m_HasData = false;
     bool m_Single = false;
     bool m_Listed = false;
+    /// The veil while the rows are laid out, which takes away no other part's wait.
+    TimeoutManager::Waits m_Laying;
     Ref<ui::Button> Btn_Skip_;
     Ref<ui::Table> table_;
     Ref<ui::ScrollView> scrollView_;
