@@ -129,6 +129,11 @@ public:
     /// layout, or every group hidden) with no page open, none loading and no tutorial step holding the screen, naming
     /// the layout and the last page seen to close. The monkey asks after every move.
     void ExpectHudLaidOutForTheScene();
+    /// Fails once a running job of the core's building, research, ship yard or repair queues has stood for more than a
+    /// few seconds with no bar on the base's layer of bars, or a bar there for a job that the core no longer has, while
+    /// the base is in view with no page over it and no scene on its way, naming the job and the move since which it
+    /// stood. The monkey asks after every move.
+    void ExpectBarsOfTheQueues();
     /// Fails, naming each, on the look-ups by path since the game began that found nothing and were not marked
     /// optional: the node each began at, the path, and that node's scene file. The monkey asks every round.
     void ExpectNoMissedLookups() const;
@@ -630,6 +635,9 @@ private:
     Maybe<std::string> StoodLongerThan(Maybe<Standing>& standing, bool holds, double longest);
     /// The page on top of the open pages at ExpectHudLaidOutForTheScene's last look with one open (-1: none yet).
     int m_LastPageOpen = -1;
+    /// Since when each job with no bar, or bar with no job, that ExpectBarsOfTheQueues found at its last look has been
+    /// so.
+    std::map<std::string, Standing> m_BarsAmiss;
     Standings m_Standing;
     /// The monkey's move just made (NoteMove).
     int m_Move = 0;

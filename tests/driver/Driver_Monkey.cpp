@@ -422,6 +422,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             ExpectNoWindowLetGo();
             ExpectHudLayoutOfTheScene();
             ExpectHudLaidOutForTheScene();
+            ExpectBarsOfTheQueues();
             ExpectTrueTexts();
             NoteOpening(reached);
             if (move % kMovesInRound != 0 && move != count) continue;
