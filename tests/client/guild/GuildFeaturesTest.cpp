@@ -274,6 +274,30 @@ TEST_F(GuildFeatures, TheGuildWarListsTheHottestFightsFirstAndAFoldedStateKeepsI
     UI_Guild_War_Attack::OnRespMultiPlayerBaseWarInfo(1, nullptr);
 }
 
+// The war's figures, which each of its pages waits for as it shows, end the page's wait and leave another part's
+// standing, as an upgrade's, whether the side has fights or none.
+TEST_F(GuildFeatures, TheGuildWarsFiguresEndNoWaitButThePagesOwn) {
+    driver.Core("GuildFeatures", {});
+    driver.Wait(5);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(true);
+    static Ref<UI_Guild_WarMgr> shown;
+    FlowMgr::instance->ShowScene<UI_Guild_WarMgr>(Scene::GuildWar, [](Ref<UI_Guild_WarMgr> war) {
+        war->SetUp();
+        shown = war;
+    });
+    driver.Play("until Attack_Panel/Page\n wait 1");
+    ASSERT_TRUE(UI_Guild_War_Attack::_instance && shown);
+    EXPECT_FALSE(UI_Guild_War_Attack::_instance->Rows().empty());
+    EXPECT_TRUE(veil.isCountdown) << "the attacks' figures ended another part's wait";
+    shown->OnClickRightTab(UI_Guild_WarMgr::eDefend);
+    driver.Wait(1);
+    EXPECT_TRUE(veil.isCountdown) << "the defences' figures ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown);
+    shown = nullptr;
+}
+
 TEST_F(GuildFeatures, ARallyRowCountsItsGatheringDownAndStopsOnceItMoves) {
     // The row's parts, as a list would give them.
     const Ref<Node> node = Node::Create("Rally", Host().GetNode());

@@ -166,6 +166,8 @@ void UI_Guild_War_Page::Show() {
 
 void UI_Guild_War_Page::Close() {
     if (Shown() == this) Shown() = nullptr;
+    // The answers to a closed page are dropped, so they end its wait no more.
+    _asked.End();
     _roundExpandStatusMap.clear();
     Clear();
     GetNode()->SetActive(false);
@@ -178,7 +180,7 @@ void UI_Guild_War_Page::Clear() {
 }
 
 void UI_Guild_War_Page::GenerateGuildBattleItems() {
-    TimeoutManager::Instance().StartTimeout(true);
+    _asked.Start(true);
     Clear();
     _curRequestNum = 0;
     _playerInfoList.clear();
@@ -194,7 +196,7 @@ void UI_Guild_War_Page::GenerateGuildBattleItems() {
     }
     if (!_playerInfoList.empty()) return RequestMultiPlayerBaseWarInfo();
     _noticeGo->SetActive(true);
-    TimeoutManager::Instance().CancelTimeout(true);
+    _asked.End();
 }
 
 void UI_Guild_War_Page::RequestMultiPlayerBaseWarInfo() {
@@ -246,7 +248,7 @@ void UI_Guild_War_Page::ReflashList() {
     GenerateArmyGroups();
     _memberInfoScrollView->InitDataList(_dataList, _memberInfoScrollView->GetCursorIndex(), _poolIDList);
     _noticeGo->SetActive(_dataList.empty());
-    TimeoutManager::Instance().CancelTimeout(true);
+    _asked.End();
 }
 
 void UI_Guild_War_Page::GenerateArmyGroups() {

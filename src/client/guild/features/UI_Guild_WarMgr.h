@@ -7,6 +7,7 @@
 
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/records/GuildViews.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/lists/InfiniteItem2.h"
 #include "core_api/Callbacks.h"
 #include "core_api/records/GuildRecords.h"
@@ -122,6 +123,8 @@ private:
     int _guildExpandItemPoolID = 0, _guildBattleItemPoolID = 0;
     float _curFlashTime = kReflashTime;
     Ref<Node> _noticeGo;
+    /// The wait for the war's figures; their answers end it and no other part's, as an upgrade's sent meanwhile.
+    TimeoutManager::Waits _asked;
 };
 
 /// The guild's attacks on other bases.
