@@ -2,6 +2,7 @@
 #include "client/shop/stores/SV_Crest_Guild_Store.h"
 #include "client/shop/stores/SV_Crest_VIP_Store.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
@@ -79,6 +80,28 @@ TEST_F(TradeStores, TheBackKeyLeavesTheGuildStoreAsItsGoodsAreLaidOutUnlessATuto
     driver.Back();
     driver.Frames(2);
     EXPECT_FALSE(SV_Crest_Guild_Store::instance) << "the store stays for a key that no tutorial rests";
+}
+
+// The guild store's veil while its goods are laid out, and its leaving with the back key meanwhile, end its own waits
+// and leave another part's standing, as an upgrade's sent just before.
+TEST_F(TradeStores, TheGuildStoreLaysOutItsGoodsAndLeavesWithoutEndingAnotherPartsWait) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    Open<SV_Crest_Guild_Store>(Scene::GuildStore);
+    EXPECT_TRUE(veil.isCountdown) << "the laid out goods ended another part's wait";
+    FlowMgr::instance->UnLoadScene(Scene::GuildStore);
+    driver.Frames(2);
+    FlowMgr::instance->ShowScene<SV_Crest_Guild_Store>(
+        Scene::GuildStore, Action<Ref<SV_Crest_Guild_Store>>::Ownerless([](Ref<SV_Crest_Guild_Store>) {}));
+    driver.WaitFor("the store", [] { return !!SV_Crest_Guild_Store::instance; });
+    driver.Wait(0.5);
+    ASSERT_FALSE(SV_Crest_Guild_Store::instance->IsNormal()) << "the goods are still laid out";
+    driver.Back();
+    driver.Frames(2);
+    ASSERT_FALSE(SV_Crest_Guild_Store::instance) << "the back key left the store";
+    EXPECT_TRUE(veil.isCountdown) << "leaving the store ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the store's own waits still stand";
 }
 
 TEST_F(TradeStores, AVipGoodsAboveThePlayersLevelIsRefusedWithItsLevel) {

@@ -128,7 +128,7 @@ void SV_Crest_Guild_Store::OnFrame() {
     // While the goods are laid out the store waits on nothing but itself, under a veil that holds the back key: the
     // key still leaves it, as it does once the goods are out, unless the key rests, as while a tutorial runs.
     if (_UIMode == MODE_PREPARE && LinkSystem::BackKeyForWindows()) {
-        TimeoutManager::Instance().CancelTimeout(true);
+        m_ItemList->Laying().End();
         return BackPrevPage_();
     }
     m_Label_CountDown->SetText(ResetTimeCountDown());
@@ -147,7 +147,7 @@ std::string SV_Crest_Guild_Store::ResetTimeCountDown() {
 
 Task SV_Crest_Guild_Store::DelayRefresh() {
     _UIMode = MODE_PREPARE;
-    TimeoutManager::Instance().StartTimeout(true);
+    m_ItemList->Laying().Start(true);
     co_await Wait::Seconds(kRefreshDelay);
     reFreshList = false;
     m_ItemList->InitList();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/shop/stores/TradeStoreParts.h"
+#include "client/startup/flow/TimeoutManager.h"
 
 namespace ui {
 class Label;
@@ -69,12 +70,18 @@ public:
     void ClickUnit(Ref<Node> cell, int tradeID) override;
     int GetBuyTime(int tradeId) const;
     void UpdateUnit(int tradeID, int buyTimes);
+    /// The store's waits while its goods are laid out; they end no other part's, as an upgrade's sent meanwhile.
+    TimeoutManager::Waits& Laying() { return m_Laying; }
 
 private:
+    void StartBuildWait() override { m_Laying.Start(true); }
+    void EndBuildWait() override { m_Laying.End(); }
     void MakeList(int& index) override;
     bool IsReady() const override;
     void OnListComplete() override;
     void FillUnit(const Ref<Node>& cell, int tradeID) override;
+
+    TimeoutManager::Waits m_Laying;
 };
 
 /// The guild store's purchase panel: the price less the store's discount, in guild credits.

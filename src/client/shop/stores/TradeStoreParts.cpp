@@ -50,7 +50,7 @@ void TradeStoreList::SetUp() {
 }
 
 void TradeStoreList::InitList() {
-    TimeoutManager::Instance().StartTimeout(true);
+    StartBuildWait();
     // Gone at once, so that the new cells take the old ones' names.
     for (int index = m_Table->GetNode()->ChildCount() - 1; index >= 0; --index) {
         m_Table->GetNode()->ChildAt(index)->DestroyNow();
@@ -95,7 +95,7 @@ void TradeStoreList::FillCell(const Ref<Node>& cell, int tradeID) {
 
 void TradeStoreList::FinishList() {
     m_Building = false;
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndBuildWait();
     OnListComplete();
     if (preSelected == 0) return;
     if (const Ref<Node> cell = FindCell(preSelected)) ClickUnit(cell, preSelected);

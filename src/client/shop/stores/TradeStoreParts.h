@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/shop/stores/HeldStep.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/records/ItemRecords.h"
 #include "core_api/records/TradeRecords.h"
 #include "platform/scene/Component.h"
@@ -45,6 +46,9 @@ protected:
     void FillCell(const Ref<Node>& cell, int tradeID);
     virtual void FillUnit(const Ref<Node>& cell, int tradeID) = 0;
     void FinishList();
+    /// The network-wait veil over the building, and its end once the list is complete.
+    virtual void StartBuildWait() { TimeoutManager::Instance().StartTimeout(true); }
+    virtual void EndBuildWait() { TimeoutManager::Instance().CancelTimeout(true); }
     /// Moves the marker to `cell`, and makes its goods the chosen ones.
     void MarkSelected(const Ref<Node>& cell, int tradeID);
     void ShowBadge(const Ref<Node>& cell, int discount, bool soldOut);
