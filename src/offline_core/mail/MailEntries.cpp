@@ -42,12 +42,16 @@ bool Change(OnRespNotifyCallBack_Void callback, std::function<void()> change) {
     return Attempt(work, [callback] { Call(callback); });
 }
 
-/// Every mail is at hand already, so loading some only has to be answered, and changes nothing to save.
+/// Every mail is at hand already, so loading some only has to be answered, and changes nothing to save. A refused
+/// load is not answered, yet it ends in the loaded notice as every load does, so that no one waits for it for ever.
 bool Load(std::function<void()> answer) {
     return Read([] { return kSuccess; },
                 [answer](Result result) {
-                    if (result != kSuccess) return ReportRefusal(result);
-                    answer();
+                    if (result != kSuccess) {
+                        ReportRefusal(result);
+                    } else {
+                        answer();
+                    }
                     Mails().loaded.CallNow();
                 });
 }

@@ -1,6 +1,7 @@
 #include "client/mail/window/UIMailMainMgr2.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client/battle/regional/StellarWarReportBase.h"
 #include "client/captains/HeroInfoMgr.h"
@@ -322,11 +323,27 @@ void UIMailMainMgr2::ListLoad(std::span<const int> pairs) {
     }
     const Action<> end{self, &UIMailMainMgr2::ListLoadEnd};
     MailManager::Instance().AddGetMailInfoEndCB(end);
-    if (!SysPluginMail::GetMail(self->m_CurrType, CountOf(ids), ids, nullptr)) self->ListLoadEnd();
+    self->m_ListUnanswered = true;
+    if (!SysPluginMail::GetMail(self->m_CurrType, CountOf(ids), ids, CoreCallback<&UIMailMainMgr2::ListAnswered>)) {
+        self->m_ListUnanswered = false;
+        self->ListLoadEnd();
+    }
+}
+
+void UIMailMainMgr2::ListAnswered(int, std::span<const int>) {
+    if (const Ref<UIMailMainMgr2> self = instance) self->m_ListUnanswered = false;
 }
 
 void UIMailMainMgr2::ListLoadEnd() {
     if (!instance) return;
+    // A refused load ends with no answer: the tab stays as it is, and its wait is over.
+    if (std::exchange(m_ListUnanswered, false)) {
+        MailManager::Instance().RemoveGetMailInfoEndCB({this, &UIMailMainMgr2::ListLoadEnd});
+        if (std::exchange(m_bLoadBackStageMail, false)) m_CurrType = MailType::SYSTEM_MAIL;
+        m_LoadPageFinish = true;
+        g_ListAsked.End();
+        return;
+    }
     if (m_CurrType == MailType::SYSTEM_MAIL && !m_bLoadBackStageMail) {
         m_OriWarpperListCount = engine::Count(m_WarpperList);
         SetupWapperList(static_cast<int>(MailType::SYSTEM_MAIL), true);

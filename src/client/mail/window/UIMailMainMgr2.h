@@ -78,6 +78,8 @@ public:
     void OnEnd() { LoadPage(CurPage + 1, static_cast<int>(m_LoadingType)); }
     void LoadBackStageMail();
     static void ListLoad(std::span<const int> pairs);
+    /// The core's answer to the load of the listed mail, which a refused load never has.
+    static void ListAnswered(int box, std::span<const int> ids);
     void ListLoadEnd();
     void SetupWapperList(int type, bool clear);
     void WarpperReport(int type);
@@ -236,6 +238,8 @@ private:
     std::vector<Warpper> m_WarpperList;
     bool m_bLoadBackStageMail = false;
     bool m_LoadPageFinish = false;
+    /// A load of the listed mail was sent and is not answered yet.
+    bool m_ListUnanswered = false;
     bool m_bLoadNextPage = false;
     int m_CurrPageID = LIST;
     /// While the window opens a letter of its own accord, after a load or a delete, rather than at the player's tap.
