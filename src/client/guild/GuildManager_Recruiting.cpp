@@ -54,6 +54,8 @@ void GuildManager::JoinGuild(uint32_t guildID, const std::string& description) {
 }
 
 void GuildManager::OnGuildJoinCallBack_(int result) {
+    // The join's answer, done or refused, ends the wait that it raised.
+    StopWaiting();
     // A refused join says why, unless a lost connection has just said so.
     if (result != GameResult::BASIC_SUCCESS) {
         engine::Log::Warning("[OnGuildJoinCallBack_] - result_id : {}", result);
