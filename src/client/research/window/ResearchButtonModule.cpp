@@ -19,7 +19,7 @@ constexpr TextId kInstant{100004008};
 constexpr TextId kResearch{151};
 constexpr TextId kCancel{100004002};
 constexpr TextId kSpeedUp{100004009};
-constexpr TextId kBuild{202001006};
+constexpr TextId kBuild{202001007};
 constexpr std::string_view kClock = "Icon_Time";
 
 struct Button {
