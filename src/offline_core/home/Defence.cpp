@@ -20,6 +20,7 @@ constexpr int kRepairCoolDown = 30 * kMinute;
 constexpr int kPointsPerCredit = 100;
 constexpr int kFirePriceResource = 225;
 constexpr int kFirePriceAmount = 226;
+constexpr int kFieldRepairPoints = 221;
 
 }  // namespace
 
@@ -55,7 +56,9 @@ void Defence::Hit(Part part, int damage, int burnSeconds) {
 Result Defence::Repair(Part part) {
     Rampart& rampart = Mutable(part);
     if (rampart.damage == 0 || rampart.repairReady > Now()) return kFail;
-    rampart.damage = std::max(rampart.damage - std::max(MaxPoints(part) / 10, 1), 0);
+    // The force field's window names the points that a repair gives back; the centre mends a tenth of its most.
+    const int restored = part == kField ? WholeConstant(kFieldRepairPoints) : MaxPoints(part) / 10;
+    rampart.damage = std::max(rampart.damage - std::max(restored, 1), 0);
     rampart.repairReady = Now() + kRepairCoolDown;
     if (rampart.damage == 0) rampart.fires = 0;
     Changed(part);
