@@ -75,8 +75,8 @@ Result Defence::RepairFully(Part part) {
     return kSuccess;
 }
 
-Result Defence::PutOutFire(Part part) {
-    if (Of(part).burnsUntil == 0) return kFail;
+Result Defence::PutOutFire(Part part, bool baseBurns) {
+    if (Of(part).burnsUntil == 0 && !baseBurns) return kFail;
     const Stack price{WholeConstant(kFirePriceResource), WholeConstant(kFirePriceAmount)};
     if (!The<Wallet>().Charge({price}, Cause::kPrice)) return kNotEnoughResources;
     Mutable(part).burnsUntil = 0;

@@ -41,11 +41,12 @@ public:
 
     /// A lost defence: takes points and sets the part alight for that long.
     void Hit(Part part, int damage, int burnSeconds);
-    /// The free repair of a tenth, which then has to cool down.
+    /// The free repair, which then has to cool down: the field's window names its points, the centre mends a tenth.
     Result Repair(Part part);
     /// The complete repair, for credits.
     Result RepairFully(Part part);
-    Result PutOutFire(Part part);
+    /// For the price of putting out a fire; `baseBurns` when the base on the map burns, whose fire goes out as well.
+    Result PutOutFire(Part part, bool baseBurns = false);
 
     const std::vector<int>& Captains() const { return m_State.captains; }
     Time LastMended() const { return m_State.mended; }

@@ -4,8 +4,10 @@
 #include "offline_core/Rows.h"
 #include "offline_core/economy/Bonuses.h"
 #include "offline_core/frame/Guard.h"
+#include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/home/Buildings.h"
 #include "offline_core/home/Defence.h"
+#include "offline_core/player/Player.h"
 #include "offline_core/research/Research.h"
 
 using namespace offline;
@@ -210,7 +212,14 @@ int core_api::GamePlayer_Forcefield_FixCoolTime() {
 }
 
 core_api::Bool core_api::GamePlayer_Forcefield_Outfire(OnRespNotifyCallBack_Int callback) {
-    return Request(callback, [=] { return The<Defence>().PutOutFire(Defence::kField); });
+    // The force field's window shows the base burning on the map, and puts that fire out with the field's own.
+    return Request(callback, [=] {
+        const PlayerId self = The<Player>().Id();
+        const bool baseBurns = The<Neighbours>().Find(self).value_or(Base{}).BurnSecondsLeft() > 0;
+        const Result result = The<Defence>().PutOutFire(Defence::kField, baseBurns);
+        if (result == kSuccess && baseBurns) The<Neighbours>().PutOut(self);
+        return result;
+    });
 }
 
 core_api::Bool core_api::GamePlayer_Forcefield_GetHero(int* mainHeroID, int* subHeroID) {

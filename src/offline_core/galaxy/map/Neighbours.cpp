@@ -125,6 +125,11 @@ Base& Neighbours::Edit(PlayerId id) {
     return base;
 }
 
+void Neighbours::PutOut(PlayerId id) {
+    Base& base = Edit(id);
+    base.defeated = std::min(base.defeated, Now() - kBurnSeconds);
+}
+
 void Neighbours::Move(PlayerId id, Cell cell) {
     Base& base = Mutable(id);
     const Cell from = std::exchange(base.cell, cell);

@@ -88,6 +88,8 @@ public:
     /// The base, for changing it. Throws when there is none.
     Base& Edit(PlayerId id);
     void Move(PlayerId id, Cell cell);
+    /// Ends the burning of a fallen base; it smokes on as if it had burnt out.
+    void PutOut(PlayerId id);
     void SetGuild(PlayerId id, GuildId guild);
     /// Tells of each base that has moved; called from a domain's `Connect`.
     void OnMoved(std::function<void(PlayerId)> listener) { m_MoveListeners.push_back(std::move(listener)); }
