@@ -71,6 +71,8 @@ void OnWaits(bool begins, std::string_view by) {
 }  // namespace
 
 void Driver::WatchVeil(bool watched) {
+    // Asked again (a journey's `veil-kept` before the monkey), the waits already heard stay.
+    if (watched && g_Watched) return;
     g_Watched = watched;
     TimeoutManager::WaitsHook() = watched ? Action<bool, std::string_view>(&OnWaits) : Action<bool, std::string_view>();
     UnawaitedHook() = watched ? Action<>::Ownerless([] { g_Unawaited.push_back(Sent()); }) : Action<>();

@@ -321,6 +321,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_TapAwaited.Reset();
     m_GreyTap.Reset();
     m_HoldsTaps = true;
+    WatchVeil(true);
     try {
         if (resumed) {
             WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
