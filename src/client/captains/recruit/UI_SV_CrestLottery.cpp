@@ -41,6 +41,8 @@ constexpr int kOverlayShown = 3;
 constexpr TextId kTwiceListed{955000080}, kBuyFailed{955000079};
 // The veil over a key's purchase, which its answer ends, a late one included, and no other part's.
 TimeoutManager::Waits g_KeyBought;
+// The veil over a draw, which its answer ends, a refusal or a late one included, and no other part's.
+TimeoutManager::Waits g_DrawAsked;
 
 }  // namespace
 
@@ -81,14 +83,14 @@ void UI_SV_CrestLottery::SetUp() {
 
 void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8_t lotteryNum) {
     if (_UIMode._Mode != UI_Mode::MODE_NORMAL || MeritLotteryStoreManager::DrawAwaited()) return;
-    TimeoutManager::Instance().StartTimeout(true);
+    g_DrawAsked.Start(true);
     _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
     callDataID = data_id;
     callTime = meritNum;
     DrawnCaptains::NoteInService();
     if (!SentOrTold(SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
                                                     CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>))) {
-        TimeoutManager::Instance().CancelTimeout();
+        g_DrawAsked.End();
         _UIMode._Mode = UI_Mode::MODE_NORMAL;
         return;
     }
@@ -149,7 +151,7 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     // it says that the draw was not made, unless a lost connection has just said why.
     if (!array || size < 2) {
         window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
-        TimeoutManager::Instance().CancelTimeout(true);
+        g_DrawAsked.End();
         RestoreTutorialOverlay();
         if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
         return;
@@ -170,11 +172,11 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     if (const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance();
         hall && window->MainPage && window->MainPage->PanelReveal())
         hall->Play();
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_DrawAsked.End();
 }
 
 void UI_SV_CrestLottery::RevealAfterClose_(int size, const int* array) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_DrawAsked.End();
     RestoreTutorialOverlay();
     if (!array || size < 2) {
         if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
