@@ -5,6 +5,7 @@
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui_foundation/WindowTest.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/ui/Label.h"
 
@@ -100,6 +101,22 @@ TEST_F(TradeStores, TheGuildStoreLaysOutItsGoodsAndLeavesWithoutEndingAnotherPar
     driver.Frames(2);
     ASSERT_FALSE(SV_Crest_Guild_Store::instance) << "the back key left the store";
     EXPECT_TRUE(veil.isCountdown) << "leaving the store ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the store's own waits still stand";
+}
+
+// The VIP store's goods, asked for and laid out as it opens, and a purchase's answer, refused or not, end the store's
+// own waits and leave another part's standing, as an upgrade's sent just before.
+TEST_F(TradeStores, TheVipStoreLaysOutItsGoodsAndTellsAPurchaseWithoutEndingAnotherPartsWait) {
+    constexpr int kSilverKeys = 102104;
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    Open<SV_Crest_VIP_Store>(Scene::SV_Crest_VIP_Store);
+    EXPECT_TRUE(veil.isCountdown) << "the laid out goods ended another part's wait";
+    SV_Crest_VIP_Store::RecvStoreTrade(GameResult::BASIC_SUCCESS + 1, kSilverKeys, 0);
+    EXPECT_TRUE(veil.isCountdown) << "a refused purchase's answer ended another part's wait";
+    SV_Crest_VIP_Store::RecvStoreTrade(GameResult::BASIC_SUCCESS, kSilverKeys, 5);
+    EXPECT_TRUE(veil.isCountdown) << "a purchase's answer ended another part's wait";
     veil.CancelTimeout();
     EXPECT_FALSE(veil.isCountdown) << "the store's own waits still stand";
 }

@@ -70,6 +70,8 @@ void SV_Crest_VIP_Store::OnCreated() {
 }
 
 void SV_Crest_VIP_Store::OnDestroyed() {
+    if (m_ItemList) m_ItemList->Laying().End();
+    m_Trading.End();
     if (instance == this) instance = nullptr;
 }
 
@@ -181,21 +183,22 @@ std::string SV_Crest_VIP_Store::ResetTimeCountDown() {
 
 Task SV_Crest_VIP_Store::DelayRefresh() {
     _UIMode = MODE_PREPARE;
-    TimeoutManager::Instance().StartTimeout(true);
+    m_ItemList->Laying().Start(true);
     co_await Wait::Seconds(kRefreshDelay);
     reFreshList = false;
     m_ItemList->InitList();
 }
 
 void SV_Crest_VIP_Store::isSendSuccess(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
-    if (result == GameResult::BASIC_SUCCESS && instance) instance->m_ItemList->InitList();
+    if (!instance) return;
+    instance->m_ItemList->Laying().End();
+    if (result == GameResult::BASIC_SUCCESS) instance->m_ItemList->InitList();
 }
 
 void SV_Crest_VIP_Store::BuyItem(int tradeID, int cnt) {
     _UIMode = MODE_SEND_REQ;
     if (SysPluginExchangeData::Exchange(tradeID, cnt, CoreCallback<&SV_Crest_VIP_Store::RecvStoreTrade>)) {
-        TimeoutManager::Instance().StartTimeout(true);
+        m_Trading.Start(true);
         _UIMode = MODE_WAIT_RESP;
     } else {
         _UIMode = MODE_NORMAL;
@@ -203,9 +206,9 @@ void SV_Crest_VIP_Store::BuyItem(int tradeID, int cnt) {
 }
 
 void SV_Crest_VIP_Store::RecvStoreTrade(int result, int id, int amount) {
-    TimeoutManager::Instance().CancelTimeout(true);
     const Ref<SV_Crest_VIP_Store> store = instance;
     if (!store) return;
+    store->m_Trading.End();
     store->_UIMode = MODE_NORMAL;
     // A refusal is told in the words of its result, not by its number.
     if (result != GameResult::BASIC_SUCCESS) return Msg::ShowResult(result);
@@ -270,7 +273,7 @@ void SV_Crest_VIP_Store_ItemList::SetUp() {
     TradeStoreList::SetUp();
     AllItemCount = SysPluginShop::GetTradeDataCount();
     m_Building = true;
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Laying.Start(true);
 }
 
 bool SV_Crest_VIP_Store_ItemList::IsReady() const {

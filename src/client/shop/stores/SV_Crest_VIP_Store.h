@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/shop/stores/TradeStoreParts.h"
+#include "client/startup/flow/TimeoutManager.h"
 
 namespace ui {
 class Label;
@@ -50,6 +51,8 @@ private:
     void OnFrame() override;
     void ShowResources();
 
+    /// The wait for a purchase's answer, which ends it, refusal or not, and no other part's.
+    TimeoutManager::Waits m_Trading;
     ENUM_Mode _UIMode = MODE_PREPARE;
     Ref<SV_Crest_VIP_Store_RightPart> m_RightPart;
     Ref<SV_Crest_VIP_Store_ItemList> m_ItemList;
@@ -77,12 +80,18 @@ public:
     void ClickUnit(Ref<Node> cell, int tradeID) override;
     void UpdateUnit(int tradeID);
     void UpdateList();
+    /// The store's waits while its goods are asked for and laid out; they end no other part's.
+    TimeoutManager::Waits& Laying() { return m_Laying; }
 
 private:
+    void StartBuildWait() override { m_Laying.Start(true); }
+    void EndBuildWait() override { m_Laying.End(); }
     void MakeList(int& index) override;
     bool IsReady() const override;
     void OnListComplete() override;
     void FillUnit(const Ref<Node>& cell, int tradeID) override;
+
+    TimeoutManager::Waits m_Laying;
 };
 
 /// The VIP store's purchase panel: the full price in the store's currency, held back below the goods' VIP level.
