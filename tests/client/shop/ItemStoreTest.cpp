@@ -147,6 +147,22 @@ TEST_F(ItemStore, ALateAnswerToABuyNamesWhatWasBoughtNotWhatIsPickedSince) {
               "Owned: " + std::to_string(Held(kHelium)));
 }
 
+// The store's list, laid out as it opens and again as the bag's tabs are read, ends no wait of another part's, as an
+// upgrade's sent just before.
+TEST_F(ItemStore, TheListIsLaidOutWithoutEndingAnotherPartsWait) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    for (const int kind : {SV_Crest_Store::KIND_SHOP, SV_Crest_Store::KIND_ITEMPACKAGE}) {
+        SCOPED_TRACE(kind);
+        veil.StartTimeout(30, true);
+        Open(kind);
+        EXPECT_TRUE(veil.isCountdown) << "the laid out list ended another part's wait";
+        veil.CancelTimeout();
+        EXPECT_FALSE(veil.isCountdown) << "the list's own wait still stands";
+        FlowMgr::instance->CloseAllUI(true);
+        driver.Wait(0.5);
+    }
+}
+
 // The credits' "+" opens the credit store over the store, which hides meanwhile and shows again when that closes,
 // however soon the back key closes it; the next press leaves the store.
 TEST_F(ItemStore, TheStoreComesBackWhenTheCreditStoreItOpenedHasClosed) {

@@ -93,7 +93,7 @@ void SV_Crest_Store_ItemList::RefreshStoreItemList() {
 void SV_Crest_Store_ItemList::InitList(int Idx) {
     const Ref<SV_Crest_Store> store = SV_Crest_Store::Instance();
     if (!store) return;
-    TimeoutManager::Instance().StartTimeout(true);
+    m_Laying.Start(true);
     ClearSelected();
     if (IsBag()) {
         const Ref<SysPluginResource> resources = SysPluginResource::Instance();
@@ -119,7 +119,7 @@ void SV_Crest_Store_ItemList::InitList(int Idx) {
         }
     }
     Start(ResetPosition());
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_Laying.End();
     store->ClickType(Idx < 0 ? store->CurSelectType() : Idx, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/records/ItemRecords.h"
 #include "platform/scene/Component.h"
 
@@ -65,6 +66,8 @@ private:
     Ref<Node> m_ItemIconSmallPrefab;
     std::vector<int> StoreTypeList;
     std::map<int, std::vector<StoreData>> ListStoreData;
+    /// The veil while the list is laid out, which ends no other part's wait.
+    TimeoutManager::Waits m_Laying;
 };
 
 /// The choice of an optional box: the items of its drop group, of which the player picks as many as the group draws.
