@@ -154,12 +154,16 @@ Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
     if (!Obj_GalaxyMenu) return nullptr;
     const FeatureCalls& calls = FeatureCalls::Hooks();
     const Ref<Node> menu = AsComponent(Obj_GalaxyMenu)->GetNode();
-    if (menu->IsActiveInHierarchy() != bOpen) {
+    if (menu->IsActive() != bOpen) {
         Debuger::Log(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
         // A finger on the menu that goes lifts on what lies there now, and takes no tap. The map closes the menu at
         // every turn of its zoom, shown or not: a finger elsewhere on the HUD keeps its tap.
         if (!bOpen) ui::Events::ForgetHovered(menu);
+        // A menu opened while the map's layout was hidden was never enabled, so its close disables nothing: its
+        // refreshes stop here, or they would run on behind the closed menu.
+        const bool shown = menu->IsActiveInHierarchy();
         menu->SetActive(bOpen);
+        if (!bOpen && !shown) AsComponent(Obj_GalaxyMenu)->CancelAllCalls();
     }
     calls.spaceMenuTutorialCheck(Obj_GalaxyMenu);
 

@@ -196,6 +196,24 @@ TEST_F(ActionMenu, ALordAnswerAfterTheMenuClosedLeavesItClosed) {
     EXPECT_FALSE(menu->GetNode()->IsActive());
 }
 
+TEST_F(ActionMenu, AMenuOpenedWhileTheMapLayoutIsHiddenClosesAndStopsItsRefresh) {
+    MainUIMgr::instance->Galaxy_SetSpacePopUp(false);
+    MainUIMgr::instance->Child("Galaxy")->SetActive(false);
+    ASSERT_TRUE(MainUIMgr::instance->Galaxy_SetSpacePopUp(true));
+    const UserMapInfo helium = Near(3, 1);
+    LookAt(helium);
+    const Maybe<MapObjectData> field = SysPluginGalaxy::GetMapObjectData(helium.map_x, helium.map_y);
+    ASSERT_TRUE(field);
+    menu->ShowRes(helium.map_id, *field, "Helium field", PlayerSet(-1, 0, ""));
+    galaxy->ShowPopUpTool(false);
+    EXPECT_FALSE(menu->GetNode()->IsActive());
+    FormatInfoMgr::Instance().g_SelectMiningLord = 0;
+    driver.Wait(1.1);
+    EXPECT_EQ(FormatInfoMgr::Instance().g_SelectMiningLord, 0) << "the closed menu still refreshes every second";
+    MainUIMgr::instance->Child("Galaxy")->SetActive(true);
+    EXPECT_FALSE(menu->GetNode()->IsActiveInHierarchy()) << "the map layout shows the menu that was closed";
+}
+
 TEST_F(ActionMenu, AFreeFieldOffersCollectAndItsAmount) {
     const UserMapInfo helium = Near(3, 1);
     LookAt(helium);
