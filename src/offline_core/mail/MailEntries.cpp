@@ -72,7 +72,11 @@ bool Remove(int box, std::vector<int> ids, OnRespNotifyCallBack_Array callback) 
         Mails().Remove(box, ids);
         return kSuccess;
     };
-    return Attempt(work, [=] { CallWithList(callback, ids); });
+    // A refused delete is answered with no letter gone, so that the box can show again what it still holds.
+    return Request(std::move(work), [=](Result result) {
+        if (result != kSuccess) ReportRefusal(result);
+        CallWithList(callback, result == kSuccess ? ids : std::vector<int>{});
+    });
 }
 
 Mail Letter(int64_t addressee, const char* title, const char* text) {

@@ -234,7 +234,11 @@ void UIMailMainMgr2::SelectTab(int tab) {
     Last_Select_Tab_Index = tab;
     PageCount = tab == kSystemTab ? kSystemPageCount : LOAD_MAIL_PER_PAGE;
     const MailType type = Box(tab);
-    if (type == m_CurrType) return;
+    if (type != m_CurrType) LoadTab(tab);
+}
+
+void UIMailMainMgr2::LoadTab(int tab) {
+    const MailType type = Box(tab);
     ReportWarpper::Currnet = {};
     Last_Select_Mail_Index = 0;
     m_CurrType = type;

@@ -81,6 +81,8 @@ public:
     /// The core's answer to the load of the listed mail, which a refused load never has.
     static void ListAnswered(int box, std::span<const int> ids);
     void ListLoadEnd();
+    /// Lays the tab's letters out afresh from the core, as when the player chooses it.
+    void LoadTab(int tab);
     void SetupWapperList(int type, bool clear);
     void WarpperReport(int type);
     Warpper GetWarpperReportByID(int type, uint32_t id) const;

@@ -570,10 +570,12 @@ bool UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
     return true;
 }
 
-void UIMailMainMgr2::OnDeleteCallback(std::span<const int>) {
+void UIMailMainMgr2::OnDeleteCallback(std::span<const int> ids) {
     g_DeleteAsked.End();
     const Ref<UIMailMainMgr2> self = instance;
     if (!self) return;
+    // A refused delete took no letter away, and the core has said why: the tab shows again all that it holds.
+    if (ids.empty()) return self->LoadTab(self->Last_Select_Tab_Index);
     self->SetupWapperList(self->CurrType(), true);
     if (self->m_CurrType == MailType::SYSTEM_MAIL) {
         self->SetupWapperList(static_cast<int>(MailType::BACKSTAGE_MAIL), false);
