@@ -135,6 +135,10 @@ Result Guilds::Uninvite(PlayerId player) {
     return DropInvitee(*Own(), player) ? kSuccess : kRequestGone;
 }
 
+void Guilds::TellInvitees() {
+    if (const Guild* own = Own()) ListInvitees(*own);
+}
+
 void Guilds::InvitePlayer(Guild& guild) {
     if (FindBy(guild.invitees, &Petition::player, The<Player>().Id())) return;
     guild.invitees.push_back({.player = The<Player>().Id(), .sent = Now()});

@@ -70,6 +70,14 @@ std::vector<int> Invitations() {
     return The<Guilds>().WaitingAt(&Guild::invitees);
 }
 
+/// A refused invitation or withdrawal is answered with the guild's invitations as they stand, so that the invite page
+/// shows again whom the guild invites and takes taps at once.
+void AnswerInviting(Result result) {
+    if (result == kSuccess) return;
+    ReportRefusal(result);
+    The<Guilds>().TellInvitees();
+}
+
 template <class Record>
 const Record* LendPetition(const Petition* petition) {
     if (!petition) return nullptr;
@@ -163,11 +171,11 @@ core_api::Bool core_api::GamePlayer_DelApplication(uint32_t guild_id) {
 }
 
 core_api::Bool core_api::GamePlayer_GuildInvite(int64_t player_id) {
-    return Command([=] { return The<Guilds>().Invite(player_id); });
+    return Request([=] { return The<Guilds>().Invite(player_id); }, AnswerInviting);
 }
 
 core_api::Bool core_api::GamePlayer_DelGuildInvite(int64_t player_id) {
-    return Command([=] { return The<Guilds>().Uninvite(player_id); });
+    return Request([=] { return The<Guilds>().Uninvite(player_id); }, AnswerInviting);
 }
 
 int core_api::GamePlayer_GetGuildInviteInfoCount() {
