@@ -1,6 +1,7 @@
 #include "client/mail/window/UIMailMainMgr2.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "client/battle/regional/StellarWarReportBase.h"
@@ -244,7 +245,7 @@ void UIMailMainMgr2::LoadTab(int tab) {
     m_CurrType = type;
     AcceptAllMail = DefaultCheck = false;
     m_bLoadBackStageMail = false;
-    m_AddMailIDList.clear();
+    m_AddMailList.clear();
     SetBattleKey(0);
     if (bShowDebugMailCount) SetTextIfPresent(m_DebugLabel, std::to_string(SysPluginMail::GetMailCount(type)));
 
@@ -496,21 +497,21 @@ void UIMailMainMgr2::MailAddCallBack(int type, uint32_t id) {
     const bool shown =
         Box(type) == m_CurrType || (Box(type) == MailType::BACKSTAGE_MAIL && m_CurrType == MailType::SYSTEM_MAIL);
     if (!shown) return SetRedPointLater();
-    m_AddMailIDList.push_back(id);
-    if (!m_bAddingMail) Start(_AddMailProcess(type));
+    m_AddMailList.emplace_back(Box(type), id);
+    if (!m_bAddingMail) Start(_AddMailProcess());
 }
 
-Task UIMailMainMgr2::_AddMailProcess(int type) {
+Task UIMailMainMgr2::_AddMailProcess() {
     g_NewMailAsked.Start(kVeilSeconds, true);
     m_bAddingMail = true;
-    m_currentLoadingMailType = Box(type);
     while (!m_LoadPageFinish) {
         engine::Log::Info("Waiting Load Page Finish! m_LoadPageFinish = {}", m_LoadPageFinish);
         co_await Wait::Seconds(0.2);
     }
-    while (!m_AddMailIDList.empty()) {
-        m_currentLoadingMailID = m_AddMailIDList.front();
-        m_AddMailIDList.erase(m_AddMailIDList.begin());
+    while (!m_AddMailList.empty()) {
+        // Each letter is looked for in its own box, or one of another box that came meanwhile is waited for for ever.
+        std::tie(m_currentLoadingMailType, m_currentLoadingMailID) = m_AddMailList.front();
+        m_AddMailList.erase(m_AddMailList.begin());
         const auto backstage = [](const Warpper& warpper) { return warpper->Type == ReportType::BACKSTAGE; };
         int start = engine::Count(m_WarpperList);
         if (m_currentLoadingMailType == MailType::BACKSTAGE_MAIL) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/mail/reports/ReportWarpper.h"
@@ -205,7 +206,7 @@ private:
     void OnFrame() override;
 
     void FindPages();
-    Task _AddMailProcess(int type);
+    Task _AddMailProcess();
     Task ICheckMailExpire();
     void ShowBody(const Warpper& warpper);
     void MarkRowsRead(const std::vector<Warpper>& rows);
@@ -255,7 +256,8 @@ private:
     MailType m_currentLoadingMailType = MailType::MAX;
     uint32_t m_currentLoadingMailID = 0;
     bool m_bAddingMail = false;
-    std::vector<uint32_t> m_AddMailIDList;
+    /// The new letters waiting to be taken into the list, each with its box: the system tab shows the operators' too.
+    std::vector<std::pair<MailType, uint32_t>> m_AddMailList;
     int m_pageStarIndex = 0, m_pageEndIndex = 0;
     int m_OriWarpperListCount = 0;
     static inline int m_RemovingAllOf = 0;
