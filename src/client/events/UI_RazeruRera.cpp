@@ -302,10 +302,10 @@ void UI_RazeruRera::OnBuyRazeruReraClick() {
     }
     // The pass is bought as the shop's packs are, one purchase at a time, and hears only its own order's answer. Its
     // delivery ends the purchase; the window hears of the pass from the core's notice.
-    TimeoutManager::Instance().StartTimeout(true);
+    ShopInfoMgr::PurchaseWait().Start(true);
     if (!ShopInfoMgr::BuySDK(RAZERURERA_MALLCASHPACKDATA_ID, OrderHandler(),
                              Action<int, int, int>::Ownerless([](int, int, int) {}))) {
-        TimeoutManager::Instance().CancelTimeout(true);
+        ShopInfoMgr::PurchaseWait().End();
         if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
         return;
     }
@@ -318,7 +318,7 @@ void UI_RazeruRera::OnCallBackBuyRazeruRera_SDK(int result, int) {
         // A refused order says so, as the shop's packs do, where the tap on Buy seemed to do nothing.
         VYXGameSDK::ShowCannotBuyPurchase();
         RefreshPurchaseBtn(true);
-        TimeoutManager::Instance().CancelTimeout(true);
+        ShopInfoMgr::PurchaseWait().End();
         return;
     }
     const CashData cash = SysPluginMall::GetCashData(RAZERURERA_CASHDATA_ID);
@@ -337,7 +337,7 @@ void UI_RazeruRera::OnGooglePaymentFinish(const std::string& result) {
     } else {
         RefreshPurchaseBtn(true);
     }
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
 }
 
 void UI_RazeruRera::OnCallBackBuyRazeruRera(int result, int, int) {

@@ -250,6 +250,11 @@ const ShopInfoItemInfo* ShopInfoMgr::GetCurrItemInfoBySellTypeAndGroupID(int sel
 
 // Purchases
 
+TimeoutManager::Waits& ShopInfoMgr::PurchaseWait() {
+    static TimeoutManager::Waits wait;
+    return wait;
+}
+
 bool ShopInfoMgr::IsPurchaseInFlight() const {
     return m_InFlight && engine::Time::Real() - m_InFlightSince < kLostPurchaseSeconds;
 }
@@ -311,7 +316,7 @@ void ShopInfoMgr::OnItemOrder(int result, int id) {
         engine::Log::Info("The page that ordered pack {} is being left; no payment follows", id);
         callback = nullptr;
         // The veil goes with the wait, and the held key then closes the page.
-        TimeoutManager::Instance().CancelTimeout(true);
+        PurchaseWait().End();
     }
     // A refused order charged nothing; an accepted one whose page has closed or is being left meanwhile starts no
     // payment. Either way nothing is being bought any more.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Maybe.h"
 
@@ -108,6 +109,9 @@ public:
     /// Each buyer's payment callback reports here first, so that a cancelled payment frees the purchase.
     static void OnPaymentFinished(const std::string& result);
     bool IsPurchaseInFlight() const;
+    /// The wait of the purchase under way, from its order to its payment: its own answers end it, and no other
+    /// request's refusal does.
+    static TimeoutManager::Waits& PurchaseWait();
     /// Whether an order would be placed now: none is on its way, and none was delivered a moment ago, when a tap is
     /// the second of a double tap.
     bool TakesOrders() const;

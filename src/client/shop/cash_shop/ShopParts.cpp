@@ -133,9 +133,9 @@ void ShowReward(const std::vector<int>& items, const std::vector<int>& counts) {
 }
 
 bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery) {
-    TimeoutManager::Instance().StartTimeout(true);
+    ShopInfoMgr::PurchaseWait().Start(true);
     if (ShopInfoMgr::BuySDK(packId, std::move(onOrder), std::move(onDelivery))) return true;
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
     // Another pack's purchase waits for its answer: the tap is told why it buys nothing.
     if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
     return false;
@@ -157,7 +157,7 @@ void PayInStore(int packId, Action<const std::string&> onPaid) {
 bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<const std::string&> onPaid) {
     if (result != kResultSuccess) {
         VYXGameSDK::ShowCannotBuyPurchase();
-        TimeoutManager::Instance().CancelTimeout(true);
+        ShopInfoMgr::PurchaseWait().End();
         return false;
     }
     pack = SysPluginMall::GetMallCashPackData(id);
@@ -172,7 +172,7 @@ void OnDeliveryAnswer(int result, int id, Maybe<MallCashPackData>& pack, const s
     } else {
         Msg::ShowResult(result);
     }
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
 }
 
 std::string PackName(const MallCashPackData& pack) {
@@ -183,7 +183,7 @@ std::string PackName(const MallCashPackData& pack) {
 
 bool PaymentCancelled(const std::string& result) {
     if (result != "false") return false;
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
     return true;
 }
 

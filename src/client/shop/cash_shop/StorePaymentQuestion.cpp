@@ -1,6 +1,7 @@
 #include "client/shop/cash_shop/StorePaymentQuestion.h"
 
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -33,7 +34,7 @@ void StorePaymentQuestion::Show(const engine::PaymentSheet::Question& question) 
         return Refuse();
     }
     // The game now waits for the player, not for the server: the veil and its countdown would take the question away.
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
     const std::string text = Format::Text(kQuestion, WhatIsBought(question), Format::StorePrice(question.price)) +
                              "\n" + Format::GetTextData(kNoMoney);
     popUps->ShowCheckWindowHideClose(PopWindowType::DoubleCheck, Format::GetTextData(kTitle), {text},
