@@ -18,20 +18,27 @@
 #include "core_api/enums/GameResult.h"
 #include "platform/scene/Scene.h"
 
+namespace {
+
+// The veil over the pool list's request, which its answer ends, a refusal or a late one included, and no other part's.
+TimeoutManager::Waits g_ListAsked;
+
+}  // namespace
+
 MeritLotteryStoreManager& MeritLotteryStoreManager::Instance() {
     static MeritLotteryStoreManager instance_;
     return instance_;
 }
 
 void MeritLotteryStoreManager::QueryMeritLotteryStore() {
-    TimeoutManager::Instance().StartTimeout(true);
+    g_ListAsked.Start(true);
     if (!SentOrTold(
             SysPluginStore::GetMeritLotteryStore(CoreCallback<&MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_>)))
-        TimeoutManager::Instance().CancelTimeout();
+        g_ListAsked.End();
 }
 
 void MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_ListAsked.End();
     if (result == kResultSuccess) return OnQueryMeritLotteryStoreComplete();
     // Pools that the game would not list leave the store with nothing to show, and say so.
     if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
