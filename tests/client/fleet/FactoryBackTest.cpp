@@ -126,4 +126,19 @@ TEST_F(FactoryBack, TheYardsBuildPressedGreyOrdersNothingThoughTheWaitEndsMeanwh
     EXPECT_EQ(Driver::ChangesAsked() - asked, 1);
 }
 
+// A cancel given as the connection drops, which therefore goes nowhere, keeps no veil of its own: its answer, given at
+// once, came before its veil was raised, which then stood until the sign-in closed every veil. The frigates stay in
+// build.
+TEST_F(FactoryBack, ACancelThatCannotBeSentLeavesNoVeil) {
+    Open();
+    Factory_Ship_New_Panel_Static::_instance->_Ship_Main->OnCreate_ByRes();
+    driver.WaitFor("the order's answer", [] { return !TimeoutManager::Instance().IsTimeoutActing(); });
+    ASSERT_TRUE(SysPluginSequence::GetSequenceData(FactoryClass::Of(1)->queue)) << "the frigates are in build";
+    driver.Core("DropConnection");
+    Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc();
+    EXPECT_FALSE(TimeoutManager::Instance().IsTimeoutActing()) << "the cancel that went nowhere keeps no veil";
+    driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
+    EXPECT_TRUE(SysPluginSequence::GetSequenceData(FactoryClass::Of(1)->queue)) << "the frigates are still in build";
+}
+
 }  // namespace

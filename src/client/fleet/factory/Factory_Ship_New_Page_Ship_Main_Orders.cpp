@@ -535,10 +535,11 @@ void Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc() {
     const Maybe<SequenceData> record = SysPluginSequence::GetSequenceData(QueueType());
     if (!record) return;
     if (Factory_Ship_New_Panel_Static::_instance) Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
+    // The wait begins before the request, whose answer, one that it gives itself when nothing was sent, ends it.
+    GuardOrder();
     SysPluginShip::Instance()->ReplyCall.Set(Action<int>(&Factory_Ship_New_Page_Ship_Main::Resp_Cancel));
     if (Unsent(SysPluginShip::CancelBuildShip(record->id, static_cast<int>(record->value))))
         SysPluginShip::Instance()->ReplyCall(GameResult::CONNECTION_LOST);
-    GuardOrder();
     if (MyHome::instance) MyHome::instance->RemoveHomeProgressBySeqID(record->id);
 }
 
