@@ -544,7 +544,7 @@ void Factory_Ship_New_Page_Ship_Choose::Resp_Cancel(int result) {
         if (_instance) _instance->CallAfter(0.1f, &Factory_Ship_New_Page_Ship_Choose::DelayProc);
         return;
     }
-    Msg::Show(kFailed);
+    if (!Msg::ShowIfLost(result)) Msg::Show(kFailed);
     EndOrderWaits();
     BackToNormal();
 }

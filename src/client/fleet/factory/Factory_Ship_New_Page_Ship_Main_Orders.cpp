@@ -546,7 +546,7 @@ void Factory_Ship_New_Page_Ship_Main::CancelBuildShipProc() {
 void Factory_Ship_New_Page_Ship_Main::Resp_Cancel(int result) {
     EndOrderWaits();
     if (result != kSuccess) {
-        Msg::Show(kFailed);
+        if (!Msg::ShowIfLost(result)) Msg::Show(kFailed);
         BackToNormal();
         return;
     }
