@@ -335,7 +335,8 @@ void UIGuildGiftMainPage::OnFixedStep() {
     }
     m_GiftErrectObj->SetActive(false);
     RefreshGuildTreasure();
-    m_IsTimeDown = false;
+    // A claim still unanswered keeps Claim from sending another; its answer shows the gift as it then stands.
+    m_IsTimeDown = m_AwaitingTreasure;
 }
 
 void UIGuildGiftMainPage::DoTreasureLvUpAnimation(int level) {
@@ -348,8 +349,9 @@ void UIGuildGiftMainPage::OnClickGiftReceiveBtn(Ref<Node>) {
     Taps::PlayConfirm();
     if (m_IsTimeDown) return;
     m_IsTimeDown = true;
-    if (!SentOrTold(SysPluginGuild::GetGuildTreasure(CoreCallback<&UIGuildGiftMainPage::OnRecvGuildTreasure>)))
-        m_IsTimeDown = false;
+    m_AwaitingTreasure =
+        SentOrTold(SysPluginGuild::GetGuildTreasure(CoreCallback<&UIGuildGiftMainPage::OnRecvGuildTreasure>));
+    if (!m_AwaitingTreasure) m_IsTimeDown = false;
     SysPluginGuild::RegistGetGuildTreasureNotify(CoreCallback<&UIGuildGiftMainPage::OnRecvGetGuildTreasureNotify>);
     if (m_Animator) m_Animator->SetTrigger("Open");
     m_GiftErrectObj->SetActive(true);
@@ -359,10 +361,15 @@ void UIGuildGiftMainPage::OnClickGiftReceiveBtn(Ref<Node>) {
     m_TimeLabel->SetText("");
 }
 
-// A refused claim says why; the opening that the tap began closes on the gift still to claim.
+// A refused claim says why; the opening that the tap began closes on the gift still to claim. An answer that comes
+// after the opening has closed shows the gift as it now stands, and Claim takes a tap again.
 void UIGuildGiftMainPage::OnRecvGuildTreasure(int result, int) {
     if (result != kResultSuccess) Msg::ShowResult(result);
-    if (Instance) Instance->RefreshGuildTreasureEndTime();
+    if (!Instance) return;
+    Instance->m_AwaitingTreasure = false;
+    if (Instance->m_TimeDown > 0) return Instance->RefreshGuildTreasureEndTime();
+    Instance->RefreshGuildTreasure();
+    Instance->m_IsTimeDown = false;
 }
 
 void UIGuildGiftMainPage::OnRecvGetGuildTreasureNotify(int count, const int* data) {
@@ -418,4 +425,6 @@ void UIGuildGiftMainPage::OnDisabled() {
         PopWindowManager::instance->hintWindow->Close();
     }
     m_IsCurrShowHint = false;
+    // An answer lost with the connection must not keep Claim from a tap when the page shows again.
+    if (std::exchange(m_AwaitingTreasure, false) && m_TimeDown <= 0) m_IsTimeDown = false;
 }

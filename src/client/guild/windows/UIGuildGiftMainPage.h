@@ -118,6 +118,8 @@ private:
     bool m_IsCurrShowHint = false;
     float m_TimeDown = 0;
     bool m_IsTimeDown = false;
+    /// A claim of the big gift is sent and its answer still to come.
+    bool m_AwaitingTreasure = false;
     int m_GuildGiftLv = 1, m_GuildGiftCurrExp = 0, m_GuildGiftMaxExp = 0;
     int m_TreasuretLv = 1;
     int m_PrevBattery = 0, m_CurrBattery = 0, m_MaxBattery = 0;
