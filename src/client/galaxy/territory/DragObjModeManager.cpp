@@ -238,6 +238,9 @@ void DragObjModeManager::CreateDragModeObjectInner(int objDataID) {
     const Shared<GalaxyTouch> touch = Touch();
     if (!galaxy || !touch) return;
     if (MainUIMgr::instance) MainUIMgr::instance->SceneMainUISet(kPlacementLayout);
+    // A fleet's menu left open beside the ghost would give orders that take the placement's page away and lay the
+    // HUD out for the troop list, which the placement keeps hidden: the fleet is let go as a tap beside it does.
+    galaxy->CancelAllTroopInfoClick();
     const uint16_t id = static_cast<uint16_t>(objDataID);
     const Maybe<ObjectData> data = SysPluginGalaxy::GetObjectData(id);
     const Maybe<UserMapInfo> at = galaxy->currViewPos ? galaxy->currViewPos : galaxy->currPlayerPos;
