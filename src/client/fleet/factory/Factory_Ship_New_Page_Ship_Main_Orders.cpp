@@ -512,6 +512,9 @@ void Factory_Ship_New_Page_Ship_Main::SequenceSpeedDone() {
     if (!HasJobToSpeedUp()) return;
     const int price = SysPluginSequence::GetSequenceSpeedDoneCost(QueueType(), m_Procing_ID);
     const int credits = SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT);
+    // Grey as the finger came down, before the job was set up, Instant asks no payment, though the job lit it
+    // meanwhile.
+    if (SingleLineButton_Btn_Ruby && SingleLineButton_Btn_Ruby->PressedGrey()) return;
     const int id = m_Procing_ID;
     CreditConfirmWindow::ShowWindow(
         ResourceType::CREDIT, price, Action<int>::Ownerless([price, credits, id](int) {
