@@ -647,8 +647,10 @@ void Driver::ExpectTapAnswered() {
     constexpr double kLongestAwaited = 12;
     ExpectGreyStill();
     // A touch that lands just after a tap, on what that tap put there, is let go as the second of a double tap: it is
-    // no tap on the control.
-    if (m_TapAwaited && ui::Events::LastPressWasLetGo()) m_TapAwaited.Reset();
+    // no tap on the control. Nor is one over which a window came while it was down (a notice that an answer brought),
+    // and which that window took as it lifted.
+    if (m_TapAwaited && (ui::Events::LastPressWasLetGo() || ui::Events::LastTapTakenByAWindowOver()))
+        m_TapAwaited.Reset();
     if (m_TapAwaited && !m_Game->HasQuit()) {
         const auto answeredWithin = [&](double seconds) {
             return RunUntil([&] { return TapWasAnswered(); }, std::max(seconds, 0.0)) || TapWasAnswered();

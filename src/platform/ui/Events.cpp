@@ -103,6 +103,7 @@ public:
     Ref<Node> selected;
     Ref<Node> lastPressed;
     bool lastLetGo = false;
+    bool lastTakenByAWindowOver = false;
     Ref<Node> forgottenOnTop;
     Action<Ref<Node>, bool> pressHook;
     Action<bool> routeHook;
@@ -135,6 +136,7 @@ private:
         if (!finger.fromMouse) finger.landing = TouchablesNow();
         finger.letGo = IsSecondOfATap(finger);
         lastLetGo = finger.letGo;
+        lastTakenByAWindowOver = false;
         finger.pressed = finger.letGo ? nullptr : finger.over;
         finger.pressedInFrame = Time::FrameCount();
         lastPressed = finger.pressed;
@@ -183,6 +185,7 @@ private:
             m_Tap = Tap{finger.position, Time::UnscaledNow(), finger.pressed, finger.pressed.WasSet(), finger.landing};
         }
         const bool onTop = finger.pressed && IsOnTop(finger);
+        lastTakenByAWindowOver = finger.mayClick && finger.pressed && !onTop;
         forgottenOnTop = finger.forgotten && !finger.dragging && onTop ? finger.pressed : nullptr;
         if (finger.mayClick && onTop) Click(finger.pressed);
     }
@@ -334,6 +337,10 @@ Ref<Node> Events::LastPressed() {
 
 bool Events::LastPressWasLetGo() {
     return TheRouter().lastLetGo;
+}
+
+bool Events::LastTapTakenByAWindowOver() {
+    return TheRouter().lastTakenByAWindowOver;
 }
 
 Action<Ref<Node>, bool>& Events::PressHook() {

@@ -69,6 +69,9 @@ public:
     static Ref<Node> LastPressed();
     /// Whether the last press was let go as the second of a tap.
     static bool LastPressWasLetGo();
+    /// Whether a window came over what the last touch pressed while it was down, so that it took the touch's tap as
+    /// it lifted; false once another touch lands.
+    static bool LastTapTakenByAWindowOver();
 
     /// Hears every press and release before its node does; the node is empty beside the interface.
     static Action<Ref<Node>, bool>& PressHook();

@@ -18,6 +18,7 @@
 #include "platform/render/Drawable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Time.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Widget.h"
@@ -596,6 +597,35 @@ TEST(LiveControlsWhileHeld, ASecondTapIsNotAnsweredByWhatTheHeldAnswerBrings) {
             << held;
         driver.Play("absent TitleBg01/TitleLabel 10\nwait 2m");
     }
+}
+
+// A tap on a control over which a notice comes while the finger is down, as the held answer that brings it comes, is
+// taken by the notice as it lifts: it is no tap on the control. The older mall's credits, tapped as the cash shop's
+// refused list comes, leave the mall's page as it was under "Purchases are not possible at the moment."
+TEST(LiveControlsWhileHeld, ATapThatANoticeComesOverWhileDownIsNoTap) {
+    constexpr const char* kMallOverHeldList =
+        "until HeliumPlant\nwait 1\ntap ShopInfo/Btn\nexpect \"Top04 > Label_Title\" Shop\nwait 1\n"
+        "core DelayNext 8\ncore RefuseNext\ntap \"TabRightScrollView > Special Offers\"\ntap-held MallBtn\n"
+        "expect \"Tabs > Daily Offers\"";
+    // The frames until the held answer comes, the same at every play of the same steps.
+    int untilTheAnswer = 0;
+    {
+        Driver driver;
+        driver.Play(kMallOverHeldList);
+        for (; Driver::AnswerHeld(); ++untilTheAnswer) driver.Frames(1);
+    }
+    // The held tap looks at the screen for 12 frames before the finger lands, which lifts two frames later; the answer
+    // comes in the last of those.
+    constexpr int kFramesBeforeTheAnswer = 16;
+    Driver driver;
+    driver.Play(kMallOverHeldList);
+    driver.Frames(untilTheAnswer - kFramesBeforeTheAnswer);
+    ASSERT_TRUE(Driver::AnswerHeld());
+    EXPECT_NO_THROW(driver.TapHeld("Resources > Gems > Btn"));
+    ASSERT_TRUE(ui::Events::LastTapTakenByAWindowOver());
+    driver.Play(
+        "expect \"Purchases are not possible at the moment.\"\nexpect \"Tabs > Daily Offers\"\n"
+        "absent \"Gems > Title\"");
 }
 
 // A tap that begins loading a scene is answered by that load, though the screen shows the scene only once it is in:
