@@ -280,6 +280,27 @@ TEST_F(ActionMenu, GuildBasesOfferManagementToMembersAndAttackToOthers) {
 
 namespace {
 
+// A guild's building shown after a monster is attacked, not hunted: the hunt found no level for the building and the
+// Attack button did nothing.
+TEST_F(ActionMenu, AGuildBuildingShownAfterAMonsterIsAttackedNotHunted) {
+    MapObjectData monster;
+    monster.map_x = Near(2, 2).map_x;
+    monster.map_y = Near(2, 2).map_y;
+    menu->ShowMonster(home.map_id, monster, "Void Leviathan", PlayerSet(0, 0, ""));
+    ASSERT_FALSE(menu->listMonster.empty());
+    ASSERT_TRUE(menu->listMonster.at(0)->IsActive());
+    driver.Core("GuildBuilding", {"2", "20202", "-3", "-3"});
+    const UserMapInfo cell = Near(-3, -3);
+    LookAt(cell);
+    const Maybe<MapObjectData> building = SysPluginGalaxy::GetMapObjectData(cell.map_x, cell.map_y);
+    ASSERT_TRUE(building);
+    menu->ShowGuildBuilding(cell.map_id, *building);
+    driver.Wait(1.5);
+    EXPECT_FALSE(menu->listMonster.at(0)->IsActive()) << "the building's Attack is bound to the monster's hunt";
+    driver.Play("tap \"Type1/Btns/Btn3/UniversalButton\"");
+    EXPECT_FALSE(menu->GetNode()->IsActive()) << "Attack did nothing";
+}
+
 TEST_F(ActionMenu, AResourceStarShowsWhoHoldsItItsYieldAndTheBuffOfItsHolders) {
     driver.Core("GuildBuilding", {"1", "20202", "4", "-4"});
     const UserMapInfo cell = Near(4, -4);

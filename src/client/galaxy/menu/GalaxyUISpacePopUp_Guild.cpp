@@ -99,6 +99,8 @@ void GalaxyUISpacePopUp::BeginGuildPage(int mapID, const MapObjectData& data) {
     SelObjMapData = data;
     SelObjTableData = SysPluginGalaxy::GetObjectData(static_cast<int>(data.id));
     SelPlayerMapData = {};
+    // The monster's panels of the last page would bind the building's Attack to a hunt.
+    for (const Ref<Node>& panel : listMonster) ShowIfPresent(panel, false);
     currTargetName = SelObjTableData ? Format::Text(SelObjTableData->m_NameID, SelObjTableData->m_LV) : std::string();
     if (m_Type1ResSpriteObj && SelObjTableData)
         m_Type1ResSpriteObj->SetSprite(std::string(SelObjTableData->m_IconName));
