@@ -28,6 +28,9 @@ namespace {
 constexpr TextId kItemDropped{211022999};
 constexpr int kNoviceLevelTag = 2;
 constexpr int kActivityDayConstant = 1822;
+// The veil over the special activity window's list, which its answer ends, a refusal or a late one included, and no
+// other part's.
+TimeoutManager::Waits g_ListAsked;
 
 }  // namespace
 
@@ -235,12 +238,12 @@ void ActivityMgr::LoadSV_ActivityScene() {
     const Ref<UI_SV_Activity> page = m_SV_ActivityPage;
     if (!page) return;
     if (page->GetNode()->IsActive()) return FlowMgr::instance->LoadOrRaiseScene(ACTIVITY_MAIN_SCENE_SV, {});
-    TimeoutManager::Instance().StartTimeout(true);
+    g_ListAsked.Start(true);
     if (!SentOrTold(SysPluginActivity::GetActivity(CoreCallback<&ActivityMgr::OnRespGetActivity_SV>))) LetSvSceneGo();
 }
 
 void ActivityMgr::OnSvSceneLoaded(Ref<engine::Scene> scene) {
-    TimeoutManager::Instance().StartTimeout(true);
+    g_ListAsked.Start(true);
     m_SV_ActivityPage = nullptr;
     for (const Ref<Node>& root : scene->Roots()) {
         if (const Ref<UI_SV_Activity> page = root->GetComponent<UI_SV_Activity>()) {
@@ -258,7 +261,7 @@ void ActivityMgr::OnSvSceneLoaded(Ref<engine::Scene> scene) {
 // A list that was never asked for never comes: the window, which shows only with it, goes unshown, and the veil with
 // it.
 void ActivityMgr::LetSvSceneGo() {
-    TimeoutManager::Instance().CancelTimeout();
+    g_ListAsked.End();
     m_SV_ActivityPage = nullptr;
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(ACTIVITY_MAIN_SCENE_SV);
 }
@@ -276,7 +279,7 @@ void ActivityMgr::OnRespGetActivity_SV(int) {
         // the next would close it.
         m_SV_ActivityPage->ShowPage();
     }
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_ListAsked.End();
 }
 
 void ActivityMgr::GetActivityType12ItemCallback(int ItemID, int ItemNums) {
