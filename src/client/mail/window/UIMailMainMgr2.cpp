@@ -174,6 +174,8 @@ void UIMailMainMgr2::OnFrame() {
     offer(m_ShareBtn,
           open && m_CurrType == MailType::BATTLE_REPORT && open->Type == ReportType::PLAYER_BASE_WAR_REPORT_REPORT);
     offer(m_ReplyBtn, static_cast<bool>(open));
+    // Translate turns the open letter's words, and only a letter's.
+    offer(m_TranslateBtn, open && m_CurrType == MailType::PERSONAL_MAIL);
     if (!std::exchange(m_bLoadNextPage, false)) return;
     LoadPage(CurPage + 1, static_cast<int>(m_LoadingType));
 }
