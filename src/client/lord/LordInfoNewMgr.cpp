@@ -25,6 +25,8 @@ REGISTER_COMPONENT(LordInfoNewMgr);
 
 namespace {
 
+// The waits of the profile's requests, one for each request away. Each answer, also one that comes after the profile
+// closed, ends one; the close ends none, as that of a portrait still away.
 TimeoutManager::Waits g_ProfileWaits;
 
 constexpr TextId kUnlocked{200010022};
@@ -42,16 +44,12 @@ void LordInfoNewMgr::OnCreated() {
     SetUp();
 }
 
-void LordInfoNewMgr::OnDestroyed() {
-    EndWaits();
-}
-
 void LordInfoNewMgr::StartWait() {
     g_ProfileWaits.Start(true);
 }
 
-void LordInfoNewMgr::EndWaits(std::source_location by) {
-    g_ProfileWaits.End(by);
+void LordInfoNewMgr::EndWait(std::source_location by) {
+    g_ProfileWaits.EndOne(by);
 }
 
 void LordInfoNewMgr::SetUp() {
@@ -82,7 +80,7 @@ void LordInfoNewMgr::SetPlayerID() {
     StartWait();
     // Unsent, the ask brings no answer to fill the page: it goes, as without the commander's details.
     if (!SentOrTold(SysPluginLord::QueryLordDetail(PlayerID, CoreCallback<&LordInfoNewMgr::OnRespQueryPlayerDetail>))) {
-        EndWaits();
+        EndWait();
         CloseUI(false);
     }
 }
@@ -90,7 +88,7 @@ void LordInfoNewMgr::SetPlayerID() {
 // The answer ends the veil whatever it holds: a refused ask brings none, and nothing else would end it. Without the
 // commander's details the page has nothing to show, and goes with a word why.
 void LordInfoNewMgr::OnRespQueryPlayerDetail() {
-    EndWaits();
+    EndWait();
     if (!Instance) return;
     const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo();
     if (!detail || detail->UserId <= 0) {
@@ -134,11 +132,12 @@ Ref<Node> LordInfoNewMgr::Tutorial_Step123Btn() const {
 
 void LordInfoNewMgr::GetDetail(int64_t id) {
     StartWait();
-    SentOrTold(SysPluginLord::QueryLordStatistics(id, CoreCallback<&LordInfoNewMgr::OnRespQueryLordStatistics>));
+    if (!SentOrTold(SysPluginLord::QueryLordStatistics(id, CoreCallback<&LordInfoNewMgr::OnRespQueryLordStatistics>)))
+        EndWait();
 }
 
 void LordInfoNewMgr::OnRespQueryLordStatistics() {
-    EndWaits();
+    EndWait();
     if (!Instance) return;
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
     if (!figures) return;
@@ -154,7 +153,7 @@ void LordInfoNewMgr::SendGameImgToServer(int id) {
 }
 
 void LordInfoNewMgr::OnRespSetLordCB(int result, int lordID) {
-    EndWaits();
+    EndWait();
     // Only a change that the core made is shown; a refusal leaves the portrait and the HUD as they were.
     if (!Succeeded(result)) {
         if (Instance) SysPlugin::ShowResultCode(result);
@@ -175,7 +174,7 @@ void LordInfoNewMgr::LordUnlock(int id) {
 }
 
 void LordInfoNewMgr::OnRespLordUnlock(int result, int id) {
-    EndWaits();
+    EndWait();
     // A refused unlock spent nothing, and says why rather than leaving the portrait locked without a word.
     if (result != GameResult::BASIC_SUCCESS && result != GameResult::BASIC_CHECK_SUCCESS)
         return Msg::ShowResult(result);

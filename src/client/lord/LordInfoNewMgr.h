@@ -73,12 +73,12 @@ public:
 
 private:
     void OnCreated() override;
-    void OnDestroyed() override;
     void SetPanelAlpha(float alpha);
     /// Raises the network-wait veil for a request of the profile.
     static void StartWait();
-    /// Ends the waits that `StartWait` began, and no other part's, as an upgrade's raised once the veil ran out.
-    static void EndWaits(std::source_location by = std::source_location::current());
+    /// Ends one of the waits that `StartWait` began, as the answer to one of the profile's requests comes, and no other
+    /// part's, as an upgrade's raised once the veil ran out.
+    static void EndWait(std::source_location by = std::source_location::current());
 
     std::array<Ref<Node>, PANEL_MAX> InfoPanel{};
     int CurrentPanel = PANEL_MAIN;

@@ -92,7 +92,7 @@ void LordInfoNewMgr::UploadFile(const std::string& localFileName, const std::str
 }
 
 void LordInfoNewMgr::UploadFailed_() {
-    EndWaits();
+    EndWait();
     Msg::Show(kUploadFailed);
     // The main panel showed the picture while it was on its way; the portrait stays what it was.
     if (MainPanel)

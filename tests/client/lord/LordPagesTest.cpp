@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/guild/GuildManager.h"
@@ -235,6 +236,33 @@ TEST_F(LordPages, ARefusedProfileOrStatisticsAnswerEndsTheVeil) {
         SCOPED_TRACE(what);
         open();
         driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
+        driver.LeaveByBack();
+    }
+}
+
+// A portrait's unlock or the profile's statistics answered while the portrait chosen just before is still away keep
+// the veil for that: each answer ends its own wait of the profile's, where it ended all of them.
+TEST_F(LordPages, AProfilesAnswerEndsOnlyItsOwnWaitOfThoseAway) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    struct Case {
+        const char* what;
+        std::function<void(LordInfoNewMgr&)> ask;
+    };
+    const Case cases[] = {
+        {"an unlock", [](LordInfoNewMgr& profile) { profile.LordUnlock(SysPluginLord::GetLordID() + 1); }},
+        {"the statistics", [](LordInfoNewMgr& profile) { profile.GetDetail(SysPluginPlayer::GetUserID()); }},
+    };
+    for (const auto& [what, ask] : cases) {
+        SCOPED_TRACE(what);
+        driver.Play("tap Avatar\n expect MainPanel");
+        driver.Wait(1);
+        ASSERT_FALSE(veil.isCountdown);
+        driver.Core("DelayNext", {"2"});
+        LordInfoNewMgr::Instance->SendGameImgToServer(SysPluginLord::GetLordID());
+        ask(*LordInfoNewMgr::Instance);
+        driver.Wait(1);
+        EXPECT_TRUE(veil.isCountdown) << "the answer ended the wait of the portrait still away";
+        driver.WaitFor("the portrait's answer to end the veil", [&] { return !veil.isCountdown; }, 3);
         driver.LeaveByBack();
     }
 }
