@@ -112,10 +112,10 @@ void LordInfoMgr::OnLordLevelUp_(int, int) {
 }
 
 void LordInfoMgr::OnRespQueryLoadDetail() {
+    Instance().detailAsked_.End();
     const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo();
     if (!detail) return;
     Instance().queryLordDetailInfo = *detail;
-    TimeoutManager::Instance().CancelTimeout(true);
     if (!simplePage_) return;
     simplePage_->SetUp();
     simplePage_->GetNode()->SetActive(true);
@@ -134,13 +134,13 @@ void LordInfoMgr::InitStatisticsItemsContent() {
 void LordInfoMgr::LoadLordStatistics(int64_t userId) {
     if (!SentOrTold(SysPluginLord::QueryLordStatistics(userId, CoreCallback<&LordInfoMgr::OnRespQueryLordStatistics>)))
         return;
-    TimeoutManager::Instance().StartTimeout(true);
+    statisticsAsked_.Start(true);
 }
 
 // The answer ends the veil whatever it holds: a refused ask brings no figures, and nothing else would end it. The
 // statistics open only with their figures, so a refusal says so rather than leave the tap unanswered.
 void LordInfoMgr::OnRespQueryLordStatistics() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    Instance().statisticsAsked_.End();
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
     if (!figures) return Msg::ShowResult(GameResult::BASIC_FAIL);
     Instance().queryLordStatistics = *figures;

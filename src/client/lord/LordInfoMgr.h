@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/lord/MyLordDetailInfo.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/LordInfoChangeItem.h"
 #include "core_api/records/LordRecords.h"
 #include "platform/base/Delegate.h"
@@ -139,6 +140,10 @@ private:
     std::map<int, LordStatisticsGroup> LoadStatisticsGroupMap;
     std::vector<int> ExpandItemTitleCodeList;
     Action<> OnRecvPlayerNameChanged_;
+    /// The waits for a player's details under the simple page and for the statistics, which their answers end, a
+    /// refusal or a late one included, and no other part's.
+    TimeoutManager::Waits detailAsked_;
+    TimeoutManager::Waits statisticsAsked_;
 
     static inline Ref<UI_LordInfo_SimplePage> simplePage_;
     static inline Ref<UI_LordInfo_FullPage> fullPage_;

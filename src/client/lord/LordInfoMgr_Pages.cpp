@@ -63,7 +63,8 @@ void LordInfoMgr::OpenSimplePage(int64_t userId) {
             LoadLordInfoSimplePage_(root);
             LoadLordInfoInformationWindow_(root);
             if (!simplePage_) return;
-            SentOrTold(SysPluginLord::QueryLordDetail(userId, CoreCallback<&LordInfoMgr::OnRespQueryLoadDetail>));
+            if (!SentOrTold(SysPluginLord::QueryLordDetail(userId, CoreCallback<&LordInfoMgr::OnRespQueryLoadDetail>)))
+                Instance().detailAsked_.End();
         }));
 }
 
@@ -78,9 +79,8 @@ void LordInfoMgr::InitializePageAndWindow() {
 void LordInfoMgr::LoadLordInfoSimplePage_(Ref<Node> root) {
     const Ref<UI_LordInfo_SimplePage> page = PageAt<UI_LordInfo_SimplePage>(root, "SimplePage");
     if (!page) return;
-    TimeoutManager& veil = TimeoutManager::Instance();
-    veil.SetDepth(Format::GetMaxPanelDepth(root) + 1);
-    veil.StartTimeout(kSimplePageWait, false);
+    TimeoutManager::Instance().SetDepth(Format::GetMaxPanelDepth(root) + 1);
+    Instance().detailAsked_.Start(kSimplePageWait, false);
     InitializePageAndWindow();
     simplePage_ = page;
     page->InitObj();

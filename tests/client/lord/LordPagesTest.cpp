@@ -240,6 +240,40 @@ TEST_F(LordPages, ARefusedProfileOrStatisticsAnswerEndsTheVeil) {
     }
 }
 
+// The answers of the profile's, the simple page's and the statistics' asks end only their own waits: a wait that
+// another part began meanwhile, as an upgrade's, keeps the veil until its own answer comes. They ended every wait, so
+// that the game took taps while that change was still away.
+TEST_F(LordPages, AnAnswerOfTheLordPagesEndsNoWaitOfAnotherPart) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const int64_t mate = GuildMate();
+    ASSERT_NE(mate, 0);
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"the statistics", [] { LordInfoMgr::Instance().LoadLordStatistics(SysPluginPlayer::GetUserID()); }},
+        {"a player's details under the simple page", [&] { LordInfoMgr::OpenSimplePage(mate); }},
+        {"another player's profile",
+         [&] {
+             LordInfoNewMgr::PlayerID = mate;
+             FlowMgr::instance->LoadScene(Scene::LordInfo);
+         }},
+    };
+    for (const auto& [what, ask] : cases) {
+        SCOPED_TRACE(what);
+        TimeoutManager::Waits other;
+        other.Start(30, false);
+        ask();
+        driver.Wait(1.5);
+        EXPECT_TRUE(veil.isCountdown) << "the answer ended another part's wait";
+        other.End();
+        EXPECT_FALSE(veil.isCountdown) << "the answer left its own wait standing";
+        FlowMgr::instance->CloseAllUI(true);
+        driver.Wait(0.5);
+    }
+}
+
 // A portrait's unlock or the profile's statistics answered while the portrait chosen just before is still away keep
 // the veil for that: each answer ends its own wait of the profile's, where it ended all of them.
 TEST_F(LordPages, AProfilesAnswerEndsOnlyItsOwnWaitOfThoseAway) {
