@@ -75,7 +75,8 @@ void LordInfoNewMgr::UploadTextureFile() {
     StartWait();
     const std::string url = Lord_Head::gUsingURL ? PublisherSettings::Get().avatarUploadUrl
                                                  : SysPlugin::Sys_GameConfig_GetAvatarUploadUrl();
-    if (url.empty()) return;
+    // With nowhere to post it, the picture is not sent, and the player hears so.
+    if (url.empty()) return UploadFailed_();
     if (!CameraImgFile.empty()) m_LordImgFile = std::exchange(CameraImgFile, "");
     UploadFile(m_LordImgFile, url);
 }

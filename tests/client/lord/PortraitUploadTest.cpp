@@ -3,6 +3,7 @@
 #include "client/core_bridge/facades/player/SysPluginLord.h"
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/publisher_sdk/PublisherSettings.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "harness/LoopbackServer.h"
 #include "platform/base/Files.h"
@@ -87,6 +88,20 @@ TEST_F(PortraitUpload, AFailedPostOrABadFileLeavesThePortrait) {
         EXPECT_EQ(posts, c.posts);
         EXPECT_EQ(SysPluginLord::GetLordID(), before);
     }
+}
+
+// Without an address to post to, the picture is not sent and the player hears so at once: the veil over the upload
+// stood until it ran out, and then nothing was said.
+TEST_F(PortraitUpload, APictureWithNowhereToGoIsToldAndFreesTheProfile) {
+    const int before = SysPluginLord::GetLordID();
+    PublisherSettings settings = PublisherSettings::Get();
+    settings.avatarUploadUrl.clear();
+    PublisherSettings::Set(settings);
+    LordInfoNewMgr::Instance->SendGalleryToServer(WritePicture("nowhere.png"));
+    driver.Play("expect \"Upload failed\"");
+    driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
+    EXPECT_EQ(posts, 0);
+    EXPECT_EQ(SysPluginLord::GetLordID(), before);
 }
 
 TEST_F(PortraitUpload, ARefusedPictureIsToldInThePlayersLanguage) {
