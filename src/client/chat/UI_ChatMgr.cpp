@@ -47,6 +47,10 @@ REGISTER_COMPONENT(UI_ChatMgr);
 
 namespace {
 
+// The wait for a shared report asked from a chat line, which its answer ends, also one that comes after the chat
+// closed, and no other part's.
+TimeoutManager::Waits g_ReportAsked;
+
 constexpr TextId kTitle = 200050001;
 constexpr TextId kInputHint = 200050003;
 constexpr TextId kPopTitle = 200050004;
@@ -494,7 +498,7 @@ void UI_ChatMgr::OnComplaintAnswered(bool sent, Maybe<WebRequestReturn> answer) 
 }
 
 void UI_ChatMgr::OnSharedReport(int, std::span<const int> ids) {
-    TimeoutManager::Instance().CancelTimeout();
+    g_ReportAsked.End();
     // The report views that show a report are still to come: until then the player hears which report it was, by the
     // number that heads it in the mail.
     // The sharer may have deleted it since.
@@ -508,10 +512,8 @@ void UI_ChatMgr::GetReportFromChat(const ChatData& chatData) {
     // A shared report is fetched from the core by its mail id, never from anything that the line itself names.
     if (chatData.battleMailD <= 0) return;
     const uint32_t ids[] = {static_cast<uint32_t>(chatData.battleMailD)};
-    TimeoutManager::Instance().StartTimeout(true);
-    if (!SysPluginMail::GetOtherBattleReport(1, ids, CoreCallback<&UI_ChatMgr::OnSharedReport>)) {
-        TimeoutManager::Instance().CancelTimeout();
-    }
+    g_ReportAsked.Start(true);
+    if (!SysPluginMail::GetOtherBattleReport(1, ids, CoreCallback<&UI_ChatMgr::OnSharedReport>)) g_ReportAsked.End();
 }
 
 // Translation

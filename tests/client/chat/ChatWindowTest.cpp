@@ -8,6 +8,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/mail/window/UIMailMainMgr2.h"
 #include "client/publisher_sdk/PublisherSettings.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/tabs/UI_ChatTip.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -169,6 +170,27 @@ TEST_F(ChatWindow, ATranslationThatFailsFreesTheWindowAfterItsTimeOut) {
     driver.Wait(UI_ChatMgr::kTranslateTimeout + 1);
     EXPECT_EQ(chat->CurTranslateObjChatID(), -1);
     EXPECT_EQ(cell->DescriptionLabel()->Text(), original);
+}
+
+// A shared report asked from a chat line and answered after its veil ran out ends no wait that another part began
+// since, as an upgrade's: the late answer took one wait away, whoever's it was.
+TEST_F(ChatWindow, ASharedReportAnsweredLateEndsNoWaitOfAnotherPart) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const std::vector<Ref<UI_ChatContent>> cells = chat->ActiveCells();
+    ASSERT_FALSE(cells.empty());
+    SyspluginChat::ChatData line = cells.front()->Data();
+    line.battleMailD = 1;
+    driver.Core("DelayNext", {"6"});
+    chat->GetReportFromChat(line);
+    EXPECT_TRUE(veil.isCountdown);
+    driver.WaitFor("the veil to run out", [&] { return !veil.isCountdown; }, 4);
+    driver.Play("tap-if \"Timeout > OK\"");
+    TimeoutManager::Waits other;
+    other.Start(30, false);
+    driver.Wait(3);
+    EXPECT_TRUE(veil.isCountdown) << "the report's late answer ended another part's wait";
+    other.End();
+    EXPECT_FALSE(veil.isCountdown);
 }
 
 TEST_F(ChatWindow, AnOwnLineOfTwoRowsHasARowTallEnoughForItsBubble) {
