@@ -57,6 +57,9 @@ constexpr size_t kNameBytes = 31;
 /// a box that stopped at the limit dropped the letters beyond it in silence.
 constexpr int kMostTyped = static_cast<int>(kNameBytes);
 constexpr int kGemStore = 4;
+// The wait for the core's check of a typed name, which its answer ends, also one that comes after the window closed,
+// and no other part's.
+TimeoutManager::Waits g_NameChecked;
 
 int Price() {
     return static_cast<int>(SysPluginData::GetModulusValue(kPriceConstant));
@@ -232,7 +235,7 @@ void UI_LordInfo_SettingNameWindow::SetConfirm() {
             } else {
                 if (SentOrTold(
                         SysPluginLord::CheckName(entry, CoreCallback<&UI_LordInfo_SettingNameWindow::OnCheckNameCB>)))
-                    TimeoutManager::Instance().StartTimeout(true);
+                    g_NameChecked.Start(true);
             }
         }
     }
@@ -248,7 +251,7 @@ void UI_LordInfo_SettingNameWindow::SetConfirm() {
 
 void UI_LordInfo_SettingNameWindow::OnCheckNameCB(int result) {
     m_result = result;
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_NameChecked.End();
     m_check = true;
 }
 

@@ -1,6 +1,7 @@
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/lord/LordUseOrBuyItemMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
@@ -51,6 +52,28 @@ TEST_F(RenameCards, AConfirmPressedWhileGreyRenamesNothingAsTheCheckLightsIt) {
     EXPECT_EQ(Held(61), 1);
     driver.Play(R"(tap "EnterBtn > UniversalButton")");
     driver.WaitFor("the rename", [] { return SysPluginPlayer::GetUserName() == "VegaPilot"; });
+}
+
+// The check of a typed name answered after its veil ran out ends no wait that another part began since, as an
+// upgrade's. The check's answer ended every wait.
+TEST_F(RenameCards, ANameCheckedLateEndsNoWaitOfAnotherPart) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    driver.Play(R"(tap "Avatar"
+                   expect MainPanel
+                   tap "Name > BtnEdit"
+                   expect SettingNameWindow
+                   tap "NameInput > Input")");
+    driver.Core("DelayNext", {"6"});
+    driver.Play(R"(type "VegaPilot")");
+    driver.WaitFor("the check's wait", [&] { return veil.isCountdown; });
+    driver.WaitFor("the veil to run out", [&] { return !veil.isCountdown; }, 4);
+    driver.Play(R"(tap-if "Timeout > OK")");
+    TimeoutManager::Waits other;
+    other.Start(30, false);
+    const Ref<UniversalButton> confirm = driver.Expect("EnterBtn > UniversalButton")->GetComponent<UniversalButton>();
+    driver.WaitFor("the name's check", [&] { return confirm->GetStatus() == ButtonEnum::GREEN; }, 4);
+    EXPECT_TRUE(veil.isCountdown) << "the check's late answer ended another part's wait";
+    other.End();
 }
 
 TEST_F(RenameCards, AHeldCardIsOfferedForUseAndOpensTheNameWindow) {
