@@ -3,6 +3,7 @@
 
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/player/SysPluginLord.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/portraits/HeadTextureMgr.h"
 #include "client/ui/widgets/portraits/IconLordCreater.h"
 #include "client/ui/widgets/portraits/PlayerInfo.h"
@@ -71,6 +72,23 @@ TEST_F(Portraits, APictureFillsAllThatWaitThenIsSharedThenExpires) {
 
     driver.Play("wait 10m\n wait 30\n wait 30\n wait 1");
     EXPECT_FALSE(pool.GetHeadDataPool().contains(7));
+}
+
+// A picture that comes while another part waits, as an upgrade, ends only the wait of its own download: the veil
+// stays until that part's answer. The download's end ended every wait.
+TEST_F(Portraits, APictureThatComesEndsNoWaitOfAnotherPart) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const Ref<Lord_Head> head = Add(0, 1);
+    pool.GetHeadTextureFromPool(7, head->GetNode());
+    TimeoutManager::Waits other;
+    other.Start(30, false);
+    mayAnswer = true;
+    mayAnswer.notify_all();
+    driver.WaitFor("the picture", [&] { return pool.GetHeadDataPool().contains(7); });
+    driver.Wait(0.5);
+    EXPECT_TRUE(veil.isCountdown) << "the picture's download ended another part's wait";
+    other.End();
+    EXPECT_FALSE(veil.isCountdown) << "the download's own wait still stands";
 }
 
 TEST_F(Portraits, APictureThatIsBadOrMissingLeavesThePortrait) {

@@ -11,17 +11,19 @@
 
 namespace {
 
-/// Keeps the network-wait veil up for as long as it lives, also in a task that is abandoned.
+/// Keeps the network-wait veil up for as long as it lives, also in a task that is abandoned, and ends no wait of
+/// another part's, as that of another portrait's download.
 class Veil {
 public:
-    Veil() { m_Manager->StartTimeout(true); }
+    Veil() { m_Waits.Start(true); }
     Veil(const Veil&) = delete;
     ~Veil() {
-        if (m_Manager) m_Manager->CancelTimeout(true);
+        if (m_Manager) m_Waits.End();
     }
 
 private:
     Ref<TimeoutManager> m_Manager = &TimeoutManager::Instance();
+    TimeoutManager::Waits m_Waits;
 };
 
 }  // namespace
