@@ -8,6 +8,7 @@
 #include "client/lord/UI_LordInfo_MainPanel.h"
 #include "client/lord/device/UI_LordInfo_Camera.h"
 #include "client/lord/device/UI_LordInfo_Gallery.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/portraits/Lord_Head.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Files.h"
@@ -101,6 +102,27 @@ TEST_F(DevicePictures, TheFolderSaysThatPicturesTooLargeToUseAreLeftOut) {
     const Ref<Node> grid = Find("GameChoose/CameraFunction/PlayerImage/CameraImgList/Inner/Scroll View/Grid");
     EXPECT_EQ(grid->ChildCount(), 2);
     EXPECT_FALSE(grid->Find("huge.png"));
+}
+
+// The pictures folder read to its end and the camera's panel opened leave the veil of another part's wait, as an
+// upgrade's, standing, and none of their own once that ends. Both ended every wait.
+TEST_F(DevicePictures, TheFolderAndTheCameraEndNoWaitOfAnotherPart) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const std::pair<const char*, void (UI_LordInfo_HeadImg::*)()> panels[] = {
+        {"the folder", &UI_LordInfo_HeadImg::OnClickGallery}, {"the camera", &UI_LordInfo_HeadImg::OnClickCamera}};
+    for (const auto& [what, open] : panels) {
+        SCOPED_TRACE(what);
+        page->OnClickUseDeviceImg();
+        TimeoutManager::Waits other;
+        other.Start(30, false);
+        ((*page).*open)();
+        driver.Frames(8);
+        EXPECT_TRUE(veil.isCountdown) << "the panel ended another part's wait";
+        other.End();
+        EXPECT_FALSE(veil.isCountdown) << "the panel's own wait still stands";
+        driver.Back();
+        driver.Frames(3);
+    }
 }
 
 TEST_F(DevicePictures, WithoutACameraThePanelSaysSoAndLeavingItPostsNothing) {

@@ -1,6 +1,5 @@
 #include "client/lord/device/UI_LordInfo_Camera.h"
 
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/base/Log.h"
@@ -11,7 +10,6 @@
 REGISTER_COMPONENT(UI_LordInfo_Camera);
 
 void UI_LordInfo_Camera::SetUp(Action<> exit) {
-    TimeoutManager::Instance().StartTimeout(true);
     if (!Inner) {
         Inner = GetNode()->Find("Inner");
         ObjCapture = GetNode()->Find("Inner/Capture");
@@ -37,7 +35,6 @@ void UI_LordInfo_Camera::StartCamera() {
     ShowIfPresent(GetNode()->Find("Inner/NoCamera"), !camera);
     ShowIfPresent(Inner, true);
     if (!camera) engine::Log::Info("InitCamera null == mCamera");
-    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 void UI_LordInfo_Camera::Exit() {

@@ -35,7 +35,6 @@ void ClickWithSound(const Ref<Node>& node, Action<> action) {
 }  // namespace
 
 void UI_LordInfo_Gallery::SetUp(Action<> switchAction, Action<int> setImgAction, Action<> backAction) {
-    TimeoutManager::Instance().StartTimeout(true);
     // The folder hides the title bar of the portrait choice, which held the choice's place on the window stack.
     Stack();
     SelectedIdx = 0;
@@ -62,10 +61,7 @@ void UI_LordInfo_Gallery::SetUp(Action<> switchAction, Action<int> setImgAction,
         }
         UI_LordInfo_Camera::NewCaptrue = true;
     }
-    if (!UI_LordInfo_Camera::NewCaptrue) {
-        TimeoutManager::Instance().CancelTimeout(true);
-        return;
-    }
+    if (!UI_LordInfo_Camera::NewCaptrue) return;
     UI_LordInfo_Camera::NewCaptrue = false;
     ReadList();
 }
@@ -94,7 +90,7 @@ void UI_LordInfo_Gallery::ReadList() {
     m_Pictures.assign(stringList.size(), {});
     m_TooLarge = 0;
     ShowIfPresent(GetNode()->Find("Inner/Empty"), stringList.empty());
-    if (!stringList.empty()) TimeoutManager::Instance().StartTimeout(true);
+    if (!stringList.empty()) m_Reading.Start(true);
 }
 
 std::string UI_LordInfo_Gallery::GetFileName(int idx) const {
@@ -105,12 +101,17 @@ void UI_LordInfo_Gallery::OnFrame() {
     const int count = engine::Count(stringList);
     if (LoadingIndex < count) {
         LoadEntry(LoadingIndex++);
-        if (!TimeoutManager::Instance().IsTimeoutActing()) TimeoutManager::Instance().StartTimeout(true);
+        if (!TimeoutManager::Instance().IsTimeoutActing()) m_Reading.Start(true);
     } else if (LoadingIndex == count) {
-        TimeoutManager::Instance().CancelTimeout(true);
+        m_Reading.End();
         ++LoadingIndex;
         if (m_TooLarge > 0) Msg::Show(Format::Text(kPicturesTooLarge, m_TooLarge));
     }
+}
+
+// Closed while it reads the folder, it leaves no veil over the portrait choice; open again, it reads on under one.
+void UI_LordInfo_Gallery::OnDisabled() {
+    m_Reading.End();
 }
 
 void UI_LordInfo_Gallery::LoadEntry(int index) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/portraits/HeadImages.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Math.h"
@@ -29,6 +30,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisabled() override;
     void Stack();
     void OnBack();
     void ReadList();
@@ -43,4 +45,7 @@ private:
     std::vector<HeadImages::Picture> m_Pictures;
     /// The pictures of this reading of the folder left out as too large to use, told once all are loaded.
     int m_TooLarge = 0;
+    /// The veil over the folder's reading, which takes no touch until its pictures are laid out, and ends no wait of
+    /// another part's.
+    TimeoutManager::Waits m_Reading;
 };
