@@ -57,7 +57,7 @@ int DropSuccessOf(int objectId) {
 }  // namespace
 
 void TestMail::Init() {
-    TimeoutManager::Instance().StartTimeout(kVeilSeconds, true);
+    m_Veil.Start(kVeilSeconds, true);
     m_addSysMailCheatList.clear();
     m_currentIndex = 0;
     m_ListBuilt = false;
@@ -91,7 +91,7 @@ void TestMail::Excute() {
         m_WaitedSeconds += Period();
         if (m_WaitedSeconds < kVeilSeconds) return;
         engine::Log::Warning("[TestMail] The shop did not answer; no mail was sent");
-        TimeoutManager::Instance().CancelTimeout(true);
+        m_Veil.End();
         TestManager::Instance().RemoveCase(CaseNo());
         return;
     }
@@ -99,7 +99,7 @@ void TestMail::Excute() {
     for (; m_currentIndex < end; ++m_currentIndex)
         SyspluginChat::Chat_Send(0, m_addSysMailCheatList.at(static_cast<std::size_t>(m_currentIndex)));
     if (!Finish()) return;
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_Veil.End();
     if (Mode() == TestManager::LOOP) {
         Init();
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/startup/flow/TimeoutManager.h"
+
 #include <string>
 #include <vector>
 
@@ -41,4 +43,6 @@ private:
     bool m_ListBuilt = false;
     float m_WaitedSeconds = 0;
     ETestMailType m_testMailType = SYSTEM;
+    /// The veil while the case waits for the shop and sends its mail, which ends no wait of another part's.
+    TimeoutManager::Waits m_Veil;
 };
