@@ -43,6 +43,9 @@ int Held(int resType) {
                : 0;
 }
 
+// The wait for the goods asked for, which outlives the mall for its late answer and ends with no other part's.
+TimeoutManager::Waits g_GoodsAsked;
+
 }  // namespace
 
 void UI_ShopMgr::OnCreated() {
@@ -134,14 +137,13 @@ void UI_ShopMgr::InitListObject(int type) {
 
 void UI_ShopMgr::ReflashShop() {
     m_bReflashTag = false;
-    TimeoutManager::Instance().StartTimeout(true);
-    if (!SentOrTold(SysPluginMall::GetMall(CoreCallback<&UI_ShopMgr::OnCallBackGetMall>)))
-        TimeoutManager::Instance().CancelTimeout();
+    g_GoodsAsked.Start(true);
+    if (!SentOrTold(SysPluginMall::GetMall(CoreCallback<&UI_ShopMgr::OnCallBackGetMall>))) g_GoodsAsked.End();
 }
 
 void UI_ShopMgr::OnCallBackGetMall(int) {
     if (MainUIMgr::instance) MainUIMgr::instance->RefreshMonthCardIcon();
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_GoodsAsked.End();
     const Ref<UI_ShopMgr> mall = instance;
     if (!mall) return;
     for (int goodsType = 1; goodsType <= kTypes; ++goodsType) {
@@ -231,7 +233,8 @@ void UI_ShopMgr::OnLateFrame() {
 }
 
 void UI_ShopMgr::OnDisabled() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    // Nothing is shown of goods that come once the mall has gone.
+    g_GoodsAsked.End();
 }
 
 void UI_ShopMgr::OnRespNotifyCallBackGetItem(int, std::span<const int>) {
