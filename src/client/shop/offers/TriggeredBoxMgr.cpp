@@ -11,7 +11,6 @@
 #include "client/publisher_sdk/VYXGameSDK.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameResult.h"
 
@@ -107,16 +106,17 @@ void TriggeredBoxMgr::RemoveCurrPopTriggeredBoxID() {
 void TriggeredBoxMgr::OnItemOrderAfterCloseTriggeredBoxPage(int result, int id) {
     if (result != kResultSuccess) {
         VYXGameSDK::ShowCannotBuyPurchase();
-        return TimeoutManager::Instance().CancelTimeout(true);
+        return ShopInfoMgr::PurchaseWait().End();
     }
     shop_parts::PayInStore(id, Action<const std::string&>::Ownerless(&TriggeredBoxMgr::OnFinishGooglePayment));
 }
 
 void TriggeredBoxMgr::OnFinishGooglePayment(const std::string& result) {
-    if (result == "false") TimeoutManager::Instance().CancelTimeout(true);
+    shop_parts::PaymentCancelled(result);
 }
 
 void TriggeredBoxMgr::OnItemBuyAfterCloseTriggeredBoxPage(int, int goodsID, int) {
+    ShopInfoMgr::PurchaseWait().End();
     TriggeredBoxMgr& self = Instance();
     if (self.m_SelectTriggeredID < 1) return;
     if (const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(goodsID)) {
@@ -124,5 +124,4 @@ void TriggeredBoxMgr::OnItemBuyAfterCloseTriggeredBoxPage(int, int goodsID, int)
         self.RemoveTriggeredBoxInfoByTriggerID(self.m_SelectTriggeredID);
         if (MainUIMgr::instance) MainUIMgr::instance->RefreshTriggeredBoxUnitList();
     }
-    TimeoutManager::Instance().CancelTimeout(true);
 }
