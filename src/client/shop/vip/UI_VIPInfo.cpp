@@ -25,7 +25,6 @@
 #include "client/shop/vip/VipInfoWindow.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/hints/HintItemObject.h"
@@ -339,11 +338,11 @@ void UI_VIPInfo::RewardArrayCallback(int ID, std::span<const int> array) {
 void UI_VIPInfo::GetVipLimitReward(int) {
     const Maybe<MallCashPackData> pack = SysPluginMall::GetMallCashPackData(m_currVipData.m_CashPack);
     if (!pack) return;
-    TimeoutManager::Instance().StartTimeout(true);
+    ShopInfoMgr::PurchaseWait().Start(true);
     // The answer is the window's own, so that its closing drops it and leaves another page's order its answer.
     if (!ShopInfoMgr::BuySDK(pack->m_ID, {this, [](int result, int id) { OnCallBackOrderItem(result, id); }},
                              Action<int, int, int>::Ownerless(&UI_VIPInfo::OnCallBackMallBuy))) {
-        TimeoutManager::Instance().CancelTimeout(true);
+        ShopInfoMgr::PurchaseWait().End();
         // Another pack's purchase waits for its answer: the tap is told why it buys nothing.
         if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
         return;
@@ -370,7 +369,7 @@ void UI_VIPInfo::OnCallBackOrderItem(int result, int id) {
         if (const Ref<UI_VIP_Page> bought = window->PageOf(window->m_BuyVipLv))
             bought->LimitReward()->SetButtonState(0);
     }
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
 }
 
 void UI_VIPInfo::OnGooglePaymentFinish(const std::string& result) {
@@ -380,10 +379,11 @@ void UI_VIPInfo::OnGooglePaymentFinish(const std::string& result) {
         if (const Ref<UI_VIP_Page> bought = window->PageOf(window->m_BuyVipLv))
             bought->LimitReward()->SetButtonState(0);
     }
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
 }
 
 void UI_VIPInfo::OnCallBackMallBuy(int result, int goodsID, int) {
+    ShopInfoMgr::PurchaseWait().End();
     // A refusal is told in the words of its result, not by its number.
     if (result != GameResult::BASIC_SUCCESS) return Msg::ShowResult(result);
     if (instance) instance->SuccessPurchase(goodsID);
