@@ -8,10 +8,10 @@
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
+#include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/ShopParts.h"
 #include "client/shop/older_mall/GiftPackageWindow.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/dialogs/PopInfoWindw.h"
@@ -334,11 +334,11 @@ void UI_ShopItem::OnCallBackOrderItem(int result, int id) {
 }
 
 void UI_ShopItem::OnGooglePaymentFinish(const std::string& result) {
-    if (result == "false") TimeoutManager::Instance().CancelTimeout(true);
+    shop_parts::PaymentCancelled(result);
 }
 
 void UI_ShopItem::OnCallBackDelivery(int result, int, int) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    ShopInfoMgr::PurchaseWait().End();
     if (result != kResultSuccess) return Msg::ShowResult(result);
     Bought();
 }
