@@ -138,9 +138,9 @@ private:
     void FindResourceStrip();
     void RefreshRes();
     /// Raises the veil over the window for a use or a purchase sent.
-    void StartTimeout();
-    /// Ends the waits that `StartTimeout` began, and no other part's, as an upgrade's raised once the veil ran out.
-    static void CancelTimeout();
+    void StartUseWait();
+    /// Ends the waits that `StartUseWait` began, and no other part's, as an upgrade's raised once the veil ran out.
+    static void EndUseWait();
     void ListenToQueueCompletion(bool listen);
     void HookRows(void (PopSpeedup::*handler)(int, int));
     Task WaitForItemFinish(void (PopSpeedup::*handler)(int, int));

@@ -110,13 +110,13 @@ void PopSpeedup::OnHeroExpChange(int count, int itemID) {
 
 // Using items
 
-void PopSpeedup::StartTimeout() {
+void PopSpeedup::StartUseWait() {
     TimeoutManager& veil = TimeoutManager::Instance();
     veil.SetDepth(Format::GetMaxPanelDepth(GetNode()) + 1);
     g_UseWaits.Start(true);
 }
 
-void PopSpeedup::CancelTimeout() {
+void PopSpeedup::EndUseWait() {
     g_UseWaits.End();
 }
 
@@ -130,34 +130,34 @@ void PopSpeedup::UseItem(int itemID, int useAmount) {
 bool PopSpeedup::SendUse(int itemID, int useAmount) {
     bool sent = false;
     if (IsStoreSpeedUp(currStoreType)) {
-        StartTimeout();
+        StartUseWait();
         sent = objDeveloping && SysPlugin::SpeedUp(objDeveloping->currSequenceType, objDeveloping->currSequenceID,
                                                    itemID, useAmount, CoreCallback<&PopSpeedup::SpeedUpCallback>);
     } else if ((currStoreType >= StoreType::HE3_ADD && currStoreType <= StoreType::DARK_MATTER_ADD) ||
                currStoreType == StoreType::ACTION_POINT_ADD || currStoreType == StoreType::HOME_DURATION_RECOVER) {
-        StartTimeout();
+        StartUseWait();
         sent = SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0);
     } else if (currStoreType == StoreType::CAPTAIN_EXP_ADD) {
-        StartTimeout();
+        StartUseWait();
         // The core takes a captain experience item as a 16-bit id.
         const int shortID = static_cast<uint16_t>(itemID);
         sent = objHeroExp && SysPluginCaptain::CaptainAddExp(objHeroExp->m_CaptainInstID, shortID, useAmount,
                                                              CoreCallback<&PopSpeedup::UseCaptainExpCallback>);
     } else if (currStoreType == StoreType::VIP_POINT_ADD) {
-        StartTimeout();
+        StartUseWait();
         sent = SysPluginVip::VIPAddExp(static_cast<uint16_t>(itemID), useAmount,
                                        CoreCallback<&PopSpeedup::UseVIPCallback>);
     } else if (currStoreType >= StoreType::STORE_TYPE_31) {
         // A boost bought to be used was agreed to replace the running one before it was paid for.
         const Action<> use{this, [this, itemID, useAmount] { SendItemUse(itemID, useAmount); }};
         if (!m_UsingBought && AskBeforeReplacing(itemID, use)) return false;
-        StartTimeout();
+        StartUseWait();
         sent = SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0);
     } else {
         return false;
     }
     if (!sent) {
-        CancelTimeout();
+        EndUseWait();
     } else {
         LockedForResp = true;
     }
@@ -198,11 +198,11 @@ void PopSpeedup::ConfirmBuffReplace(int itemID, const BuffInfo& active, const Bu
 
 void PopSpeedup::SendItemUse(int itemID, int useAmount) {
     if (LockedForResp) return;
-    StartTimeout();
+    StartUseWait();
     if (SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0)) {
         LockedForResp = true;
     } else {
-        CancelTimeout();
+        EndUseWait();
     }
 }
 
@@ -222,7 +222,7 @@ void PopSpeedup::AfterUseAnswer() {
 
 void PopSpeedup::SpeedUpCallback(int result, int item_id) {
     if (_instance) _instance->LockedForResp = false;
-    CancelTimeout();
+    EndUseWait();
     // A refused use reaches the player through the core's error notice, and one that the lost connection took with it
     // through the words for that; only a done one is told as used.
     Msg::ShowIfLost(result);
@@ -234,14 +234,14 @@ void PopSpeedup::SpeedUpCallback(int result, int item_id) {
 
 void PopSpeedup::UseItemCallback(int result, int, int, std::span<const int>) {
     if (_instance) _instance->LockedForResp = false;
-    CancelTimeout();
+    EndUseWait();
     StoreAndInventory::UseShieldCheck(result);
     if (_instance) _instance->AfterUseAnswer();
 }
 
 void PopSpeedup::UseVIPCallback(int addValue, int, int itemID) {
     if (_instance) _instance->LockedForResp = false;
-    CancelTimeout();
+    EndUseWait();
     if (_instance) _instance->AfterUseAnswer();
     // The answer carries no result: points were added only when some came.
     if (addValue > 0) ToastItemUsed(itemID);
@@ -249,7 +249,7 @@ void PopSpeedup::UseVIPCallback(int addValue, int, int itemID) {
 
 void PopSpeedup::UseCaptainExpCallback(int result, int captainID, int itemID) {
     if (_instance) _instance->LockedForResp = false;
-    CancelTimeout();
+    EndUseWait();
     const int storeType = _instance ? _instance->currStoreType : 0;
     if (storeType == StoreType::CAPTAIN_EXP_ADD) {
         if (result == 0 || result == GameResult::BASIC_SUCCESS) {
@@ -280,23 +280,23 @@ void PopSpeedup::BuyAndUse(int storeItemID, int billType) {
     if (!offer) return;
     currTradeID = storeItemID;
     m_TradeReplaces = std::exchange(m_ReplaceAgreed, false);
-    StartTimeout();
+    StartUseWait();
     if (!SentOrTold(SysPluginShop::Store_Trade(offer->m_SellGroup, storeItemID, 1, billType,
                                                CoreCallback<&PopSpeedup::BuyAndUseItemCallback>))) {
         currTradeID = -1;
-        CancelTimeout();
+        EndUseWait();
     }
 }
 
 void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
     if (!_instance) {
-        CancelTimeout();
+        EndUseWait();
         return;
     }
     PopSpeedup& window = *_instance;
     const int traded = std::exchange(window.currTradeID, -1);
     window.UpdateUserData(window.objDeveloping ? window.objDeveloping->currSequenceID : 0);
-    CancelTimeout();
+    EndUseWait();
     if (IsSuccess(result)) {
         if (const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(traded)) {
             if (SysPluginData::GetItemData(offer->m_SellItemID)) {

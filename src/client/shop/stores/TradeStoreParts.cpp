@@ -7,7 +7,6 @@
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/home/MyHome.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/hints/HintLabelItem.h"

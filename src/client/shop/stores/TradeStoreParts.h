@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "client/shop/stores/HeldStep.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/records/ItemRecords.h"
 #include "core_api/records/TradeRecords.h"
 #include "platform/scene/Component.h"
@@ -46,9 +45,10 @@ protected:
     void FillCell(const Ref<Node>& cell, int tradeID);
     virtual void FillUnit(const Ref<Node>& cell, int tradeID) = 0;
     void FinishList();
-    /// The network-wait veil over the building, and its end once the list is complete.
-    virtual void StartBuildWait() { TimeoutManager::Instance().StartTimeout(true); }
-    virtual void EndBuildWait() { TimeoutManager::Instance().CancelTimeout(true); }
+    /// The network-wait veil over the building, and its end once the list is complete: each list's own wait, so
+    /// that the end takes no other part's.
+    virtual void StartBuildWait() = 0;
+    virtual void EndBuildWait() = 0;
     /// Moves the marker to `cell`, and makes its goods the chosen ones.
     void MarkSelected(const Ref<Node>& cell, int tradeID);
     void ShowBadge(const Ref<Node>& cell, int discount, bool soldOut);
