@@ -1,14 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <functional>
-#include <string_view>
-
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
-#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/PurchaseWaits.h"
 #include "client/shop/offers/TriggeredBoxMgr.h"
 #include "client/shop/offers/UITriggeredBoxList.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Files.h"
 #include "support/CoreTest.h"
@@ -43,23 +39,12 @@ protected:
 // The answers to the purchase of an offer whose page has closed, a refused order, a cancelled payment or the delivery,
 // end the purchase's wait and leave another part's standing, as an upgrade's.
 TEST_F(Offers, APurchaseWhosePageClosedEndsNoWaitButItsOwn) {
-    TimeoutManager& veil = TimeoutManager::Instance();
-    const std::pair<std::string_view, std::function<void()>> answers[] = {
+    const PurchaseAnswer answers[] = {
         {"refused order", [] { TriggeredBoxMgr::OnItemOrderAfterCloseTriggeredBoxPage(GameResult::BASIC_FAIL, 1); }},
         {"cancelled payment", [] { TriggeredBoxMgr::OnFinishGooglePayment("false"); }},
         {"delivery", [] { TriggeredBoxMgr::OnItemBuyAfterCloseTriggeredBoxPage(GameResult::BASIC_SUCCESS, 1, 0); }},
     };
-    for (const auto& [answer, give] : answers) {
-        SCOPED_TRACE(answer);
-        TimeoutManager::Waits upgrade;
-        upgrade.Start(30, true);
-        ShopInfoMgr::PurchaseWait().Start(true);
-        give();
-        EXPECT_TRUE(veil.isCountdown) << "the purchase's answer ended another part's wait";
-        upgrade.End();
-        EXPECT_FALSE(veil.isCountdown) << "the purchase's own wait still stands";
-        Step(1);
-    }
+    ExpectEachAnswerEndsOnlyThePurchasesWait(answers, [] { Step(1); });
 }
 
 TEST_F(Offers, TheCoresNewsQueuesTheBoxAndARefreshRecordsItWithWhatThePackHolds) {

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/PurchaseWaits.h"
 #include "client/shop/older_mall/GiftPackageWindow.h"
 #include "client/shop/older_mall/UI_ShopItem.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/records/MallRecords.h"
@@ -40,23 +39,12 @@ class OlderMall : public WindowTest {};
 // A pack's cancelled payment or refused delivery ends the purchase's wait and leaves another part's standing, as an
 // upgrade's.
 TEST_F(OlderMall, APacksAnswersEndNoWaitButItsOwn) {
-    TimeoutManager& veil = TimeoutManager::Instance();
     const Ref<UI_ShopItem> card = Node::Create("Card")->AddComponent<UI_ShopItem>();
-    for (const bool cancelled : {true, false}) {
-        SCOPED_TRACE(cancelled ? "cancelled payment" : "refused delivery");
-        TimeoutManager::Waits upgrade;
-        upgrade.Start(30, true);
-        ShopInfoMgr::PurchaseWait().Start(true);
-        if (cancelled) {
-            card->OnGooglePaymentFinish("false");
-        } else {
-            card->OnCallBackDelivery(GameResult::BASIC_FAIL, 0, 0);
-        }
-        EXPECT_TRUE(veil.isCountdown) << "the pack's answer ended another part's wait";
-        upgrade.End();
-        EXPECT_FALSE(veil.isCountdown) << "the pack's own wait still stands";
-        driver.Wait(0.5);
-    }
+    const PurchaseAnswer answers[] = {
+        {"cancelled payment", [card] { card->OnGooglePaymentFinish("false"); }},
+        {"refused delivery", [card] { card->OnCallBackDelivery(GameResult::BASIC_FAIL, 0, 0); }},
+    };
+    ExpectEachAnswerEndsOnlyThePurchasesWait(answers, [this] { driver.Wait(0.5); });
     card->GetNode()->DestroyNow();
 }
 

@@ -1,15 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <functional>
-#include <string_view>
-
 #include "client/core_bridge/SysPlugin.h"
-#include "client/shop/cash_shop/ShopInfoMgr.h"
+#include "client/shop/PurchaseWaits.h"
 #include "client/shop/vip/UI_VIPInfo.h"
 #include "client/shop/vip/UI_VIP_Page.h"
 #include "client/shop/vip/UI_VIP_Progress.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GameResult.h"
 
@@ -48,23 +44,12 @@ protected:
 // The answers to a level's pack bought, a refused order, a cancelled payment or a refused delivery, end the purchase's
 // wait and leave another part's standing, as an upgrade's.
 TEST_F(VipWindow, ThePacksAnswersEndNoWaitButItsOwn) {
-    TimeoutManager& veil = TimeoutManager::Instance();
-    const std::pair<std::string_view, std::function<void()>> answers[] = {
+    const PurchaseAnswer answers[] = {
         {"refused order", [] { UI_VIPInfo::OnCallBackOrderItem(GameResult::BASIC_FAIL, 0); }},
         {"cancelled payment", [] { UI_VIPInfo::OnGooglePaymentFinish("false"); }},
         {"refused delivery", [] { UI_VIPInfo::OnCallBackMallBuy(GameResult::BASIC_FAIL, 0, 0); }},
     };
-    for (const auto& [answer, give] : answers) {
-        SCOPED_TRACE(answer);
-        TimeoutManager::Waits upgrade;
-        upgrade.Start(30, true);
-        ShopInfoMgr::PurchaseWait().Start(true);
-        give();
-        EXPECT_TRUE(veil.isCountdown) << "the pack's answer ended another part's wait";
-        upgrade.End();
-        EXPECT_FALSE(veil.isCountdown) << "the pack's own wait still stands";
-        driver.Wait(0.5);
-    }
+    ExpectEachAnswerEndsOnlyThePurchasesWait(answers, [this] { driver.Wait(0.5); });
 }
 
 TEST_F(VipWindow, TheNodesSpreadOverTheRowAndTheArrowsStopAtTheEnds) {
