@@ -18,7 +18,6 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
@@ -211,12 +210,11 @@ void Factory_Ship_New_Page_Ship_Confirm::Send(bool byCredits) {
     SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Ship_New_Page_Ship_Confirm::RespCall});
     const std::array<int, kSlots> modules = Edited();
     // An order that is never answered must not leave a window that cannot be left.
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
+    GuardOrder();
     if (byCredits) Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_WAIT_RESP);
     if (SysPluginShip::CombineShipRequest(PickedId(), byCredits, modules)) return;
     // Another order still waits for its answer: this one went nowhere, and the page takes it again once that is in.
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
     BackToNormal();
     SetResourceCost();
 }
@@ -254,7 +252,7 @@ void Factory_Ship_New_Page_Ship_Confirm::RespCall(int result) {
     BackToNormal();
     if (result != kSuccess) {
         Msg::ShowRefusal(kBuildFailed, result);
-        TimeoutManager::Instance().CancelTimeout(true);
+        EndOrderWaits();
         return;
     }
     Msg::Show(kFitted);
@@ -276,7 +274,7 @@ void Factory_Ship_New_Page_Ship_Confirm::RepeatCheck() {
     }
     if (Factory_Ship_New_Page_Ship_Modify::_instance) Factory_Ship_New_Page_Ship_Modify::_instance->_Set_Ship_Info();
     CancelCall(&Factory_Ship_New_Page_Ship_Confirm::RepeatCheck);
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
     if (Factory_Ship_New_Panel_Static::_instance)
         Factory_Ship_New_Panel_Static::_instance->SwitchPage(Page::Panel_Page_Ship_Choose);
 }

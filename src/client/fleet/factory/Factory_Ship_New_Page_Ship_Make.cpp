@@ -23,7 +23,6 @@
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/ButtonEnum.h"
@@ -229,8 +228,7 @@ void Factory_Ship_New_Page_Ship_Make::OnCreate_ByRes() {
     // Grey as the finger came down, while an order waited, Build orders nothing, though the wait ended meanwhile.
     if (SingleLineButton_Btn_Res->PressedGrey()) return;
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_SEND_REQ);
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
+    GuardOrder();
     SysPluginShip::Instance()->ReplyCall.Set({this, &Factory_Ship_New_Page_Ship_Make::RespCall});
     if (SysPluginShip::BuildShip(Picked().m_ID, Count(), false)) {
         Factory_Mgr::Instance().CurrentNum(Factory_Ship_New_Panel_Static::m_ListType) = Count();
@@ -240,7 +238,7 @@ void Factory_Ship_New_Page_Ship_Make::OnCreate_ByRes() {
     }
     BackToNormal();
     Msg::Show(Format::Fill("{0}, BuildShipBody error", Format::GetTextData(kError)));
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
 }
 
 void Factory_Ship_New_Page_Ship_Make::OnCreate_ByGem() {
@@ -267,8 +265,7 @@ void Factory_Ship_New_Page_Ship_Make::ConfirmUse(int) {
     Factory_Mgr::Instance().CurrentNum(Factory_Ship_New_Panel_Static::m_ListType) = Count();
     Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_WAIT_RESP);
     _CreateByRuby = true;
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
+    GuardOrder();
     SingleLineButton_Btn_Ruby->SetStatus(ButtonEnum::GRAY);
     ButtonOf(SingleLineButton_Btn_Ruby)->SetEnabled(false);
 }
@@ -277,7 +274,7 @@ void Factory_Ship_New_Page_Ship_Make::RespCall(int result) {
     if (result == kSuccess) {
         Start(DelayProc());
     } else {
-        TimeoutManager::Instance().CancelTimeout(true);
+        EndOrderWaits();
         Msg::ShowRefusal(kBuildFailed, result);
         BackToNormal();
         // The order went nowhere: the button takes orders again.
@@ -309,7 +306,7 @@ Task Factory_Ship_New_Page_Ship_Make::DelayProc() {
     const Ref<Factory_Ship_New_Panel_Static> root = Factory_Ship_New_Panel_Static::_instance;
     if (_CreateByRuby) {
         _CreateByRuby = false;
-        TimeoutManager::Instance().CancelTimeout(true);
+        EndOrderWaits();
         Factory_Mgr& manager = Factory_Mgr::Instance();
         Msg::Show(Format::Text(kShipsDone, manager.CurrentNum(listType),
                                Format::GetTextData(SysPluginData::GetShipData(Picked().m_DataID).Or({}).m_NameID)));
@@ -324,7 +321,7 @@ Task Factory_Ship_New_Page_Ship_Make::DelayProc() {
     co_await Wait::EndOfFrame();
     ButtonOf(SingleLineButton_Btn_Res)->SetEnabled(true);
     if (root) root->SwitchPage(Page::Panel_Page_Ship_Choose);
-    TimeoutManager::Instance().CancelTimeout(true);
+    EndOrderWaits();
     _Set();
 }
 

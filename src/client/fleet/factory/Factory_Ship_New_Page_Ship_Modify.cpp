@@ -23,7 +23,6 @@
 #include "client/fleet/units/TabMotion_A.h"
 #include "client/fleet/units/TweenMotion1.h"
 #include "client/fleet/units/TweenMotion2.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
@@ -95,14 +94,14 @@ void Factory_Ship_New_Page_Ship_Modify::_MakeDataList() {
         Sort_List_Module.push_back({module->m_ID, module->m_LV, module->m_ShowType,
                                     SysPluginShip::GetModuleQuality(module->m_ID), module->m_ID});
     }
-    TimeoutManager::Instance().StartTimeout(true);
+    m_ListWaits.Start(true);
     SortClass::BubbleSort_Data(Sort_List_Module, 4, false);
     SortClass::BubbleSort_Data(Sort_List_Module, 1, false);
     SortClass::BubbleSort_Data(Sort_List_Module, 3, false);
     if (Sort_List_Module.empty()) {
         _ListLoaded = true;
         Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_NORMAL);
-        TimeoutManager::Instance().CancelTimeout(true);
+        m_ListWaits.End();
     }
 }
 
@@ -250,7 +249,7 @@ Task Factory_Ship_New_Page_Ship_Modify::Reset_Menu() {
     co_await Wait::Seconds(0.05);
     _Grid_Menu->SetEnabled(true);
     _ClickModuleType(static_cast<int>(ModuleType::UI_Type::BALLISTIC));
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_ListWaits.End();
 }
 
 void Factory_Ship_New_Page_Ship_Modify::DelayShow() {
@@ -564,7 +563,6 @@ void Factory_Ship_New_Page_Ship_Modify::_OnClick_Disable() {
 
 void Factory_Ship_New_Page_Ship_Modify::_AutoSet_2() {
     if (Sort_List_Module.empty()) return;
-    TimeoutManager::Instance().StartTimeout(true);
     const Maybe<NewShipQuality> quality = SysPluginData::GetNewShipQuality(ShipOf(PickedId()).m_ID, false);
     const int open = std::clamp(quality ? quality->m_ModuleSlotNum : 0, 0, kSlots);
     std::vector<SortClass> left = Sort_List_Module;
@@ -583,7 +581,6 @@ void Factory_Ship_New_Page_Ship_Modify::_AutoSet_2() {
     }
     _Modify_Check();
     _Set_Module_Info();
-    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 void Factory_Ship_New_Page_Ship_Modify::_AutoSet_1() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/core_bridge/records/SortClass.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Task.h"
 #include "platform/scene/Component.h"
 
@@ -92,4 +93,6 @@ private:
     Ref<Node> _Button_Auto;
     Ref<ModuleDrag> _ModuleDrag;
     bool m_Prepared = false;
+    /// The veil while the module list is laid out.
+    TimeoutManager::Waits m_ListWaits;
 };

@@ -8,6 +8,7 @@
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/fleet/factory/FactoryClasses.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_CameraMgr.h"
 #include "client/fleet/factory/Factory_Ship_Material_Mgr.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Choose.h"
@@ -21,7 +22,6 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/LinkScenePrefabSystem.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
@@ -292,7 +292,8 @@ void Factory_Ship_New_Panel_Static::CloseUI() {
     // Busy with a request or a list.
     const Delegate<bool()> busy{this, [this] { return _UIMode._Mode != Mode::MODE_NORMAL; }};
     if (_Cpn ? _Cpn->StaysOpenWhileBusy(busy) : busy()) return;
-    TimeoutManager::Instance().CancelTimeout(true);
+    // A fitting answered holds the veil until its ship is read again, which the page that goes no longer looks for.
+    factory_pages::EndOrderWaits();
     _OpenPage = 0;
     _instanceID = 0;
     _instanceTableID = 0;
