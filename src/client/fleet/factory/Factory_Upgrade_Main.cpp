@@ -5,7 +5,6 @@
 #include "client/fleet/factory/Factory_Upgrade_Page1.h"
 #include "client/fleet/factory/Factory_Upgrade_Page2.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
@@ -20,6 +19,8 @@ namespace {
 
 constexpr TextId kShipBlueprints{148}, kModuleBlueprints{149};
 
+TimeoutManager::Waits g_UpgradeWaits;
+
 }  // namespace
 
 void Factory_Upgrade_Main::OnCreated() {
@@ -32,7 +33,11 @@ void Factory_Upgrade_Main::OnCreated() {
     Factory_Upgrade_Page1::_instance = _Panel_Page1->GetComponent<Factory_Upgrade_Page1>();
     Factory_Upgrade_Page2::_instance = _Panel_Page2->GetComponent<Factory_Upgrade_Page2>();
     Factory_Upgrade_MaxLv::_instance = _Panel_PageMaxLv->GetComponent<Factory_Upgrade_MaxLv>();
-    TimeoutManager::Instance().StartTimeout(true);
+    g_UpgradeWaits.Start(true);
+}
+
+TimeoutManager::Waits& Factory_Upgrade_Main::Waits() {
+    return g_UpgradeWaits;
 }
 
 void Factory_Upgrade_Main::OnStarted() {

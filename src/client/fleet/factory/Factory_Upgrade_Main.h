@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/scene/Component.h"
 
 class UI_TitleController;
@@ -27,6 +28,9 @@ public:
     /// The queue of the scene's kind for level research, and for class raises.
     static int LevelQueue();
     static int ClassQueue();
+    /// The veil's waits for the scene's list, laid out as it opens or again after an upgrade, and for its upgrades,
+    /// which the list laid out again ends once they are done. They outlive the scene, as its late answers may.
+    static TimeoutManager::Waits& Waits();
 
     /// Shows the upgrade page, or hides it with its working panel, by turns.
     void SwitchPage();

@@ -20,7 +20,6 @@
 #include "client/fleet/factory/Factory_Upgrade_Page2.h"
 #include "client/fleet/units/Panel_InfoPage_New.h"
 #include "client/fleet/units/TabMotion_A.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/pages/UI_RightPageController.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
@@ -139,7 +138,7 @@ void Factory_Upgrade_Page1::SetUp() {
 }
 
 void Factory_Upgrade_Page1::OnStarted() {
-    TimeoutManager::Instance().StartTimeout(true);
+    Factory_Upgrade_Main::Waits().Start(true);
     RequestList();
     MakeDataList();
 }
@@ -266,7 +265,7 @@ Task Factory_Upgrade_Page1::ListDone() {
     Init_SquenceData();
     if (initModuleDataID >= 0) SetOnclickDrawing(initModuleDataID);
     initModuleDataID = -1;
-    TimeoutManager::Instance().CancelTimeout(true);
+    Factory_Upgrade_Main::Waits().End();
 }
 
 void Factory_Upgrade_Page1::FillUnitLook(const Ref<Node>& unit, int id, const TechListData& data, bool greyLocked) {
@@ -395,7 +394,6 @@ void Factory_Upgrade_Page1::ClickShipType(int type, bool typeClick) {
 }
 
 void Factory_Upgrade_Page1::ClickModuleType(int type, bool typeClick) {
-    TimeoutManager::Instance().StartTimeout(true);
     if (typeClick) {
         const auto motion = [this](int index) {
             const Ref<Node> button = _ModuleType.at(std::clamp(index - 1, 0, kModuleTypes - 1));
@@ -406,7 +404,6 @@ void Factory_Upgrade_Page1::ClickModuleType(int type, bool typeClick) {
         ListType = type;
     }
     FilterLists(true, typeClick);
-    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 void Factory_Upgrade_Page1::FilterLists(bool byModule, bool typeClick) {

@@ -387,14 +387,14 @@ void Factory_Upgrade_Page2::SendStart(bool byCredits) {
     Factory_Upgrade_Main::SetMode(Mode::MODE_SEND_REQ);
     static const bool registered = (TimeoutManager::RegisterOnTimeoutComplete(&BackToNormal), true);
     (void)registered;
-    TimeoutManager::Instance().StartTimeout(true);
+    Factory_Upgrade_Main::Waits().Start(true);
     const bool sent =
         Factory_Upgrade_Main::Function() == 2
             ? SysPluginDrawingTech::DrawingTechUpQuality(Factory_Upgrade_Page1::Selection().m_tableID, byCredits)
             : SysPluginDrawingTech::DrawingTechResearch(Factory_Upgrade_Page1::SelectedIdOfLivePage(), byCredits);
     if (sent) return;
     // Another order still waits for its answer: this one went nowhere, and the page takes it again once that is in.
-    TimeoutManager::Instance().CancelTimeout(true);
+    Factory_Upgrade_Main::Waits().End();
     BackToNormal();
     _CreateByRuby = false;
     CheckAll();
@@ -409,7 +409,7 @@ void Factory_Upgrade_Page2::OnFrame() {
 void Factory_Upgrade_Page2::_DLL_Check(int result) {
     Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
     if (result == kSuccess) return (void)Start(DelayProc());
-    TimeoutManager::Instance().CancelTimeout(true);
+    Factory_Upgrade_Main::Waits().End();
     Msg::Show(kFailed);
 }
 
