@@ -27,6 +27,9 @@ constexpr TextId kNoShips{218}, kNoPlaceableStack{900163}, kNoShipPlaced{900169}
 constexpr TextId kDamagedShip{900162}, kDefendingNow{900997}, kChangedMeanwhile{900999};
 constexpr std::string_view kNoDoneAction = "Btn_Cb isn't assigned!";
 
+/// The troop's creation or change, sent and not yet answered; the page may be gone when the answer comes.
+TimeoutManager::Waits g_TroopWaits;
+
 int CountNonZero(const std::vector<int>& ids) {
     return static_cast<int>(std::ranges::count_if(ids, [](int id) { return id != 0; }));
 }
@@ -251,7 +254,7 @@ void UI_Format_Edit_Page::DoneCreate(const TroopInfo& info) {
     if (SysPluginFormat::CreateTroop(static_cast<uint8_t>(Format_Manager::Instance().troopType_), info.m_ShipInsIDArray,
                                      info.m_CaptainInsIDArray, policy,
                                      CoreCallback<&UI_Format_Edit_Page::CreateTroopCB>))
-        TimeoutManager::Instance().StartTimeout(true);
+        g_TroopWaits.Start(true);
 }
 
 void UI_Format_Edit_Page::DoneEdit(const TroopInfo& info) {
@@ -259,18 +262,18 @@ void UI_Format_Edit_Page::DoneEdit(const TroopInfo& info) {
     const uint8_t policy = info.troopinfo_plugin ? info.troopinfo_plugin->policy : policy_id;
     if (SysPluginFormat::EditTroop(static_cast<uint8_t>(troop_id), info.m_ShipInsIDArray, info.m_CaptainInsIDArray,
                                    policy, CoreCallback<&UI_Format_Edit_Page::EditTroopCB>))
-        TimeoutManager::Instance().StartTimeout(true);
+        g_TroopWaits.Start(true);
 }
 
 void UI_Format_Edit_Page::CreateTroopCB(int, int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_TroopWaits.End();
     if (result == kResultSuccess) return DoneAndCloseEditPage();
     // The player reads why in the player's language: a troop over the limit, ships no longer free, and so on.
     Msg::ShowResult(result);
 }
 
 void UI_Format_Edit_Page::EditTroopCB(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_TroopWaits.End();
     if (result == GameResult::SHIP_TROOP_CAPTAIN_ERROR) return Msg::Show(kDamagedShip);
     if (result == kResultSuccess) return DoneAndCloseEditPage();
     Msg::ShowResult(result);
