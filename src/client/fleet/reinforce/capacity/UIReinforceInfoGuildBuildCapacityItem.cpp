@@ -21,6 +21,9 @@ constexpr TextId kReinforceHint = 201030010;
 constexpr TextId kConstructHint = 208040020;
 constexpr TextId kMiningHint = 208040019;
 
+/// The building's lines, asked for by the item laid out last: the one manager that reads them answers only that one.
+TimeoutManager::Waits g_LinesWaits;
+
 int64_t KeyOf(const ReinforceInfo& reinforce) {
     return SysPluginGalaxy::MakeStaticMapObjId(reinforce.m_TargetMapID, reinforce.m_TargetMapX, reinforce.m_TargetMapY);
 }
@@ -44,7 +47,7 @@ void UIReinforceInfoGuildBuildCapacityItem::SetReinforceInfo(const Shared<Reinfo
             SysPlugin::instance->Galaxy->QuerySingleObjInfo(
                 KeyOf(*reinforce), {this, &UIReinforceInfoGuildBuildCapacityItem::OnBuildingRead});
         StartRecount(RecountID());
-        TimeoutManager::Instance().StartTimeout(true);
+        g_LinesWaits.Start(true);
         GuildBuildingUIManager::Instance().SetUp(
             UserMapInfo{reinforce->m_TargetMapID, reinforce->m_TargetMapX, reinforce->m_TargetMapY},
             reinforce->m_TargetID, {this, &UIReinforceInfoGuildBuildCapacityItem::OnLinesReady});
@@ -63,7 +66,7 @@ void UIReinforceInfoGuildBuildCapacityItem::OnLinesReady() {
     RepeatPerSec();
     CancelCall(&UIReinforceInfoGuildBuildCapacityItem::RepeatPerSec);
     CallRepeating(1, 1, &UIReinforceInfoGuildBuildCapacityItem::RepeatPerSec);
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_LinesWaits.End();
 }
 
 void UIReinforceInfoGuildBuildCapacityItem::RepeatPerSec() {
