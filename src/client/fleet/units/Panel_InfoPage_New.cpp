@@ -10,7 +10,6 @@
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/records/ShipInstancePlugin.h"
 #include "client/fleet/units/InfoPageRows.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/hints/UI_Hint.h"
 #include "client/ui/foundation/text/Format.h"
@@ -130,7 +129,7 @@ void Panel_InfoPage_New::InitShipPage() {
 }
 
 void Panel_InfoPage_New::BeginFill(const Ref<Node>& root) {
-    TimeoutManager::Instance().StartTimeout(true);
+    m_RevealWaits.Start(true);
     m_Revealing = true;
     GetNode()->Child<ui::Element>(".")->SetAlpha(kLaidOutAlpha);
     SetActive(true);
@@ -158,7 +157,7 @@ Task Panel_InfoPage_New::_Delay() {
 void Panel_InfoPage_New::EndReveal() {
     GetNode()->Child<ui::Element>(".")->SetAlpha(1);
     if (const Ref<ui::Element> panel = _ScrollView->GetNode()->Find<ui::Element>(".")) panel->SetAlpha(1);
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_RevealWaits.End();
     m_Revealing = false;
 }
 

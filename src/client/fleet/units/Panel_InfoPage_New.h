@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/TweenWindow.h"
 #include "platform/base/Task.h"
 
@@ -106,4 +107,5 @@ private:
     bool m_Ready = false;
     /// A fill's veil is up until the reveal.
     bool m_Revealing = false;
+    TimeoutManager::Waits m_RevealWaits;
 };
