@@ -201,6 +201,28 @@ TEST(BaseShellWindow, AReopenedWindowCountsTheRecoveryAgain) {
     EXPECT_EQ(Def_Shell_GameLogic::_MaxHP, PlayerData::GetDefCenterMaxHp());
 }
 
+// The window, which draws itself each second, ends no wait of another part's, as an upgrade's sent just before; a
+// repair's veil stands until the repair's answer, held back, comes.
+TEST(BaseShellWindow, ItsDrawingEndsNoWaitButItsOwn) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n core DamageBase 3000\n wait 2");
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    FlowMgr::instance->LoadScene(Scene::BaseShell);
+    driver.Play("until Panel_Page1\n wait 2.5");
+    ASSERT_TRUE(Def_Shell_GameLogic::_Instance);
+    EXPECT_TRUE(veil.isCountdown) << "the window's drawing ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the window's own wait still stands";
+
+    driver.Core("DelayNext", {"3"});
+    Def_Shell_GameLogic::_Instance->ConfirmFixUse(0);
+    driver.Wait(2);
+    EXPECT_TRUE(veil.isCountdown) << "the window's drawing ended the repair's wait";
+    driver.Wait(2);
+    EXPECT_FALSE(veil.isCountdown) << "the repair's answer ends its wait";
+}
+
 // A burning centre does not recover: its repair shows no time, where it read 00:00, and its crashes stand on the line
 // of its state, clear of it.
 TEST(BaseShellWindow, ABurningCentreShowsNoTimeToRecoverAndItsCrashesBesideItsState) {

@@ -27,6 +27,9 @@ constexpr TextId kEnough{102000003};
 constexpr TextId kShort{102000005};
 constexpr int kFireCost = 226;
 constexpr int kRepairCost = 229;
+// The veil over a repair or a fire's putting out, which their answer ends, a refusal or a late one included, and no
+// other part's. It outlives the window, which may close before the answer comes.
+TimeoutManager::Waits g_Asked;
 
 bool InBaseWar() {
     return SysPluginPlayer::GetBaseWarInBattle() == 1;
@@ -61,9 +64,10 @@ void Def_Shell_GameLogic::OnStarted() {
         engine::Log::Warning("CallBack(RespFix) is null");
 }
 
-void Def_Shell_GameLogic::WaitForAnswer() {
+void Def_Shell_GameLogic::WaitForAnswer(bool sent) {
+    if (!sent) return;
     TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
+    g_Asked.Start(true);
 }
 
 void Def_Shell_GameLogic::Fix_ByRuby() {
@@ -78,8 +82,9 @@ void Def_Shell_GameLogic::ConfirmFixUse(int) {
     if (InBaseWar()) return;
     if (PlayerData::GetDefCenterHP() == _MaxHP) return Msg::Show(kNothingToDo);
     SetMode(UI_Mode::MODE_SEND_REQ);
-    if (SysPlugin::instance && SysPlugin::instance->Home->FixAllDefCenter()) SetMode(UI_Mode::MODE_WAIT_RESP);
-    WaitForAnswer();
+    const bool sent = SysPlugin::instance && SysPlugin::instance->Home->FixAllDefCenter();
+    if (sent) SetMode(UI_Mode::MODE_WAIT_RESP);
+    WaitForAnswer(sent);
 }
 
 void Def_Shell_GameLogic::OutFire() {
@@ -92,9 +97,9 @@ void Def_Shell_GameLogic::OutFire() {
 
 void Def_Shell_GameLogic::ConfirmOutFireUse(int) {
     SetMode(UI_Mode::MODE_SEND_REQ);
-    if (SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&Def_Shell_GameLogic::RespOutFire>))
-        SetMode(UI_Mode::MODE_WAIT_RESP);
-    WaitForAnswer();
+    const bool sent = SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&Def_Shell_GameLogic::RespOutFire>);
+    if (sent) SetMode(UI_Mode::MODE_WAIT_RESP);
+    WaitForAnswer(sent);
 }
 
 void Def_Shell_GameLogic::Fix() {
@@ -103,14 +108,15 @@ void Def_Shell_GameLogic::Fix() {
     if (Format::TimeLeft(PlayerData::GetDefCenterFixTimeout()) >= 1) return Msg::Show(kCoolingDown);
     if (!IsNormal()) return Msg::Show(kNothingToDo);
     SetMode(UI_Mode::MODE_SEND_REQ);
-    WaitForAnswer();
 }
 
 void Def_Shell_GameLogic::RespFix(int) {
     engine::Log::Debug("RespFix");
+    g_Asked.End();
     Redraw();
 }
 
 void Def_Shell_GameLogic::RespOutFire() {
+    g_Asked.End();
     Redraw();
 }

@@ -24,5 +24,6 @@ public:
 private:
     void OnCreated() override { _Instance = this; }
     void OnStarted() override;
-    static void WaitForAnswer();
+    /// Raises the veil until the answer of a request that was sent.
+    static void WaitForAnswer(bool sent);
 };

@@ -49,6 +49,9 @@ constexpr int kFireCost = 226;
 constexpr int kRepairCost = 229;
 constexpr float kHiddenAlpha = 0.01f;
 constexpr const char* kUi = "Panel_Page1/UI/";
+// The veil over the window while it is laid out, which its first drawing ends, and no other part's, as a repair's that
+// is still away while the window draws itself each second.
+TimeoutManager::Waits g_LaidOut;
 
 bool InBaseWar() {
     return SysPluginPlayer::GetBaseWarInBattle() == 1;
@@ -89,7 +92,7 @@ void Def_Shell_UI::OnCreated() {
 }
 
 void Def_Shell_UI::_InitSet() {
-    TimeoutManager::Instance().StartTimeout(true);
+    g_LaidOut.Start(true);
     // A window opened again works its countdown out afresh, whatever the last one had seen.
     _DefCenterHp_TickTime = 0;
     const Ref<UI_TitleController> title = Child<UI_TitleController>("Panel_Static/Top03");
@@ -238,7 +241,7 @@ void Def_Shell_UI::Refresh() {
     ShowFaces(_Btn_Fix_ByRuby, !whole, whole);
     RefreshBtn();
     _UIMode._Mode = UI_Mode::MODE_NORMAL;
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_LaidOut.End();
 }
 
 void Def_Shell_UI::RefreshBtn() {
