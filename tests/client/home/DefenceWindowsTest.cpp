@@ -178,6 +178,24 @@ TEST(DefenceWeapons, AnAnswerThatNeverComesLeavesTheWindowFreeToCloseOnceTheVeil
     EXPECT_EQ(window->_UIMode._Mode, UI_Mode::MODE_NORMAL) << "the veil's time-out put it back";
 }
 
+// The module list, built behind the veil as the window opens, and Auto's fitting end no wait of another part's, as an
+// upgrade's sent just before.
+TEST(DefenceWeapons, TheListAndAutoEndNoOtherPartsWait) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n wait 1");
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    FlowMgr::instance->LoadScene(Scene::DefenceWeapon);
+    driver.Play("until Panel_Page_Main\n wait 2");
+    const Ref<Def_Weapon_UI> window = Def_Weapon_UI::_instance;
+    ASSERT_TRUE(window && window->_ListLoaded);
+    EXPECT_TRUE(veil.isCountdown) << "the list's end ended another part's wait";
+    window->_AutoSet();
+    EXPECT_TRUE(veil.isCountdown) << "Auto ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the window's own wait still stands";
+}
+
 TEST(DefenceWeapons, ASlotOpensWithItsTechnologyAndTheCoreRefusesALockedOne) {
     Driver driver;
     driver.Play("until \"MainUI Root\"\n core SetTech 130 1\n wait 1");

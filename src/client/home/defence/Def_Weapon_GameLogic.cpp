@@ -24,6 +24,9 @@ void BackToNormal() {
     SetMode(UI_Mode::MODE_NORMAL);
 }
 
+// The veil over a fitting of modules, which its answer ends, a refusal or a late one included, and no other part's.
+TimeoutManager::Waits g_Fitting;
+
 }  // namespace
 
 void Def_Weapon_GameLogic::_SendRequest_Equip(int Ruby) {
@@ -31,7 +34,7 @@ void Def_Weapon_GameLogic::_SendRequest_Equip(int Ruby) {
     if (!window) return;
     // An answer that never comes must not leave the window unable to close.
     TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
-    TimeoutManager::Instance().StartTimeout(true);
+    g_Fitting.Start(true);
     SetMode(UI_Mode::MODE_SEND_REQ);
     std::array<int, Def_Weapon_UI::ModuleSlotMax> modules{};
     for (int i = 0; i < Def_Weapon_UI::ModuleSlotMax; ++i) modules.at(i) = std::max(window->_Edit.at(i), 0);
@@ -41,7 +44,7 @@ void Def_Weapon_GameLogic::_SendRequest_Equip(int Ruby) {
 
 void Def_Weapon_GameLogic::_RespCall_Equip(int result) {
     const Ref<Def_Weapon_UI> window = Def_Weapon_UI::_instance;
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_Fitting.End();
     if (!window) return;
     SetMode(UI_Mode::MODE_WAIT_RESP);
     if (result == kResultSuccess) {

@@ -130,7 +130,7 @@ int Def_Weapon_UI::CentreRowId() const {
 }
 
 void Def_Weapon_UI::_InitSet() {
-    TimeoutManager::Instance().StartTimeout(true);
+    _ListBuilt.Start(true);
     const std::string main = kMain;
     _Cpn = Child<UI_TitleController>("Panel_Static/Top03");
     _Cpn->RegisterOnBack({this, &Def_Weapon_UI::OnClick_Button_Back});
@@ -309,7 +309,7 @@ void Def_Weapon_UI::SetGridUnitInfo(const Ref<Node>& cell, const SortRow& row) {
 
 void Def_Weapon_UI::ListDone() {
     _ListLoaded = true;
-    TimeoutManager::Instance().CancelTimeout(true);
+    _ListBuilt.End();
     SetPanelAlpha(_ScrollView->GetNode(), 1);
     if (const Ref<ModuleDrag> drag = Child<ModuleDrag>(std::string(kMain) + "Panel_Slot/DragSlot")) {
         drag->_InitSet();
@@ -360,7 +360,6 @@ void Def_Weapon_UI::_EventCallBack(int slotIdx, int ListIdx) {
 
 void Def_Weapon_UI::_AutoSet() {
     if (Sort_List_Module.empty()) return Msg::Show(kEmptyList);
-    TimeoutManager::Instance().StartTimeout(true);
     // A draw that gives back the fitting on screen is drawn again, so that the tap shows another where one can be had.
     constexpr int kDraws = 20;
     const std::array<int, ModuleSlotMax> before = _Edit;
@@ -374,7 +373,6 @@ void Def_Weapon_UI::_AutoSet() {
     for (int slot = 0; slot < ModuleSlotMax && slot < _UnLockedIndex; ++slot)
         if (_Edit.at(slot) != -1) ShowSlotIcon(slot, _Edit.at(slot));
     _Modify_Check();
-    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 bool Def_Weapon_UI::AutoFitCanChange() const {

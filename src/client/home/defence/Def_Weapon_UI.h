@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UI_Mode.h"
 #include "platform/scene/Component.h"
 
@@ -108,4 +109,6 @@ private:
     std::array<Ref<Node>, 2> _CameraPosition{};
     Ref<Node> m_MainPage;
     Ref<Node> m_ConfirmPage;
+    /// The veil while the module list is built, which its last cell ends, and no other part's.
+    TimeoutManager::Waits _ListBuilt;
 };
