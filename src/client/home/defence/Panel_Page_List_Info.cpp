@@ -51,7 +51,7 @@ std::string RowName(int state, int64_t player) {
 // The page
 
 void Panel_Page_List_Info::Refresh(float tick) {
-    TimeoutManager::Instance().StartTimeout(true);
+    _Settling.Start(true);
     if (!GetNode()->IsActiveInHierarchy()) return RefreshNotify();
     CancelCall(&Panel_Page_List_Info::RefreshNotify);
     CallAfter(tick, &Panel_Page_List_Info::RefreshNotify);
@@ -175,7 +175,7 @@ void Panel_Page_List_Info::DelayResetTable() {
     _Table.at(_ViewType)->Reposition();
     _ScrollView->ResetPosition();
     if (const Ref<ui::Panel> panel = _ScrollView->GetComponent<ui::Panel>()) panel->SetAlpha(1);
-    TimeoutManager::Instance().CancelTimeout(true);
+    _Settling.End();
 }
 
 void Panel_Page_List_Info::_Toggle_Detail(Ref<Node> toggle, Ref<Node> table) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/records/MarchRecords.h"
 #include "platform/scene/Component.h"
 
@@ -83,4 +84,6 @@ private:
     std::vector<int64_t> m_Order;
     int _ListCnt = 0;
     ListType _ViewType = _TYPE_ATTACKED;
+    /// The veil while a tab's rows settle, which their laying out ends, and no other part's.
+    TimeoutManager::Waits _Settling;
 };
