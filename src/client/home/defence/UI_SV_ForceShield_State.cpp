@@ -11,7 +11,6 @@
 #include "client/home/defence/UI_SV_ForceShield.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/hints/HintIconFormat.h"
@@ -183,7 +182,7 @@ void UI_SV_ForceShield_State::ClickOutFire() {
 
 Task UI_SV_ForceShield_State::WaitForMall() {
     while (!UI_ShopMgr::instance) co_await Wait::EndOfFrame();
-    TimeoutManager::Instance().CancelTimeout(true);
+    CreditConfirmWindow::LowerVeilOver();
     UI_ShopMgr::instance->RegisterOnBackCallback({this, &UI_SV_ForceShield_State::SetRubyState});
     GetNode()->SetActive(false);
 }

@@ -153,6 +153,10 @@ void CreditConfirmWindow::RaiseVeilOver() {
     g_VeilOver.Start(true);
 }
 
+void CreditConfirmWindow::LowerVeilOver() {
+    g_VeilOver.End();
+}
+
 void CreditConfirmWindow::CloseUI() {
     // A close without a confirm ends only the waits raised over the window: another part's change, whose veil rose
     // while the window stood, keeps its own.

@@ -44,6 +44,8 @@ public:
     /// Raises the network-wait veil over the window for what its confirm leads to, as the gem store that a shortfall
     /// opens. A close without a confirm ends it, and no other part's wait.
     static void RaiseVeilOver();
+    /// Ends the waits that `RaiseVeilOver` began, as once what the confirm led to has come up.
+    static void LowerVeilOver();
     /// Ends the waits that `RaiseVeilOver` began, unless the payment just confirmed, and unloads the scene.
     void CloseUI();
 
