@@ -11,6 +11,7 @@
 #include "client/home/services/exchange/GoodsItemScr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
@@ -41,6 +42,18 @@ protected:
     Driver driver;
     Ref<ChangeHousePanel> house;
 };
+
+// The store's list, asked as the house opens, ends no wait of another part's when it comes, as an upgrade's sent just
+// before.
+TEST_F(ExchangeHouse, TheListEndsNoOtherPartsWait) {
+    driver.Play("until \"MainUI Root\"");
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    Open();
+    EXPECT_TRUE(veil.isCountdown) << "the list's answer ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the list's own wait still stands";
+}
 
 TEST_F(ExchangeHouse, EventsFollowTheirTabsAndSoldOutGoodsComeLast) {
     driver.Play("until \"MainUI Root\"");

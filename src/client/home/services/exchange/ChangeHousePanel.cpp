@@ -41,6 +41,9 @@ constexpr TextId kExchanged{900628};
 constexpr std::string_view kBannerFolder = "UI/Texture/ChangeHouse/";
 /// The end of a schedule that runs for ever.
 constexpr uint32_t kNever = 0x7FFFFFFF;
+// The veil over the store's list, which its answer ends, a refusal or a late one included, and no other part's. It
+// outlives the window, which may close before the answer comes.
+TimeoutManager::Waits g_StoreAsked;
 
 }  // namespace
 
@@ -80,11 +83,11 @@ void ChangeHousePanel::OnDestroyed() {
 void ChangeHousePanel::RequestStore() {
     if (!SentOrTold(SysPluginExchangeData::GetTokenStore(CoreCallback<&ChangeHousePanel::isSendSuccess>))) return;
     Container->SetActive(false);
-    TimeoutManager::Instance().StartTimeout(true);
+    g_StoreAsked.Start(true);
 }
 
 void ChangeHousePanel::isSendSuccess(int result) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_StoreAsked.End();
     const Ref<ChangeHousePanel> window = _instance;
     if (!window || result != GameResult::BASIC_SUCCESS) return;
     window->getEventDataList();
