@@ -57,6 +57,16 @@ protected:
         row->SetUp();
         return row;
     }
+    /// Opens the territory's page on the guild's figures as they are now, at its satellites' row, Build in sight.
+    void OpenSatellites() {
+        GuildTerritoryUIManager::Instance().RefreshGuildTerritoryInfo();
+        driver.Play("wait 0.5");
+        FlowMgr::instance->ShowScene<UI_Guild_TerritoryMgr>(
+            Scene::GuildTerritory, [](Ref<UI_Guild_TerritoryMgr> territory) { territory->SetUp(); });
+        driver.Play(
+            "until Panel_Main/Top/Label_Resource\n wait 1\n tap Title_Satellite\n"
+            " reveal \"Title_Satellite > Btn_Build > UniversalButton\"");
+    }
     static std::string Text(const Ref<UI_Guild_TerritoryItem>& row, std::string_view path) {
         return row->Child<ui::Label>(path)->Text();
     }
@@ -633,14 +643,9 @@ TEST_F(GuildFeatures, AGuildAtItsSatelliteLimitIsToldSoInPlaceOfPlacingAnother) 
                                       std::to_string(24 + i / 6 * 6)});
     }
     ASSERT_EQ(SysPluginGuild::GetGuildTerritoryCurrentSatelliteCount(), most);
-    GuildTerritoryUIManager::Instance().RefreshGuildTerritoryInfo();
-    driver.Play("wait 0.5");
-    FlowMgr::instance->ShowScene<UI_Guild_TerritoryMgr>(
-        Scene::GuildTerritory, [](Ref<UI_Guild_TerritoryMgr> territory) { territory->SetUp(); });
+    OpenSatellites();
     driver.Play(
-        "until Panel_Main/Top/Label_Resource\n wait 1\n tap Title_Satellite\n"
-        " reveal \"Title_Satellite > Btn_Build > UniversalButton\"\n tap \"Title_Satellite > Btn_Build > "
-        "UniversalButton\"\n"
+        "tap \"Title_Satellite > Btn_Build > UniversalButton\"\n"
         " until \"The guild has all the satellites it may build.\"");
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
 }
@@ -657,6 +662,29 @@ TEST_F(GuildFeatures, TheTerritorysFiguresEndNoWaitButThePagesOwn) {
     EXPECT_TRUE(veil.isCountdown);
     veil.CancelTimeout();
     EXPECT_FALSE(veil.isCountdown);
+}
+
+// A Build asks the guild's resources before the building is placed: their answer ends that wait and leaves another
+// part's standing, as an upgrade's.
+TEST_F(GuildFeatures, ABuildsResourcesEndNoWaitButItsOwn) {
+    const Maybe<GuildInfo> guild = SysPluginGuild::GetSelfGuildData();
+    ASSERT_TRUE(guild);
+    driver.Core("GuildBuilding", {std::to_string(guild->guild_id), "20301", "-20", "-15"});
+    OpenSatellites();
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    driver.Core("DelayNext", {"1"});
+    const Ref<Node> build = driver.Expect("Title_Satellite > Btn_Build > UniversalButton");
+    const Ref<UI_Guild_TerritoryItem> row = build->FindInParents<UI_Guild_TerritoryItem>();
+    ASSERT_TRUE(row);
+    row->OnBuildButtonClick();
+    veil.CancelTimeout();
+    EXPECT_TRUE(veil.isCountdown) << "the Build raised no wait of its own";
+    veil.StartTimeout(30, true);
+    driver.Play("wait 2");
+    EXPECT_TRUE(veil.isCountdown) << "the resources' answer ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the Build's own wait still stands";
 }
 
 TEST_F(GuildFeatures, TheTerritoryYieldIsGroupedAndItsCollectGreysWhileNothingIsLeftToCollect) {

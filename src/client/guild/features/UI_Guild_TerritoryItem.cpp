@@ -44,6 +44,8 @@ constexpr int kObjectIds[] = {
 
 // What an object row's `m_Variable` asks of the guild before the slot can be built.
 constexpr size_t kNeedMembers = 3, kNeedSatellites = 4, kNeedPower = 5, kLockText = 8;
+// The veil while the guild's resources are asked for a Build, which their answer ends, and no other part's.
+TimeoutManager::Waits g_ResourcesAsked;
 
 void Bind(const Ref<Node>& node, Action<> action) {
     if (node) node->GetOrAddComponent<ui::Button>()->onClick.Set(std::move(action));
@@ -300,16 +302,19 @@ void UI_Guild_TerritoryItem::OnBuildButtonClick() {
     if (Category == Satellite && territory.GetOwnedSatelliteCount() >= territory.GetOwnedSatelliteMaxCount()) {
         return Msg::Show(kSatelliteLimit);
     }
-    TimeoutManager::Instance().StartTimeout(true);
+    g_ResourcesAsked.Start(true);
     territory.QueryGuildResCompleteEvent -= {this, &UI_Guild_TerritoryItem::GuildResCompleteEvent_Callback};
     territory.QueryGuildResCompleteEvent += {this, &UI_Guild_TerritoryItem::GuildResCompleteEvent_Callback};
-    GuildTerritoryUIManager::QueryGuildResource();
+    if (!GuildTerritoryUIManager::QueryGuildResource()) {
+        territory.QueryGuildResCompleteEvent -= {this, &UI_Guild_TerritoryItem::GuildResCompleteEvent_Callback};
+        g_ResourcesAsked.End();
+    }
 }
 
 void UI_Guild_TerritoryItem::GuildResCompleteEvent_Callback() {
     GuildTerritoryUIManager::Instance().QueryGuildResCompleteEvent -=
         {this, &UI_Guild_TerritoryItem::GuildResCompleteEvent_Callback};
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_ResourcesAsked.End();
     if (CheckIsResourceStar()) return;
     const auto mode = CheckIsResourcePlanet() ? DragObjModeManager::ResourcePlanet : DragObjModeManager::GuildBuilding;
     DragObjModeManager::Instance().EnterDragObjMode(mode, static_cast<uint16_t>(GetObjID()));
@@ -318,4 +323,6 @@ void UI_Guild_TerritoryItem::GuildResCompleteEvent_Callback() {
 void UI_Guild_TerritoryItem::OnDestroyMe() {
     GuildTerritoryUIManager::Instance().QueryGuildResCompleteEvent -=
         {this, &UI_Guild_TerritoryItem::GuildResCompleteEvent_Callback};
+    // Its answer would find no item to end the wait for.
+    g_ResourcesAsked.End();
 }

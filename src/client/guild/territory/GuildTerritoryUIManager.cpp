@@ -99,8 +99,8 @@ bool GuildTerritoryUIManager::CheckBuildingIsInFire() const {
     return std::ranges::any_of(m_BaseData, burns) || std::ranges::any_of(m_SatelliteData, burns);
 }
 
-void GuildTerritoryUIManager::QueryGuildResource() {
-    SysPluginGuild::QueryGuildResource(CoreCallback<&RespGuildDepository>);
+bool GuildTerritoryUIManager::QueryGuildResource() {
+    return SysPluginGuild::QueryGuildResource(CoreCallback<&RespGuildDepository>);
 }
 
 void GuildTerritoryUIManager::RespGuildDepository() {

@@ -25,7 +25,8 @@ public:
     bool CheckIsResourceFull() const;
     bool CheckBuildingIsInFire() const;
 
-    static void QueryGuildResource();
+    /// Whether the request was sent; its answer raises `QueryGuildResCompleteEvent`.
+    static bool QueryGuildResource();
     const Resources& GetGuildResourceData() const { return m_CurrentGuildResValue; }
 
     int GetOwnedBaseCount() const { return static_cast<int>(m_BaseData.size()); }
