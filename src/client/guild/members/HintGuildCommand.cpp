@@ -32,6 +32,9 @@ constexpr TextId kKickTitle{208100005}, kKickQuestion{208100008}, kCannotReceive
 constexpr TextId kReinforceClosed{201030017}, kBuildFirst{199000020}, kTransportsBusy{203100008};
 constexpr int kKick = 0, kDefence = 2, kTransport = 3;
 constexpr int kPortType = 111, kTransportTroop = 2;
+// The veil while a member's base is looked up for a reinforcement, which the reinforcement's page ends as it shows,
+// and no other part's. It outlives the hint, which closes as the command is chosen.
+TimeoutManager::Waits g_Reinforcing;
 
 Ref<UniversalButton> MakeButton(const Ref<Node>& holder) {
     const Ref<UniversalButton> button = AddPart(holder, kButtonTemplate)->Child<UniversalButton>("UniversalButton");
@@ -108,7 +111,7 @@ void HintGuildCommand::Cmd_Modify() {
 void HintGuildCommand::Cmd_Defence() {
     PopWindowManager::instance->CloseAllPop();
     if (!SysPluginGuild::GetGuildMemberData(MyID)) return;
-    TimeoutManager::Instance().StartTimeout(true);
+    g_Reinforcing.Start(true);
     ReinforceInfoMgr::RegisterOnCloseReinforceInfoScene(&HintGuildCommand::OnCloseReinforceInfoScene);
     Reinforce();
 }
@@ -119,7 +122,7 @@ void HintGuildCommand::OnCloseReinforceInfoScene() {
 
 void HintGuildCommand::Reinforce() {
     const Maybe<GuildMemberInfo> member = SysPluginGuild::GetGuildMemberData(MyID);
-    if (!member) return TimeoutManager::Instance().CancelTimeout(true);
+    if (!member) return g_Reinforcing.End();
     const auto order = MakeShared<FreeGoInfo>();
     order->m_TargetObjectType = ObjectType::PLAYER_BASE;
     order->m_TargetID = MyID;
@@ -131,6 +134,8 @@ void HintGuildCommand::Reinforce() {
     base.map_x = member->map_x;
     base.map_y = member->map_y;
     if (!GalaxyMain::instance) {
+        // The map opens on the page with a veil of its own.
+        g_Reinforcing.End();
         FlowMgr::instance->CloseAllUI(true);
         if (MainUIMgr::instance) MainUIMgr::instance->ShowReinforceInfo(order, base);
         return;
@@ -143,7 +148,7 @@ void HintGuildCommand::Reinforce() {
 void HintGuildCommand::ShowReinforceInfoScene(Shared<ReinforceInfo> info) {
     info->m_ReinforceShow = ReinforceInfoEnums::ReinforceShow::NORMAL;
     FlowMgr::instance->ShowReinforceInfoScene(info);
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_Reinforcing.End();
 }
 
 void HintGuildCommand::Cmd_Transport() {
