@@ -32,6 +32,8 @@ constexpr TextId kInvite{208110005}, kDisband{208110007}, kLeave{208110006}, kCo
 constexpr TextId kNoAuthority{199000005}, kDisbandQuestion{208113002}, kDisbandCounting{208113003};
 constexpr TextId kLeaveQuestion{208113001};
 constexpr Color kDisabledTint{0.5f, 0.5f, 0.5f, 1};
+// The veil while the world ends the guild at the count-down's end, which its news ends, and no other part's.
+TimeoutManager::Waits g_Dismissing;
 
 void OpenInvitation(UI_Guild_InviteMgr::UIKind kind) {
     FlowMgr::instance->ShowScene<UI_Guild_InviteMgr>(
@@ -217,12 +219,12 @@ void UI_Guild_Main_SettingPage_New::OnCancelDisbandGuild() {
 // The world ends the guild as the count-down does; its news closes the guild's pages.
 void UI_Guild_Main_SettingPage_New::DismissNow() {
     if (!GuildManager::IsSelfGuildInfoExist()) return SuccessDismissGuild_(0);
-    TimeoutManager::Instance().StartTimeout(true);
+    g_Dismissing.Start(true);
     GuildManager::RegisterOnRecvSelfQuitGuild_(Action<int64_t>([](int64_t) { SuccessDismissGuild_(0); }));
 }
 
 void UI_Guild_Main_SettingPage_New::SuccessDismissGuild_(uint32_t) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_Dismissing.End();
     GuildManager::CloseGuildScene();
 }
 
