@@ -66,6 +66,10 @@ int GuildLimit(int kind) {
     return static_cast<int>(SysPluginData::GetModulusValue(kGuildLimits.at(kind)));
 }
 
+// The veil over a personal bookmark's add from the editor, which its answer ends, a late one included, and no other
+// part's.
+TimeoutManager::Waits g_PersonalAdd;
+
 }  // namespace
 
 void GalaxyUIPlayerEditBookmark::OnCreated() {
@@ -238,13 +242,14 @@ Maybe<BookMarkInfo> GalaxyUIPlayerEditBookmark::FindAtPoint() const {
 
 bool GalaxyUIPlayerEditBookmark::AddPersonalBookmark(int kind, const std::string& name) {
     // The editor stays behind the network veil until the answer: a refused bookmark keeps the name as typed.
-    TimeoutManager::Instance().StartTimeout(true);
+    g_PersonalAdd.Start(true);
     m_AwaitingPersonalAdd = SysPluginGalaxy::AddBookMark(kind, currPos.map_id, currPos.map_x, currPos.map_y, name);
-    if (!m_AwaitingPersonalAdd) TimeoutManager::Instance().CancelTimeout(true);
+    if (!m_AwaitingPersonalAdd) g_PersonalAdd.End();
     return m_AwaitingPersonalAdd;
 }
 
 void GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded() {
+    g_PersonalAdd.End();
     const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open;
     if (!editor || !editor->IsActiveInHierarchy() || !std::exchange(editor->m_AwaitingPersonalAdd, false)) return;
     editor->OnClickCloseView();

@@ -3,7 +3,6 @@
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/Galaxy.h"
 
 namespace {
@@ -181,7 +180,6 @@ Maybe<BookMarkInfo> SysPluginGalaxy::GetBookMark(int mapId, int x, int y) {
 }
 
 void SysPluginGalaxy::OnRespAddBookMark() {
-    TimeoutManager::Instance().CancelTimeout(true);
     Msg::Show(kBookmarkAdded);
     Hooks().bookmarksChanged();
 }
