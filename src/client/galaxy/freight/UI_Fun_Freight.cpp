@@ -87,6 +87,9 @@ Maybe<int> ParseAmount(std::string_view text) {
     return value;
 }
 
+// The veil over a freight sent, which its answer ends, a refusal or a late one included, and no other part's.
+TimeoutManager::Waits g_FreightSent;
+
 }  // namespace
 
 int UI_Fun_Freight::LimitWithTax(int capacity, float rate) {
@@ -146,7 +149,6 @@ void UI_Fun_Freight::OnStarted() {
     SquenceCheck();
 
     Child(std::string(kMember) + "Icon_Heat")->SetActive(false);
-    TimeoutManager::Instance().StartTimeout(true);
     if (const Ref<engine::Scene> galaxy = engine::Scene::Find("galaxy")) {
         for (const Ref<Node>& root : galaxy->Roots()) {
             if (root->Name() == "Galaxy_Camera") CameraObj = root->Find("CameraObj");
@@ -246,7 +248,6 @@ void UI_Fun_Freight::SetPlayer() {
     Label_Count_1->SetText(Format::Text(kOfCapacity, 0, Format::ValueFormat(_Capacity)));
     SetMember();
     SetOwnValue();
-    TimeoutManager::Instance().CancelTimeout();
 }
 
 void UI_Fun_Freight::SetMember() {
@@ -546,9 +547,9 @@ void UI_Fun_Freight::SendRequest() {
     Mode = UI_Mode::MODE_SEND_REQUEST;
     ShowTransportLive();
     // The window waits for the core's answer; a request that could not be sent lets the player try again.
-    TimeoutManager::Instance().StartTimeout(true);
+    g_FreightSent.Start(true);
     if (GuildManager::Freight(target, Cargo(), Action<int>(&UI_Fun_Freight::OnFreightAnswered))) return;
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_FreightSent.End();
     Mode = UI_Mode::MODE_PREPARE;
     ShowTransportLive();
 }
@@ -564,7 +565,7 @@ std::vector<int> UI_Fun_Freight::Cargo() const {
 }
 
 void UI_Fun_Freight::OnFreightAnswered(int) {
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_FreightSent.End();
     if (MainUIMgr::instance) MainUIMgr::instance->UpdatePlayerInfo();
     const Ref<UI_Fun_Freight> window = instance;
     if (!window) return;
