@@ -1,6 +1,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/stellar/GalaxyUIStellarList.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Widget.h"
@@ -24,6 +25,15 @@ TEST_F(StellarList, AGuildWithoutStarsShowsTheNotice) {
     // Two lines do not sit in a window made for the list; its close button, pinned to it, still closes it.
     EXPECT_LT(WindowHeight(), 300);
     driver.Play("tap \"StellarListWindow > CloseBtn\"\n absent \"Your guild holds no stars yet.\"");
+}
+
+TEST_F(StellarList, TheListIsLaidOutWithoutEndingAnotherPartsWait) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    Open();
+    EXPECT_TRUE(veil.isCountdown) << "the laid out list ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the list's own wait still stands";
 }
 
 TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordinatesAreShownInTiles) {

@@ -71,6 +71,10 @@ float Filled(int time, int duration) {
     return duration > 0 ? static_cast<float>(duration - time) / static_cast<float>(duration) : 0;
 }
 
+// The veil over the guild's star list while it is laid out, which the layout's end or the window's close ends, and no
+// other part's.
+TimeoutManager::Waits g_Laying;
+
 }  // namespace
 
 GalaxyUIStellarList::ModulusTime GalaxyUIStellarList::ReadModulusTime(int group) {
@@ -145,10 +149,10 @@ void GalaxyUIStellarList::Pop() {
 }
 
 void GalaxyUIStellarList::StellarInfoCallBack() {
-    TimeoutManager::Instance().StartTimeout(true);
-    if (!PopWindowManager::instance) return;
-    const Ref<GalaxyUIStellarList> window = PopWindowManager::instance->StellarListWindow;
-    if (!window || !window->IsActiveInHierarchy()) return TimeoutManager::Instance().CancelTimeout(true);
+    g_Laying.Start(true);
+    const Ref<GalaxyUIStellarList> window =
+        PopWindowManager::instance ? PopWindowManager::instance->StellarListWindow : nullptr;
+    if (!window || !window->IsActiveInHierarchy()) return g_Laying.End();
     window->StellarListCount = SysPluginGalaxy::GetGuildStellarListCount();
     window->ScrollView->GetNode()->SetActive(window->StellarListCount >= 1);
     if (window->StellarListCount >= 1) window->m_Empty->SetActive(false);
@@ -212,12 +216,12 @@ Task GalaxyUIStellarList::InitList() {
     ScrollView->ResetPosition();
     if (StellarListCount < 1) {
         m_Empty->SetActive(true);
-        TimeoutManager::Instance().CancelTimeout(true);
+        g_Laying.End();
         co_return;
     }
     m_Empty->SetActive(false);
     if (const Ref<ui::Element> panel = ScrollView->GetComponent<ui::Element>()) panel->SetAlpha(1);
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_Laying.End();
 }
 
 void GalaxyUIStellarList::FillUnit(Ref<Node> unit, const StellarInfo& stellar, const ObjectData& row) {
@@ -369,6 +373,8 @@ void GalaxyUIStellarList::ClickHint(Ref<Node> BtnInfo, int dataID) {
 
 void GalaxyUIStellarList::OnClose() {
     TweenWindow::OnClose();
+    // A layout that the close stops never ends its wait.
+    g_Laying.End();
     ClearList();
     initIdx = 0;
     GetNode()->SetActive(false);
