@@ -3,6 +3,7 @@
 #include "client/galaxy/map_events/use/UI_USEMonster_Enter.h"
 #include "client/galaxy/map_events/use/UI_USEMonster_Main.h"
 #include "client/galaxy/map_events/use/UI_USEMonster_Pages.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "platform/scene/Scene.h"
 
@@ -88,6 +89,20 @@ TEST_F(MonsterEvent, OnceTheMonstersAreOutTheWindowWaitsForTheirListAndATapCentr
     driver.Play("tap \"HauntsPage > Position\"\n absent Pages/Haunts\n wait 2");
     EXPECT_EQ(galaxy->currViewPos->map_x, place.x);
     EXPECT_EQ(galaxy->currViewPos->map_y, place.y);
+}
+
+// The monsters' list that the entry waits for before the window opens ends its own wait, not one that another part
+// raised meanwhile, as an upgrade's.
+TEST_F(MonsterEvent, TheMonstersListEndsOnlyTheEntrysOwnWait) {
+    driver.Core("MonsterScore", {"100"});
+    driver.Wait(2);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    Manager().Entry()->OnClickEnter();
+    Window();
+    EXPECT_TRUE(veil.isCountdown) << "the monsters' list ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the entry's own wait still stands";
 }
 
 }  // namespace

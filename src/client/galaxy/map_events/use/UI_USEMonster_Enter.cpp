@@ -12,6 +12,13 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/ProgressBar.h"
 
+namespace {
+
+// The veil over the event's monsters asked for before its window opens, which their list ends, and no other part's.
+TimeoutManager::Waits g_InfoAsked;
+
+}  // namespace
+
 REGISTER_COMPONENT(UI_USEMonster_Enter);
 
 void UI_USEMonster_Enter::OnCreated() {
@@ -50,13 +57,13 @@ void UI_USEMonster_Enter::OnClickEnter() {
 void UI_USEMonster_Enter::SendQueryMsgBeforeOpen() {
     if (!UI_USEMonster_Manager::Instance().CheckIfMonsterAppear()) return OpenUSEUI();
     m_QueryDataFlag = true;
-    TimeoutManager::Instance().StartTimeout(true);
+    g_InfoAsked.Start(true);
     SysPluginUSE::SendRequestUSEInfo();
 }
 
 void UI_USEMonster_Enter::OpenUSEUI() {
     if (m_QueryDataFlag) {
-        TimeoutManager::Instance().CancelTimeout(true);
+        g_InfoAsked.End();
         m_QueryDataFlag = false;
     }
     if (FlowMgr::instance) {
