@@ -67,6 +67,8 @@ Ref<UI_Universe_Confirm_Page> waiting;
 /// Whether a move that the page sent awaits its answer, which a lost connection may bring after every window has
 /// closed.
 bool moveSent = false;
+/// The veil over that move, which its answer ends, a refusal or a late one included, and no other part's.
+TimeoutManager::Waits g_MoveAwaited;
 
 }  // namespace
 
@@ -158,19 +160,19 @@ void UI_Universe_Confirm_Page::OnClickConfirm() {
 }
 
 void UI_Universe_Confirm_Page::SendMove() {
-    TimeoutManager::Instance().StartTimeout(true);
+    g_MoveAwaited.Start(true);
     int ignored = 0;
     // A move that did not go out is told at once, and nothing waits for its answer.
     moveSent = SentOrTold(SysPluginMap::ReqCrossMapMove(m_MapID, m_AreaID, ignored));
-    if (!moveSent) TimeoutManager::Instance().CancelTimeout(true);
+    if (!moveSent) g_MoveAwaited.End();
 }
 
 void UI_Universe_Confirm_Page::OnMovePlayerFinish_Callback(int mapID, int mapX, int) {
+    g_MoveAwaited.End();
     // The page has closed with the other windows when the connection took the move with it; the player still hears
     // that the base did not move.
     if (std::exchange(moveSent, false) && mapID < 0 && Msg::ShowIfLost(mapX)) return;
     if (!waiting || !waiting->IsActiveInHierarchy()) return;
-    TimeoutManager::Instance().CancelTimeout(true);
     if (mapID < 0) return Msg::Show(UniverseMoveRules::ErrorText(mapX));
     // The map comes up at the new galaxy; the player is told that the base went there.
     const Maybe<MapSettingData> map = SysPlugin::instance && SysPlugin::instance->Galaxy
