@@ -11,7 +11,6 @@
 #include "client/lord/LordInfoNewMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
@@ -308,13 +307,11 @@ void UIHunterInfoRankPage::OnScrollButtom() {
     const CacheRankInfo* cache = ranks.GetCacheRankInfo(m_MapID, m_SortType, m_RankTargetType);
     if (!cache || !cache->HasNextRank()) return;
     m_IsLoadingRankData = true;
-    m_WaitingForPage = true;
     ranks.NextRankDetailCallback = {this, &UIHunterInfoRankPage::OnNextRankDetailCallback};
     ranks.GetNextRankDetail(m_MapID, m_SortType, m_RankTargetType, ONLY_ALL, cache->nextIndex);
 }
 
 void UIHunterInfoRankPage::OnNextRankDetailCallback() {
-    m_WaitingForPage = false;
     // The manager has put the new rows into its entry; read it again.
     DetectClassifyRankData(static_cast<RankSortType>(m_SortType), m_RankTargetType);
     if (!m_AllClassifyRankData) return;
@@ -356,13 +353,12 @@ void UIHunterInfoRankPage::OnEnabled() {
 }
 
 // A hidden page drops the page on its way and stops appending. The loading state ends with them: left set, no
-// further page could be asked for until the window was opened again. The wait that the request showed goes too,
-// since nothing will answer it now.
+// further page could be asked for until the window was opened again. The wait that the request showed is the ranks'
+// own, which their answer ends when it comes.
 void UIHunterInfoRankPage::OnDisabled() {
     TouchBase::SwitchZoomAndCamMove(true);
     UIManager::Instance().RemoveUI(GetNode(), false);
     RankMgr::Instance().NextRankDetailCallback = nullptr;
-    if (std::exchange(m_WaitingForPage, false)) TimeoutManager::Instance().CancelTimeout();
     if (m_RankingDataCoroutine) m_RankingDataCoroutine.Stop();
     m_IsLoadingRankData = false;
 }

@@ -134,7 +134,6 @@ private:
     int m_CurrLoadDataIndex = 0;
     bool m_IsLoadingRankData = false;
     /// A next page was asked of the core and has not come.
-    bool m_WaitingForPage = false;
     TaskHandle m_RankingDataCoroutine;
     Action<HunterInfoPage> OnToggleHunterInfoPageCallback;
 };
