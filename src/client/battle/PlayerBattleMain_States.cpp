@@ -57,6 +57,9 @@ void CloseVeil() {
         PopWindowManager::instance->timeoutWindow->Close();
 }
 
+// The veil while a live battle waits for its next report, which the report ends, and no other part's.
+TimeoutManager::Waits g_NextReport;
+
 }  // namespace
 
 void PlayerBattleMain::UpdateFuncIdle() {
@@ -166,7 +169,7 @@ void PlayerBattleMain::UpdateWaitNext() {
             if (Instance) Instance->BackHome();
             Msg::Show(kLateToast);
         }));
-        TimeoutManager::Instance().StartTimeout(kWaitNextSeconds, false);
+        g_NextReport.Start(kWaitNextSeconds, false);
     }
     engine::Log::Debug("{}", "wait next report");
 }
@@ -175,7 +178,7 @@ bool PlayerBattleMain::CheckAndSetNewReport() {
     if (!TempRepo || TempRepo->ID() == 0) return false;
     CloseVeil();
     TimeoutManager::RegisterOnTimeoutComplete(nullptr);
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_NextReport.End();
     ResetThenReload();
     Report = TempRepo;
     const Shared<BaseWarBattleReport> next = std::exchange(TempRepo, nullptr);
