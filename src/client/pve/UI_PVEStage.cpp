@@ -57,6 +57,9 @@ void SetCaption(const Ref<Node>& root, std::string_view path, std::string_view t
     if (const Ref<ui::Label> label = root->Find<ui::Label>(path)) label->SetText(text);
 }
 
+// The veil over the troop editor's scene while it loads, which its load ends, and no other part's.
+TimeoutManager::Waits g_TroopSceneLoading;
+
 }  // namespace
 
 UI_PVEStage::Refusal UI_PVEStage::CheckStart(int actionPoints, int cost, int pveTroops,
@@ -252,12 +255,13 @@ void UI_PVEStage::OnRespStartPveQuest(int, int) {
 
 void UI_PVEStage::OnClickEditTroop() {
     ShowIfPresent(raceObj, false);
-    TimeoutManager::Instance().StartTimeout(true);
+    g_TroopSceneLoading.Start(true);
     FlowMgr::instance->SaveScreen();
     FlowMgr::instance->UnLoadScene(Scene::PveStage);
     const FlowMgr::SceneNameHolder* troopScene = FlowMgr::instance->GetSceneData(Scene::TroopEdit);
     if (troopScene && troopScene->status != FlowMgr::Status::None) {
         Msg::Show("FormatUI still exist.");
+        g_TroopSceneLoading.End();
         return;
     }
     FlowMgr::instance->LoadScene(Scene::TroopEdit, nullptr, SceneCallback::Ownerless(&UI_PVEStage::OnTroopSceneLoaded));
@@ -265,7 +269,7 @@ void UI_PVEStage::OnClickEditTroop() {
 
 void UI_PVEStage::OnTroopSceneLoaded(Ref<engine::Scene> scene) {
     if (const Ref<UI_Format_Mgr> manager = scene->FindComponent<UI_Format_Mgr>()) manager->Init(TroopType::PVE);
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_TroopSceneLoading.End();
 }
 
 void UI_PVEStage::BackUI() {
