@@ -112,8 +112,10 @@ void RankMgr::GetRankDetail(int mapID, int sortType, int type, int target, int b
     engine::Log::Debug("-- isLoadingData_ = {}", isLoadingData_);
     beginIndex_ = beginIndex;
     if (!cached || NeedRefreshRanking(mapID, sortType, type)) {
-        if (!SentOrTold(SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex, answer)))
+        if (!SentOrTold(SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex, answer))) {
             isLoadingData_ = false;
+            rowsAsked.End();
+        }
         return;
     }
     const CacheRankInfo entry = *cached;
@@ -126,13 +128,13 @@ void RankMgr::GetNextRankDetail(int mapID, int sortType, int type, int, int begi
     mapID_ = mapID;
     sortType_ = sortType;
     userOrGuild_ = type;
-    TimeoutManager::Instance().StartTimeout(kNextPageVeil, true);
+    rowsAsked.Start(kNextPageVeil, true);
     waitingNextPage_ = true;
     beginIndex_ = beginIndex;
     isLoadingData_ = true;
     if (!SentOrTold(SysPluginActivity::ReqRanking(mapID, sortType, type, beginIndex,
                                                   CoreCallback<&RankMgr::OnRespGetReqRankingAll>))) {
-        TimeoutManager::Instance().CancelTimeout();
+        rowsAsked.End();
         waitingNextPage_ = false;
         isLoadingData_ = false;
     }
@@ -169,7 +171,7 @@ void RankMgr::FinishNextPage(const ServerRespRankValue& answer) {
     const bool asked = std::exchange(waitingNextPage_, false);
     if (!NextRankDetailCallback && !asked) return;
     if (NextRankDetailCallback) NextRankDetailCallback.CallOnce();
-    TimeoutManager::Instance().CancelTimeout(true);
+    rowsAsked.End();
     isLoadingData_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "client/startup/flow/TimeoutManager.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/records/ActivityRecords.h"
 #include "platform/base/Delegate.h"
@@ -106,6 +107,10 @@ public:
     void RegisterOnGenerateMyRankInfo(Action<int, int> callback) { OnGenerateMyRankInfo = std::move(callback); }
     void RegisterOnShowRankEmptyObject(Action<> callback) { OnShowRankEmptyObject_ = std::move(callback); }
     Action<> NextRankDetailCallback;
+    /// The wait for the rows that a ranking page asked for, a tab's or a further page's: their answer, a refusal
+    /// included, or a request that could not be sent ends it, and no other part's. It outlives the page for a late
+    /// answer.
+    TimeoutManager::Waits rowsAsked;
 
     const CacheRankInfo* GetCacheRankInfo(int mapID, int sortType, int targetType) const;
     int GetCacheRankInfoIndex(int mapID, int sortType, int targetType) const;

@@ -51,6 +51,8 @@ constexpr TextId kNoGuildLeader{211000008}, kNoPlayerLeader{211000007}, kNoPoint
 constexpr TextId kAboutTitles[]{kMight, kDestroyed, TextId{900793}}, kAboutTexts[]{900961, 900962, 900963};
 constexpr std::string_view kCardTemplate = "prefabs/RankInfo/BtnRankMenu", kCardPictures = "UI/Texture/Ranking/";
 constexpr float kVeilSeconds = 10;
+// The veil over the might and destroyed troops rankings that the window asks for one after the other.
+TimeoutManager::Waits g_DetailAsked;
 
 void SetDepthAt(const Ref<Node>& root, std::string_view path, int depth) {
     const Ref<Node> node = path.empty() ? root : root->Find(path);
@@ -125,7 +127,7 @@ void RankInfoCtrl::GetRankInfoRankDetail_() {
 Task RankInfoCtrl::LoadRankDetailData_() {
     RankMgr& ranks = RankMgr::Instance();
     const int mapID = RankMgr::GetMapID(rankServerType == static_cast<int>(RankServerType::SINGLE));
-    TimeoutManager::Instance().StartTimeout(kVeilSeconds, true);
+    g_DetailAsked.Start(kVeilSeconds, true);
     for (const RankSortType sort : {RankSortType::MIGHT, RankSortType::DESTROY_TROOP_COUNT}) {
         ranks.GetRankDetail(mapID, static_cast<int>(sort), rankTargetType, ARRAY_ME_AND_ALL, 0);
         // The data layer clears its loading flag only after every second answer of this kind, so an answer that
@@ -133,8 +135,8 @@ Task RankInfoCtrl::LoadRankDetailData_() {
         while (ranks.IsLoadingData() && !ranks.GetClassifyMyRankData(static_cast<int>(sort), rankTargetType))
             co_await Wait::Frame();
     }
-    engine::Log::Debug("--LoadRankDetailData_ Finish! CancelTimeout()");
-    TimeoutManager::Instance().CancelTimeout(true);
+    engine::Log::Debug("--LoadRankDetailData_ Finish!");
+    g_DetailAsked.End();
 }
 
 // The page

@@ -77,6 +77,13 @@ protected:
         RankMgr::Instance().RegisterOnGenerateMyRankInfo(nullptr);
     }
 
+    /// The cache entry of the ranking's first page, once its answer has come.
+    CacheRankInfo FirstPage() const {
+        RankMgr::Instance().GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
+        StepUntil([] { return rowsReady == 1; });
+        return *RankMgr::Instance().GetCacheRankInfo(map, sort, PERSONAL);
+    }
+
     static inline int rowsReady = 0, ownReady = 0;
     int sort = 0, map = 0;
 };
@@ -111,9 +118,7 @@ TEST_F(Ranking, TheTopRowsAndTheOwnRowArriveAndAFreshCacheAnswersWithinTheCall) 
 
 TEST_F(Ranking, TheNextPageRunsItsOneShotCallbackOnce) {
     RankMgr& ranks = RankMgr::Instance();
-    ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
-    StepUntil([] { return rowsReady == 1; });
-    const CacheRankInfo first = *ranks.GetCacheRankInfo(map, sort, PERSONAL);
+    const CacheRankInfo first = FirstPage();
     ASSERT_TRUE(first.HasNextRank()) << first.ToString();
     static int pages = 0;
     pages = 0;
@@ -127,9 +132,7 @@ TEST_F(Ranking, TheNextPageRunsItsOneShotCallbackOnce) {
 
 TEST_F(Ranking, ANextPageWhoseScreenHasGoneStillLiftsTheVeilWithoutATimeout) {
     RankMgr& ranks = RankMgr::Instance();
-    ranks.GetRankDetail(map, sort, PERSONAL, ME_AND_ALL, 0);
-    StepUntil([] { return rowsReady == 1; });
-    const CacheRankInfo first = *ranks.GetCacheRankInfo(map, sort, PERSONAL);
+    const CacheRankInfo first = FirstPage();
     ASSERT_TRUE(first.HasNextRank()) << first.ToString();
     static int timeouts = 0;
     timeouts = 0;
@@ -156,6 +159,23 @@ TEST_F(Ranking, TheOwnRankLeavesAnotherWaitStanding) {
     StepUntil([] { return ownReady == 1; });
     EXPECT_TRUE(veil.isCountdown);
     veil.CancelTimeout();
+}
+
+// A further page's answer ends only the wait that the page raised: another part's, as a slow upgrade's, stands.
+TEST_F(Ranking, TheNextPagesAnswerLeavesAnotherWaitStanding) {
+    RankMgr& ranks = RankMgr::Instance();
+    const CacheRankInfo first = FirstPage();
+    ASSERT_TRUE(first.HasNextRank()) << first.ToString();
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    static int pages = 0;
+    pages = 0;
+    ranks.NextRankDetailCallback = Action<>([] { ++pages; });
+    ranks.GetNextRankDetail(map, sort, PERSONAL, ONLY_ALL, first.nextIndex);
+    StepUntil([] { return pages == 1; });
+    EXPECT_TRUE(veil.isCountdown) << "the page's answer ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the page's own wait still stands";
 }
 
 TEST_F(Ranking, AGuildRankingWithoutAGuildGivesAnOwnEntryWithoutARow) {

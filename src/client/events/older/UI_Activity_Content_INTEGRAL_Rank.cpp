@@ -8,7 +8,6 @@
 #include "client/events/activity/ActivityItemsMgr.h"
 #include "client/events/activity/EventTimeCtrl.h"
 #include "client/events/special/UI_SV_Activity_Ranking.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui/widgets/tabs/TopTabCtrl.h"
@@ -77,7 +76,7 @@ void UI_Activity_Content_INTEGRAL_Rank::OnClickTab_(int index) {
     ranks.RegisterOnGenerateRankItems({content_, &UI_SV_Activity_RankingContent::GenerateRankItems_});
     ranks.RegisterOnGenerateMyRankInfo({this, &UI_Activity_Content_INTEGRAL_Rank::GenerateMyRankInfo_});
     ranks.RegisterOnShowRankEmptyObject({this, &UI_Activity_Content_INTEGRAL_Rank::ShowRankEmptyObject_});
-    TimeoutManager::Instance().StartTimeout(true);
+    ranks.rowsAsked.Start(true);
     ActivityContentRankCtrl::Instance().InitIntegralRankContentItems(index, currActivityData_->m_ID);
 }
 

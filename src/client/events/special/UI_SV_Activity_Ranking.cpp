@@ -9,7 +9,6 @@
 #include "client/events/activity/ActivityContentRewardCtrl.h"
 #include "client/events/ranking/UI_Rank_RankItem1.h"
 #include "client/events/special/UI_SV_Activity.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
 #include "client/ui/foundation/text/Format.h"
@@ -114,7 +113,7 @@ void UI_SV_Activity_Ranking::OnSelectTab(Ref<Node> tab, int target) {
 
 void UI_SV_Activity_Ranking::OnClickTab_(int target) {
     RankingContent->SetData(ActivityDataID);
-    TimeoutManager::Instance().StartTimeout(true);
+    RankMgr::Instance().rowsAsked.Start(true);
     currSelectTabIndex = target;
     RankMgr& ranks = RankMgr::Instance();
     ranks.RegisterOnGenerateRankItems({RankingContent, &UI_SV_Activity_RankingContent::GenerateRankItems_});
@@ -173,7 +172,7 @@ void UI_SV_Activity_RankingContent::GenerateRankItems_(int sortType, int target)
     for (const RankingData& row : GetRankingData(0, last)) rows.emplace_back(row);
     infiniteScrollView_->ClearDataList();
     infiniteScrollView_->GenerateDataList(std::move(rows));
-    TimeoutManager::Instance().CancelTimeout(true);
+    RankMgr::Instance().rowsAsked.End();
 }
 
 std::vector<RankingData> UI_SV_Activity_RankingContent::GetRankingData(int start, int end) {
@@ -202,7 +201,7 @@ void UI_SV_Activity_RankingContent::OnScrollButtom() {
     const int map = OwnMap();
     const CacheRankInfo* cache = map < 0 ? nullptr : ranks.GetCacheRankInfo(map, SortType, UserOrGuild);
     if (!cache || !cache->HasNextRank()) return;
-    TimeoutManager::Instance().StartTimeout(true);
+    ranks.rowsAsked.Start(true);
     bLoadingRankdata = true;
     ranks.NextRankDetailCallback = {this, &UI_SV_Activity_RankingContent::OnNextRankDetailCallback};
     ranks.GetNextRankDetail(map, SortType, UserOrGuild, ONLY_ALL, cache->nextIndex);
@@ -227,7 +226,7 @@ Task UI_SV_Activity_RankingContent::AppendRows(int start, int end) {
     infiniteScrollView_->AppendDataList(std::move(rows));
     bLoadingRankdata = false;
     co_await Wait::Frame();
-    TimeoutManager::Instance().CancelTimeout(true);
+    RankMgr::Instance().rowsAsked.End();
 }
 
 void UI_SV_Activity_RankingContent::SetEmptyObjLabel_(int target) {
@@ -286,5 +285,5 @@ void UI_SV_Activity_RankingContent::ShowRankEmptyObject_() {
     ShowIfPresent(emptyObj_, true);
     ShowIfPresent(Lbl_NoLeagues, true);
     if (infiniteScrollView_) infiniteScrollView_->GetNode()->SetActive(false);
-    TimeoutManager::Instance().CancelTimeout(true);
+    RankMgr::Instance().rowsAsked.End();
 }
