@@ -39,6 +39,8 @@ constexpr Color kBgNormal{0, 0, 0, 0x4C / 255.f}, kBgAvailable{1, 1, 1, 0x4C / 2
 constexpr Color kTitleNormal{0xB5 / 255.f, 0xEE / 255.f, 0xF7 / 255.f, 1}, kTitleAvailable{1, 0xBA / 255.f, 0, 1};
 constexpr TextId kTapToCollect{211000021}, kLaterDay{211000022};
 constexpr std::array<std::string_view, 2> kItemSlots{"Content/Item01/IconItem", "Content/Item02/IconItem"};
+// The veil over a day's claim, which its answer ends, a refusal or a late one included, and no other part's.
+TimeoutManager::Waits g_ClaimSent;
 
 std::string CardPath(int day) {
     return Format::Fill("Days/Table/ItemDayReward0{0}", day);
@@ -292,11 +294,11 @@ void SvActivityDayItem::CheckDay() {
         _CurCheckItem = nullptr;
         return;
     }
-    TimeoutManager::Instance().StartTimeout(kClaimVeilSeconds, true);
+    g_ClaimSent.Start(kClaimVeilSeconds, true);
 }
 
 void SvActivityDayItem::OnRespGetRewardActivity(int result, int dropID) {
-    TimeoutManager::Instance().CancelTimeout();
+    g_ClaimSent.End();
     const Ref<SvActivityDayItem> card = std::exchange(_CurCheckItem, nullptr);
     if (Msg::ShowIfLost(result)) return;
     if (result != kResultReward) {

@@ -17,6 +17,7 @@
 #include "client/lord/UI_LordInfo_MainPanel.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/widgets/tabs/UITabRightItem.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/ui/Label.h"
@@ -213,6 +214,21 @@ TEST_F(SpecialWindow, RowsShowTheThresholdsAndQuestsStoredAtTheirPositions) {
     for (const Ref<Node>& row : quests->m_Table->GetNode()->Children())
         indexes.push_back(row->GetComponent<UI_SV_ActivityType04_Content>()->Index());
     EXPECT_EQ(indexes, (std::vector<int>{1, 3}));
+}
+
+// Changing the page, and the rows that the check-in page lays out over several frames, end no wait of another
+// part's, as a speed-up's sent just before.
+TEST_F(SpecialWindow, ChangingThePageLeavesAnotherPartsWaitStanding) {
+    const Ref<UI_SV_Activity> window = Open();
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(30, true);
+    window->SetSubPage(kRisingPower);
+    EXPECT_TRUE(veil.isCountdown) << "the score event's page ended another part's wait";
+    window->SetSubPage(kCheckIn);
+    driver.Wait(1);
+    EXPECT_TRUE(veil.isCountdown) << "the check-in page's rows ended another part's wait";
+    veil.CancelTimeout();
+    EXPECT_FALSE(veil.isCountdown) << "the pages left a wait of their own standing";
 }
 
 TEST_F(SpecialWindow, AClaimWaitsForItsAnswerAnUnreachedOneIsNotSentAndLeavingForgetsIt) {

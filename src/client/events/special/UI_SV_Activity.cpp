@@ -18,7 +18,6 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/hud/touch/TouchBase.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/pages/UITitleBgCtrl.h"
@@ -218,7 +217,6 @@ void UI_SV_Activity::ExitCurPage() {
     if (const Ref<UI_SV_ActivityTypeBase> page = Page(CurActTypeKind)) page->ExitPage();
 }
 
-// The veil goes up only for a page that changes, so that a tap on the chosen tab blocks nothing.
 void UI_SV_Activity::SetSubPage(int activityID) {
     const int index = GetActivityListIdxByID(activityID);
     if (index < 0) {
@@ -226,13 +224,11 @@ void UI_SV_Activity::SetSubPage(int activityID) {
         return;
     }
     if (index == m_CurListIdx) return;
-    TimeoutManager::Instance().StartTimeout(true);
     const int kind = GetActivityTypeAyID(activityID);
     const Ref<UI_SV_ActivityTypeBase> page = Page(kind);
     if (!page) {
         // An activity answer naming a kind without a page is bad input, not a fault of the client.
         engine::Log::Warning("UI_SV_Activity GetActivityTypeAyID failed = {}", activityID);
-        TimeoutManager::Instance().CancelTimeout(true);
         return;
     }
     ExitCurPage();
@@ -242,7 +238,6 @@ void UI_SV_Activity::SetSubPage(int activityID) {
     Selected() = activityID;
     m_TabRightScrollView->SetSelectedTabRightItem(activityID, index, true);
     RefreshAllTabRedPoint();
-    TimeoutManager::Instance().CancelTimeout(true);
 }
 
 // Ends and times

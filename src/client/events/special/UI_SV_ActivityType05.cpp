@@ -30,6 +30,10 @@ bool CanClaim(int activityID, int day) {
     return SysPluginActivity::GetActivityCheckinDayStatus(activityID, day, drop, vip);
 }
 
+// The veil over the rows that the page lays out frame by frame, which the page's leaving or the last row ends, and no
+// other part's wait.
+TimeoutManager::Waits g_RowsLaid;
+
 }  // namespace
 
 std::vector<int> UI_SV_ActivityType05::DayRows(const ActivityData& data) {
@@ -46,7 +50,7 @@ void UI_SV_ActivityType05::EnterPage(const ActivityData& aData) {
 
 // The veil that the rows raised goes with the page, so that a hidden page leaves no veil behind.
 void UI_SV_ActivityType05::ExitPage() {
-    if (InitIndex >= 0) TimeoutManager::Instance().CancelTimeout(true);
+    if (InitIndex >= 0) g_RowsLaid.End();
     InitIndex = -1;
     UI_SV_ActivityListPage::ExitPage();
 }
@@ -69,7 +73,7 @@ Task UI_SV_ActivityType05::SetTable() {
     if (!list) co_return;
     const int count = static_cast<int>(list->size());
     while (InitIndex >= 0 && InitIndex < count) {
-        if (!TimeoutManager::Instance().IsTimeoutActing()) TimeoutManager::Instance().StartTimeout(true);
+        if (!TimeoutManager::Instance().IsTimeoutActing()) g_RowsLaid.Start(true);
         AddRow(InitIndex, 0);
         m_Table->Reposition();
         if (m_Scrollview) m_Scrollview->ResetPosition();
@@ -93,7 +97,7 @@ Task UI_SV_ActivityType05::SetTable() {
         }
     }
     InitIndex = -1;
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_RowsLaid.End();
 }
 
 void UI_SV_ActivityType05::RefreshRows() {

@@ -46,6 +46,10 @@ std::string PriceText(int held, int price) {
     return Format::Fill(pattern, Format::ValueToSIPrefix(held), Format::ValueToSIPrefix(price));
 }
 
+// The veil over an exchange, which its answer ends, a refusal or a late one included, and no other part's; it outlives
+// the row for a late answer.
+TimeoutManager::Waits g_ExchangeSent;
+
 }  // namespace
 
 // The page
@@ -230,7 +234,7 @@ void UI_SV_ActivityType13_Content::OnExchangeBtnClick() {
     engine::Log::Debug("OnExchangeBtnClick");
     if (SysPluginExchangeData::Exchange(CurTradeData.m_ID, 1,
                                         CoreCallback<&UI_SV_ActivityType13_Content::RecvStoreTrade>))
-        TimeoutManager::Instance().StartTimeout(true);
+        g_ExchangeSent.Start(true);
 }
 
 void UI_SV_ActivityType13_Content::RecvStoreTrade(int result, int id, int) {
@@ -242,5 +246,5 @@ void UI_SV_ActivityType13_Content::RecvStoreTrade(int result, int id, int) {
     } else {
         Msg::ShowRefusal(kExchangeFailed, result);
     }
-    TimeoutManager::Instance().CancelTimeout(true);
+    g_ExchangeSent.End();
 }
