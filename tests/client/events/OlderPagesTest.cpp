@@ -132,6 +132,29 @@ TEST_F(OlderPages, AContentPageHiddenWhileItFadesInTakesTheVeilWithIt) {
     }
 }
 
+// The score event's page, its fading in and its ranking tab's rows end only the waits that they raised: another
+// part's, as a speed-up's sent just before, stands through them.
+TEST_F(OlderPages, ThePageAndItsRankingLeaveAnotherPartsWaitStanding) {
+    Offline("Deed", 4, 1, 150);
+    driver.Wait(0.5);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    veil.StartTimeout(60, true);
+    ASSERT_TRUE(OpenScoreEvent());
+    EXPECT_TRUE(veil.isCountdown) << "the page's fading in ended another part's wait";
+    const Ref<UI_Activity_Content_INTEGRAL> content = UI_Activity_Content_INTEGRAL::Instance;
+    ASSERT_TRUE(content && content->rankInfo_);
+    content->SwitchIntegralContent(ActivityIntegralContent::RANK);
+    const Ref<UI_SV_Activity_RankingContent> list = content->rankInfo_->List();
+    ASSERT_TRUE(list && list->List());
+    driver.WaitFor("the first page", [&] { return list->List()->GetDataListDataCount() > 0; });
+    driver.Wait(0.5);
+    EXPECT_TRUE(veil.isCountdown) << "the ranking's rows ended another part's wait";
+    veil.CancelTimeout();
+    driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });
+}
+
 TEST_F(OlderPages, ARefusedClaimDrawsTheRowsWithTheirTrueStateAgain) {
     Offline("Deed", 4, 1, 150);
     driver.Wait(0.5);

@@ -18,7 +18,6 @@
 #include "client/publisher_sdk/wrappers/VYXSession.h"
 #include "client/settings/help/SettingPageParts.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/sound/AudioManager.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
@@ -506,7 +505,7 @@ void ActivityItemBase::OnClickRecieveBtn_() {
 
 void ActivityContentBase::SetUp(const ActivityData&) {
     if (const auto widget = GetNode()->GetComponent<ui::Element>()) widget->SetAlpha(kFadeAlpha);
-    TimeoutManager::Instance().StartTimeout(true);
+    m_FadeWait.Start(true);
     delayCnt = 0;
     m_StepLeft = 0;
     m_Fading = true;
@@ -531,7 +530,7 @@ void ActivityContentBase::OnDisabled() {
 
 void ActivityContentBase::EndFading() {
     if (const auto widget = GetNode()->GetComponent<ui::Element>()) widget->SetAlpha(1);
-    TimeoutManager::Instance().CancelTimeout(true);
+    m_FadeWait.End();
     delayCnt = 0;
     m_Fading = false;
 }
@@ -680,7 +679,6 @@ void UI_Activity_MainPage::RefreshAllActivityInfo_() {
     for (const ActivityData& data : ActivityMgr::Instance().activityDataList) ReuseExistActivityItemObj(data);
     DetectActvitiyItemReadStatus();
     SortActivityItems();
-    TimeoutManager::Instance().CancelTimeout(true);
     CheckGoToFunction();
 }
 

@@ -9,6 +9,7 @@
 #include "client/events/activity/EventTimeCtrl.h"
 #include "client/events/older/ActivityJsonMgr.h"
 #include "client/events/older/RewardRows.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Shared.h"
 #include "platform/scene/Component.h"
 
@@ -151,6 +152,8 @@ private:
     void EndFading();
 
     bool m_Fading = false;
+    /// The veil that holds taps while the page fades in.
+    TimeoutManager::Waits m_FadeWait;
     float m_StepLeft = 0;
 };
 
