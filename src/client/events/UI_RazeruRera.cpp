@@ -17,7 +17,6 @@
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/startup/flow/FlowMgr.h"
-#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/foundation/hints/HintWindow.h"
@@ -213,7 +212,7 @@ void UI_RazeruRera::SetSubPage(int page) {
     if (page == m_CurPageIdx) return;
     m_CurPageIdx = page;
     if (page == kRewards) {
-        TimeoutManager::Instance().StartTimeout(true);
+        UI_GP_SeasonReward::HoldTapsUntilScrolled();
         if (m_UI_GP_SeasonReward) m_UI_GP_SeasonReward->ShowPage(true);
         if (m_UI_GP_SeasonChallenge) m_UI_GP_SeasonChallenge->ShowPage(false);
     } else {

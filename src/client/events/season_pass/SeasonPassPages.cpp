@@ -72,6 +72,9 @@ void PopHint(const Ref<Node>& at, std::vector<Ref<Node>> lines) {
     PopWindowManager::instance->hintWindow->PopUp(at->Position(), lines, ui::Pivot::Left, true);
 }
 
+// The veil over the rewards page's scroll to its column, which the scroll's end ends, and no other part's wait.
+TimeoutManager::Waits g_Scrolling;
+
 }  // namespace
 
 namespace season_pass_hint {
@@ -142,8 +145,11 @@ void UI_GP_SeasonReward::OnOpened() {
     const int visible = static_cast<int>(m_Panel->ViewRect().width / size);
     const int limit = count - visible;
     const float offset = size * static_cast<float>(std::max(std::min(FirstColumnShown(*window), limit) - 1, 0));
-    m_Panel->SpringTo({-offset - 10, 0}, 10,
-                      Action<>::Ownerless([] { TimeoutManager::Instance().CancelTimeout(true); }));
+    m_Panel->SpringTo({-offset - 10, 0}, 10, Action<>::Ownerless([] { g_Scrolling.End(); }));
+}
+
+void UI_GP_SeasonReward::HoldTapsUntilScrolled() {
+    g_Scrolling.Start(true);
 }
 
 // The page opens on the first level whose reward waits to be collected, so that what the tab's badge counts shows;
