@@ -27,6 +27,7 @@ namespace {
 constexpr TextId kBuild{202001007};
 constexpr TextId kNeeds{272};
 constexpr TextId kShortOfResources{102001001};
+constexpr TextId kNoMoreOfThisKind{189};
 /// The side page's heights: the template's, for a list, and that of the card, the build button and the margins.
 constexpr float kListHeight = 580, kOneCardHeight = 250;
 /// The list's own title, which is no text of the table.
@@ -144,7 +145,9 @@ UI_Home_BuildingSelect::Offer UI_Home_BuildingSelect::Assess(const BuildAreaData
         if (types[i] == offer.type) offer.count = counts[i];
     }
     offer.first = SysPluginHome::GetBuildDataByType(offer.type);
-    if (offer.first) {
+    // A kind that the area already holds as many of as it may is not offered, whatever else it meets.
+    offer.full = offer.limit > 0 && offer.count >= offer.limit;
+    if (offer.first && !offer.full) {
         offer.available = SysPluginHome::IsCanBuildByBuild(offer.first->m_ID, nullptr) &&
                           SysPluginHome::IsCanBuildByTech(offer.first->m_ID, nullptr) &&
                           SysPluginHome::ResourceCheck(*offer.first);
@@ -170,9 +173,10 @@ void UI_Home_BuildingSelect::ShowOffer(const Ref<Node>& item, const Offer& offer
     } else {
         const bool onlyResources = offer.first && SysPluginHome::IsCanBuildByBuild(offer.first->m_ID, nullptr) &&
                                    SysPluginHome::IsCanBuildByTech(offer.first->m_ID, nullptr);
-        SetTextIfPresent(shown->Find<ui::Label>("Need"), onlyResources ? Format::GetTextData(kShortOfResources)
-                                                         : offer.first ? Requirements(*offer.first)
-                                                                       : "");
+        SetTextIfPresent(shown->Find<ui::Label>("Need"), offer.full      ? Format::GetTextData(kNoMoreOfThisKind)
+                                                         : onlyResources ? Format::GetTextData(kShortOfResources)
+                                                         : offer.first   ? Requirements(*offer.first)
+                                                                         : "");
     }
     SetTextIfPresent(shown->Find<ui::Label>("Count"), fmt::format("{}/{}", offer.count, offer.limit));
 }

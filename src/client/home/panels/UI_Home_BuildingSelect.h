@@ -41,6 +41,7 @@ private:
         int limit = 0;
         int count = 0;
         Maybe<BuildData> first;
+        bool full = false;  ///< The area holds as many of the kind as it may.
         bool available = false;
     };
 
