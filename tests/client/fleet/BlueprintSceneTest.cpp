@@ -10,6 +10,7 @@
 #include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/DrawingType.h"
 #include "core_api/enums/ResourceType.h"
@@ -108,6 +109,21 @@ TEST_P(BlueprintScene, TabCaptionsAndTheClassRaiseReadOnOneLineEach) {
         EXPECT_NE(price->GetColor(), Format::GetResRedColor()) << price->Text() << " reads red";
     }
     EXPECT_EQ(shown, 1);
+}
+
+TEST(BlueprintSceneEmpty, AnEmptyListTakesAwayTheOpeningVeilAtOnce) {
+    Driver driver;
+    driver.Play("until HeliumPlant\n core SetBuilding 202 2\n wait 1");
+    // A kind that no blueprint is of: the list comes back empty.
+    constexpr int kNoBlueprints = 3;
+    MainUIMgr::instance->BtnClick_Factory_Upgrade_New(nullptr, kNoBlueprints);
+    driver.Play("until UI_Choose/ModuleType\n wait 0.5");
+    const Ref<Factory_Upgrade_Page1> page = Factory_Upgrade_Page1::_instance;
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->OrderedList().empty());
+    EXPECT_EQ(Factory_Upgrade_Main::Mode(), Factory_Upgrade_Main::UI_Mode::MODE_NORMAL);
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "the veil stands until it runs out";
+    driver.Play("leave\n absent UI_Choose/ModuleType");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BlueprintScene,

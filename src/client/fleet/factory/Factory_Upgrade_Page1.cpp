@@ -150,8 +150,10 @@ void Factory_Upgrade_Page1::RequestList() {
 
 void Factory_Upgrade_Page1::MakeDataList() {
     if (!Sort_List_Data.empty()) return;
+    // Nothing to lay out: the page is ready now, and so is what waited for it.
     _ListLoaded = true;
     Factory_Upgrade_Main::SetMode(Mode::MODE_NORMAL);
+    Factory_Upgrade_Main::Waits().End();
 }
 
 void Factory_Upgrade_Page1::GetDrawingTechListCallback(std::span<const int> array) {
