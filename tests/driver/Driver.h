@@ -241,7 +241,8 @@ public:
     void ExpectPagesTrue();
     /// How many looks in a row each page's part has told otherwise than the core holds, by the part.
     std::map<const void*, int> m_PagesUntrue;
-    /// Presses the back key until no window is stacked, and fails when it cannot get there.
+    /// Presses the back key until no window is stacked, and fails when it cannot get there. What the looks timed as it
+    /// stood is timed afresh at the next look, as the monkey's round goes on from there.
     void LeaveByBack();
     /// Presses the back key until the window on top is gone, and fails when it stays.
     void LeaveTopByBack();

@@ -580,6 +580,9 @@ void Driver::ExpectBackRested(const std::string& quitQuestion) {
 
 void Driver::LeaveByBack() {
     constexpr int kMostPresses = 40;
+    // The looks time a state only from one move to the next: the round's back keys and the place's steps that follow
+    // change the screen unlooked at, so a state seen before them and again after them is a new one, timed afresh.
+    m_Standing = {};
     // A place's way, or a window that the back key closed, may start a tutorial, which keeps what is open.
     for (int press = 0; press < kMostPresses && UIManager::Instance().Count() > 0 && !TutorialHolds(); ++press) {
         Back();

@@ -140,6 +140,32 @@ TEST(HudLaidOutForThePage, TheMailsLayoutWithNothingOpenFailsNamingItAndTheLastP
     }
 }
 
+// A HUD seen fading at a look before the round's back keys and its place, and again at the first look after them, a
+// few seconds on, stood only while it was looked at: it is timed afresh from there, and fails only once it has stood a
+// second since.
+TEST(HudLaidOutForThePage, WhatStoodBeforeTheRoundsBackKeysIsTimedAfreshAfterThem) {
+    Driver driver;
+    driver.Play(kAtHome);
+    const auto hideEveryGroup = [] {
+        for (const char* group : {"Main/Player", "Main/Resources", "Main/Bottom", "Main/Left", "Main/Right"}) {
+            MainUIMgr::instance->Child(group)->SetActive(false);
+        }
+    };
+    const auto showEveryGroup = [] { MainUIMgr::instance->SceneMainUISet(MainUIMgr::kHomeFlow); };
+    driver.NoteMove(7);
+    hideEveryGroup();
+    LookForPagesLayout(driver, 0.5);
+    driver.LeaveByBack();
+    showEveryGroup();
+    driver.Play(" wait 3");
+    hideEveryGroup();
+    driver.NoteMove(8);
+    EXPECT_NO_THROW(LookForPagesLayout(driver, 0.5));
+    EXPECT_THAT([&] { LookForPagesLayout(driver, 1); },
+                ThrowsMessage<JourneyFailure>(AllOf(HasSubstr("every group of the HUD is hidden under its layout 1"),
+                                                    HasSubstr("since move 8"))));
+}
+
 // The sound HUD: a page's layout while its page is open, the scene's once the last page has gone (the composer opened
 // alone too), the map's, its mini map's, a ghost's placement, which leaves every group of the HUD hidden, and the
 // troop panel's while its troops to choose from stand over the map.
