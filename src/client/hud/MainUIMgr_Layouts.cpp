@@ -274,7 +274,10 @@ void MainUIMgr::MainUIbGradientFinished(bool bShow) {
 }
 
 void MainUIMgr::ShowTroopInfoQueueList(bool isShow) {
-    ShowIfPresent(m_TroopInfoUIRootPanel, isShow);
+    // While a ghost is placed its page stands in for the HUD, the troop panel with the rest: a page closed over the
+    // placement brings the HUD back laid out for it, with the panel still hidden, whose fleets beside the ghost took a
+    // tap and did nothing. The placement's end lays the map out again, the panel with it.
+    ShowIfPresent(m_TroopInfoUIRootPanel, isShow && currentFlow != kPlacementFlow);
     FeatureCalls::Hooks().showTroopQueues(isShow);
 }
 
