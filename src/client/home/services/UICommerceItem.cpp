@@ -14,6 +14,7 @@
 #include "client/ui/foundation/text/TableValueFormat.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui/widgets/icons/UIItemIcon.h"
+#include "client/ui/widgets/lists/ShownWhole.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/scene/ComponentType.h"
@@ -80,6 +81,9 @@ void UICommerceItem::ItemHint(const ItemData& item, Ref<Node> anchor) {
 void UICommerceItem::BuyItem() {
     // Grey as the finger came down, while a purchase waited, Buy buys nothing, though a refusal lit it meanwhile.
     if (!m_data || m_Buying || BtnBuy->PressedGrey()) return;
+    // A Buy cut off at the list's edge brings its price into view and pays nothing: once the player has asked not to
+    // be asked before credits are spent, the button is all that names the price.
+    if (!ShowsWholeElseReveal(BtnBuy->GetNode())) return;
     if (m_data->mStoreType == ResourceType::CREDIT) {
         return CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, m_data->mStoreValue,
                                                {this, [this](int) { SendPurchase(); }});
