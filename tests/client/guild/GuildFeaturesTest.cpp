@@ -672,18 +672,19 @@ TEST_F(GuildFeatures, ABuildsResourcesEndNoWaitButItsOwn) {
     driver.Core("GuildBuilding", {std::to_string(guild->guild_id), "20301", "-20", "-15"});
     OpenSatellites();
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits other;
+    other.Start(30, true);
     driver.Core("DelayNext", {"1"});
     const Ref<Node> build = driver.Expect("Title_Satellite > Btn_Build > UniversalButton");
     const Ref<UI_Guild_TerritoryItem> row = build->FindInParents<UI_Guild_TerritoryItem>();
     ASSERT_TRUE(row);
     row->OnBuildButtonClick();
-    veil.CancelTimeout();
+    other.End();
     EXPECT_TRUE(veil.isCountdown) << "the Build raised no wait of its own";
-    veil.StartTimeout(30, true);
+    other.Start(30, true);
     driver.Play("wait 2");
     EXPECT_TRUE(veil.isCountdown) << "the resources' answer ended another part's wait";
-    veil.CancelTimeout();
+    other.End();
     EXPECT_FALSE(veil.isCountdown) << "the Build's own wait still stands";
 }
 

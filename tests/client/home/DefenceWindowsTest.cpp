@@ -184,7 +184,8 @@ TEST(DefenceWeapons, TheListAndAutoEndNoOtherPartsWait) {
     Driver driver;
     driver.Play("until \"MainUI Root\"\n wait 1");
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits other;
+    other.Start(30, true);
     FlowMgr::instance->LoadScene(Scene::DefenceWeapon);
     driver.Play("until Panel_Page_Main\n wait 2");
     const Ref<Def_Weapon_UI> window = Def_Weapon_UI::_instance;
@@ -192,7 +193,7 @@ TEST(DefenceWeapons, TheListAndAutoEndNoOtherPartsWait) {
     EXPECT_TRUE(veil.isCountdown) << "the list's end ended another part's wait";
     window->_AutoSet();
     EXPECT_TRUE(veil.isCountdown) << "Auto ended another part's wait";
-    veil.CancelTimeout();
+    other.End();
     EXPECT_FALSE(veil.isCountdown) << "the window's own wait still stands";
 }
 
@@ -225,12 +226,13 @@ TEST(BaseShellWindow, ItsDrawingEndsNoWaitButItsOwn) {
     Driver driver;
     driver.Play("until \"MainUI Root\"\n core DamageBase 3000\n wait 2");
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits other;
+    other.Start(30, true);
     FlowMgr::instance->LoadScene(Scene::BaseShell);
     driver.Play("until Panel_Page1\n wait 2.5");
     ASSERT_TRUE(Def_Shell_GameLogic::_Instance);
     EXPECT_TRUE(veil.isCountdown) << "the window's drawing ended another part's wait";
-    veil.CancelTimeout();
+    other.End();
     EXPECT_FALSE(veil.isCountdown) << "the window's own wait still stands";
 
     driver.Core("DelayNext", {"3"});

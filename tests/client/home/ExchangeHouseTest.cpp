@@ -48,10 +48,11 @@ protected:
 TEST_F(ExchangeHouse, TheListEndsNoOtherPartsWait) {
     driver.Play("until \"MainUI Root\"");
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits other;
+    other.Start(30, true);
     Open();
     EXPECT_TRUE(veil.isCountdown) << "the list's answer ended another part's wait";
-    veil.CancelTimeout();
+    other.End();
     EXPECT_FALSE(veil.isCountdown) << "the list's own wait still stands";
 }
 
