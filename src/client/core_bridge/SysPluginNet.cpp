@@ -116,7 +116,7 @@ void SysPluginNet::SetReConnectInGame() {
     Hooks().reconnecting();
     // The answers that these wait for are lost with the connection.
     StopWaitCmd();
-    TimeoutManager::Instance().CancelTimeout(true);
+    TimeoutManager::Instance().EndEveryWait();
 
     UIManager::Instance().Release();
     SysPlugin::instance->Sys_GameState_ChangeState(GameStateType::EXIT);

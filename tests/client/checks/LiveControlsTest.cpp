@@ -629,15 +629,15 @@ TEST(LiveControlsWhileHeld, ATapThatANoticeComesOverWhileDownIsNoTap) {
 }
 
 // A tap that begins loading a scene is answered by that load, though the screen shows the scene only once it is in:
-// the HUD's Battle, tapped while an upgrade's answer is held, once its wait notice has gone (as another answer takes
-// it away), begins the battle's replay; the upgrade's answer that comes while the replay loads takes nothing from it.
+// the HUD's Battle, tapped while an upgrade's answer is held, once its wait notice has run out, begins the battle's
+// replay; the upgrade's answer that comes while the replay loads takes nothing from it.
 TEST(LiveControlsWhileHeld, ALoadThatTheTapBeganAnswersItThoughTheHeldAnswerComesFirst) {
     Driver driver;
     driver.Play("until HeliumPlant\nwait 3");
     MyHome::OpenUpgradeWindow(1, 1);
-    driver.Play("until InfoPage\nwait 0.5\ncore DelayNext 3\ntap UpgradeBtn/UniversalButton\nabsent InfoPage");
-    TimeoutManager::Instance().CancelTimeout(true);
-    driver.Play("wait 2.5");
+    driver.Play("until InfoPage\nwait 0.5\ncore DelayNext 11\ntap UpgradeBtn/UniversalButton\nabsent InfoPage");
+    driver.Play("wait 10.5");
+    ASSERT_FALSE(TimeoutManager::Instance().isCountdown);
     EXPECT_NO_THROW(driver.TapHeld("Grid/Battle/Btn"));
     driver.Play("until Skip\nexpect \"Work has begun on Command Centre Lv.2.\"\nabsent Grid/Battle/Btn");
 }

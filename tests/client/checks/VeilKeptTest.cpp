@@ -22,7 +22,7 @@ protected:
 
 /// A part that takes the veil away whoever waits, as a list's answer that closed it outright.
 void EndsEveryWait() {
-    TimeoutManager::Instance().CancelTimeout(true);
+    TimeoutManager::Instance().EndEveryWait();
 }
 
 // The upgrade's answer is slow and something else ends every wait: the base took taps while the upgrade still waited.
@@ -42,10 +42,11 @@ TEST_F(VeilKept, TheVeilEndedWhileItsChangeIsAwayFailsNamingWhoEndedIt) {
 TEST_F(VeilKept, TheVeilClosedWithItsAnswerOrWaitingForNoChangeHolds) {
     EXPECT_NO_THROW(
         driver.Play("core DelayNext 2\n tap UpgradeBtn\n wait 3\n expect \"Work has begun on Command Centre Lv.2.\""));
-    TimeoutManager::Instance().StartTimeout(true);
+    TimeoutManager::Waits own;
+    own.Start(true);
     driver.Frames(2);
     EXPECT_NO_THROW({
-        EndsEveryWait();
+        own.End();
         driver.Frames();
     });
 }

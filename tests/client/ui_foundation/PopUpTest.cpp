@@ -301,6 +301,33 @@ TEST_F(PopUps, ARefusalEndsNoPartsOwnWait) {
     EXPECT_FALSE(veil.isCountdown);
 }
 
+// A cancel that names no part, forced or not, ends only the waits that no part keeps count of: a part's own wait keeps
+// the veil up until its answer. A lost connection takes every answer away, and ends every wait with it.
+TEST_F(PopUps, ACancelOfNobodysEndsNoPartsOwnWaitAndALostConnectionEndsThemAll) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits own;
+    own.Start(30, true);
+    for (const bool forced : {false, true}) {
+        veil.StartTimeout(true);
+        veil.CancelTimeout(forced);
+        veil.CancelTimeout(forced);
+        EXPECT_TRUE(veil.isCountdown) << forced;
+    }
+    driver.Wait(1);
+    EXPECT_TRUE(veil.IsTimeoutActing());
+
+    driver.Core("DropConnection");
+    driver.WaitFor("the sign-in", [] { return SysPlugin::instance->IsDataComplete(); });
+    driver.Wait(1);
+    EXPECT_FALSE(veil.IsTimeoutActing());
+    TimeoutManager::Waits another;
+    another.Start(30, true);
+    own.End();
+    EXPECT_TRUE(veil.isCountdown);
+    another.End();
+    EXPECT_FALSE(veil.isCountdown);
+}
+
 TEST_F(PopUps, ACreditPaymentAsksFirstUnlessToldNotTo) {
     const auto pay = [this](int cost) {
         CreditConfirmWindow::ShowWindow(ResourceType::CREDIT, cost, Action<int>::Ownerless(Note("paid")));

@@ -35,18 +35,30 @@ void TimeoutManager::StartTimeout(float timeoutInterval, bool bBlockTouch) {
 }
 
 void TimeoutManager::CancelTimeout(bool forceCancel, std::source_location by) {
-    m_Waiters = forceCancel ? 0 : std::max(0, m_Waiters - 1);
-    m_Owned = std::min(m_Owned, m_Waiters);
+    // Only the waits that no part keeps count of: a part's own end with its answers, which another's never are.
+    m_Waiters = forceCancel ? m_Owned : std::max(m_Owned, m_Waiters - 1);
+    CloseWhenNoneWaits(by);
+}
+
+void TimeoutManager::EndEveryWait(std::source_location by) {
+    m_Waiters = 0;
+    m_Owned = 0;
+    CloseWhenNoneWaits(by);
+}
+
+void TimeoutManager::EndOwned(std::source_location by) {
+    if (m_Owned == 0) return;
+    --m_Owned;
+    --m_Waiters;
+    CloseWhenNoneWaits(by);
+}
+
+void TimeoutManager::CloseWhenNoneWaits(std::source_location by) {
     if (m_Waiters > 0) return;
     const bool stood = std::exchange(isCountdown, false);
     if (stood) ++m_Veil;
     if (Veil()) Veil()->Close();
     if (stood) g_WaitsHook(false, by.function_name());
-}
-
-void TimeoutManager::CancelUnownedWaits(std::source_location by) {
-    if (m_Owned == 0) return CancelTimeout(true, by);
-    m_Waiters = m_Owned;
 }
 
 Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
@@ -66,10 +78,7 @@ void TimeoutManager::Waits::End(std::source_location by) {
     TimeoutManager& manager = Instance();
     // Those begun under a veil that has closed since were ended with it.
     if (m_Veil != manager.m_Veil) m_Begun = 0;
-    for (; m_Begun > 0; --m_Begun) {
-        manager.m_Owned = std::max(0, manager.m_Owned - 1);
-        manager.CancelTimeout(false, by);
-    }
+    for (; m_Begun > 0; --m_Begun) manager.EndOwned(by);
 }
 
 void TimeoutManager::Waits::EndOne(std::source_location by) {
@@ -77,8 +86,7 @@ void TimeoutManager::Waits::EndOne(std::source_location by) {
     if (m_Veil != manager.m_Veil) m_Begun = 0;
     if (m_Begun == 0) return;
     --m_Begun;
-    manager.m_Owned = std::max(0, manager.m_Owned - 1);
-    manager.CancelTimeout(false, by);
+    manager.EndOwned(by);
 }
 
 void TimeoutManager::RegisterOnTimeoutComplete(Action<> action) {
@@ -97,6 +105,6 @@ void TimeoutManager::OnFrame() {
     if (!isCountdown) return;
     m_TimeLeft -= Time::Delta();
     if (m_TimeLeft > 0) return;
-    CancelTimeout(true, {});
+    EndEveryWait({});
     g_OnTimeoutComplete();
 }

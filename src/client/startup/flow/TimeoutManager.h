@@ -12,17 +12,21 @@ public:
     static TimeoutManager& Instance();
 
     void StartTimeout(bool bBlockTouch) { StartTimeout(timeoutTime, bBlockTouch); }
-    /// One waiter more, and the veil stands at least `timeoutInterval` seconds from now, or longer when a wait begun
-    /// before runs later.
+    /// One waiter more that no part keeps count of, and the veil stands at least `timeoutInterval` seconds from now,
+    /// or longer when a wait begun before runs later.
     void StartTimeout(float timeoutInterval, bool bBlockTouch);
-    /// One waiter less; the veil closes when none is left, or when forced. `by` is the part that ends the wait.
+    /// One of the waits that no part keeps count of less, or all of them when forced; the veil closes when no wait is
+    /// left. A part's own `Waits` end only with its answers. `by` is the part that ends the wait.
     void CancelTimeout(bool forceCancel = false, std::source_location by = std::source_location::current());
     /// Hears each wait begin (true, with no name) and the veil close (false), with the function that ended the last
     /// wait, or none when the countdown ran out: for the checks that the veil stays while what it waits for is away.
     static Action<bool, std::string_view>& WaitsHook();
     /// Ends the waits that no part keeps count of, as a refused request's do; the veil closes unless a part's own
     /// `Waits` still stand, which their answers end, refusals included.
-    void CancelUnownedWaits(std::source_location by = std::source_location::current());
+    void CancelUnownedWaits(std::source_location by = std::source_location::current()) { CancelTimeout(true, by); }
+    /// Ends every wait, a part's own too, for what takes every answer away: the lost connection, whose answers never
+    /// come. The countdown that runs out does the same.
+    void EndEveryWait(std::source_location by = std::source_location::current());
     /// The one action for a countdown that runs out. It stays set until another takes its place.
     static void RegisterOnTimeoutComplete(Action<> action);
     bool IsTimeoutActing() const;
@@ -50,6 +54,10 @@ public:
 
 private:
     void OnFrame() override;
+    /// One of a part's own waits less.
+    void EndOwned(std::source_location by);
+    /// The veil closes once no wait is left.
+    void CloseWhenNoneWaits(std::source_location by);
 
     int m_Waiters = 0;
     /// Of those, the ones that parts began with `Waits` under the veil that stands.
