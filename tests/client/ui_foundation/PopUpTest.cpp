@@ -6,6 +6,7 @@
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/TimeoutManager.h"
+#include "client/startup/system/LinkSystem.h"
 #include "client/ui/foundation/WindowFit.h"
 #include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/dialogs/PopDetailInfoWindow.h"
@@ -301,6 +302,16 @@ TEST_F(PopUps, ARefusalEndsNoPartsOwnWait) {
     EXPECT_FALSE(veil.isCountdown);
 }
 
+/// A part's waits begun before every wait ended take away none begun since.
+void ExpectToEndNoWaitBegunSince(TimeoutManager::Waits& before) {
+    TimeoutManager::Waits since;
+    since.Start(30, true);
+    before.End();
+    EXPECT_TRUE(TimeoutManager::Instance().isCountdown);
+    since.End();
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
+}
+
 // A cancel that names no part, forced or not, ends only the waits that no part keeps count of: a part's own wait keeps
 // the veil up until its answer. A lost connection takes every answer away, and ends every wait with it.
 TEST_F(PopUps, ACancelOfNobodysEndsNoPartsOwnWaitAndALostConnectionEndsThemAll) {
@@ -320,12 +331,23 @@ TEST_F(PopUps, ACancelOfNobodysEndsNoPartsOwnWaitAndALostConnectionEndsThemAll) 
     driver.WaitFor("the sign-in", [] { return SysPlugin::instance->IsDataComplete(); });
     driver.Wait(1);
     EXPECT_FALSE(veil.IsTimeoutActing());
-    TimeoutManager::Waits another;
-    another.Start(30, true);
-    own.End();
-    EXPECT_TRUE(veil.isCountdown);
-    another.End();
-    EXPECT_FALSE(veil.isCountdown);
+    ExpectToEndNoWaitBegunSince(own);
+}
+
+// The game taken apart to start again, as after another account is chosen, takes its waits with it: the veil does not
+// stay over the new start, and a wait of a part that lasts through it ends none begun since.
+TEST_F(PopUps, TheGameStartedAgainEndsEveryWait) {
+    TimeoutManager::Waits own;
+    own.Start(30, true);
+    driver.Wait(1);
+    ASSERT_TRUE(TimeoutManager::Instance().IsTimeoutActing());
+    const Ref<SysPlugin> before = SysPlugin::instance;
+    LinkSystem::instance->ReStartApp();
+    driver.WaitFor("the old hub to go", [&] { return !before; });
+    driver.WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
+    driver.Wait(1);
+    EXPECT_FALSE(TimeoutManager::Instance().IsTimeoutActing());
+    ExpectToEndNoWaitBegunSince(own);
 }
 
 TEST_F(PopUps, ACreditPaymentAsksFirstUnlessToldNotTo) {

@@ -108,3 +108,8 @@ void TimeoutManager::OnFrame() {
     EndEveryWait({});
     g_OnTimeoutComplete();
 }
+
+void TimeoutManager::OnDestroyed() {
+    // The game is taken apart to start again: what waited is gone, and the veil, which outlives it, must not stay.
+    EndEveryWait();
+}

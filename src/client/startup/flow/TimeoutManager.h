@@ -25,7 +25,7 @@ public:
     /// `Waits` still stand, which their answers end, refusals included.
     void CancelUnownedWaits(std::source_location by = std::source_location::current()) { CancelTimeout(true, by); }
     /// Ends every wait, a part's own too, for what takes every answer away: the lost connection, whose answers never
-    /// come. The countdown that runs out does the same.
+    /// come, and the game taken apart to start again. The countdown that runs out does the same.
     void EndEveryWait(std::source_location by = std::source_location::current());
     /// The one action for a countdown that runs out. It stays set until another takes its place.
     static void RegisterOnTimeoutComplete(Action<> action);
@@ -54,6 +54,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDestroyed() override;
     /// One of a part's own waits less.
     void EndOwned(std::source_location by);
     /// The veil closes once no wait is left.
@@ -62,7 +63,8 @@ private:
     int m_Waiters = 0;
     /// Of those, the ones that parts began with `Waits` under the veil that stands.
     int m_Owned = 0;
-    /// Counts the veils: it goes up each time the veil closes.
-    int m_Veil = 0;
+    /// Counts the veils: it goes up each time the veil closes. The game taken apart to start again makes a new keeper,
+    /// which counts on, so that a part's waits begun before are never taken for waits under a veil that stands now.
+    static inline int m_Veil = 0;
     float m_TimeLeft = 0;
 };
