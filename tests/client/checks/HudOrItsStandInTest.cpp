@@ -91,7 +91,8 @@ TEST(HudOrItsStandIn, NoAlarmWhereTheHudIsRightlyAway) {
          [](Driver& driver) {
              driver.Play(kAtHome);
              MainUIMgr::instance->ShowMainUI(false, true);
-             TimeoutManager::Instance().StartTimeout(4, true);
+             TimeoutManager::Waits answer;
+             answer.Start(4, true);
              LookFor(driver, 3.5);
              MainUIMgr::instance->ShowMainUI(true, true);
              LookFor(driver, 1);

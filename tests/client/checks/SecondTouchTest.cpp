@@ -219,15 +219,16 @@ TEST_F(SecondTouch, WhatComesInTheFrameThatTheFirstLandsInWasNotUnderIt) {
 /// A wait notice that an answer delivered in the frame in which a finger lands pops, before the touch is routed: it
 /// is still invisible as the game takes the touch, and it goes again in the next frame, as the next answer comes.
 int g_VeilFrames = 0;
+TimeoutManager::Waits g_VeilAnswer;
 
 void VeilAsAFingerLands() {
     const bool landing =
         std::ranges::any_of(engine::Input::Touches(), [](const engine::Touch& touch) { return touch.phase == Began; });
     if (g_VeilFrames == 0 && landing) {
-        TimeoutManager::Instance().StartTimeout(true);
+        g_VeilAnswer.Start(true);
         g_VeilFrames = 1;
     } else if (g_VeilFrames == 1) {
-        TimeoutManager::Instance().CancelTimeout(true);
+        g_VeilAnswer.End();
         g_VeilFrames = 2;
     }
 }

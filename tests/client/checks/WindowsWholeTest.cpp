@@ -169,6 +169,7 @@ TEST_F(WindowsWhole, EverySharedPopUpOpensWithDataOfItsKind) {
     const MallCashPackData pack = *SysPluginMall::GetMallCashPackData(8600);
     const ItemData crate = *SysPluginData::GetItemData(2021);
     LangInfo language;
+    TimeoutManager::Waits answer;
     const std::map<std::string, std::function<void()>> openers = {
         {"DoubleCheckWindow",
          [&] { host.ShowCheckWindow(PopWindowType::DoubleCheck, "Leave the guild?", {"Your donations stay."}); }},
@@ -209,7 +210,7 @@ TEST_F(WindowsWhole, EverySharedPopUpOpensWithDataOfItsKind) {
          }},
         {"LanguageWindow",
          [&] { host.SetLanguageWindow(1, language, nullptr, nullptr, LanguageWindowType::SYSTEM_SETTING, false); }},
-        {"Timeout", [] { TimeoutManager::Instance().StartTimeout(true); }},
+        {"Timeout", [&] { answer.Start(true); }},
         {"Info_Window", [&] { host.infoWindow->PopInfoWindow("Hull Plating", "Thicker plates take more hits."); }},
         {"TimerWindow",
          [&] {
@@ -266,7 +267,7 @@ TEST_F(WindowsWhole, EverySharedPopUpOpensWithDataOfItsKind) {
             faults.push_back(fmt::format("{} failed: {}", name, std::string(failure.what()).substr(0, 300)));
         }
         NoteMisses(name, before, faults);
-        TimeoutManager::Instance().CancelTimeout();
+        answer.End();
         host.CloseAllPop();
         FlowMgr::instance->CloseAllUI();
         driver.Wait(1);

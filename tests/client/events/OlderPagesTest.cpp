@@ -138,7 +138,8 @@ TEST_F(OlderPages, ThePageAndItsRankingLeaveAnotherPartsWaitStanding) {
     Offline("Deed", 4, 1, 150);
     driver.Wait(0.5);
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(60, true);
+    TimeoutManager::Waits another;
+    another.Start(60, true);
     ASSERT_TRUE(OpenScoreEvent());
     EXPECT_TRUE(veil.isCountdown) << "the page's fading in ended another part's wait";
     const Ref<UI_Activity_Content_INTEGRAL> content = UI_Activity_Content_INTEGRAL::Instance;
@@ -149,7 +150,7 @@ TEST_F(OlderPages, ThePageAndItsRankingLeaveAnotherPartsWaitStanding) {
     driver.WaitFor("the first page", [&] { return list->List()->GetDataListDataCount() > 0; });
     driver.Wait(0.5);
     EXPECT_TRUE(veil.isCountdown) << "the ranking's rows ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
     FlowMgr::instance->CloseAllUI(true);
     driver.WaitFor("the pages to close", [] { return !UI_Activity_MainPage::Instance; });

@@ -154,11 +154,12 @@ TEST_F(Ranking, ANextPageWhoseScreenHasGoneStillLiftsTheVeilWithoutATimeout) {
 // standing, as a slow upgrade's.
 TEST_F(Ranking, TheOwnRankLeavesAnotherWaitStanding) {
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     RankMgr::Instance().GetRankDetail(map, sort, PERSONAL, ONLY_ME, 0);
     StepUntil([] { return ownReady == 1; });
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
 }
 
 // A further page's answer ends only the wait that the page raised: another part's, as a slow upgrade's, stands.
@@ -167,14 +168,15 @@ TEST_F(Ranking, TheNextPagesAnswerLeavesAnotherWaitStanding) {
     const CacheRankInfo first = FirstPage();
     ASSERT_TRUE(first.HasNextRank()) << first.ToString();
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits another;
+    another.Start(30, true);
     static int pages = 0;
     pages = 0;
     ranks.NextRankDetailCallback = Action<>([] { ++pages; });
     ranks.GetNextRankDetail(map, sort, PERSONAL, ONLY_ALL, first.nextIndex);
     StepUntil([] { return pages == 1; });
     EXPECT_TRUE(veil.isCountdown) << "the page's answer ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown) << "the page's own wait still stands";
 }
 

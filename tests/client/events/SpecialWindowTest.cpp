@@ -221,13 +221,14 @@ TEST_F(SpecialWindow, RowsShowTheThresholdsAndQuestsStoredAtTheirPositions) {
 TEST_F(SpecialWindow, ChangingThePageLeavesAnotherPartsWaitStanding) {
     const Ref<UI_SV_Activity> window = Open();
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits another;
+    another.Start(30, true);
     window->SetSubPage(kRisingPower);
     EXPECT_TRUE(veil.isCountdown) << "the score event's page ended another part's wait";
     window->SetSubPage(kCheckIn);
     driver.Wait(1);
     EXPECT_TRUE(veil.isCountdown) << "the check-in page's rows ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown) << "the pages left a wait of their own standing";
 }
 

@@ -80,12 +80,13 @@ TEST_F(Chat, HistoryIsPagedBackwardsWithoutDoubles) {
 // upgrade's; the other guild's diplomatic history, which raises none, ends none.
 TEST_F(Chat, AChannelsHistoryEndsNoWaitButItsOwn) {
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     Hub().Chat->GetAllMapHistoryChat();
     Hub().Chat->GetAllGuildDiplomatic(1);
     Step(2);
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
 }
 

@@ -29,10 +29,11 @@ TEST_F(StellarList, AGuildWithoutStarsShowsTheNotice) {
 
 TEST_F(StellarList, TheListIsLaidOutWithoutEndingAnotherPartsWait) {
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits another;
+    another.Start(30, true);
     Open();
     EXPECT_TRUE(veil.isCountdown) << "the laid out list ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown) << "the list's own wait still stands";
 }
 

@@ -428,11 +428,12 @@ TEST_F(GuildMembers, AMembersGoingRedrawsThePageAndLeavesAnothersWaitStanding) {
     OpenMemberTab();
     ASSERT_TRUE(Page());
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     driver.Core("LeaveGuild", {std::to_string(MemberWithJob(eGuildJob::R2) - kFirstNeighbour)});
     driver.Wait(0.5);
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
 }
 
@@ -444,11 +445,12 @@ TEST_F(GuildMembers, AnotherGuildsInfoEndsNoWaitButItsOwn) {
     const Maybe<GuildInfo> other = SysPluginGuild::GetSearchGuildDataByIndex(0);
     ASSERT_TRUE(other);
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     GuildManager::QueryGuildInfo(static_cast<int>(other->guild_id));
     driver.Wait(0.5);
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     ASSERT_FALSE(veil.isCountdown);
 
     GuildManager::QueryGuildInfo(static_cast<int>(other->guild_id), true);

@@ -177,11 +177,12 @@ TEST_F(GuildWindows, AnotherGuildsMembersEndNoWaitButTheirOwn) {
     Host().SetAllianceInfoWindow(static_cast<int>(other->guild_id));
     driver.Wait(1);
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     Host().allianceInfoWindow->OnAllianceMembersClick();
     driver.Wait(1);
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
 }
 

@@ -383,6 +383,7 @@ TEST_F(HomeScene, APanelThatClosesAsItOpensOnWorkAlreadyOverLeavesTheHudShowing)
 // that lay there from the press and lets the base's touches through, it opens the menu.
 TEST_F(HomeScene, ABuildingPressedAsTheVeilComesOverItOpensNoMenuUnderTheVeil) {
     enum class Over { Nothing, VeilComes, PassingPart };
+    TimeoutManager::Waits answer;
     for (const Over over : {Over::Nothing, Over::VeilComes, Over::PassingPart}) {
         const Vec2 at = AimAt(driver.Expect("Admin_Touch1")).point;
         const Ref<Node> part =
@@ -392,7 +393,7 @@ TEST_F(HomeScene, ABuildingPressedAsTheVeilComesOverItOpensNoMenuUnderTheVeil) {
         driver.Frames();
         engine::InputFeed::FingerDown(0, at);
         driver.Frames(2);
-        if (over == Over::VeilComes) TimeoutManager::Instance().StartTimeout(true);
+        if (over == Over::VeilComes) answer.Start(true);
         driver.Frames(12);
         const Ref<Node> under = ui::Events::HitAt(at);
         EXPECT_EQ(!!under, over != Over::Nothing) << "over the building";
@@ -400,7 +401,7 @@ TEST_F(HomeScene, ABuildingPressedAsTheVeilComesOverItOpensNoMenuUnderTheVeil) {
         engine::InputFeed::FingerUp(0, at);
         driver.Frames(12);
         EXPECT_EQ(BuildingMenu::instance->IsShowMenu(), over != Over::VeilComes) << static_cast<int>(over);
-        TimeoutManager::Instance().CancelTimeout(true);
+        answer.End();
         BuildingMenu::instance->CloseMenu();
         if (part) part->DestroyNow();
         driver.Wait(1);

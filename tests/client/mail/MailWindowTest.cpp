@@ -100,19 +100,20 @@ TEST_F(MailWindow, ATabsLoadLeavesAnotherPartsWaitStanding) {
     Letters(8);
     CallOffline("BackStageMail", {"0", "Maintenance", "The servers rest tonight."});
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     const Ref<UIMailMainMgr2> window = Open(0);
     ASSERT_EQ(window->Warppers().size(), 8u);
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
     for (const int tab : {3, 2}) {
-        veil.StartTimeout(true);
+        another.Start(true);
         window->SelectTab(tab);
         driver.WaitFor("the tab", [&] { return window->IsLoadPageFinish(); });
         driver.Wait(0.5);
         EXPECT_TRUE(veil.isCountdown) << tab;
-        veil.CancelTimeout();
+        another.End();
         EXPECT_FALSE(veil.isCountdown) << tab;
     }
 }

@@ -113,10 +113,11 @@ TEST_F(CashShopMgr, ARefusedMallLiftsTheVeilAtOnceAndCallsNoPageNorTimeout) {
 // The mall's answer ends its own wait and leaves another's standing, as a purchase's asked in the same frame.
 TEST_F(CashShopMgr, TheMallsAnswerLeavesAnotherWaitStanding) {
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     GetMall(kGemStore, false, 1);
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
 }
 

@@ -151,12 +151,13 @@ TEST_F(ItemStore, ALateAnswerToABuyNamesWhatWasBoughtNotWhatIsPickedSince) {
 // upgrade's sent just before.
 TEST_F(ItemStore, TheListIsLaidOutWithoutEndingAnotherPartsWait) {
     TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits another;
     for (const int kind : {SV_Crest_Store::KIND_SHOP, SV_Crest_Store::KIND_ITEMPACKAGE}) {
         SCOPED_TRACE(kind);
-        veil.StartTimeout(30, true);
+        another.Start(30, true);
         Open(kind);
         EXPECT_TRUE(veil.isCountdown) << "the laid out list ended another part's wait";
-        veil.CancelTimeout();
+        another.End();
         EXPECT_FALSE(veil.isCountdown) << "the list's own wait still stands";
         FlowMgr::instance->CloseAllUI(true);
         driver.Wait(0.5);

@@ -87,7 +87,8 @@ TEST_F(TradeStores, TheBackKeyLeavesTheGuildStoreAsItsGoodsAreLaidOutUnlessATuto
 // and leave another part's standing, as an upgrade's sent just before.
 TEST_F(TradeStores, TheGuildStoreLaysOutItsGoodsAndLeavesWithoutEndingAnotherPartsWait) {
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits another;
+    another.Start(30, true);
     Open<SV_Crest_Guild_Store>(Scene::GuildStore);
     EXPECT_TRUE(veil.isCountdown) << "the laid out goods ended another part's wait";
     FlowMgr::instance->UnLoadScene(Scene::GuildStore);
@@ -101,7 +102,7 @@ TEST_F(TradeStores, TheGuildStoreLaysOutItsGoodsAndLeavesWithoutEndingAnotherPar
     driver.Frames(2);
     ASSERT_FALSE(SV_Crest_Guild_Store::instance) << "the back key left the store";
     EXPECT_TRUE(veil.isCountdown) << "leaving the store ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown) << "the store's own waits still stand";
 }
 
@@ -110,14 +111,15 @@ TEST_F(TradeStores, TheGuildStoreLaysOutItsGoodsAndLeavesWithoutEndingAnotherPar
 TEST_F(TradeStores, TheVipStoreLaysOutItsGoodsAndTellsAPurchaseWithoutEndingAnotherPartsWait) {
     constexpr int kSilverKeys = 102104;
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits another;
+    another.Start(30, true);
     Open<SV_Crest_VIP_Store>(Scene::SV_Crest_VIP_Store);
     EXPECT_TRUE(veil.isCountdown) << "the laid out goods ended another part's wait";
     SV_Crest_VIP_Store::RecvStoreTrade(GameResult::BASIC_SUCCESS + 1, kSilverKeys, 0);
     EXPECT_TRUE(veil.isCountdown) << "a refused purchase's answer ended another part's wait";
     SV_Crest_VIP_Store::RecvStoreTrade(GameResult::BASIC_SUCCESS, kSilverKeys, 5);
     EXPECT_TRUE(veil.isCountdown) << "a purchase's answer ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown) << "the store's own waits still stand";
 }
 

@@ -228,16 +228,17 @@ TEST_F(PopUps, TheBackKeyLeavesTheTapOfAFingerBesideWhatItClosesOrOfOneUnderTheQ
 }
 
 TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {
-    TimeoutManager::Instance().StartTimeout(true);
-    TimeoutManager::Instance().CancelTimeout();
+    TimeoutManager::Waits request;
+    request.Start(true);
+    request.End();
     EXPECT_FALSE(Host().timeoutWindow->IsActive());
 
-    TimeoutManager::Instance().StartTimeout(true);
+    request.Start(true);
     driver.Wait(0.3);
     EXPECT_FALSE(driver.Sees("LoadingAnimation_s"));
     driver.Play("expect LoadingAnimation_s\n back\n absent \"Please Confirm\"");
     EXPECT_TRUE(Host().timeoutWindow->IsActive());
-    TimeoutManager::Instance().CancelTimeout();
+    request.End();
     driver.Wait(0.3);
     EXPECT_FALSE(Host().timeoutWindow->IsActive());
 }
@@ -247,34 +248,36 @@ TEST_F(PopUps, TheVeilRisesForASlowRequestAndNeverLingersUnseen) {
 TEST_F(PopUps, APartsWaitsEndNoWaitOfAnothers) {
     TimeoutManager& veil = TimeoutManager::Instance();
     TimeoutManager::Waits own;
+    TimeoutManager::Waits another;
     own.End();
-    veil.StartTimeout(true);
+    another.Start(true);
     own.End();
     EXPECT_TRUE(veil.isCountdown);
     own.Start(true);
     own.Start(true);
     own.End();
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
 
     own.Start(1, true);
-    veil.StartTimeout(1, true);
+    another.Start(1, true);
     driver.Wait(1.5);
     EXPECT_FALSE(veil.isCountdown);
-    veil.StartTimeout(true);
+    another.Start(true);
     own.End();
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
 }
 
 // A shorter wait begun while a longer one runs leaves the veil to the longer one's end, and a longer one lengthens it.
 TEST_F(PopUps, TheVeilStandsToTheLaterEndOfItsWaits) {
     TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits waits;
     for (const auto& [first, second] : {std::pair{3.0F, 1.0F}, std::pair{1.0F, 2.0F}}) {
-        veil.StartTimeout(first, true);
+        waits.Start(first, true);
         driver.Wait(0.5);
-        veil.StartTimeout(second, true);
+        waits.Start(second, true);
         const float end = std::max(first, 0.5F + second);
         driver.Wait(end - 1);
         EXPECT_TRUE(veil.isCountdown) << first << " then " << second;

@@ -97,11 +97,12 @@ TEST_F(MonsterEvent, TheMonstersListEndsOnlyTheEntrysOwnWait) {
     driver.Core("MonsterScore", {"100"});
     driver.Wait(2);
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(30, true);
+    TimeoutManager::Waits another;
+    another.Start(30, true);
     Manager().Entry()->OnClickEnter();
     Window();
     EXPECT_TRUE(veil.isCountdown) << "the monsters' list ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown) << "the entry's own wait still stands";
 }
 
