@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "driver/Target.h"
 #include "platform/ui/Root.h"
 
@@ -21,6 +22,17 @@ std::vector<std::int64_t> AmountsIn(const std::string& text) {
         amounts.push_back(static_cast<std::int64_t>(value));
     }
     return amounts;
+}
+
+bool SceneChanging(FlowMgr& flow) {
+    // The flow's table holds no scene of a higher id.
+    constexpr int kSceneIdsBelow = 4000;
+    if (flow.IsBigLoading()) return true;
+    for (int id = 0; id < kSceneIdsBelow; ++id) {
+        const FlowMgr::SceneNameHolder* entry = flow.GetSceneData(id);
+        if (entry && entry->status != FlowMgr::Status::None && entry->status != FlowMgr::Status::Complete) return true;
+    }
+    return false;
 }
 
 std::map<int, std::int64_t> Holdings() {

@@ -9,6 +9,8 @@
 
 #include "platform/scene/Node.h"
 
+class FlowMgr;
+
 /// What more than one of random play's checks reads of the screen and of the player's holdings.
 namespace ui {
 class Button;
@@ -27,6 +29,9 @@ bool LooksGreyed(const Ref<Node>& node, const Ref<ui::Button>& button);
 /// The path of the control that a tap at the point lands on, while it shows itself grey and can be seen; empty for
 /// none.
 std::string GreyControlAt(Vec2 point);
+/// Whether the game is between scenes: the loading screen shows, or a scene of the flow's table is on its way in or
+/// out.
+bool SceneChanging(FlowMgr& flow);
 /// What the player holds of each item and resource, by id.
 std::map<int, std::int64_t> Holdings();
 /// A text of the table as a pattern in which each placeholder ("{0}") catches what filled it.

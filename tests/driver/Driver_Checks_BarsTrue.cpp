@@ -14,15 +14,13 @@
 #include "client/startup/flow/Scenes.h"
 #include "core_api/enums/SequenceType.h"
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 
 namespace {
-
-/// The flow's table holds no scene of a higher id.
-constexpr int kSceneIdsBelow = 4000;
 
 /// The queues whose running job shows a countdown bar over its building on the base.
 struct Queue {
@@ -47,15 +45,6 @@ std::string_view QueueName(int type) {
     return "other";
 }
 
-bool SceneChanging(FlowMgr& flow) {
-    if (flow.IsBigLoading() || flow.PendingLoads() > 0) return true;
-    for (int id = 0; id < kSceneIdsBelow; ++id) {
-        const FlowMgr::SceneNameHolder* entry = flow.GetSceneData(id);
-        if (entry && entry->status != FlowMgr::Status::None && entry->status != FlowMgr::Status::Complete) return true;
-    }
-    return false;
-}
-
 /// The base's layer of bars while the base is in view with nothing over it and no scene on its way.
 Ref<BuildingProgressManager> BarsInView() {
     const Ref<FlowMgr> flow = FlowMgr::instance;
@@ -63,7 +52,8 @@ Ref<BuildingProgressManager> BarsInView() {
     if (!flow || !hud || !MyHome::instance || !MyHome::instance->IsActiveInHierarchy()) return nullptr;
     if (FlowMgr::GetCurrSceneIdx() != Scene::Home || FlowMgr::GetCurrUIIdx() != -1) return nullptr;
     const FlowMgr::SceneNameHolder* home = flow->GetSceneData(Scene::Home);
-    if (!home || home->status != FlowMgr::Status::Complete || SceneChanging(*flow)) return nullptr;
+    if (!home || home->status != FlowMgr::Status::Complete || checks::SceneChanging(*flow) || flow->PendingLoads() > 0)
+        return nullptr;
     return hud->GetBuildingProgressMgr();
 }
 

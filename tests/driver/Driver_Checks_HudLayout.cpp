@@ -7,6 +7,7 @@
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
 
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "driver/Target.h"
 #include "platform/base/Format.h"
@@ -15,9 +16,6 @@
 #include "platform/scene/Time.h"
 
 namespace {
-
-/// The flow's table holds no scene of a higher id.
-constexpr int kSceneIdsBelow = 4000;
 
 /// The parts of the HUD that belong to one scene's layout only: the button that leads to the other scene, and the
 /// map's search.
@@ -28,15 +26,6 @@ struct OwnPart {
 constexpr OwnPart kMapsOwn[] = {{"Main/Bottom/Home/Btn", "its Home button"}, {"Main/Left/Search", "its Search"}};
 constexpr OwnPart kBasesOwn[] = {{"Main/Bottom/Galaxy/Btn", "its Galaxy button"}};
 
-bool SceneChanging(FlowMgr& flow) {
-    if (flow.IsBigLoading()) return true;
-    for (int id = 0; id < kSceneIdsBelow; ++id) {
-        const FlowMgr::SceneNameHolder* entry = flow.GetSceneData(id);
-        if (entry && entry->status != FlowMgr::Status::None && entry->status != FlowMgr::Status::Complete) return true;
-    }
-    return false;
-}
-
 /// What the HUD shows of the other scene's layout over the base or the map, while it shows over one and no scene is
 /// on its way: the base's way to the map over the map, or the map's way home or search over the base.
 Maybe<std::string> LayoutOfTheOtherScene() {
@@ -45,7 +34,7 @@ Maybe<std::string> LayoutOfTheOtherScene() {
     if (!flow || !hud || !flow->MainSceneHasHud() || !hud->GetNode()->IsActiveInHierarchy()) return {};
     const int scene = FlowMgr::GetCurrSceneIdx();
     const FlowMgr::SceneNameHolder* main = flow->GetSceneData(scene);
-    if (!main || main->status != FlowMgr::Status::Complete || SceneChanging(*flow)) return {};
+    if (!main || main->status != FlowMgr::Status::Complete || checks::SceneChanging(*flow)) return {};
     const bool atHome = scene == Scene::Home;
     for (const auto& [path, what] : atHome ? std::span<const OwnPart>(kMapsOwn) : std::span<const OwnPart>(kBasesOwn)) {
         const Ref<Node> part = engine::FindOptional(hud->GetNode(), path);
@@ -81,7 +70,8 @@ std::string PageName(FlowMgr& flow, int scene) {
 Maybe<std::string> LaidOutForAPage(FlowMgr& flow, MainUIMgr& hud) {
     if (!flow.MainSceneHasHud() || !hud.GetNode()->IsActiveInHierarchy()) return {};
     const FlowMgr::SceneNameHolder* main = flow.GetSceneData(FlowMgr::GetCurrSceneIdx());
-    if (!main || main->status != FlowMgr::Status::Complete || SceneChanging(flow) || flow.PendingLoads() > 0) return {};
+    if (!main || main->status != FlowMgr::Status::Complete || checks::SceneChanging(flow) || flow.PendingLoads() > 0)
+        return {};
     if (FlowMgr::GetCurrUIIdx() != -1 || ChoosingATroop() || TutorialFlowMgr::Instance().RestsBackKey()) return {};
     if (!hud.LaidOutForTheScene())
         return fmt::format("the HUD is laid out for the page {}", PageName(flow, hud.currentFlow));
