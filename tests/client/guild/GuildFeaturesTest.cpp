@@ -107,11 +107,12 @@ TEST_F(GuildFeatures, AStarRowHidesItsHintAndAnUnderConstructionRowOffersReinfor
 // The depository's answer ends the wait it was asked under and leaves another part's standing, as an upgrade's.
 TEST_F(GuildFeatures, TheDepositorysAnswerEndsNoWaitButItsOwn) {
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     FlowMgr::instance->LoadScene(Scene::GuildDepository);
     driver.Play("until Resources/Credits/Count\n wait 1");
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
 }
 
@@ -290,7 +291,8 @@ TEST_F(GuildFeatures, TheGuildWarsFiguresEndNoWaitButThePagesOwn) {
     driver.Core("GuildFeatures", {});
     driver.Wait(5);
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     static Ref<UI_Guild_WarMgr> shown;
     FlowMgr::instance->ShowScene<UI_Guild_WarMgr>(Scene::GuildWar, [](Ref<UI_Guild_WarMgr> war) {
         war->SetUp();
@@ -303,7 +305,7 @@ TEST_F(GuildFeatures, TheGuildWarsFiguresEndNoWaitButThePagesOwn) {
     shown->OnClickRightTab(UI_Guild_WarMgr::eDefend);
     driver.Wait(1);
     EXPECT_TRUE(veil.isCountdown) << "the defences' figures ended another part's wait";
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
     shown = nullptr;
 }
@@ -655,12 +657,13 @@ TEST_F(GuildFeatures, AGuildAtItsSatelliteLimitIsToldSoInPlaceOfPlacingAnother) 
 TEST_F(GuildFeatures, TheTerritorysFiguresEndNoWaitButThePagesOwn) {
     GuildTerritoryUIManager::Instance() = {};
     TimeoutManager& veil = TimeoutManager::Instance();
-    veil.StartTimeout(true);
+    TimeoutManager::Waits another;
+    another.Start(true);
     FlowMgr::instance->ShowScene<UI_Guild_TerritoryMgr>(
         Scene::GuildTerritory, [](Ref<UI_Guild_TerritoryMgr> territory) { territory->SetUp(); });
     driver.Play("until Panel_Main/Top/Label_Resource\n wait 1");
     EXPECT_TRUE(veil.isCountdown);
-    veil.CancelTimeout();
+    another.End();
     EXPECT_FALSE(veil.isCountdown);
 }
 
