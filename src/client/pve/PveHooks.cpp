@@ -7,11 +7,16 @@
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
 #include "client/pve/UI_QuestMgr.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "platform/scene/Scene.h"
 
 namespace {
+
+// The veil over a campaign stage's window while it loads, as the troop editor is left for it, which its showing ends,
+// and no other part's.
+TimeoutManager::Waits g_StageOpening;
 
 [[maybe_unused]] const bool kHooked = [] {
     FeatureCalls& hud = FeatureCalls::Hooks();
@@ -33,9 +38,14 @@ namespace {
         OpenWindow<UI_PVEList>(Scene::PveList, true, [](Ref<UI_PVEList> list) { list->ShowPage(); });
     };
     hud.openPveStage = [](int zone, int group) {
+        // Only a load that will come holds the veil: a window that cannot be read only says so, and one that is open
+        // or on its way already is not loaded again.
+        const Ref<FlowMgr> flow = FlowMgr::instance;
+        if (flow && flow->HasScene(Scene::PveStage) && !flow->IsLoadingOrLoaded(Scene::PveStage))
+            g_StageOpening.Start(true);
         OpenWindow<UI_PVEStage>(Scene::PveStage, true, [zone, group](Ref<UI_PVEStage> stage) {
             stage->ShowPage(zone, group);
-            TimeoutManager::Instance().CancelTimeout(true);
+            g_StageOpening.End();
         });
     };
     hud.openPveRace = [](int zone, int group) {

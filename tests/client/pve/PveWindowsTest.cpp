@@ -12,6 +12,7 @@
 #include "client/pve/UI_PVERace.h"
 #include "client/pve/UI_PVEStage.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/SequenceType.h"
 #include "platform/ui/Label.h"
@@ -124,6 +125,20 @@ TEST_F(PveWindows, AStageStartsOnlyWithAPveTroopAndThenRunsAsTheHudTipsBattle) {
     // The answer plays the stage's battle through the HUD's adventure tip.
     EXPECT_EQ(MainUIMgr::instance->GetPVEMissionTip()->GetCurrent(), 301);
     driver.WaitFor("the battle", [] { return FlowMgr::GetCurrSceneIdx() == Scene::RegionalBattle; });
+}
+
+// The stage's window loads under a veil of its own, whose showing ends that one only: a wait that another part raised
+// just before, as an upgrade's sent, keeps its veil until that part ends it.
+TEST_F(PveWindows, TheStageLoadsUnderItsOwnVeilAndLeavesAnotherPartsWaitStanding) {
+    TimeoutManager::Waits upgrade;
+    upgrade.Start(true);
+    MainUIMgr::instance->ShowPVEStagePage(1, 1);
+    WaitForWindow<UI_PVEStage>(Scene::PveStage);
+    driver.Frames(1);
+    EXPECT_TRUE(TimeoutManager::Instance().IsTimeoutActing()) << "the other part's wait is still on its way";
+    upgrade.End();
+    // The stage's own wait ended as it showed: nothing holds the veil any more.
+    driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
 }
 
 TEST_F(PveWindows, ATroopSceneOfTheStageClosedWithEveryWindowLeavesTheNextOneForMarches) {

@@ -226,7 +226,6 @@ void UI_Format_Mgr::LeaveFormat() {
     Format_Manager::Instance().UnRegistServerShipUpdateCallBack();
     if (Factory_Ship_New_Panel_Static::_instanceID == 0) FlowMgr::instance->CloseAllUI(true);
     if (Format_Manager::Instance().troopType_ == TroopType::PVE) {
-        TimeoutManager::Instance().StartTimeout(true);
         const Ref<GalaxyMain> galaxy = GalaxyMain::instance;
         const Ref<MainUIMgr> hud = MainUIMgr::instance;
         if (galaxy && hud) {
