@@ -26,9 +26,11 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/MailEnums.h"
+#include "driver/Target.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Layers.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -340,6 +342,30 @@ TEST_F(DebugPages, TheDebugBlockOpensEachPageOfSectionsFilledFromTheReport) {
     pages->OpenTests();
     driver.Frames(2);
     EXPECT_TRUE(pages->OpenPage()->Find<BlockPvETest>("Content/PvE"));
+}
+
+// The commanders' panel, open over the statistics card, takes the touches on it: a tap where a side's button lies
+// under it lands on the panel, not on the button, which shows the panel again and changes nothing.
+TEST_F(DebugPages, TheOpenCommandersPanelTakesTheTouchesOverTheSidesButtons) {
+    const Ref<BlockDebugPages> pages = OpenReport();
+    ASSERT_TRUE(pages);
+    pages->OpenSections();
+    driver.Frames(2);
+    ASSERT_TRUE(pages->OpenPage());
+    const Ref<StatisticsBlockScr> statistics =
+        pages->OpenPage()->Find<StatisticsBlockScr>("Content/Scroll/Table/Statistics");
+    const Ref<Node> panel = statistics->GetNode()->Find("Players");
+    const Ref<Node> own = statistics->GetNode()->Find("Titel/UserBtn");
+    ASSERT_TRUE(panel && own);
+    ASSERT_EQ(ui::Events::HitAt(ScreenRectOf(own)->Center()), own) << "with the panel shut the button takes the tap";
+    statistics->openUserPlayersPanel(nullptr);
+    driver.Frames(2);
+    for (const char* side : {"Titel/UserBtn", "Titel/ObjUserBtn"}) {
+        SCOPED_TRACE(side);
+        Ref<Node> hit = ui::Events::HitAt(ScreenRectOf(statistics->GetNode()->Find(side))->Center());
+        while (hit && hit != panel) hit = hit->Parent();
+        EXPECT_EQ(hit, panel);
+    }
 }
 
 // A raid's sections leave the score card out, where it showed its template's zeros: a raid is told by its accounts,
