@@ -52,7 +52,6 @@ protected:
         driver.Wait(hiddenAfter);
         page->GetNode()->SetActive(false);
         driver.Wait(1.5);
-        TimeoutManager::Instance().CancelTimeout(true);
         page->GetNode()->SetActive(true);
         driver.Wait(4);
         EXPECT_EQ(Factory_Ship_New_Panel_Static::CurrentMode(), Mode::MODE_NORMAL);
@@ -87,9 +86,8 @@ TEST_F(FactoryBack, ACloseButtonRefusedWhileAnOrderIsAnsweredLateClosesOnceTheAn
     OrderLateAndClose([] { Factory_Ship_New_Panel_Static::_instance->OnClick_Button_Close(); });
 }
 
-// An order answered while the page is hidden, before the answer or in the moment after it, and a veil that another
-// part closes meanwhile, as the ship's model does once it is in: the factory takes orders again, and the back key
-// leaves it.
+// An order answered while the page is hidden, before the answer or in the moment after it: the factory takes orders
+// again, and the back key leaves it.
 TEST_F(FactoryBack, AnOrderAnsweredWhileThePageIsHiddenLeavesTheFactoryFree) {
     OrderWhileHidden(0);
 }

@@ -11,18 +11,11 @@ class TimeoutManager : public engine::Component {
 public:
     static TimeoutManager& Instance();
 
-    void StartTimeout(bool bBlockTouch) { StartTimeout(timeoutTime, bBlockTouch); }
-    /// One waiter more that no part keeps count of, and the veil stands at least `timeoutInterval` seconds from now,
-    /// or longer when a wait begun before runs later.
-    void StartTimeout(float timeoutInterval, bool bBlockTouch);
-    /// One of the waits that no part keeps count of less, or all of them when forced; the veil closes when no wait is
-    /// left. A part's own `Waits` end only with its answers. `by` is the part that ends the wait.
-    void CancelTimeout(bool forceCancel = false, std::source_location by = std::source_location::current());
     /// Hears each wait begin (true, with no name) and the veil close (false), with the function that ended the last
     /// wait, or none when the countdown ran out: for the checks that the veil stays while what it waits for is away.
     static Action<bool, std::string_view>& WaitsHook();
     /// Ends the waits that no part keeps count of, as a refused request's do; the veil closes unless a part's own
-    /// `Waits` still stand, which their answers end, refusals included.
+    /// `Waits` still stand, which their answers end, refusals included. Only the keeper begins such waits.
     void CancelUnownedWaits(std::source_location by = std::source_location::current()) { CancelTimeout(true, by); }
     /// Ends every wait, a part's own too, for what takes every answer away: the lost connection, whose answers never
     /// come, and the game taken apart to start again. The countdown that runs out does the same.
@@ -53,6 +46,13 @@ public:
     };
 
 private:
+    // A part waits with `Waits` of its own, never with these, so that no part ends another's wait.
+    /// One waiter more, and the veil stands at least `timeoutInterval` seconds from now, or longer when a wait begun
+    /// before runs later.
+    void StartTimeout(float timeoutInterval, bool bBlockTouch);
+    /// One of the waits that no part keeps count of less, or all of them when forced; the veil closes when no wait is
+    /// left. A part's own `Waits` end only with its answers. `by` is the part that ends the wait.
+    void CancelTimeout(bool forceCancel, std::source_location by);
     void OnFrame() override;
     void OnDestroyed() override;
     /// One of a part's own waits less.
