@@ -197,6 +197,24 @@ TEST(DefenceWeapons, TheListAndAutoEndNoOtherPartsWait) {
     EXPECT_FALSE(veil.isCountdown) << "the window's own wait still stands";
 }
 
+// Auto and Done, tapped while the module list still builds, turn the pages without stopping the build: the list comes
+// in, and the slots take taps once it has.
+TEST(DefenceWeapons, PagesTurnedWhileTheListBuildsLeaveItToFinish) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::DefenceWeapon);
+    driver.Play("until Panel_Page_Main");
+    const Ref<Def_Weapon_UI> window = Def_Weapon_UI::_instance;
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->_ListLoaded) << "the list builds a cell a frame";
+    window->_AutoSet();
+    window->SwitchPage();
+    window->SwitchPage();
+    window->OnClick_Button_Back();
+    driver.Wait(3);
+    EXPECT_TRUE(window->_ListLoaded) << "turning the page stopped the list's build";
+}
+
 TEST(DefenceWeapons, ASlotOpensWithItsTechnologyAndTheCoreRefusesALockedOne) {
     Driver driver;
     driver.Play("until \"MainUI Root\"\n core SetTech 130 1\n wait 1");

@@ -476,9 +476,10 @@ void Def_Weapon_UI::SwitchPage() {
 }
 
 void Def_Weapon_UI::TweenCamera(bool forward) {
-    StopAllTasks();
-    Start(FlyCamera(forward));
-    Start(FadePages(forward));
+    _Flight.Stop();
+    _Fade.Stop();
+    _Flight = Start(FlyCamera(forward));
+    _Fade = Start(FadePages(forward));
 }
 
 Task Def_Weapon_UI::FlyCamera(bool forward) {

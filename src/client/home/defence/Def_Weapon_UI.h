@@ -107,6 +107,9 @@ private:
     Ref<engine::Material> _Material_HomeSky;
     Ref<engine::Camera> _Camera;
     std::array<Ref<Node>, 2> _CameraPosition{};
+    /// The page turn's flight and fade, which the next turn stops; the list's build runs on through both.
+    TaskHandle _Flight;
+    TaskHandle _Fade;
     Ref<Node> m_MainPage;
     Ref<Node> m_ConfirmPage;
     /// The veil while the module list is built, which its last cell ends, and no other part's.
