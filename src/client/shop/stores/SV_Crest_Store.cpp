@@ -109,6 +109,14 @@ void SV_Crest_Store::SetUp() {
         const Ref<Node> button = tabTemplate->Clone(holder);
         button->SetName("TabButton_02");
         button->SetActive(true);
+        // The tabs share their row by their words: speed-ups take the widest. A tab's parts keep their margins.
+        const Ref<ui::Widget> face = button->Child<ui::Widget>(".");
+        const Vec2 grow = holder->Child<ui::Widget>(".")->Size() - face->Size();
+        face->SetSize(face->Size() + grow);
+        for (const char* part : {"Img", "TabSelected", "Label"}) {
+            const Ref<ui::Widget> widget = button->Child<ui::Widget>(part);
+            widget->SetSize(widget->Size() + grow);
+        }
         SetTextAt(button, "Label", Format::GetTextData(TypeNameID.at(tab)));
         ShowAt(button, "TabSelected", false);
         ui::Listen(button).click = {this, [this, tab](Ref<Node>) {
