@@ -139,8 +139,11 @@ private:
     void RefreshRes();
     /// Raises the veil over the window for a use or a purchase sent.
     void StartUseWait();
-    /// Ends the waits that `StartUseWait` began, and no other part's, as an upgrade's raised once the veil ran out.
+    /// Ends the wait of the use or purchase answered, the oldest that `StartUseWait` began, and no other part's, as an
+    /// upgrade's raised once the veil ran out, nor a second use's sent after it.
     static void EndUseWait();
+    /// Ends the wait that `StartUseWait` has just begun, for a use or purchase that could not be sent.
+    static void EndUnsentUseWait();
     void ListenToQueueCompletion(bool listen);
     void HookRows(void (PopSpeedup::*handler)(int, int));
     Task WaitForItemFinish(void (PopSpeedup::*handler)(int, int));

@@ -117,7 +117,11 @@ void PopSpeedup::StartUseWait() {
 }
 
 void PopSpeedup::EndUseWait() {
-    g_UseWaits.End();
+    g_UseWaits.EndOne();
+}
+
+void PopSpeedup::EndUnsentUseWait() {
+    g_UseWaits.EndLast();
 }
 
 void PopSpeedup::UseItem(int itemID, int useAmount) {
@@ -157,7 +161,7 @@ bool PopSpeedup::SendUse(int itemID, int useAmount) {
         return false;
     }
     if (!sent) {
-        EndUseWait();
+        EndUnsentUseWait();
     } else {
         LockedForResp = true;
     }
@@ -202,7 +206,7 @@ void PopSpeedup::SendItemUse(int itemID, int useAmount) {
     if (SysPluginResource::Instance()->UseItem(itemID, useAmount, &PopSpeedup::UseItemCallback, 0)) {
         LockedForResp = true;
     } else {
-        EndUseWait();
+        EndUnsentUseWait();
     }
 }
 
@@ -284,7 +288,7 @@ void PopSpeedup::BuyAndUse(int storeItemID, int billType) {
     if (!SentOrTold(SysPluginShop::Store_Trade(offer->m_SellGroup, storeItemID, 1, billType,
                                                CoreCallback<&PopSpeedup::BuyAndUseItemCallback>))) {
         currTradeID = -1;
-        EndUseWait();
+        EndUnsentUseWait();
     }
 }
 

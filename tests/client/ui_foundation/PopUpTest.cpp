@@ -270,6 +270,24 @@ TEST_F(PopUps, APartsWaitsEndNoWaitOfAnothers) {
     another.End();
 }
 
+// Of a part's waits for several requests, each answer ends the oldest: one begun before the veil ran out ends nothing
+// of a wait begun since, and a request that could not be sent ends its own wait, not one still away.
+TEST_F(PopUps, APartsLateAnswerEndsNoWaitBegunSince) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits own;
+    own.Start(1, true);
+    driver.Wait(1.5);
+    EXPECT_FALSE(veil.isCountdown);
+    own.Start(true);
+    own.EndOne();
+    EXPECT_TRUE(veil.isCountdown) << "the late answer ended the second request's wait";
+    own.Start(true);
+    own.EndLast();
+    EXPECT_TRUE(veil.isCountdown) << "the unsent request ended the wait of one still away";
+    own.EndOne();
+    EXPECT_FALSE(veil.isCountdown);
+}
+
 // A shorter wait begun while a longer one runs leaves the veil to the longer one's end, and a longer one lengthens it.
 TEST_F(PopUps, TheVeilStandsToTheLaterEndOfItsWaits) {
     TimeoutManager& veil = TimeoutManager::Instance();

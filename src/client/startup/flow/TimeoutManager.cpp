@@ -17,6 +17,8 @@ Ref<TimeoutWindow> Veil() {
     return PopWindowManager::instance ? PopWindowManager::instance->timeoutWindow : nullptr;
 }
 
+constexpr std::size_t kListed = 256;
+
 }  // namespace
 
 TimeoutManager& TimeoutManager::Instance() {
@@ -67,26 +69,36 @@ Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
 
 void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch) {
     TimeoutManager& manager = Instance();
-    if (m_Veil != manager.m_Veil) m_Begun = 0;
-    m_Veil = manager.m_Veil;
-    ++m_Begun;
+    // Those begun under a veil that closed since stay listed for their late answers, which end nothing; a few
+    // hundred of them are requests whose answers never came.
+    if (m_Begun.size() >= kListed) m_Begun.pop_front();
+    m_Begun.push_back(manager.m_Veil);
     manager.StartTimeout(timeoutInterval, bBlockTouch);
     ++manager.m_Owned;
 }
 
 void TimeoutManager::Waits::End(std::source_location by) {
-    TimeoutManager& manager = Instance();
-    // Those begun under a veil that has closed since were ended with it.
-    if (m_Veil != manager.m_Veil) m_Begun = 0;
-    for (; m_Begun > 0; --m_Begun) manager.EndOwned(by);
+    for (const int veil : std::exchange(m_Begun, {})) EndBegunUnder(veil, by);
 }
 
 void TimeoutManager::Waits::EndOne(std::source_location by) {
+    if (m_Begun.empty()) return;
+    const int veil = m_Begun.front();
+    m_Begun.pop_front();
+    EndBegunUnder(veil, by);
+}
+
+void TimeoutManager::Waits::EndLast(std::source_location by) {
+    if (m_Begun.empty()) return;
+    const int veil = m_Begun.back();
+    m_Begun.pop_back();
+    EndBegunUnder(veil, by);
+}
+
+void TimeoutManager::Waits::EndBegunUnder(int veil, std::source_location by) {
     TimeoutManager& manager = Instance();
-    if (m_Veil != manager.m_Veil) m_Begun = 0;
-    if (m_Begun == 0) return;
-    --m_Begun;
-    manager.EndOwned(by);
+    // One begun under a veil that has closed since was ended with it.
+    if (veil == manager.m_Veil) manager.EndOwned(by);
 }
 
 void TimeoutManager::RegisterOnTimeoutComplete(Action<> action) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <source_location>
 #include <string_view>
 
@@ -37,12 +38,18 @@ public:
         void Start(float timeoutInterval, bool bBlockTouch);
         /// Ends every wait that it began while the veil stood.
         void End(std::source_location by = std::source_location::current());
-        /// Ends one of them, as the answer to one of several requests comes.
+        /// Ends the oldest of them, as the answer to one of several requests comes: answers come in the order that
+        /// their requests went. One begun under a veil that ran out since ends nothing, so that its late answer
+        /// leaves standing a wait begun since, as a second request's.
         void EndOne(std::source_location by = std::source_location::current());
+        /// Ends the wait begun last, as for a request that could not be sent.
+        void EndLast(std::source_location by = std::source_location::current());
 
     private:
-        int m_Begun = 0;
-        int m_Veil = -1;
+        static void EndBegunUnder(int veil, std::source_location by);
+
+        /// The veil that each wait still to end was begun under, oldest first.
+        std::deque<int> m_Begun;
     };
 
 private:
