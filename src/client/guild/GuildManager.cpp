@@ -62,7 +62,11 @@ void GuildManager::StartWaiting() {
 }
 
 void GuildManager::StopWaiting(std::source_location by) {
-    g_Asked.End(by);
+    g_Asked.EndOne(by);
+}
+
+void GuildManager::StopUnsentWait(std::source_location by) {
+    g_Asked.EndLast(by);
 }
 
 int64_t GuildManager::GetSelfPlayerID() {

@@ -328,7 +328,11 @@ public:
 
 private:
     static void StartWaiting();
+    /// Ends the wait of the request answered, the oldest still standing: one begun under a veil that ran out since ends
+    /// nothing, so that its late answer leaves the wait of a request sent since.
     static void StopWaiting(std::source_location by = std::source_location::current());
+    /// Ends the wait just begun, for a request that could not be sent.
+    static void StopUnsentWait(std::source_location by = std::source_location::current());
 
     static void ListenToMembership();
     static void ListenToRecruiting();
@@ -343,7 +347,7 @@ private:
     static void AppendLiveLeagueLog(int channel);
 
     // The answers to requests
-    static void OnCreateGuildCallback(int result) { ShowResultMsg(result); }
+    static void OnCreateGuildCallback(int result);
     static void OnGuildQuitCallback_(int result);
     static void OnKickGuildMemberResp_(int result);
     static void OnQueryMemberResp_(int memberCount);

@@ -160,7 +160,13 @@ void GuildManager::CreateGuild(const GuildInfo& guild) {
     if (!SentOrTold(SysPluginGuild::CreateGuild(guild.name, guild.short_name, static_cast<uint16_t>(guild.icon.size()),
                                                 guild.icon, guild.inner_declaration, guild.language,
                                                 guild.is_need_application != 0, CoreCallback<&OnCreateGuildCallback>)))
-        StopWaiting();
+        StopUnsentWait();
+}
+
+void GuildManager::OnCreateGuildCallback(int result) {
+    // A founded guild's wait ends with its news; a refused one's with the refusal.
+    if (result != GameResult::BASIC_SUCCESS) StopWaiting();
+    ShowResultMsg(result);
 }
 
 void GuildManager::GuildInfoResp_(int guildID, int isCreated) {
@@ -389,7 +395,7 @@ ArmyGroups GuildManager::RecvArmyGroups() {
 void GuildManager::QueryArmyGroupsByGuildID(uint32_t guildID) {
     StartWaiting();
     data.queryArmyGroupsGuildID = guildID;
-    if (!SysPluginGuild::QueryMember(guildID, CoreCallback<&OnQueryMemberResp_>)) StopWaiting();
+    if (!SysPluginGuild::QueryMember(guildID, CoreCallback<&OnQueryMemberResp_>)) StopUnsentWait();
 }
 
 void GuildManager::OnQueryMemberResp_(int memberCount) {

@@ -83,7 +83,7 @@ std::vector<Maybe<CoreData>> GuildManager::GetCoreDatas() {
 
 void GuildManager::UseCore(int coreID, bool useAll) {
     StartWaiting();
-    if (!SentOrTold(SysPluginGuild::UseCore(coreID, useAll, CoreCallback<&OnUseCoreResp_>))) StopWaiting();
+    if (!SentOrTold(SysPluginGuild::UseCore(coreID, useAll, CoreCallback<&OnUseCoreResp_>))) StopUnsentWait();
 }
 
 void GuildManager::OnUseCoreResp_(int result, int) {
@@ -104,7 +104,7 @@ void GuildManager::OnFillEnergyNotify_(int count, const int* pairs) {
 void GuildManager::FillEnergy(int fillTimes) {
     StartWaiting();
     if (!SentOrTold(SysPluginGuild::FillEnergy(static_cast<int16_t>(fillTimes), CoreCallback<&OnFillEnergyResp_>)))
-        StopWaiting();
+        StopUnsentWait();
 }
 
 void GuildManager::OnFillEnergyResp_(int64_t userID, int itemCount, int itemID) {

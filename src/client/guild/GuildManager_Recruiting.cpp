@@ -50,7 +50,7 @@ void GuildManager::ListenToRecruiting() {
 void GuildManager::JoinGuild(uint32_t guildID, const std::string& description) {
     StartWaiting();
     if (!SentOrTold(SysPluginGuild::GuildJoin(guildID, description, CoreCallback<&OnGuildJoinCallBack_>)))
-        StopWaiting();
+        StopUnsentWait();
 }
 
 void GuildManager::OnGuildJoinCallBack_(int result) {
@@ -97,7 +97,7 @@ void GuildManager::GuildAcceptJoin(int64_t playerID, bool isAccept, int armyGrou
     StartWaiting();
     if (!SentOrTold(
             SysPluginGuild::GuildAcceptJoin(playerID, isAccept, armyGroup, CoreCallback<&GuildAcceptJoinResp_>)))
-        StopWaiting();
+        StopUnsentWait();
 }
 
 void GuildManager::GuildAcceptJoinResp_(int64_t playerID, int64_t result) {
@@ -107,7 +107,9 @@ void GuildManager::GuildAcceptJoinResp_(int64_t playerID, int64_t result) {
 
 bool GuildManager::SetNeedApplication(bool isNeed) {
     StartWaiting();
-    return SysPluginGuild::SetNeedApplication(isNeed);
+    if (SysPluginGuild::SetNeedApplication(isNeed)) return true;
+    StopUnsentWait();
+    return false;
 }
 
 void GuildManager::OnSetNeedApplicationCallback(int) {
@@ -169,7 +171,9 @@ bool GuildManager::IsPlayerGuildInviteExist(uint32_t guildID) {
 bool GuildManager::AceptInvitation(uint32_t guildID, bool isAccept) {
     StartWaiting();
     data.playerGuildInviteList.clear();
-    return SysPluginGuild::AceptInvitation(guildID, isAccept, CoreCallback<&OnAceptInvitationCallback_>);
+    if (SysPluginGuild::AceptInvitation(guildID, isAccept, CoreCallback<&OnAceptInvitationCallback_>)) return true;
+    StopUnsentWait();
+    return false;
 }
 
 void GuildManager::OnAceptInvitationCallback_(int isAccept, int guildID, int result) {
