@@ -203,7 +203,8 @@ void GuildManager::SearchUserInfo(const std::string& name) {
 
 void GuildManager::SearchInviteUserInfo() {
     StartWaiting();
-    SysPluginGuild::GetInviteUserCount(CoreCallback<&OnSearchUserInfoResp_>);
+    // The proposals are asked for as the page opens: one not sent leaves the page as it was, with no veil over it.
+    if (!SysPluginGuild::GetInviteUserCount(CoreCallback<&OnSearchUserInfoResp_>)) StopUnsentWait();
 }
 
 void GuildManager::OnSearchUserInfoResp_(int result) {
@@ -233,7 +234,8 @@ void GuildManager::RecvQueryGuildInfo_(int guildID) {
 
 void GuildManager::QueryGuildLeaderID(uint32_t guildID) {
     StartWaiting();
-    SysPluginGuild::GetGuildLeaderID(guildID, CoreCallback<&RecvQueryGuildLeaderID_>);
+    if (!SentOrTold(SysPluginGuild::GetGuildLeaderID(guildID, CoreCallback<&RecvQueryGuildLeaderID_>)))
+        StopUnsentWait();
 }
 
 void GuildManager::RecvQueryGuildLeaderID_(int64_t leaderID, int guildID, int) {

@@ -80,14 +80,19 @@ TEST_F(GuildState, AnOrderThatCannotBeSentSaysSoAndLeavesNoVeil) {
         {"remove an outpost", [] { GalaxyGuildAreaManager::Instance().DestroyGuildBuilding(1, 1); }},
         {"extinguish", [] { GuildBuildingUIManager::OnClickExtinguishingByGuildCreditBtn(nullptr); }},
         {"send a team's member home", [] { ReinforceInfoMgr::KickGuildTeamMember(1, kLeader, 1, false); }},
+        {"mail a guild's leader", [] { GuildManager::QueryGuildLeaderID(1); }},
     };
     Offline("DropConnection");
     for (const auto& test : orders) {
         toasts.clear();
         test.order();
-        EXPECT_FALSE(TimeoutManager::Instance().IsTimeoutActing()) << test.name;
+        EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << test.name;
         EXPECT_THAT(toasts, ElementsAre(HasSubstr("The connection was lost before that was done."))) << test.name;
     }
+    // The players proposed for an invitation, asked for as the page opens, leave no veil either when not sent.
+    toasts.clear();
+    GuildManager::SearchInviteUserInfo();
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "invitation proposals";
 }
 
 TEST_F(GuildState, ARallyReachesTheCacheAndTheLastListenerOnce) {

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] static bool DismissGuildCancel(OnRespNotifyCallBack_Int callback);
 
     // Ranks. An answer that begins with a player has 0 there for a refusal, and then the result code.
-    static bool GetGuildLeaderID(uint32_t guildID, OnRespNotifyCallBack_Int64_2Int callback);
+    [[nodiscard]] static bool GetGuildLeaderID(uint32_t guildID, OnRespNotifyCallBack_Int64_2Int callback);
     [[nodiscard]] static bool GuildChangeArmyGroup(int64_t player_id, int army_group);
     static void RegisterOnGuildChangeArmyGroupResp(OnRespNotifyCallBack_2Int64 callback);
     [[nodiscard]] static bool GuildChangeLeader(int64_t player_id);
@@ -142,7 +142,7 @@ public:
     // Players to invite
     static void SearchUserInfo(const std::string& name, OnRespNotifyCallBack_Int callback);
     /// Searches for players worth inviting, whatever their names.
-    static void GetInviteUserCount(OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool GetInviteUserCount(OnRespNotifyCallBack_Int callback);
     static int GetSearchUserInfoCount();
     static Maybe<::SearchUserInfo> GetSearchUserInfoByIndex(int index);
 

@@ -135,8 +135,8 @@ void SysPluginGuild::SearchUserInfo(const std::string& name, OnRespNotifyCallBac
     core_api::GamePlayer_SearchUserInfo(name.c_str(), callback);
 }
 
-void SysPluginGuild::GetInviteUserCount(OnRespNotifyCallBack_Int callback) {
-    core_api::GamePlayer_SearchMoreUserInfo(callback);
+bool SysPluginGuild::GetInviteUserCount(OnRespNotifyCallBack_Int callback) {
+    return core_api::GamePlayer_SearchMoreUserInfo(callback);
 }
 
 int SysPluginGuild::GetSearchUserInfoCount() {
