@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "client/core_bridge/PlayerData.h"
@@ -93,6 +94,31 @@ TEST(ForceShield, OneCaptainNeverHoldsBothSlots) {
     EXPECT_EQ(window->Hero[0], idle[1].ID);
     EXPECT_EQ(window->Hero[1], 0);
     EXPECT_EQ(window->_UIMode._Mode, UI_Mode::MODE_NORMAL);
+}
+
+// A repair or a fire put out whose answer comes late, after the veil ran out, leaves standing the veil of the same
+// order sent again since: the late answer ended the second one's wait too.
+TEST(ForceShield, ALateAnswerLeavesTheVeilOfTheSameOrderSentSince) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::ForceShield);
+    driver.Play("until Panel_UI\n wait 1");
+    const Ref<UI_SV_ForceShield> window = UI_SV_ForceShield::_Instance;
+    ASSERT_TRUE(window);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    for (const auto& [name, order] : {std::pair{"repair", &UI_SV_ForceShield::Forcefield_Fix},
+                                      std::pair{"put out", &UI_SV_ForceShield::Forcefield_OutFire}}) {
+        driver.Core("DelayNext", {"5"});
+        (window.Get()->*order)();
+        driver.Wait(4);
+        ASSERT_FALSE(veil.isCountdown) << name << ": the veil ran out";
+        driver.Core("DelayNext", {"8"});
+        (window.Get()->*order)();
+        driver.Wait(1.5);
+        EXPECT_TRUE(veil.isCountdown) << name << ": the late answer ended the wait of the one sent since";
+        driver.Wait(10);
+        EXPECT_FALSE(veil.isCountdown) << name;
+    }
 }
 
 // The captain list offers the captains who lead no troop; the one on the shield may have taken a troop since, and the

@@ -128,13 +128,13 @@ void UI_SV_ForceShield::OnRespSetHero(int result) {
 }
 
 void UI_SV_ForceShield::OnRespFix(int result) {
-    FixWaits.End();
+    FixWaits.EndOne();
     if (result != kResultSuccess) return ShowRefusal(result);
     if (_Instance) _Instance->StateUpdate();
 }
 
 void UI_SV_ForceShield::OnRespOutfire(int result) {
-    OutfireWaits.End();
+    OutfireWaits.EndOne();
     if (result != kResultSuccess) return ShowRefusal(result);
     if (_Instance) _Instance->StateUpdate();
 }
