@@ -29,8 +29,6 @@
 #include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
-#include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/dialogs/TimeoutWindow.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
@@ -133,8 +131,7 @@ void PlayerBattleMain::OnDestroyed() {
     if (Instance.Get() == this) Instance = nullptr;
     StateRunTime = 0;
     TempCurPlayReportID = 0;
-    if (PopWindowManager::instance && PopWindowManager::instance->timeoutWindow)
-        PopWindowManager::instance->timeoutWindow->Close();
+    EndWaitForNextReport();
 }
 
 void PlayerBattleMain::CloneAllMaterial(const Ref<Node>& PlayUnit, int RendererQueue) {

@@ -99,6 +99,8 @@ public:
     void UpdateFuncTroop();
     void UpdateFuncStateEnd();
     void UpdateWaitNext();
+    /// Ends the wait for the next report, and the way home that its countdown would take.
+    void EndWaitForNextReport();
     void UpdateFuncBaseBoomWait();
     void UpdateFuncStateChange() {}
     void SetStateTroopUpdate();

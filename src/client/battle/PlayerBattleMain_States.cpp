@@ -16,8 +16,6 @@
 #include "client/core_bridge/facades/battle/SysPluginBattleSingle.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/startup/flow/TimeoutManager.h"
-#include "client/ui/foundation/PopWindowManager.h"
-#include "client/ui/foundation/dialogs/TimeoutWindow.h"
 #include "platform/base/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
@@ -50,11 +48,6 @@ float Now() {
 
 void Show(const Ref<Node>& node, bool show) {
     if (node) node->SetActive(show);
-}
-
-void CloseVeil() {
-    if (PopWindowManager::instance && PopWindowManager::instance->timeoutWindow)
-        PopWindowManager::instance->timeoutWindow->Close();
 }
 
 // The veil while a live battle waits for its next report, which the report ends, and no other part's.
@@ -156,7 +149,7 @@ void PlayerBattleMain::UpdateFuncStateEnd() {
 bool PlayerBattleMain::CheckHasNoNextReport() {
     if (!IsNotifyWarWatchEnd) return false;
     if (TempRepo && TempRepo->ID() != TempCurPlayReportID) return false;
-    CloseVeil();
+    EndWaitForNextReport();
     ShowEnd();
     CurUpdateFunc = &PlayerBattleMain::UpdateFuncStateChange;
     return true;
@@ -174,11 +167,15 @@ void PlayerBattleMain::UpdateWaitNext() {
     engine::Log::Debug("{}", "wait next report");
 }
 
-bool PlayerBattleMain::CheckAndSetNewReport() {
-    if (!TempRepo || TempRepo->ID() == 0) return false;
-    CloseVeil();
+void PlayerBattleMain::EndWaitForNextReport() {
+    // Only the battle's own wait: the veil stays for another part's, and its countdown no longer sends us home.
     TimeoutManager::RegisterOnTimeoutComplete(nullptr);
     g_NextReport.End();
+}
+
+bool PlayerBattleMain::CheckAndSetNewReport() {
+    if (!TempRepo || TempRepo->ID() == 0) return false;
+    EndWaitForNextReport();
     ResetThenReload();
     Report = TempRepo;
     const Shared<BaseWarBattleReport> next = std::exchange(TempRepo, nullptr);

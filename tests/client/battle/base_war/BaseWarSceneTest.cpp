@@ -13,6 +13,7 @@
 #include "client/home/MyHome.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "platform/base/Log.h"
@@ -249,6 +250,34 @@ TEST_F(BaseWarScene, AReportOfStagesPlaysThemInTurnKeepingTheGroupsItStillHasThe
     }
     driver.WaitFor("the way home", [] { return !PlayerBattleMain::Instance; }, 150);
     EXPECT_THAT(toasts, testing::Contains("You are too late! The battle is over."));
+}
+
+// A replay left by its exit while it waits for the next stage takes its wait with it: the veil goes, and no "too late"
+// toast follows at home. Leaving closed the veil's window alone, so its countdown ran on unseen and told it anyway.
+TEST_F(BaseWarScene, AReplayLeftWhileItWaitsForTheNextStageTakesItsWaitAlong) {
+    File(2);
+    using MailType = SysPluginMail::MailType;
+    const int count = SysPluginMail::GetMailCount(MailType::BATTLE_REPORT);
+    const std::vector<int> list = QueryList(&SysPluginMail::GetMailList, MailType::BATTLE_REPORT, count - 1, count);
+    std::vector<std::string> toasts;
+    SysPlugin::instance->MessageEvent +=
+        Action<const std::string&, int>::Ownerless([&toasts](const std::string& text, int) { toasts.push_back(text); });
+    PlayerBattleMain::PlayRReport(SysPluginMail::GetBaseWarBattleRReport(static_cast<uint32_t>(list.at(0))));
+    driver.WaitFor("the first stage built",
+                   [] { return PlayerBattleMain::Instance && !PlayerBattleMain::Instance->m_AtkList.empty(); });
+    const Ref<PlayerBattleMain> scene = PlayerBattleMain::Instance;
+    driver.WaitFor(
+        "the wait for the next stage",
+        [&] {
+            return scene->CurUpdateFunc == &PlayerBattleMain::UpdateWaitNext &&
+                   TimeoutManager::Instance().IsTimeoutActing();
+        },
+        120);
+    scene->BackHome();
+    driver.WaitFor("the way home", [] { return !PlayerBattleMain::Instance; }, 30);
+    driver.Wait(6);
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
+    EXPECT_THAT(toasts, testing::Not(testing::Contains("You are too late! The battle is over.")));
 }
 
 }  // namespace
