@@ -39,12 +39,12 @@ using Plain = void (MainUIMgr::*)(Ref<Node>);
 using WithParam = void (MainUIMgr::*)(Ref<Node>, int);
 
 constexpr std::string_view kMenuTables = "Main/Special/SceneObject/Anim/Content/Menu/Scrollview/Table_Home/";
-constexpr float kMenuWidth = 317;
+constexpr float kMenuWidth = 347;
 constexpr std::string_view kMenuTab = "Main/Special/SceneObject/Tab/Btn";
 /// Where the tab stands while the menu is folded in, and how far left of it it stands while the menu is out, beside
 /// the panel's left edge, pointing back.
 constexpr Vec3 kFoldedTabAt{-200, -70, 0};
-constexpr float kUnfoldedTabShift = 236;
+constexpr float kUnfoldedTabShift = 266;
 constexpr TextId kNotBuiltYet = 199000020, kFormationInTutorial = 901422, kNeedsGuild = 531;
 /// The blueprints need the building on the military area's first slot, the Frigate Yard.
 constexpr TextId kUpgradeBuilding = 30573, kRepairBuilding = 30603;
