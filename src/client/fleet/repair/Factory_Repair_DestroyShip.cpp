@@ -1,6 +1,7 @@
 #include "client/fleet/repair/Factory_Repair_DestroyShip.h"
 #include "client/core_bridge/TextId.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/core_bridge/Msg.h"
@@ -137,14 +138,31 @@ void Factory_Repair_DestroyShip::OnClickDestroy() {
 }
 
 void Factory_Repair_DestroyShip::RespCall(int result) {
-    // The pop-up stays as it is, over the repair window rebuilt with what is left.
+    // The pop-up stays open over the repair window rebuilt with what is left, and counts from that.
     if (result != kSuccess) return Msg::ShowRefusal(kScrapFailed, result);
     FlowMgr::instance->Start(RebuildRepairWindow());
 }
 
 Task Factory_Repair_DestroyShip::RebuildRepairWindow() {
     co_await Wait::Frame();
-    if (Factory_Repair::Instance) Factory_Repair::Instance->InitPage();
+    if (!Factory_Repair::Instance) co_return;
+    Factory_Repair::Instance->InitPage();
+    if (auto popUp = Factory_Repair::Instance->Child<Factory_Repair_DestroyShip>("DestroyShip")) popUp->Recount();
+}
+
+void Factory_Repair_DestroyShip::Recount() {
+    if (!currData || !_Component) return;
+    const auto& rows = Factory_Repair::Instance->ToRepair();
+    const auto left =
+        std::ranges::find(rows, currData->ship_ID, [](const Factory_Repair::Row& row) { return row->ship_ID; });
+    // Nothing of the stack is left to scrap.
+    if (left == rows.end()) return SetActive(false);
+    currData = *left;
+    const int kept = std::min(currSelectedNum, currData->totalCnt);
+    _Component->SetRange(0, currData->totalCnt, kept);
+    bForceChangeSliderValue = true;
+    SetAmount(kept);
+    bForceChangeSliderValue = false;
 }
 
 void Factory_Repair_DestroyShip::_Show_Info_Window(int infoType, int instanceId) {

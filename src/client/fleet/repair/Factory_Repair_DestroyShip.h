@@ -40,6 +40,8 @@ private:
     void OnFrame() override;
     void FindParts();
     static Task RebuildRepairWindow();
+    /// Takes the stack's row again after a scrap, and counts from the broken ships that are left.
+    void Recount();
 
     Factory_Repair::Row currData;
     bool bForceChangeSliderValue = false;
