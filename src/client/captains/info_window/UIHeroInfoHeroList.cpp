@@ -212,7 +212,6 @@ void UIHeroInfoHeroList::FillGroup(const Group& group) {
             item = node->GetComponent<UIFormatInfoHeroItem>();
             item->SetUp();
             ui::Listen(node).click = {item, &UIFormatInfoHeroItem::OnClickHeroItemBtn};
-            item->ShowPick(false);
             items.push_back(item);
         } else {
             item = items.at(k);
@@ -221,9 +220,10 @@ void UIHeroInfoHeroList::FillGroup(const Group& group) {
                 continue;
             }
             item->SetUp();
-            item->ShowPick(record.m_DataID == m_SelectHeroID);
         }
+        // The card's icon shows its frame as it is set up; only the selected captain keeps it.
         item->SetHeroItemInfo(record);
+        item->ShowPick(record.m_DataID == m_SelectHeroID);
         item->SetIndexOfHeroList(k);
         item->RegisterOnSetSelectHeroCallback(tap);
         if (group.type == HeroListType::OPEN) {
