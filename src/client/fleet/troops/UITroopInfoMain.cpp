@@ -113,7 +113,9 @@ void UITroopInfoMain::ShowTroopInfoList(IconTroopType troopInfoType) {
                 RefreshTroopInfoQueueList();
                 const bool hasTroopsOut = m_QueueList && m_QueueList->GetIsShowQueueList();
                 PlaceQueueList();
-                ShowIfPresent(m_QueueListObj, hasTroopsOut && !UIMailMainMgr2::instance);
+                // The mail window is kept once closed, only switched off: an open one covers the strip.
+                const Ref<UIMailMainMgr2> mail = UIMailMainMgr2::instance;
+                ShowIfPresent(m_QueueListObj, hasTroopsOut && !(mail && mail->GetNode()->IsActiveInHierarchy()));
                 return;
             }
             case IconTroopType::TROOP:

@@ -154,7 +154,10 @@ void UIMailMainMgr2::OnDisabled() {
     mails.SetRemoveReportCallback({});
     m_ExpiryLoop.Stop();
     ResetCheckState();
-    if (UITroopInfoMain::instance) UITroopInfoMain::instance->ShowTroopInfoMain(true);
+    if (const Ref<UITroopInfoMain> troops = UITroopInfoMain::instance) {
+        troops->ShowTroopInfoMain(true);
+        troops->ShowTroopInfoList(TroopInfoEnums::IconTroopType::QUEUE);
+    }
 }
 
 void UIMailMainMgr2::OnFrame() {
