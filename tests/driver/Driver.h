@@ -546,6 +546,8 @@ private:
         std::vector<std::pair<Ref<ui::Tweener>, float>> timed = {};
         /// The scene loads under way as it landed.
         int loads = 0;
+        /// The screen in the last frame before the finger let go.
+        std::map<std::string, std::string> down = {};
     };
     /// Plays the frames until the wait notice over a held answer has gone: whether the answer is still held then.
     bool HeldOnceTheNoticeHasGone();
@@ -558,7 +560,8 @@ private:
     /// Whether the tap awaited began to load a scene that is not yet in.
     static bool BeganALoad(const TapAwaited& tap);
     /// Marks the tap awaited answered when, in the frames just after it let go, a part that stood still before it goes:
-    /// what goes for a few frames and comes back, as a hint shown again from nothing, is gone by the first look.
+    /// what goes for a few frames and comes back, as a hint shown again from nothing, is gone by the first look; or
+    /// when it changes again a part that something besides the touch changed while the finger was down.
     void WatchTap();
     Maybe<TapAwaited> m_TapAwaited;
     /// Notes a tap about to land on a control that shows itself grey, for ExpectGreyStill.

@@ -351,6 +351,12 @@ std::set<std::string> Changed(const std::map<std::string, std::string>& before,
     return changed;
 }
 
+/// Whether a part of a look is the node at the path or lies under it.
+bool IsWithin(const std::string& part, const std::string& path) {
+    return part.starts_with(path) &&
+           (part.size() == path.size() || part[path.size()] == '/' || part[path.size()] == '#');
+}
+
 /// How far a tween has gone from the beginning of its present direction.
 float GoneFromItsBeginning(const ui::Tweener& tween) {
     return tween.IsForward() ? tween.Factor() : 1 - tween.Factor();
@@ -571,10 +577,8 @@ void Driver::NoteTapAt(Vec2 point) {
     // So are the parts that a fade of theirs or of a part above them took away, once it has stopped, as the security
     // centre's sections' figures that have just faded out: the tap that brings them back answers.
     for (const std::string& faded : StoppedFades()) {
-        std::erase_if(restless, [&](const std::string& part) {
-            return !before.contains(part) && part.starts_with(faded) &&
-                   (part.size() == faded.size() || part[faded.size()] == '/' || part[faded.size()] == '#');
-        });
+        std::erase_if(restless,
+                      [&](const std::string& part) { return !before.contains(part) && IsWithin(part, faded); });
     }
     // And the parts that left the screen since the last look, as a list that has just slid away: the tap that brings
     // them back answers.
@@ -627,6 +631,7 @@ bool Driver::TapWasAnswered() {
 
 void Driver::WatchTap() {
     TapAwaited& tap = *m_TapAwaited;
+    if (!tap.released && !tap.answered) tap.down = LookOfScreen(tap.world);
     if (!tap.released || tap.answered || Time::Real() - tap.at > kSecondsWatchedEachFrame) return;
     if (BeganALoad(tap)) {
         tap.answered = true;
@@ -636,6 +641,17 @@ void Driver::WatchTap() {
     const std::map<std::string, std::string> now = LookOfScreen(tap.world);
     for (const std::string& part : tap.before | std::views::keys) {
         if (!now.contains(part) && !tap.restless.contains(part) && !part.starts_with(kToast)) {
+            tap.answered = true;
+            return;
+        }
+    }
+    // A part that something besides the touch changed while the finger was down, and that the tap changes again as it
+    // lets go, answers it, though it then shows as before: a chat line that turns the chat strip to its channel under
+    // the finger, and the channel button that turns it on to the next.
+    const std::set<std::string> changedAgain = Changed(tap.down, now);
+    for (const std::string& part : Changed(tap.before, tap.down)) {
+        if (tap.restless.contains(part) || IsWithin(part, tap.control) || part.starts_with(kToast)) continue;
+        if (changedAgain.contains(part)) {
             tap.answered = true;
             return;
         }

@@ -15,6 +15,7 @@
 #include "driver/Journey.h"
 #include "driver/Target.h"
 #include "platform/base/Format.h"
+#include "platform/input/Input.h"
 #include "platform/render/Drawable.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Time.h"
@@ -188,6 +189,41 @@ TEST_F(LiveControls, AChangeWithinTwoSecondsAnswersTheTap) {
         } else {
             EXPECT_THROW(driver.TapAnswered("Dead"), JourneyFailure) << tried.what;
         }
+        driver.Wait(1);
+    }
+}
+
+// A part that something else changes while the finger is down, as a chat line that turns the chat strip to its
+// channel, answers the tap that changes it again as the finger lets go, though it then shows as before; the look of the
+// control under the finger, which the touch itself changes and takes back, answers nothing.
+TEST_F(LiveControls, APartThatCameWhileTheFingerWasDownAndTheTapChangesAgainAnswersIt) {
+    const Ref<Node> dead = Node::FindInWorld("Dead");
+    const Ref<Ticking> clock = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+    for (const bool onTheControl : {false, true}) {
+        SCOPED_TRACE(onTheControl);
+        const Ref<ui::Widget> look = dead->GetComponent<ui::Widget>();
+        const Color color = look->GetColor();
+        const Ref<Node> page = Node::FindInWorld("UI Root")->Child("Page");
+        const auto show = [&](bool changed) {
+            if (onTheControl)
+                look->SetColor(changed ? Color{1, 1, 1, 1} : color);
+            else
+                page->SetActive(changed);
+        };
+        bool came = false;
+        clock->then = [&] {
+            if (!came && engine::Input::TouchCount() > 0) show(true);
+            came = came || engine::Input::TouchCount() > 0;
+        };
+        ui::Listen(dead).click = {clock.Get(), [&](Ref<Node>) { show(false); }};
+        if (onTheControl) {
+            EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        } else {
+            EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+        }
+        clock->then = nullptr;
+        show(false);
         driver.Wait(1);
     }
 }
