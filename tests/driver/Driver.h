@@ -548,6 +548,8 @@ private:
         int loads = 0;
         /// The screen in the last frame before the finger let go.
         std::map<std::string, std::string> down = {};
+        /// The restless parts that only moved as it landed: what else changes on them answers it.
+        std::set<std::string> moving = {};
     };
     /// Plays the frames until the wait notice over a held answer has gone: whether the answer is still held then.
     bool HeldOnceTheNoticeHasGone();

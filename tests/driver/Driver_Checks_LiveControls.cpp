@@ -357,6 +357,12 @@ bool IsWithin(const std::string& part, const std::string& path) {
            (part.size() == path.size() || part[path.size()] == '/' || part[path.size()] == '#');
 }
 
+/// What a part shows apart from where it lies: its look without its box on the screen.
+std::string ApartFromPlace(const std::string& shown) {
+    static const std::regex box(R"(\|-?\d+,-?\d+,-?\d+,-?\d+(\|[^|]*)$)");
+    return std::regex_replace(shown, box, "$1");
+}
+
 /// How far a tween has gone from the beginning of its present direction.
 float GoneFromItsBeginning(const ui::Tweener& tween) {
     return tween.IsForward() ? tween.Factor() : 1 - tween.Factor();
@@ -584,8 +590,17 @@ void Driver::NoteTapAt(Vec2 point) {
     // them back answers.
     std::erase_if(restless,
                   [&](const std::string& part) { return !before.contains(part) && m_LastLook.contains(part); });
+    // Of those, the ones that only moved, as the rows of a list that its spring pulls back: what else the tap changes
+    // on them answers it, as the row chosen that lights up.
+    std::set<std::string> moving;
+    for (const std::string& part : restless) {
+        const auto was = m_LastLook.find(part), is = before.find(part);
+        if (was != m_LastLook.end() && is != before.end() && ApartFromPlace(was->second) == ApartFromPlace(is->second))
+            moving.insert(part);
+    }
     m_TapAwaited = TapAwaited{std::move(control), std::move(before), std::move(restless), StackedWindows(), {},
                               Requests().sent,    Time::Real(),      std::move(world)};
+    m_TapAwaited->moving = std::move(moving);
     m_TapAwaited->timed = TimedChangesUnderWay();
     m_TapAwaited->loads = ScenesLoading();
 }
@@ -619,6 +634,9 @@ bool Driver::TapWasAnswered() {
     const bool atOnce = Time::Real() - tap.at <= kSecondsToRestart;
     for (const std::string& part : Changed(tap.before, now)) {
         if (tap.restless.contains(part)) {
+            if (tap.moving.contains(part) && now.contains(part) &&
+                ApartFromPlace(now.at(part)) != ApartFromPlace(tap.before.at(part)))
+                return tap.answered = true;
             if (atOnce && !now.contains(part) && !part.starts_with(kToast)) tap.vanished.insert(part);
             continue;
         }

@@ -541,6 +541,50 @@ TEST_F(LiveControls, APanelThatJustWentAndTheTapBringsBackAnswersIt) {
     }
 }
 
+// A tap that changes more than the place of a part that was moving, as a list's row that lights up as it is chosen
+// while the list's spring pulls it back, answers it; a tap that leaves the moving part as it was still fails, and so
+// does one on a part whose colour was already changing by itself.
+TEST_F(LiveControls, APartThatMovesAndTheTapRecoloursAnswersIt) {
+    const Ref<Node> part = Node::FindInWorld("Backdrop");
+    const Ref<ui::Widget> widget = part->GetComponent<ui::Widget>();
+    const Ref<Ticking> clock = Node::FindInWorld("Clock")->GetComponent<Ticking>();
+    const Vec3 at = part->LocalPosition();
+    struct Case {
+        const char* what;
+        bool moves;
+        bool recolours;
+        bool answers;
+    };
+    for (const auto& [what, moves, recolours, answers] :
+         {Case{"moving, recoloured", true, true, true}, Case{"moving, left so", true, false, false},
+          Case{"changing colour by itself", false, true, false}}) {
+        SCOPED_TRACE(what);
+        int frames = 0;
+        clock->then = [&, moves] {
+            ++frames;
+            if (moves) {
+                part->SetLocalPosition(part->LocalPosition() + Vec3{0, 1, 0});
+            } else {
+                widget->SetColor(Color::Bytes(frames % 200, 0, 0, 255));
+            }
+        };
+        ui::Listen(Node::FindInWorld("Dead")).click = {clock.Get(), [&, recolours](Ref<Node>) {
+                                                           if (recolours)
+                                                               widget->SetColor(Color::Bytes(255, 174, 0, 255));
+                                                       }};
+        if (answers) {
+            EXPECT_NO_THROW(driver.TapAnswered("Dead"));
+        } else {
+            EXPECT_THAT([&] { driver.TapAnswered("Dead"); },
+                        ThrowsMessage<JourneyFailure>(HasSubstr("a tap on UI Root/Dead, which shows itself live")));
+        }
+        clock->then = {};
+        part->SetLocalPosition(at);
+        widget->SetColor(Color::Bytes(0, 0, 0, 255));
+        driver.Wait(1);
+    }
+}
+
 // A touch on a list that glides after a fling stops the list under the finger and clicks none of its rows: it is no
 // tap on the row, which fails once the list has come to rest.
 TEST_F(LiveControls, ATouchThatStopsAGlidingListIsNoTapOnItsRow) {
