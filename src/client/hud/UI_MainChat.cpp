@@ -8,7 +8,6 @@
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/records/ChatInfo.h"
 #include "client/hud/FeatureCalls.h"
-#include "client/hud/MainUIMgr.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/ButtonEvent.h"
@@ -68,7 +67,8 @@ void UI_MainChat::SetChannel(int channel) {
 
 void UI_MainChat::SetChatList(const SyspluginChat::ChatLog& chatList, bool) {
     ClearMsg_();
-    if (MainUIMgr::instance->currentChannel == kGuildChannel && !SysPluginGuild::HasGuild())
+    // The notice belongs to the guild's channel: under another channel's icon the strip shows that channel's lines.
+    if (m_Channel == kGuildChannel && !SysPluginGuild::HasGuild())
         return m_Lines[0]->SetText(Format::GetTextData(kNoGuild));
     const auto latest = std::span(chatList).last(std::min(chatList.size(), m_Lines.size()));
     for (size_t i = 0; i < latest.size(); ++i) {
