@@ -43,6 +43,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/scene/Lookups.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/Panel.h"
@@ -89,7 +90,7 @@ void MainUIMgr::RegistCallBack() {
     RegistWarFever();
     hub->Resource->RegistResourceChangeNotify({this, &MainUIMgr::UpdatePlayerInfo});
     hub->Lord->RegistCombatPointChange({this, &MainUIMgr::_CallBack_UpdatePlayerInfo});
-    hub->Chat->OnChat.Set({this, [this](int channel) { OnChat(channel, true); }});
+    hub->Chat->OnChat.Set({this, &MainUIMgr::OnChatPushed});
     // A running month card has a new day's reward at the daily reset, which the player may spend on the base.
     hub->Quest->RegistDailyResetNotify({this, &MainUIMgr::RefreshMonthCardIcon});
 }
@@ -253,6 +254,11 @@ void MainUIMgr::SetWarFever(int) {
     constexpr TextId kShieldedWarFever = 201000016;
     if (FeatureCalls::Hooks().galaxyShielded()) return Msg::Show(kShieldedWarFever);
     if (!LinkSystem::instance || !LinkSystem::instance->IsInWarState()) Msg::Show(kWarFever);
+}
+
+void MainUIMgr::OnChatPushed(int channel) {
+    if (Obj_Chat && channel != Obj_Chat->Channel() && Time::UnscaledNow() < m_ChannelPickHeldUntil) return;
+    OnChat(channel, true);
 }
 
 void MainUIMgr::OnChat(int channel, bool needTween) {

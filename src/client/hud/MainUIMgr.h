@@ -592,4 +592,10 @@ private:
     Ref<SecondTapShield> m_GalaxyToggleShield;
     /// The shield of the corner's button that shows, or showed last.
     Ref<SecondTapShield> m_ShownToggle;
+    /// Until then (real seconds) a line of another channel leaves the chat strip on the channel that the player has
+    /// just picked, so that the pick shows before the strip follows the chat again.
+    double m_ChannelPickHeldUntil = 0;
+
+    /// The chat's news of a line or of a channel chosen in its window, which the strip follows.
+    void OnChatPushed(int channel);
 };

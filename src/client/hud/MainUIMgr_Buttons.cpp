@@ -27,6 +27,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Lookups.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Listener.h"
 #include "platform/ui/tweeners/Tweener.h"
 #include "platform/ui/tweeners/Tweeners.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr TextId kNotBuiltYet = 199000020, kComingSoon = 199000099, kNoGuildChat = 200050007;
 constexpr TextId kStoreAfterTutorial = 955000102;
 constexpr int kWorldChannel = 0, kGuildChannel = 1;
+/// How long a picked channel stays on the chat strip, in seconds, while lines of other channels come.
+constexpr double kChannelPickHeld = 3;
 /// Not used by the settings; the start depth that the HUD hands them.
 constexpr int kSettingsDepth = 1001;
 
@@ -223,6 +226,7 @@ void MainUIMgr::BtnClick_ChangeChannel() {
                      : shown == kGuildChannel ? SysPlugin::Sys_GetLanguage_Channel()
                                               : kWorldChannel;
     OnChat(currentChannel, false);
+    m_ChannelPickHeldUntil = Time::UnscaledNow() + kChannelPickHeld;
     // A channel that the chat window has not opened yet holds no lines here: its newest come as they would there.
     if (SysPlugin::instance->Chat->GetChatLog(currentChannel).empty()) SyspluginChat::AskForNewestLines(currentChannel);
 }
