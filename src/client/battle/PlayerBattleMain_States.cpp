@@ -158,7 +158,7 @@ bool PlayerBattleMain::CheckHasNoNextReport() {
 void PlayerBattleMain::UpdateWaitNext() {
     if (CheckAndSetNewReport()) return;
     if (!TimeoutManager::Instance().IsTimeoutActing()) {
-        TimeoutManager::RegisterOnTimeoutComplete(Action<>::Ownerless([] {
+        g_NextReport.OnRunOut(Action<>::Ownerless([] {
             if (Instance) Instance->BackHome();
             Msg::Show(kLateToast);
         }));
@@ -169,7 +169,6 @@ void PlayerBattleMain::UpdateWaitNext() {
 
 void PlayerBattleMain::EndWaitForNextReport() {
     // Only the battle's own wait: the veil stays for another part's, and its countdown no longer sends us home.
-    TimeoutManager::RegisterOnTimeoutComplete(nullptr);
     g_NextReport.End();
 }
 

@@ -1,5 +1,7 @@
 #include "client/guild/GuildManager.h"
 
+#include <utility>
+
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -59,6 +61,10 @@ void GuildManager::SetUp() {
 
 void GuildManager::StartWaiting() {
     g_Asked.Start(true);
+}
+
+void GuildManager::OnWaitRunOut(Action<> action) {
+    g_Asked.OnRunOut(std::move(action));
 }
 
 void GuildManager::StopWaiting(std::source_location by) {

@@ -96,6 +96,8 @@ public:
     static int GetShipsWeight(std::span<const RallyMemberShipInfo> ships);
     static int GetShipsPower(std::span<const int> shipIDs, std::span<const int> captainIDs);
     static void ShowResultMsg(int result);
+    /// What the guild's screen does when the countdown runs out over a wait of the guild's own requests.
+    static void OnWaitRunOut(Action<> action);
     /// The server's clock, run on by the real time since it was last asked.
     static uint32_t GetCurrentTimeSecond();
 

@@ -136,7 +136,10 @@ TEST_F(Ranking, ANextPageWhoseScreenHasGoneStillLiftsTheVeilWithoutATimeout) {
     ASSERT_TRUE(first.HasNextRank()) << first.ToString();
     static int timeouts = 0;
     timeouts = 0;
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>([] { ++timeouts; }));
+    // The veil closing with no part named ends it by the countdown running out.
+    TimeoutManager::WaitsHook() = Action<bool, std::string_view>([](bool begun, std::string_view by) {
+        if (!begun && by.empty()) ++timeouts;
+    });
     ranks.NextRankDetailCallback = Action<>([] {});
     ranks.GetNextRankDetail(map, sort, PERSONAL, ONLY_ALL, first.nextIndex);
     EXPECT_TRUE(TimeoutManager::Instance().isCountdown);
@@ -147,7 +150,7 @@ TEST_F(Ranking, ANextPageWhoseScreenHasGoneStillLiftsTheVeilWithoutATimeout) {
     Skip(11);
     Step(2);
     EXPECT_EQ(timeouts, 0);
-    TimeoutManager::RegisterOnTimeoutComplete(nullptr);
+    TimeoutManager::WaitsHook() = nullptr;
 }
 
 // The own rank that the events ask for in the background raises no veil, and its answer leaves another's wait

@@ -95,7 +95,10 @@ TEST_F(CashShopMgr, ProductsComeInTheirPacksOrderAndTheGroupLookUpReachesNineAbo
 TEST_F(CashShopMgr, ARefusedMallLiftsTheVeilAtOnceAndCallsNoPageNorTimeout) {
     static int timeouts = 0;
     timeouts = 0;
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>([] { ++timeouts; }));
+    // The veil closing with no part named ends it by the countdown running out.
+    TimeoutManager::WaitsHook() = Action<bool, std::string_view>([](bool begun, std::string_view by) {
+        if (!begun && by.empty()) ++timeouts;
+    });
     ShopInfoMgr::RegisterOnGenerateProductItemCallback(Action<bool, const ShopInfoMgr::ItemList&>::Ownerless(
         [this](bool, const ShopInfoMgr::ItemList&) { calls.push_back("G"); }));
     Offline("RefuseNext");
@@ -107,7 +110,7 @@ TEST_F(CashShopMgr, ARefusedMallLiftsTheVeilAtOnceAndCallsNoPageNorTimeout) {
     Step(int(TimeoutManager::Instance().timeoutTime + 1) * kFramesPerSecond);  // frame by frame, as the veil counts
     EXPECT_EQ(timeouts, 0);
     EXPECT_THAT(calls, IsEmpty());
-    TimeoutManager::RegisterOnTimeoutComplete(nullptr);
+    TimeoutManager::WaitsHook() = nullptr;
 }
 
 // The mall's answer ends its own wait and leaves another's standing, as a purchase's asked in the same frame.

@@ -29,6 +29,7 @@
 #include "platform/ui/Listener.h"
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -286,6 +287,30 @@ TEST_F(PopUps, APartsLateAnswerEndsNoWaitBegunSince) {
     EXPECT_TRUE(veil.isCountdown) << "the unsent request ended the wait of one still away";
     own.EndOne();
     EXPECT_FALSE(veil.isCountdown);
+}
+
+// The countdown running out tells every part whose wait still stood, each once however many it began, and no part
+// whose waits had ended, nor one whose waits went with an earlier veil.
+TEST_F(PopUps, TheVeilRunningOutTellsEveryPartWhoseWaitStood) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits yard{Note("yard")}, blueprints{Note("blueprints")}, answered{Note("answered")};
+    TimeoutManager::Waits earlier{Note("earlier")};
+    earlier.Start(true);
+    earlier.End();
+    earlier.Start(true);
+    veil.EndEveryWait();
+    yard.Start(1, true);
+    blueprints.Start(1, true);
+    blueprints.Start(1, true);
+    answered.Start(1, true);
+    answered.End();
+    driver.Wait(1.5);
+    EXPECT_FALSE(veil.isCountdown);
+    EXPECT_THAT(ran, UnorderedElementsAre("yard", "blueprints"));
+    yard.End();
+    blueprints.Start(1, true);
+    driver.Wait(1.5);
+    EXPECT_THAT(ran, UnorderedElementsAre("yard", "blueprints", "blueprints"));
 }
 
 // A shorter wait begun while a longer one runs leaves the veil to the longer one's end, and a longer one lengthens it.

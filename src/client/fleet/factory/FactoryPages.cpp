@@ -104,7 +104,7 @@ TimeoutManager::Waits g_OrderWaits;
 }  // namespace
 
 void GuardOrder() {
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
+    g_OrderWaits.OnRunOut(Action<>(&BackToNormal));
     g_OrderWaits.Start(true);
 }
 

@@ -385,8 +385,8 @@ void Factory_Upgrade_Page2::ConfirmUse(int) {
 void Factory_Upgrade_Page2::SendStart(bool byCredits) {
     SysPluginDrawingTech::Instance()->ReplyCall.Set({this, &Factory_Upgrade_Page2::_DLL_Check});
     Factory_Upgrade_Main::SetMode(Mode::MODE_SEND_REQ);
-    // The yard's orders set their own as they are sent: this raise's veil running out gives the page back.
-    TimeoutManager::RegisterOnTimeoutComplete(&BackToNormal);
+    // This raise's veil running out gives the page back, and a yard's order waiting under it its own page.
+    Factory_Upgrade_Main::Waits().OnRunOut(Action<>(&BackToNormal));
     Factory_Upgrade_Main::Waits().Start(true);
     const bool sent =
         Factory_Upgrade_Main::Function() == 2

@@ -92,7 +92,7 @@ void UI_Guild_ReactorMgr::PageEnter() {
     GuildManager::RegisterOnRecvFillEnergy({this, &UI_Guild_ReactorMgr::OnRecvFillEnergy_});
     GuildManager::RegisterOnRecvFillEnergyReward({this, &UI_Guild_ReactorMgr::OnRecvFillEnergyReward_});
     GuildManager::RegisterOnRecvUseCore({this, &UI_Guild_ReactorMgr::OnRecvUseCore_});
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>::Ownerless(&UI_Guild_ReactorMgr::OnTimeoutComplete_));
+    GuildManager::OnWaitRunOut(Action<>::Ownerless(&UI_Guild_ReactorMgr::OnTimeoutComplete_));
     const ReactorInfo reactor = GuildManager::GetGuildReactorInfo();
     const MyReactorInfo mine = GuildManager::GetMyReactorInfo();
     ui_ReactorInfo_->SetRecatorInfo(reactor);
@@ -105,7 +105,7 @@ void UI_Guild_ReactorMgr::PageLeave() {
     GuildManager::RegisterOnRecvFillEnergy(nullptr);
     GuildManager::RegisterOnRecvFillEnergyReward(nullptr);
     GuildManager::UnRegisterOnRecvUseCore({this, &UI_Guild_ReactorMgr::OnRecvUseCore_});
-    TimeoutManager::RegisterOnTimeoutComplete(nullptr);
+    GuildManager::OnWaitRunOut(nullptr);
 }
 
 void UI_Guild_ReactorMgr::RefreshReactorInfo() {

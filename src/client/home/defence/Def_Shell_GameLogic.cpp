@@ -66,7 +66,7 @@ void Def_Shell_GameLogic::OnStarted() {
 
 void Def_Shell_GameLogic::WaitForAnswer(bool sent) {
     if (!sent) return;
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
+    g_Asked.OnRunOut(Action<>(&BackToNormal));
     g_Asked.Start(true);
 }
 

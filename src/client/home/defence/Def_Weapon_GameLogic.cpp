@@ -33,7 +33,7 @@ void Def_Weapon_GameLogic::_SendRequest_Equip(int Ruby) {
     const Ref<Def_Weapon_UI> window = Def_Weapon_UI::_instance;
     if (!window) return;
     // An answer that never comes must not leave the window unable to close.
-    TimeoutManager::RegisterOnTimeoutComplete(Action<>(&BackToNormal));
+    g_Fitting.OnRunOut(Action<>(&BackToNormal));
     g_Fitting.Start(true);
     SetMode(UI_Mode::MODE_SEND_REQ);
     std::array<int, Def_Weapon_UI::ModuleSlotMax> modules{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "client/content/PersistentInstance.h"
 #include "client/ui/foundation/PopWindowManager.h"
@@ -10,8 +11,19 @@
 
 namespace {
 
-Action<> g_OnTimeoutComplete;
 Action<bool, std::string_view> g_WaitsHook;
+
+/// The parts' waits that have begun some under the veil that stands, to be told if it runs out. Never freed, so that
+/// a part's waits kept for the program's life may leave it as the program ends.
+std::vector<TimeoutManager::Waits*>& Standing() {
+    static auto* standing = new std::vector<TimeoutManager::Waits*>;
+    return *standing;
+}
+
+void Forget(TimeoutManager::Waits* waits) {
+    std::vector<TimeoutManager::Waits*>& standing = Standing();
+    standing.erase(std::remove(standing.begin(), standing.end(), waits), standing.end());
+}
 
 Ref<TimeoutWindow> Veil() {
     return PopWindowManager::instance ? PopWindowManager::instance->timeoutWindow : nullptr;
@@ -59,12 +71,38 @@ void TimeoutManager::CloseWhenNoneWaits(std::source_location by) {
     if (m_Waiters > 0) return;
     const bool stood = std::exchange(isCountdown, false);
     if (stood) ++m_Veil;
+    Standing().clear();
     if (Veil()) Veil()->Close();
     if (stood) g_WaitsHook(false, by.function_name());
 }
 
 Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
     return g_WaitsHook;
+}
+
+TimeoutManager::Waits::Waits(const Waits& other) : m_Begun(other.m_Begun), m_OnRunOut(other.m_OnRunOut) {
+    Settle();
+}
+
+TimeoutManager::Waits& TimeoutManager::Waits::operator=(const Waits& other) {
+    m_Begun = other.m_Begun;
+    m_OnRunOut = other.m_OnRunOut;
+    Settle();
+    return *this;
+}
+
+TimeoutManager::Waits::~Waits() {
+    Forget(this);
+}
+
+bool TimeoutManager::Waits::Stands() const {
+    return std::find(m_Begun.begin(), m_Begun.end(), TimeoutManager::m_Veil) != m_Begun.end();
+}
+
+void TimeoutManager::Waits::Settle() {
+    if (!Stands()) return Forget(this);
+    std::vector<Waits*>& standing = Standing();
+    if (std::find(standing.begin(), standing.end(), this) == standing.end()) standing.push_back(this);
 }
 
 void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch) {
@@ -75,6 +113,7 @@ void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch) {
     m_Begun.push_back(manager.m_Veil);
     manager.StartTimeout(timeoutInterval, bBlockTouch);
     ++manager.m_Owned;
+    Settle();
 }
 
 void TimeoutManager::Waits::End(std::source_location by) {
@@ -99,10 +138,7 @@ void TimeoutManager::Waits::EndBegunUnder(int veil, std::source_location by) {
     TimeoutManager& manager = Instance();
     // One begun under a veil that has closed since was ended with it.
     if (veil == manager.m_Veil) manager.EndOwned(by);
-}
-
-void TimeoutManager::RegisterOnTimeoutComplete(Action<> action) {
-    g_OnTimeoutComplete = std::move(action);
+    Settle();
 }
 
 bool TimeoutManager::IsTimeoutActing() const {
@@ -117,8 +153,13 @@ void TimeoutManager::OnFrame() {
     if (!isCountdown) return;
     m_TimeLeft -= Time::Delta();
     if (m_TimeLeft > 0) return;
+    // Each part whose wait still stood is told once, after the veil has gone, so that what it does may raise a new
+    // one; what they are told is taken first, as one of them may close a window whose waits go with it.
+    std::vector<Action<>> told;
+    for (const Waits* waits : Standing())
+        if (waits->Stands() && waits->m_OnRunOut) told.push_back(waits->m_OnRunOut);
     EndEveryWait({});
-    g_OnTimeoutComplete();
+    for (const Action<>& tell : told) tell();
 }
 
 void TimeoutManager::OnDestroyed() {

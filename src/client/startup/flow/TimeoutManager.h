@@ -3,6 +3,7 @@
 #include <deque>
 #include <source_location>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/Delegate.h"
 #include "platform/scene/Component.h"
@@ -21,8 +22,6 @@ public:
     /// Ends every wait, a part's own too, for what takes every answer away: the lost connection, whose answers never
     /// come, and the game taken apart to start again. The countdown that runs out does the same.
     void EndEveryWait(std::source_location by = std::source_location::current());
-    /// The one action for a countdown that runs out. It stays set until another takes its place.
-    static void RegisterOnTimeoutComplete(Action<> action);
     bool IsTimeoutActing() const;
     /// Renumbers the veil's panels from that depth.
     void SetDepth(int depth);
@@ -34,6 +33,17 @@ public:
     /// for, or one that comes after the veil ran out, takes away no wait of another's, as an upgrade's.
     class Waits {
     public:
+        Waits() = default;
+        /// `onRunOut` is what the part does when the countdown runs out over a wait of its own that still stands, as
+        /// give its window back: every part whose wait stood is told, each once however many it began.
+        explicit Waits(Action<> onRunOut) : m_OnRunOut(std::move(onRunOut)) {}
+        /// Takes the other's waits as they stand, and what it does when they run out, as a part set afresh does.
+        Waits(const Waits& other);
+        Waits& operator=(const Waits& other);
+        ~Waits();
+
+        /// Sets what the part does when the countdown runs out over its waits, in place of what it did before.
+        void OnRunOut(Action<> action) { m_OnRunOut = std::move(action); }
         void Start(bool bBlockTouch) { Start(Instance().timeoutTime, bBlockTouch); }
         void Start(float timeoutInterval, bool bBlockTouch);
         /// Ends every wait that it began while the veil stood.
@@ -46,10 +56,16 @@ public:
         void EndLast(std::source_location by = std::source_location::current());
 
     private:
-        static void EndBegunUnder(int veil, std::source_location by);
+        friend class TimeoutManager;
+        /// Whether a wait that it began under the veil that stands is still to be ended.
+        bool Stands() const;
+        /// Keeps it among the parts to be told while it stands, and out of them once it does not.
+        void Settle();
+        void EndBegunUnder(int veil, std::source_location by);
 
         /// The veil that each wait still to end was begun under, oldest first.
         std::deque<int> m_Begun;
+        Action<> m_OnRunOut;
     };
 
 private:
