@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/core_bridge/PlayerData.h"
+#include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/home/defence/Def_Shell_GameLogic.h"
 #include "client/home/defence/Def_Shell_UI.h"
 #include "client/home/defence/Def_Weapon_Confirm.h"
@@ -74,12 +75,17 @@ TEST(ForceShieldCaptains, IdleCaptainsGoByQualityThenDataIdAndTheListCountsTheOt
     EXPECT_EQ(UI_SV_ForceShield_Hero::ListCount(0, 1, 7, 8), 0);
 }
 
-TEST(ForceShield, OneCaptainNeverHoldsBothSlots) {
-    Driver driver;
+/// The force field's window, opened with two more captains given to the player.
+Ref<UI_SV_ForceShield> OpenWithTwoCaptains(Driver& driver) {
     driver.Play("until \"MainUI Root\"\n core GiveCaptain 3\n core GiveCaptain 5\n wait 1");
     FlowMgr::instance->LoadScene(Scene::ForceShield);
     driver.Play("until Panel_UI\n wait 1");
-    const Ref<UI_SV_ForceShield> window = UI_SV_ForceShield::_Instance;
+    return UI_SV_ForceShield::_Instance;
+}
+
+TEST(ForceShield, OneCaptainNeverHoldsBothSlots) {
+    Driver driver;
+    const Ref<UI_SV_ForceShield> window = OpenWithTwoCaptains(driver);
     ASSERT_TRUE(window);
     const std::vector<Row>& idle = window->ForceShield_Hero->SortList();
     ASSERT_GE(idle.size(), 2u);
@@ -119,6 +125,29 @@ TEST(ForceShield, ALateAnswerLeavesTheVeilOfTheSameOrderSentSince) {
         driver.Wait(10);
         EXPECT_FALSE(veil.isCountdown) << name;
     }
+}
+
+// A captain chosen while the choice before is still away waits for its answer. Closing the window then, once the veil
+// has run out over a slow answer, keeps that choice, which the window showed: the window closes once the answer is in
+// and the choice has gone. It was dropped with the window, and the field kept the captain chosen before it.
+TEST(ForceShield, AChoiceStillWaitingWhenTheWindowClosesIsKept) {
+    Driver driver;
+    const Ref<UI_SV_ForceShield> window = OpenWithTwoCaptains(driver);
+    ASSERT_TRUE(window);
+    const std::vector<Row> idle = window->ForceShield_Hero->SortList();
+    ASSERT_GE(idle.size(), 2u);
+    driver.Core("DelayNext", {"6"});
+    window->Forcefield_SetHero(0, idle[0].ID);
+    window->Forcefield_SetHero(0, idle[1].ID);
+    ASSERT_EQ(window->Hero[0], idle[1].ID);
+    driver.WaitFor("the veil to run out", [] { return !TimeoutManager::Instance().isCountdown; });
+    window->CloseUI();
+    driver.Wait(10);
+    ASSERT_FALSE(UI_SV_ForceShield::_Instance) << "the window closed";
+    int main = 0, second = 0;
+    SysPluginHome::Forcefield_GetHero(main, second);
+    EXPECT_EQ(main, idle[1].ID);
+    EXPECT_EQ(second, 0);
 }
 
 // The captain list offers the captains who lead no troop; the one on the shield may have taken a troop since, and the

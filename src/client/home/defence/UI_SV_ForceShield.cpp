@@ -59,9 +59,10 @@ void UI_SV_ForceShield::OnFixedStep() {
 }
 
 void UI_SV_ForceShield::CloseUI() {
-    // Busy with a request.
+    // Busy with a request, or holding a choice of captains that goes once the one away is answered: the window shows
+    // that choice, and it must not go with the window.
     const Ref<UI_TitleController> title = Find<UI_TitleController>("Panel_UI/Static/Top04");
-    const Delegate<bool()> busy{this, [this] { return _UIMode._Mode != UI_Mode::MODE_NORMAL; }};
+    const Delegate<bool()> busy{this, [this] { return _UIMode._Mode != UI_Mode::MODE_NORMAL || m_AssignQueued; }};
     if (title ? title->StaysOpenWhileBusy(busy) : busy()) return;
     if (MyHome::instance) MyHome::instance->CloseBuildingMenu();
     if (FlowMgr::instance) FlowMgr::instance->BackToMainScene();
