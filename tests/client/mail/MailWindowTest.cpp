@@ -275,3 +275,23 @@ TEST_F(MailWindow, ADeleteThatWasNotSentLeavesEveryLetterListedAndSaysSo) {
     driver.WaitFor("the sign-in again", [] { return SysPlugin::instance->IsDataComplete(); });
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 3);
 }
+
+// A new letter whose load the core refused shows all the same, since the box holds it, and so do the letters after it:
+// the window does not wait for an answer that the refusal never brings.
+TEST_F(MailWindow, ANewLettersRefusedLoadHoldsBackNoLetter) {
+    Letters(2);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_EQ(window->Warppers().size(), 2u);
+    auto told = std::make_shared<int>(0);
+    const auto hear = Action<const std::string&, int>::Ownerless([told](const std::string&, int) { ++*told; });
+    SysPlugin::instance->MessageEvent += hear;
+    Offline("RefuseNext");
+    CallOffline("NeighbourLetter", {"0", "Letter 3", "Hello"});
+    driver.Wait(2);
+    SysPlugin::instance->MessageEvent -= hear;
+    EXPECT_EQ(*told, 2) << "the new mail and the refusal are told";
+    EXPECT_THAT(Titles(window), ElementsAre("Letter 3", "Letter 2", "Letter 1"));
+    CallOffline("NeighbourLetter", {"0", "Letter 4", "Hello"});
+    driver.Wait(2);
+    EXPECT_THAT(Titles(window), ElementsAre("Letter 4", "Letter 3", "Letter 2", "Letter 1"));
+}
