@@ -295,3 +295,28 @@ TEST_F(MailWindow, ANewLettersRefusedLoadHoldsBackNoLetter) {
     driver.Wait(2);
     EXPECT_THAT(Titles(window), ElementsAre("Letter 4", "Letter 3", "Letter 2", "Letter 1"));
 }
+
+// The player's own guild mail is filed as read, so that a clear of the read letters whose answer comes late takes with
+// it one sent meanwhile, before the window could show it. The letters after it show: the window waited for the gone
+// letter for ever and took no new one.
+TEST_F(MailWindow, ALetterGoneBeforeItShowsHoldsBackNoLetterAfterIt) {
+    const auto send = [](const char* title) {
+        EXPECT_TRUE(MailManager::Instance().SendGuildMail(title, "Hold the line."));
+    };
+    send("First");
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(static_cast<int>(MailType::GUILD_MAIL));
+    ASSERT_EQ(window->Warppers().size(), 1u);
+    Offline("DelayNext", 1);
+    window->DeleteAllRead();
+    driver.Wait(0.8);
+    send("Second");
+    driver.Wait(2);
+    ASSERT_EQ(SysPluginMail::GetMailCount(MailType::GUILD_MAIL), 0) << "the clear took the second letter too";
+    EXPECT_TRUE(window->Warppers().empty());
+    send("Third");
+    driver.Wait(2);
+    ASSERT_EQ(SysPluginMail::GetMailCount(MailType::GUILD_MAIL), 1);
+    ASSERT_EQ(window->Warppers().size(), 1u);
+    EXPECT_TRUE(SysPluginMail::IsHasMailID(static_cast<int>(window->Warppers().front()->Report->ID())));
+}

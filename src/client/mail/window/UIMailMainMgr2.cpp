@@ -529,9 +529,14 @@ Task UIMailMainMgr2::_AddMailProcess() {
         SysPluginMail::GetMailList(m_currentLoadingMailType, start, end,
                                    CoreCallback<&UIMailMainMgr2::OnGetNewMailFinish>);
         if (IsAddMail) co_await Wait::Seconds(0.3);
-        while (!GetWarpperReportByID(static_cast<int>(m_currentLoadingMailType), m_currentLoadingMailID)) {
-            co_await Wait::Seconds(0.2);
+        // A letter deleted before it could show, as the player's own guild mail, filed as read, by a clear of the read
+        // letters that was on its way as it came, never comes: waiting for it would hold back every letter after it.
+        bool gone = false;
+        while (!gone && !GetWarpperReportByID(static_cast<int>(m_currentLoadingMailType), m_currentLoadingMailID)) {
+            gone = !SysPluginMail::IsHasMailID(static_cast<int>(m_currentLoadingMailID));
+            if (!gone) co_await Wait::Seconds(0.2);
         }
+        if (gone) continue;
         ReadStateTmp[m_currentLoadingMailID] = false;
         if (engine::Count(m_WarpperList) > MaxCount) {
             const Warpper oldest = m_WarpperList.back();
