@@ -20,11 +20,14 @@
 #include "client/shop/older_mall/MonthCardWindow.h"
 #include "client/shop/older_mall/UI_ShopItem.h"
 #include "client/shop/older_mall/UI_ShopMgr.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/ResourceType.h"
+#include "harness/TemporaryDataFolder.h"
 #include "platform/base/Files.h"
+#include "platform/base/Strings.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
@@ -416,6 +419,43 @@ TEST_F(UnpricedStore, APackWithoutAStorePriceSaysSoOnceAndOffersTheDialogOnTap) 
         tap "ItemBuyBtn > UniversalButton"
         expect "Purchases are not possible at the moment."
     )");
+}
+
+// The older month card window's tab holds the card's name at its size in the long languages, on one line or two, in a
+// small window and a wide one.
+TEST(OlderMonthCardWindow, ItsTabHoldsTheCardsNameAtItsSizeInTheLongLanguages) {
+    std::vector<std::string> faults;
+    for (const std::string_view language : {"DE", "RUS", "FR", "PRT", "ESP", "ITA", "IDN", "VN", "TUR"}) {
+        const TemporaryDataFolder data;
+        Driver::ChooseLanguage(data.Path(), language);
+        GameOptions options;
+        options.dataDir = data.Path();
+        Driver driver(options);
+        try {
+            driver.Play("until HeliumPlant\n wait 1");
+            FlowMgr::instance->ShowShopInfoScene(ShopInfoEnums::MONTH_CARD);
+            driver.Play(R"(
+                tap "ItemBuyBtn > UniversalButton"
+                tap "DoubleCheckWindow > YESButton"
+                wait 2
+                tap "Top04 > Close/Btn"
+                absent "Top04 > Label_Title"
+            )");
+            PopWindowManager::instance->monthCardWindow->PopWindow();
+            driver.Play(R"(
+                wait 0.5
+                unshrunk "MonthCard_Window > TabArea"
+                fits "MonthCard_Window > TabArea"
+                size 2400 1080
+                wait 0.5
+                unshrunk "MonthCard_Window > TabArea"
+                fits "MonthCard_Window > TabArea"
+            )");
+        } catch (const std::exception& failure) {
+            faults.push_back(fmt::format("{}: {}", language, std::string(failure.what()).substr(0, 400)));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << engine::Join(faults, "\n");
 }
 
 }  // namespace
