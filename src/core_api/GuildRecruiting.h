@@ -51,7 +51,7 @@ CORE_ENTRY(const GuildInfo*, GamePlayer_GetInvitationGuildInfo, int guild_id);
 CORE_ENTRY(Bool, GamePlayer_AceptInvitation, uint32_t guild_id, Bool is_accept, OnRespNotifyCallBack_Int3 callback);
 
 // Players to invite
-CORE_ENTRY(void, GamePlayer_SearchUserInfo, const char* name, OnRespNotifyCallBack_Int callback);
+CORE_ENTRY(Bool, GamePlayer_SearchUserInfo, const char* name, OnRespNotifyCallBack_Int callback);
 CORE_ENTRY(Bool, GamePlayer_SearchMoreUserInfo, OnRespNotifyCallBack_Int callback);
 CORE_ENTRY(int, GamePlayer_GetSearchUserInfoCount);
 CORE_ENTRY(const SearchUserInfo*, GamePlayer_GetSearch_UserInfoByIndex, int index);

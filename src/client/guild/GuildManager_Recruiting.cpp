@@ -198,7 +198,7 @@ void GuildManager::RecvSearchGuilds_(int count, const int* guildIDs) {
 
 void GuildManager::SearchUserInfo(const std::string& name) {
     StartWaiting();
-    SysPluginGuild::SearchUserInfo(name, CoreCallback<&OnSearchUserInfoResp_>);
+    if (!SentOrTold(SysPluginGuild::SearchUserInfo(name, CoreCallback<&OnSearchUserInfoResp_>))) StopUnsentWait();
 }
 
 void GuildManager::SearchInviteUserInfo() {

@@ -81,6 +81,7 @@ TEST_F(GuildState, AnOrderThatCannotBeSentSaysSoAndLeavesNoVeil) {
         {"extinguish", [] { GuildBuildingUIManager::OnClickExtinguishingByGuildCreditBtn(nullptr); }},
         {"send a team's member home", [] { ReinforceInfoMgr::KickGuildTeamMember(1, kLeader, 1, false); }},
         {"mail a guild's leader", [] { GuildManager::QueryGuildLeaderID(1); }},
+        {"search a player by name", [] { GuildManager::SearchUserInfo("Ald"); }},
     };
     Offline("DropConnection");
     for (const auto& test : orders) {

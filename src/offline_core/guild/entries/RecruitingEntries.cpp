@@ -208,8 +208,8 @@ core_api::Bool core_api::GamePlayer_AceptInvitation(uint32_t guild_id, Bool is_a
                    [=](Result result) { Call(callback, is_accept, guild_id, result); });
 }
 
-void core_api::GamePlayer_SearchUserInfo(const char* name, OnRespNotifyCallBack_Int callback) {
-    SearchPlayers(callback, [part = CopyIn(name)](const Base& base) { return Mentions(base.name, part); });
+core_api::Bool core_api::GamePlayer_SearchUserInfo(const char* name, OnRespNotifyCallBack_Int callback) {
+    return SearchPlayers(callback, [part = CopyIn(name)](const Base& base) { return Mentions(base.name, part); });
 }
 
 // The players proposed for an invitation: those without a guild who have not already asked to join the player's, whose

@@ -140,7 +140,7 @@ public:
     [[nodiscard]] static bool AceptInvitation(uint32_t guild_id, bool is_accept, OnRespNotifyCallBack_Int3 callback);
 
     // Players to invite
-    static void SearchUserInfo(const std::string& name, OnRespNotifyCallBack_Int callback);
+    [[nodiscard]] static bool SearchUserInfo(const std::string& name, OnRespNotifyCallBack_Int callback);
     /// Searches for players worth inviting, whatever their names.
     [[nodiscard]] static bool GetInviteUserCount(OnRespNotifyCallBack_Int callback);
     static int GetSearchUserInfoCount();

@@ -131,8 +131,8 @@ bool SysPluginGuild::AceptInvitation(uint32_t guild_id, bool is_accept, OnRespNo
     return core_api::GamePlayer_AceptInvitation(guild_id, is_accept, callback);
 }
 
-void SysPluginGuild::SearchUserInfo(const std::string& name, OnRespNotifyCallBack_Int callback) {
-    core_api::GamePlayer_SearchUserInfo(name.c_str(), callback);
+bool SysPluginGuild::SearchUserInfo(const std::string& name, OnRespNotifyCallBack_Int callback) {
+    return core_api::GamePlayer_SearchUserInfo(name.c_str(), callback);
 }
 
 bool SysPluginGuild::GetInviteUserCount(OnRespNotifyCallBack_Int callback) {
