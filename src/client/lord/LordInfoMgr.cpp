@@ -112,7 +112,7 @@ void LordInfoMgr::OnLordLevelUp_(int, int) {
 }
 
 void LordInfoMgr::OnRespQueryLoadDetail() {
-    Instance().detailAsked_.End();
+    Instance().detailAsked_.EndOne();
     const Maybe<QueryLordDetailInfo> detail = SysPluginLord::GetQueryLordDetailInfo();
     if (!detail) return;
     Instance().queryLordDetailInfo = *detail;
@@ -140,7 +140,7 @@ void LordInfoMgr::LoadLordStatistics(int64_t userId) {
 // The answer ends the veil whatever it holds: a refused ask brings no figures, and nothing else would end it. The
 // statistics open only with their figures, so a refusal says so rather than leave the tap unanswered.
 void LordInfoMgr::OnRespQueryLordStatistics() {
-    Instance().statisticsAsked_.End();
+    Instance().statisticsAsked_.EndOne();
     const Maybe<QueryLordStatistics> figures = SysPluginLord::GetQueryLordStatistics();
     if (!figures) return Msg::ShowResult(GameResult::BASIC_FAIL);
     Instance().queryLordStatistics = *figures;

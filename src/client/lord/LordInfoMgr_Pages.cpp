@@ -64,7 +64,7 @@ void LordInfoMgr::OpenSimplePage(int64_t userId) {
             LoadLordInfoInformationWindow_(root);
             if (!simplePage_) return;
             if (!SentOrTold(SysPluginLord::QueryLordDetail(userId, CoreCallback<&LordInfoMgr::OnRespQueryLoadDetail>)))
-                Instance().detailAsked_.End();
+                Instance().detailAsked_.EndLast();
         }));
 }
 

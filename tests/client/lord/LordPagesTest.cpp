@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -269,6 +270,39 @@ TEST_F(LordPages, AnAnswerOfTheLordPagesEndsNoWaitOfAnotherPart) {
         EXPECT_TRUE(veil.isCountdown) << "the answer ended another part's wait";
         other.End();
         EXPECT_FALSE(veil.isCountdown) << "the answer left its own wait standing";
+        FlowMgr::instance->CloseAllUI(true);
+        driver.Wait(0.5);
+    }
+}
+
+// The statistics' or the simple page's answer that comes after its veil ran out leaves standing the veil of the same
+// ask sent again since: it ended that one's wait too, and the page took taps before its figures came.
+TEST_F(LordPages, ALateAnswerLeavesTheVeilOfTheSameAskSentSince) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const int64_t mate = GuildMate();
+    ASSERT_NE(mate, 0);
+    struct Case {
+        const char* what;
+        int veilSeconds;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"the statistics", 3, [] { LordInfoMgr::Instance().LoadLordStatistics(SysPluginPlayer::GetUserID()); }},
+        {"a player's details under the simple page", 5, [&] { LordInfoMgr::OpenSimplePage(mate); }},
+    };
+    for (const auto& [what, veilSeconds, ask] : cases) {
+        SCOPED_TRACE(what);
+        driver.Core("DelayNext", {std::to_string(veilSeconds + 2)});
+        ask();
+        driver.Wait(veilSeconds + 1);
+        ASSERT_FALSE(veil.isCountdown) << "the veil ran out";
+        FlowMgr::instance->CloseAllUI(true);
+        driver.Wait(0.5);
+        driver.Core("DelayNext", {std::to_string(veilSeconds + 2)});
+        ask();
+        driver.Wait(1);
+        EXPECT_TRUE(veil.isCountdown) << "the late answer ended the wait of the one sent since";
+        driver.WaitFor("the second answer to end the veil", [&] { return !veil.isCountdown; }, veilSeconds + 2);
         FlowMgr::instance->CloseAllUI(true);
         driver.Wait(0.5);
     }
