@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "client/captains/recruit/DrawnCaptains.h"
 #include "client/captains/recruit/EndLotteryAnim_Crest.h"
 #include "client/captains/recruit/LotteryAnimManager.h"
@@ -123,6 +125,36 @@ TEST_F(Recruitment, ADrawThatCannotGoGivesTheWindowBackAtOnce) {
     EXPECT_EQ(Window().Mode(), UI_Mode::MODE_NORMAL) << "taps are taken again";
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "no wait is left";
     EXPECT_EQ(told.Count(), 1);
+}
+
+// A draw's or a key's answer that comes after its veil ran out, to a window closed and opened again since, leaves
+// standing the veil of the same order sent from the new window: it ended that one's wait too.
+TEST_F(Recruitment, ALateAnswerLeavesTheVeilOfTheSameOrderSentSince) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const struct {
+        const char* what;
+        std::function<void()> order;
+    } cases[] = {
+        {"a draw", [] { Window().MeritLottery(1, 1, 1); }},
+        {"a key", [] { Window().Store_Trade(4, 0, 1); }},
+    };
+    for (const auto& [what, order] : cases) {
+        SCOPED_TRACE(what);
+        Open();
+        driver.Core("DelayNext", {"5"});
+        order();
+        driver.Wait(4);
+        ASSERT_FALSE(veil.isCountdown) << "the veil ran out";
+        FlowMgr::instance->CloseAllUI(true);
+        Open();
+        driver.Core("DelayNext", {"8"});
+        order();
+        driver.Wait(1.5);
+        EXPECT_TRUE(veil.isCountdown) << "the late answer ended the wait of the one sent since";
+        driver.WaitFor("the second answer to end the veil", [&] { return !veil.isCountdown; }, 10);
+        FlowMgr::instance->CloseAllUI(true);
+        driver.Wait(0.5);
+    }
 }
 
 // A touch on a draw that lands while a draw waits, grey, draws nothing when a refusal lights the draws under the

@@ -90,7 +90,7 @@ void UI_SV_CrestLottery::MeritLottery(uint16_t data_id, uint16_t meritNum, uint8
     DrawnCaptains::NoteInService();
     if (!SentOrTold(SysPluginStore::UseMeritLottery(data_id, meritNum, lotteryNum,
                                                     CoreCallback<&UI_SV_CrestLottery::OnMeritLotteryCB_>))) {
-        g_DrawAsked.End();
+        g_DrawAsked.EndLast();
         _UIMode._Mode = UI_Mode::MODE_NORMAL;
         return;
     }
@@ -103,7 +103,7 @@ void UI_SV_CrestLottery::Store_Trade(int SellGroup, int SelectedID, int cnt) {
     _UIMode._Mode = UI_Mode::MODE_SEND_REQ;
     if (!SentOrTold(SysPluginShop::Store_Trade(SellGroup, SelectedID, cnt, 0,
                                                CoreCallback<&UI_SV_CrestLottery::RecvStoreTrade>))) {
-        g_KeyBought.End();
+        g_KeyBought.EndLast();
         _UIMode._Mode = UI_Mode::MODE_NORMAL;
         return;
     }
@@ -111,7 +111,7 @@ void UI_SV_CrestLottery::Store_Trade(int SellGroup, int SelectedID, int cnt) {
 }
 
 void UI_SV_CrestLottery::RecvStoreTrade(int result, int store_item_id, int) {
-    g_KeyBought.End();
+    g_KeyBought.EndOne();
     const Ref<UI_SV_CrestLottery> window = instance_;
     if (!window) return DrawAfterClose_(result, store_item_id);
     window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
@@ -151,7 +151,7 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     // it says that the draw was not made, unless a lost connection has just said why.
     if (!array || size < 2) {
         window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
-        g_DrawAsked.End();
+        g_DrawAsked.EndOne();
         RestoreTutorialOverlay();
         if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
         return;
@@ -172,11 +172,11 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
     if (const Ref<HeroClub_SceneMgr> hall = HeroClub_SceneMgr::Instance();
         hall && window->MainPage && window->MainPage->PanelReveal())
         hall->Play();
-    g_DrawAsked.End();
+    g_DrawAsked.EndOne();
 }
 
 void UI_SV_CrestLottery::RevealAfterClose_(int size, const int* array) {
-    g_DrawAsked.End();
+    g_DrawAsked.EndOne();
     RestoreTutorialOverlay();
     if (!array || size < 2) {
         if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
