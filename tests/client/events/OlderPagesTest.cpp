@@ -125,7 +125,7 @@ TEST_F(OlderPages, AContentPageHiddenWhileItFadesInTakesTheVeilWithIt) {
         const Ref<ActivityContentBase> content = Node::Create("Content")->AddComponent<ActivityContentBase>();
         content->SetUp(*data);
         driver.Frames(1);
-        ASSERT_TRUE(TimeoutManager::Instance().IsTimeoutActing()) << "the page fades in under the veil";
+        ASSERT_TRUE(TimeoutManager::Instance().isCountdown) << "the page fades in under the veil";
         if (hidden) content->GetNode()->SetActive(false);
         driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
         content->GetNode()->Destroy();

@@ -90,7 +90,7 @@ TEST_F(UnitInfoPage, APageClosedBeforeItsRevealTakesTheVeilWithIt) {
         SCOPED_TRACE(closed ? "closed before its reveal" : "left to reveal");
         page->_SetInfoShip(0, 1010, false, false, false, {});
         driver.Frames(1);
-        ASSERT_TRUE(TimeoutManager::Instance().IsTimeoutActing()) << "the page fills under the veil";
+        ASSERT_TRUE(TimeoutManager::Instance().isCountdown) << "the page fills under the veil";
         if (closed) page->_Close();
         driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
         page->_Close();

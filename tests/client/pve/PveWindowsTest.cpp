@@ -135,7 +135,7 @@ TEST_F(PveWindows, TheStageLoadsUnderItsOwnVeilAndLeavesAnotherPartsWaitStanding
     MainUIMgr::instance->ShowPVEStagePage(1, 1);
     WaitForWindow<UI_PVEStage>(Scene::PveStage);
     driver.Frames(1);
-    EXPECT_TRUE(TimeoutManager::Instance().IsTimeoutActing()) << "the other part's wait is still on its way";
+    EXPECT_TRUE(TimeoutManager::Instance().isCountdown) << "the other part's wait is still on its way";
     upgrade.End();
     // The stage's own wait ended as it showed: nothing holds the veil any more.
     driver.WaitFor("the veil to go", [] { return !TimeoutManager::Instance().IsTimeoutActing(); }, 1);
