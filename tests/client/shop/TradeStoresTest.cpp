@@ -7,6 +7,7 @@
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Label.h"
 
 namespace {
@@ -121,6 +122,28 @@ TEST_F(TradeStores, TheVipStoreLaysOutItsGoodsAndTellsAPurchaseWithoutEndingAnot
     EXPECT_TRUE(veil.isCountdown) << "a purchase's answer ended another part's wait";
     another.End();
     EXPECT_FALSE(veil.isCountdown) << "the store's own waits still stand";
+}
+
+// A purchase's answer that comes after its veil ran out, to a store closed and opened again since, leaves standing the
+// veil of the purchase sent from the new store: the new store took the old answer as its own and ended its wait.
+TEST_F(TradeStores, ALateAnswerToAClosedVipStoreLeavesTheVeilOfThePurchaseSentSince) {
+    constexpr int kSilverKeys = 102104;
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const Ref<SV_Crest_VIP_Store> first = Open<SV_Crest_VIP_Store>(Scene::SV_Crest_VIP_Store);
+    driver.Core("DelayNext", {"7"});
+    const double sent = engine::Time::Real();
+    first->BuyItem(kSilverKeys, 1);
+    driver.Wait(4);
+    ASSERT_FALSE(veil.isCountdown) << "the veil ran out";
+    FlowMgr::instance->CloseAllUI(true);
+    driver.WaitFor("the store to close", [] { return !SV_Crest_VIP_Store::instance; });
+    const Ref<SV_Crest_VIP_Store> store = Open<SV_Crest_VIP_Store>(Scene::SV_Crest_VIP_Store);
+    ASSERT_LT(engine::Time::Real() - sent, 6.5) << "the first purchase's answer is still away";
+    driver.Core("DelayNext", {"8"});
+    store->BuyItem(kSilverKeys, 1);
+    driver.Wait(sent + 7.5 - engine::Time::Real());
+    EXPECT_TRUE(veil.isCountdown) << "the late answer ended the wait of the purchase sent since";
+    driver.WaitFor("the second answer to end the veil", [&] { return !veil.isCountdown; }, 10);
 }
 
 TEST_F(TradeStores, AVipGoodsAboveThePlayersLevelIsRefusedWithItsLevel) {

@@ -50,6 +50,11 @@ constexpr TextId kHoldingLimit{203070005}, kVipTooLow{200020006}, kSoldOut{21090
 constexpr int kResetConstant = 1421;
 constexpr int kGemStore = 4;
 constexpr float kRefreshDelay = 2;
+
+/// The waits for the purchases' answers, which end them one each, refusal or not, and no other part's. They outlive the
+/// window: an answer that comes after the window closed and opened again is the old window's, and leaves the new one's
+/// purchase its wait.
+TimeoutManager::Waits g_Trading;
 enum ResetKind { kNone = 0, kDay = 1, kWeek = 2, kMonth = 3, kNever = 4 };
 
 int Bought(int tradeID) {
@@ -71,7 +76,6 @@ void SV_Crest_VIP_Store::OnCreated() {
 
 void SV_Crest_VIP_Store::OnDestroyed() {
     if (m_ItemList) m_ItemList->Laying().End();
-    m_Trading.End();
     if (instance == this) instance = nullptr;
 }
 
@@ -198,7 +202,7 @@ void SV_Crest_VIP_Store::isSendSuccess(int result) {
 void SV_Crest_VIP_Store::BuyItem(int tradeID, int cnt) {
     _UIMode = MODE_SEND_REQ;
     if (SysPluginExchangeData::Exchange(tradeID, cnt, CoreCallback<&SV_Crest_VIP_Store::RecvStoreTrade>)) {
-        m_Trading.Start(true);
+        g_Trading.Start(true);
         _UIMode = MODE_WAIT_RESP;
     } else {
         _UIMode = MODE_NORMAL;
@@ -206,9 +210,9 @@ void SV_Crest_VIP_Store::BuyItem(int tradeID, int cnt) {
 }
 
 void SV_Crest_VIP_Store::RecvStoreTrade(int result, int id, int amount) {
+    g_Trading.EndOne();
     const Ref<SV_Crest_VIP_Store> store = instance;
     if (!store) return;
-    store->m_Trading.End();
     store->_UIMode = MODE_NORMAL;
     // A refusal is told in the words of its result, not by its number.
     if (result != GameResult::BASIC_SUCCESS) return Msg::ShowResult(result);

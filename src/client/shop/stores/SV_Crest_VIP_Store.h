@@ -51,8 +51,6 @@ private:
     void OnFrame() override;
     void ShowResources();
 
-    /// The wait for a purchase's answer, which ends it, refusal or not, and no other part's.
-    TimeoutManager::Waits m_Trading;
     ENUM_Mode _UIMode = MODE_PREPARE;
     Ref<SV_Crest_VIP_Store_RightPart> m_RightPart;
     Ref<SV_Crest_VIP_Store_ItemList> m_ItemList;
