@@ -304,7 +304,7 @@ void UI_RazeruRera::OnBuyRazeruReraClick() {
     ShopInfoMgr::PurchaseWait().Start(true);
     if (!ShopInfoMgr::BuySDK(RAZERURERA_MALLCASHPACKDATA_ID, OrderHandler(),
                              Action<int, int, int>::Ownerless([](int, int, int) {}))) {
-        ShopInfoMgr::PurchaseWait().End();
+        ShopInfoMgr::PurchaseWait().EndLast();
         if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
         return;
     }
@@ -317,7 +317,7 @@ void UI_RazeruRera::OnCallBackBuyRazeruRera_SDK(int result, int) {
         // A refused order says so, as the shop's packs do, where the tap on Buy seemed to do nothing.
         VYXGameSDK::ShowCannotBuyPurchase();
         RefreshPurchaseBtn(true);
-        ShopInfoMgr::PurchaseWait().End();
+        ShopInfoMgr::PurchaseWait().EndOne();
         return;
     }
     const CashData cash = SysPluginMall::GetCashData(RAZERURERA_CASHDATA_ID);
@@ -336,7 +336,7 @@ void UI_RazeruRera::OnGooglePaymentFinish(const std::string& result) {
     } else {
         RefreshPurchaseBtn(true);
     }
-    ShopInfoMgr::PurchaseWait().End();
+    ShopInfoMgr::PurchaseWait().EndOne();
 }
 
 void UI_RazeruRera::OnCallBackBuyRazeruRera(int result, int, int) {

@@ -8,8 +8,10 @@
 #include "client/events/UI_RazeruRera.h"
 #include "client/events/season_pass/SeasonPassPages.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/Session.h"
+#include "platform/scene/Time.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -181,6 +183,28 @@ protected:
         return UI_RazeruRera::instance;
     }
 };
+
+// A refusal of the pass's purchase that comes after its veil ran out, and after the purchase lost for it was ordered
+// again, leaves the veil of the order sent since standing: it ended that one's wait too.
+TEST_F(SeasonPassWindow, ALateRefusalOfThePurchaseLeavesTheVeilOfTheOrderSentSince) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const Ref<UI_RazeruRera> window = Open();
+    driver.Core("RefuseNext");
+    driver.Core("DelayNext", {"32"});
+    const double sent = engine::Time::Real();
+    window->OnBuyRazeruReraClick();
+    driver.Wait(4);
+    ASSERT_FALSE(veil.isCountdown) << "the veil ran out";
+    // A purchase that has waited so long is taken as lost, and the pass can be ordered again.
+    driver.Wait(sent + 30.5 - engine::Time::Real());
+    driver.Core("DelayNext", {"10"});
+    window->OnBuyRazeruReraClick();
+    ASSERT_TRUE(veil.isCountdown) << "the second order went";
+    driver.Wait(sent + 32.5 - engine::Time::Real());
+    EXPECT_TRUE(veil.isCountdown) << "the late refusal ended the wait of the order sent since";
+    window->CloseUI();
+    driver.WaitFor("the window to close", [] { return !UI_RazeruRera::instance; }, 15);
+}
 
 TEST_F(SeasonPassWindow, ChallengesListOpenQuestsThenLaterOnesThenDoneOnes) {
     Offline("Deed", kItemUsed, 0, 2);
