@@ -244,6 +244,29 @@ TEST_F(MailWindow, AShareThatWasNotSentSaysSoAndNotThatItWasShared) {
     EXPECT_EQ(*shared, 0);
 }
 
+// A delete's answer that comes after its veil ran out leaves standing the veil of the delete sent since: it ended that
+// one's wait too, and the list took taps while the second letter was still on its way out.
+TEST_F(MailWindow, ALateDeleteAnswerLeavesTheVeilOfTheDeleteSentSince) {
+    Letters(3);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_EQ(window->Warppers().size(), 3u);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    window->ShowMailDetail(0);
+    driver.Core("DelayNext", {"5"});
+    window->DeleteCurrentMail();
+    ASSERT_TRUE(veil.isCountdown) << "the first delete went";
+    driver.Wait(4);
+    ASSERT_FALSE(veil.isCountdown) << "the veil ran out";
+    window->ShowMailDetail(0);
+    driver.Core("DelayNext", {"8"});
+    window->DeleteCurrentMail();
+    ASSERT_TRUE(veil.isCountdown) << "the second delete went";
+    driver.Wait(1.5);
+    EXPECT_TRUE(veil.isCountdown) << "the late answer ended the wait of the delete sent since";
+    driver.WaitFor("the second answer to end the veil", [&] { return !veil.isCountdown; }, 10);
+}
+
 TEST_F(MailWindow, ADeleteThatWasNotSentLeavesEveryLetterListedAndSaysSo) {
     Letters(3);
     driver.Wait(1);

@@ -552,7 +552,7 @@ bool UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
                               : SysPluginMail::RemoveMail(requestType, CountOf(batches[b]), batches[b], answer);
         // The letters of a batch that did not go stay listed, since the core keeps them.
         if (!SentOrTold(sent)) {
-            if (answer) g_DeleteAsked.EndOne();
+            if (answer) g_DeleteAsked.EndLast();
             if (b > 0) ReloadMail();
             return false;
         }
@@ -571,7 +571,7 @@ bool UIMailMainMgr2::SendBatches(bool group, ReportType reportType, MailType req
 }
 
 void UIMailMainMgr2::OnDeleteCallback(std::span<const int> ids) {
-    g_DeleteAsked.End();
+    g_DeleteAsked.EndOne();
     const Ref<UIMailMainMgr2> self = instance;
     if (!self) return;
     // A refused delete took no letter away, and the core has said why: the tab shows again all that it holds.
