@@ -246,6 +246,28 @@ TEST_F(MailWindow, AShareThatWasNotSentSaysSoAndNotThatItWasShared) {
 
 // A delete's answer that comes after its veil ran out leaves standing the veil of the delete sent since: it ended that
 // one's wait too, and the list took taps while the second letter was still on its way out.
+// A tab's list that comes after its veil ran out, once the tab was loaded again, is not taken for the new load's and
+// leaves its veil standing: it ended the new load's wait, and the tab took taps before its own list came.
+TEST_F(MailWindow, ALateListLeavesTheVeilOfTheTabLoadedSince) {
+    Letters(3);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_EQ(window->Warppers().size(), 3u);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    driver.Core("DelayNext", {"12"});
+    window->LoadTab(0);
+    ASSERT_TRUE(veil.isCountdown) << "the first load went";
+    driver.Wait(11);
+    ASSERT_FALSE(veil.isCountdown) << "the veil ran out";
+    driver.Core("DelayNext", {"5"});
+    window->LoadTab(0);
+    ASSERT_TRUE(veil.isCountdown) << "the second load went";
+    driver.Wait(1.5);
+    EXPECT_TRUE(veil.isCountdown) << "the late list ended the wait of the load sent since";
+    driver.WaitFor("the second list to end the veil", [&] { return !veil.isCountdown; }, 6);
+    EXPECT_EQ(window->Warppers().size(), 3u);
+}
+
 TEST_F(MailWindow, ALateDeleteAnswerLeavesTheVeilOfTheDeleteSentSince) {
     Letters(3);
     driver.Wait(1);

@@ -262,6 +262,7 @@ void UIMailMainMgr2::LoadTab(int tab) {
     m_InfiniteScrollView->ClearDataList();
     CurPage = 0;
 
+    if (std::exchange(m_ListUnanswered, false)) ++m_TakenOverLoads;
     g_ListAsked.Start(kVeilSeconds, true);
     m_LoadPageFinish = false;
     LoadPage(0, tab);
@@ -331,7 +332,7 @@ void UIMailMainMgr2::ListLoad(std::span<const int> pairs) {
         ReadStateTmp[id] = pairs[i + 1] != 0;
         if (self->AcceptAllMail) CheckeStateTmp[id] = self->DefaultCheck;
     }
-    const Action<> end{self, &UIMailMainMgr2::ListLoadEnd};
+    const Action<> end{self, &UIMailMainMgr2::ListLoaded};
     MailManager::Instance().AddGetMailInfoEndCB(end);
     self->m_ListUnanswered = true;
     if (!SysPluginMail::GetMail(self->m_CurrType, CountOf(ids), ids, CoreCallback<&UIMailMainMgr2::ListAnswered>)) {
@@ -341,14 +342,22 @@ void UIMailMainMgr2::ListLoad(std::span<const int> pairs) {
 }
 
 void UIMailMainMgr2::ListAnswered(int, std::span<const int>) {
-    if (const Ref<UIMailMainMgr2> self = instance) self->m_ListUnanswered = false;
+    const Ref<UIMailMainMgr2> self = instance;
+    if (self && self->m_TakenOverLoads == 0) self->m_ListUnanswered = false;
+}
+
+void UIMailMainMgr2::ListLoaded() {
+    if (m_TakenOverLoads == 0) return ListLoadEnd();
+    --m_TakenOverLoads;
+    // The load that took it over hears its own notice, if it asked for letters at all.
+    if (!m_ListUnanswered) MailManager::Instance().RemoveGetMailInfoEndCB({this, &UIMailMainMgr2::ListLoaded});
 }
 
 void UIMailMainMgr2::ListLoadEnd() {
     if (!instance) return;
     // A refused load ends with no answer: the tab stays as it is, and its wait is over.
     if (std::exchange(m_ListUnanswered, false)) {
-        MailManager::Instance().RemoveGetMailInfoEndCB({this, &UIMailMainMgr2::ListLoadEnd});
+        MailManager::Instance().RemoveGetMailInfoEndCB({this, &UIMailMainMgr2::ListLoaded});
         if (std::exchange(m_bLoadBackStageMail, false)) m_CurrType = MailType::SYSTEM_MAIL;
         m_LoadPageFinish = true;
         g_ListAsked.End();
@@ -371,7 +380,7 @@ void UIMailMainMgr2::ListLoadEnd() {
         CheckEmpty();
         m_LoadPageFinish = true;
     }
-    MailManager::Instance().RemoveGetMailInfoEndCB({this, &UIMailMainMgr2::ListLoadEnd});
+    MailManager::Instance().RemoveGetMailInfoEndCB({this, &UIMailMainMgr2::ListLoaded});
     if (m_CurrType == MailType::SYSTEM_MAIL || m_CurrType != m_LoadingType) return;
 
     m_bLoadNextPage = true;

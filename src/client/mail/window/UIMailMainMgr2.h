@@ -82,6 +82,8 @@ public:
     /// The core's answer to the load of the listed mail, which a refused load never has.
     static void ListAnswered(int box, std::span<const int> ids);
     void ListLoadEnd();
+    /// The core's notice that a load of letters ended, which follows every load, answered or not.
+    void ListLoaded();
     /// Lays the tab's letters out afresh from the core, as when the player chooses it.
     void LoadTab(int tab);
     void SetupWapperList(int type, bool clear);
@@ -243,6 +245,9 @@ private:
     bool m_LoadPageFinish = false;
     /// A load of the listed mail was sent and is not answered yet.
     bool m_ListUnanswered = false;
+    /// Loads of the listed mail that a tab loaded again took over before they were answered. Their answers and notices
+    /// come first, as they went first, and end nothing of the load sent since.
+    int m_TakenOverLoads = 0;
     bool m_bLoadNextPage = false;
     int m_CurrPageID = LIST;
     /// While the window opens a letter of its own accord, after a load or a delete, rather than at the player's tap.
