@@ -119,6 +119,7 @@ constexpr Command kCommands[] = {
     {"visits", [](Driver& d, Step) { fmt::print("{}\n", d.Visited().Summary()); }},
     {"lookups", [](Driver& d, Step) { d.ExpectNoMissedLookups(); }},
     {"veil-kept", [](Driver&, Step) { Driver::WatchVeil(true); }},
+    {"veil-awaits", [](Driver&, Step) { Driver::WatchIdleVeil(true); }},
 
     {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
     {"draw smoothed|software|compared", &Draw},

@@ -121,6 +121,7 @@ Driver::Driver(GameOptions options)
 
 Driver::~Driver() {
     WatchVeil(false);
+    WatchIdleVeil(false);
     engine::Lookups::Watch(false);
     if (m_Looks != Looks::Smoothed) engine::Graphics::Quality() = {};
 }
@@ -214,6 +215,7 @@ void Driver::Frames(int count) {
         NoteFrameForVeil();
         m_Game->Step();
         ExpectVeilKept();
+        ExpectVeilAwaitsAnswer();
         DrawPlayedFrame();
         m_Visits.Note();
         if (m_TapAwaited) WatchTap();

@@ -212,6 +212,12 @@ public:
     /// the world, sent in a frame in which one of its waits began, was still on its way, and names the part that ended
     /// the wait; the countdown that runs out ends it rightly.
     void ExpectVeilKept();
+    /// Has the check below watch the network-wait veil from here on, or no longer (as `veil-awaits` asks).
+    static void WatchIdleVeil(bool watched);
+    /// Fails when the network-wait veil has stood, taking the player's touches, for more than a moment while no request
+    /// nor answer was on its way, held back by the faults or not, and names the parts whose waits stand: a wait that
+    /// its answer never ended keeps the player out until the countdown runs out and blames the connection.
+    void ExpectVeilAwaitsAnswer();
     /// Fails when a window that the last release of the window stack let go without its close still shows, off the
     /// stack, a few seconds after the release: the sign-in again left it with no back key to leave it.
     void ExpectNoWindowLetGo() const;

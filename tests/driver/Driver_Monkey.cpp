@@ -322,6 +322,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_GreyTap.Reset();
     m_HoldsTaps = true;
     WatchVeil(true);
+    WatchIdleVeil(true);
     try {
         if (resumed) {
             WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });

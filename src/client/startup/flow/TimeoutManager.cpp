@@ -80,13 +80,15 @@ Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
     return g_WaitsHook;
 }
 
-TimeoutManager::Waits::Waits(const Waits& other) : m_Begun(other.m_Begun), m_OnRunOut(other.m_OnRunOut) {
+TimeoutManager::Waits::Waits(const Waits& other)
+    : m_Begun(other.m_Begun), m_OnRunOut(other.m_OnRunOut), m_BegunBy(other.m_BegunBy) {
     Settle();
 }
 
 TimeoutManager::Waits& TimeoutManager::Waits::operator=(const Waits& other) {
     m_Begun = other.m_Begun;
     m_OnRunOut = other.m_OnRunOut;
+    m_BegunBy = other.m_BegunBy;
     Settle();
     return *this;
 }
@@ -105,8 +107,9 @@ void TimeoutManager::Waits::Settle() {
     if (std::find(standing.begin(), standing.end(), this) == standing.end()) standing.push_back(this);
 }
 
-void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch) {
+void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch, std::source_location by) {
     TimeoutManager& manager = Instance();
+    m_BegunBy = by.function_name();
     // Those begun under a veil that closed since stay listed for their late answers, which end nothing; a few
     // hundred of them are requests whose answers never came.
     if (m_Begun.size() >= kListed) m_Begun.pop_front();
@@ -143,6 +146,13 @@ void TimeoutManager::Waits::EndBegunUnder(int veil, std::source_location by) {
 
 bool TimeoutManager::IsTimeoutActing() const {
     return Veil() && Veil()->IsActiveInHierarchy();
+}
+
+std::vector<std::string_view> TimeoutManager::StandingParts() {
+    std::vector<std::string_view> parts;
+    for (const Waits* waits : Standing())
+        if (waits->Stands()) parts.push_back(waits->m_BegunBy);
+    return parts;
 }
 
 void TimeoutManager::SetDepth(int depth) {

@@ -4,6 +4,7 @@
 #include <source_location>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/base/Delegate.h"
 #include "platform/scene/Component.h"
@@ -23,6 +24,9 @@ public:
     /// come, and the game taken apart to start again. The countdown that runs out does the same.
     void EndEveryWait(std::source_location by = std::source_location::current());
     bool IsTimeoutActing() const;
+    /// The parts whose waits keep the veil up, each by the function that began its last wait: for the checks that the
+    /// veil stands only while an answer that a part waits for is on its way.
+    static std::vector<std::string_view> StandingParts();
     /// Renumbers the veil's panels from that depth.
     void SetDepth(int depth);
 
@@ -44,8 +48,10 @@ public:
 
         /// Sets what the part does when the countdown runs out over its waits, in place of what it did before.
         void OnRunOut(Action<> action) { m_OnRunOut = std::move(action); }
-        void Start(bool bBlockTouch) { Start(Instance().timeoutTime, bBlockTouch); }
-        void Start(float timeoutInterval, bool bBlockTouch);
+        void Start(bool bBlockTouch, std::source_location by = std::source_location::current()) {
+            Start(Instance().timeoutTime, bBlockTouch, by);
+        }
+        void Start(float timeoutInterval, bool bBlockTouch, std::source_location by = std::source_location::current());
         /// Ends every wait that it began while the veil stood.
         void End(std::source_location by = std::source_location::current());
         /// Ends the oldest of them, as the answer to one of several requests comes: answers come in the order that
@@ -66,6 +72,8 @@ public:
         /// The veil that each wait still to end was begun under, oldest first.
         std::deque<int> m_Begun;
         Action<> m_OnRunOut;
+        /// The function that began its last wait.
+        std::string_view m_BegunBy;
     };
 
 private:
