@@ -94,7 +94,6 @@ void Factory_Ship_New_Page_Ship_Modify::_MakeDataList() {
         Sort_List_Module.push_back({module->m_ID, module->m_LV, module->m_ShowType,
                                     SysPluginShip::GetModuleQuality(module->m_ID), module->m_ID});
     }
-    m_ListWaits.Start(true);
     SortClass::BubbleSort_Data(Sort_List_Module, 4, false);
     SortClass::BubbleSort_Data(Sort_List_Module, 1, false);
     SortClass::BubbleSort_Data(Sort_List_Module, 3, false);
@@ -169,6 +168,16 @@ void Factory_Ship_New_Page_Ship_Modify::OnStarted() {
     if (m_Prepared) return;
     m_Prepared = true;
     if (!_ListLoaded) Factory_Ship_New_Panel_Static::SetMode(Mode::MODE_PREPARE);
+}
+
+// The list is laid out step by step only while the page shows, so taps wait for it only then: a page left half laid
+// takes its wait away, and takes it up again as it shows.
+void Factory_Ship_New_Page_Ship_Modify::OnEnabled() {
+    if (!_ListLoaded || IsCallPending(&Factory_Ship_New_Page_Ship_Modify::ListDone)) m_ListWaits.Start(true);
+}
+
+void Factory_Ship_New_Page_Ship_Modify::OnDisabled() {
+    m_ListWaits.End();
 }
 
 void Factory_Ship_New_Page_Ship_Modify::OnFixedStep() {

@@ -66,6 +66,8 @@ public:
 private:
     void OnCreated() override { CreationSetUp(); }
     void OnStarted() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnFixedStep() override;
 
     void MakeUnitList(int& index);
