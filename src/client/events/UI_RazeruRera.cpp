@@ -212,7 +212,6 @@ void UI_RazeruRera::SetSubPage(int page) {
     if (page == m_CurPageIdx) return;
     m_CurPageIdx = page;
     if (page == kRewards) {
-        UI_GP_SeasonReward::HoldTapsUntilScrolled();
         if (m_UI_GP_SeasonReward) m_UI_GP_SeasonReward->ShowPage(true);
         if (m_UI_GP_SeasonChallenge) m_UI_GP_SeasonChallenge->ShowPage(false);
     } else {

@@ -145,11 +145,10 @@ void UI_GP_SeasonReward::OnOpened() {
     const int visible = static_cast<int>(m_Panel->ViewRect().width / size);
     const int limit = count - visible;
     const float offset = size * static_cast<float>(std::max(std::min(FirstColumnShown(*window), limit) - 1, 0));
-    m_Panel->SpringTo({-offset - 10, 0}, 10, Action<>::Ownerless([] { g_Scrolling.End(); }));
-}
-
-void UI_GP_SeasonReward::HoldTapsUntilScrolled() {
+    // Taps wait under the veil while the page scrolls to its column, and only then: a season not yet begun, at level
+    // 0, opens where it stands.
     g_Scrolling.Start(true);
+    m_Panel->SpringTo({-offset - 10, 0}, 10, Action<>::Ownerless([] { g_Scrolling.End(); }));
 }
 
 // The page opens on the first level whose reward waits to be collected, so that what the tab's badge counts shows;

@@ -100,8 +100,6 @@ public:
     void OnUpdateItem(const Ref<Node>& row, int index, int realIndex);
     /// The column that shows level row `index`, if one does.
     Ref<UI_GP_SeasonReward_WC> ColumnOf(int index) const;
-    /// Holds taps under the veil from the rewards tab's choice until the page has scrolled to its column.
-    static void HoldTapsUntilScrolled();
 
 private:
     void OnOpened() override;
