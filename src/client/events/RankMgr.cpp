@@ -181,6 +181,7 @@ void RankMgr::OnRespGetReqRankingMeAndAll(std::span<const int> answer) {
 
 void RankMgr::OnRespGetReqArrayRankingMeAndAll(std::span<const int> answer) {
     RankMgr& self = Instance();
+    ++self.detailAnswers_;
     self.Process(&RankMgr::ProcessRespGetReqArrayRankingMeAndAll_, answer);
     const int sortType = ProcessReqRankingArray(answer).SortType;
     ++tmpRespCount;

@@ -102,6 +102,8 @@ public:
     /// The top rows from `beginIndex` on; set `NextRankDetailCallback` first.
     void GetNextRankDetail(int mapID, int sortType, int type, int target, int beginIndex);
     bool IsLoadingData() const { return isLoadingData_; }
+    /// How many answers to the own rank with the rows around it have come, refusals included.
+    int DetailAnswers() const { return detailAnswers_; }
 
     void RegisterOnGenerateRankItems(Action<int, int> callback) { OnGenerateRankItems = std::move(callback); }
     void RegisterOnGenerateMyRankInfo(Action<int, int> callback) { OnGenerateMyRankInfo = std::move(callback); }
@@ -171,6 +173,7 @@ private:
     int overRespCount_ = 0;
     int tempOldSortType_ = -1;
     bool isLoadingData_ = false;
+    int detailAnswers_ = 0;
     /// A next page has been asked for and its answer not yet come.
     bool waitingNextPage_ = false;
     /// The answer being handled was refused.

@@ -129,11 +129,11 @@ Task RankInfoCtrl::LoadRankDetailData_() {
     const int mapID = RankMgr::GetMapID(rankServerType == static_cast<int>(RankServerType::SINGLE));
     g_DetailAsked.Start(kVeilSeconds, true);
     for (const RankSortType sort : {RankSortType::MIGHT, RankSortType::DESTROY_TROOP_COUNT}) {
+        const int answered = ranks.DetailAnswers();
         ranks.GetRankDetail(mapID, static_cast<int>(sort), rankTargetType, ARRAY_ME_AND_ALL, 0);
-        // The data layer clears its loading flag only after every second answer of this kind, so an answer that
-        // has filed the category's own entry also ends the wait.
-        while (ranks.IsLoadingData() && !ranks.GetClassifyMyRankData(static_cast<int>(sort), rankTargetType))
-            co_await Wait::Frame();
+        // The data layer clears its loading flag only after every second answer of this kind, and a refusal files
+        // nothing, so the category's own answer, whatever it says, ends the wait.
+        while (ranks.IsLoadingData() && ranks.DetailAnswers() == answered) co_await Wait::Frame();
     }
     engine::Log::Debug("--LoadRankDetailData_ Finish!");
     g_DetailAsked.End();
