@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,7 +14,9 @@
 #include "client/home/bubbles/UIBubble.h"
 #include "client/home/camera/AutoCamera.h"
 #include "client/home/menu/MenuFiles.h"
+#include "client/home/overlays/BuildingOverlay.h"
 #include "client/home/overlays/BuildingProgress.h"
+#include "client/home/overlays/DailyRewardProgress.h"
 #include "client/home/panels/UI_Home_BuildingInfo.h"
 #include "client/home/slots/BuildingData.h"
 #include "client/hud/MainUIMgr.h"
@@ -317,6 +321,50 @@ TEST_F(HomeScene, ACountdownJustAboveTheRowOfButtonsShows) {
         EXPECT_EQ(bar->GetComponent<ui::Element>()->Alpha(), 1) << look;
         driver.ExpectReadable();
         driver.Wait(0.3);
+    }
+}
+
+// A building's countdown stands clear of every part of the HUD along the window's edges wherever its building stands
+// on the screen, not itself under them. In a corner, as below the settings' button, the supply port's countdown rose
+// out from under the bottom bar into the column of buttons that it had already been kept clear of, and stood there.
+TEST_F(HomeScene, ACountdownStandsClearOfTheHudWhereverItsBuildingShows) {
+    // The port's countdown to its next gift runs for five minutes, through every place of the camera below.
+    driver.Play(R"j(tap "15_build_reward > Bubble(Clone)"
+                   tap "Helium-3 ~ Collect"
+                   leave
+                   wait 2)j");
+    for (const auto& [width, height] : {std::pair{1136, 640}, {2400, 1080}}) {
+        driver.Size(width, height);
+        driver.Wait(0.5);
+        const Ref<DailyRewardProgress> bar =
+            driver.Expect("DailyRewardProgress/ProgressBar/TimeLabel")->FindInParents<DailyRewardProgress>();
+        ASSERT_TRUE(bar && bar->Building());
+        engine::Camera& camera = *Home().GetMainCamera();
+        const Ref<Node> point = bar->Building()->GetBuildingProgressPointObj();
+        std::vector<std::string> unread;
+        int placed = 0;
+        for (float fx = 0.02f; fx < 1; fx += 0.04f) {
+            for (float fy = 0.02f; fy < 1; fy += 0.06f) {
+                const Vec2 wanted{fx * width, fy * height};
+                const Vec3 at = camera.WorldToScreen(point->Position());
+                const Vec3 there = camera.ScreenToWorld({wanted.x, wanted.y, at.z});
+                camera.GetNode()->SetPosition(camera.GetNode()->Position() + point->Position() - there);
+                driver.Frames(2);
+                const Vec2 shownAt = camera.WorldToScreen(point->Position()).XY();
+                if ((shownAt - wanted).Length() > 1 || BuildingOverlay::UnderTheHudEdges(shownAt)) continue;
+                ++placed;
+                const Rect rect = bar->GetComponent<ui::Element>()->ScreenRect();
+                for (const char* edge : {"Main/Right", "Main/Left", "Main/Bottom", "Main/Player", "Main/Resources"}) {
+                    if (std::ranges::any_of(HudPieces::Of(edge),
+                                            [&](const Rect& piece) { return piece.Overlaps(rect); }))
+                        unread.push_back(fmt::format("{:.0f},{:.0f} under {}", wanted.x, wanted.y, edge));
+                }
+                if (rect.x < 0 || rect.y < 0 || rect.XMax() > width || rect.YMax() > height)
+                    unread.push_back(fmt::format("{:.0f},{:.0f} over the window's edge", wanted.x, wanted.y));
+            }
+        }
+        EXPECT_GT(placed, 100) << width;
+        EXPECT_THAT(unread, testing::IsEmpty()) << width;
     }
 }
 

@@ -18,6 +18,9 @@ namespace {
 constexpr Vec3 kOffScreen{0, -100, 0};
 /// Between the widget and the HUD's part that it keeps clear of, in interface units.
 constexpr float kClearance = 6;
+/// The most times the edges are gone through: a corner takes two, and where two edges face each other too closely
+/// for the widget, it gives up rather than go back and forth.
+constexpr int kRounds = 4;
 
 /// The HUD's parts along the window's edges, and the way out from under each.
 struct Edge {
@@ -74,14 +77,21 @@ Vec3 BuildingOverlay::OutFromUnderTheHud(const ui::Element& own, Vec3 place) con
     rect.y += shift.y;
     const float margin = kClearance * ui::Root::PixelsPerUnit();
     Vec2 moved;
-    for (const Edge& edge : kEdges) {
-        float most = 0;
-        for (const Rect& piece : HudPieces::Of(edge.part)) {
-            if (rect.Overlaps(piece)) most = std::max(most, Clearing(rect, piece, edge.away, margin));
+    // Out from under one edge it may come under another in a corner, as it rises from the bottom bar into the column
+    // of buttons above it, so the edges are gone through again until it is clear of them all.
+    for (int round = 0; round < kRounds; ++round) {
+        bool clear = true;
+        for (const Edge& edge : kEdges) {
+            float most = 0;
+            for (const Rect& piece : HudPieces::Of(edge.part)) {
+                if (rect.Overlaps(piece)) most = std::max(most, Clearing(rect, piece, edge.away, margin));
+            }
+            rect.x += edge.away.x * most;
+            rect.y += edge.away.y * most;
+            moved += edge.away * most;
+            clear = clear && most == 0;
         }
-        rect.x += edge.away.x * most;
-        rect.y += edge.away.y * most;
-        moved += edge.away * most;
+        if (clear) break;
     }
     // Nor does it hang off the window's edge while its building is on the screen.
     const Vec2 window = engine::Screen::Size();
