@@ -701,7 +701,11 @@ void UIMailMainMgr2::OnBtnFavoriteClick() {
 }
 
 bool UIMailMainMgr2::FavoriteSingleMail(int, uint32_t id, OnRespNotifyCallBack_UInt2 callback) {
-    if (!SysPluginMail::AddFavoriteMail(CurrType(), id, callback)) {
+    // The mail moves to the favourites at once, and nothing waits for the answer: the mail shown next may raise the
+    // veil in the same frame for its own accounts, which this answer has nothing to do with.
+    const bool sent = SysPluginMail::AddFavoriteMail(CurrType(), id, callback);
+    Unawaited(sent);
+    if (!sent) {
         Msg::Show(kFavouriteFailed);
         return false;
     }
