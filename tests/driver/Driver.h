@@ -129,6 +129,11 @@ public:
     /// layout, or every group hidden) with no page open, none loading and no tutorial step holding the screen, naming
     /// the layout and the last page seen to close. The monkey asks after every move.
     void ExpectHudLaidOutForTheScene();
+    /// Fails once the troop strip (the march queue's count and its troops' captains) has stood hidden for more than a
+    /// moment over the base or the map while a troop of the player's is out as the core holds it, with the HUD laid out
+    /// for the scene and no page, window or troop list open, nor a tutorial under way, naming the troop, the last page
+    /// seen to close and the move since which it stood. The monkey asks after every move.
+    void ExpectTroopStrip();
     /// Fails once a running job of the core's building, research, ship yard or repair queues has stood for more than a
     /// few seconds with no bar on the base's layer of bars, or a bar there for a job that the core no longer has, while
     /// the base is in view with no page over it and no scene on its way, naming the job and the move since which it
@@ -637,9 +642,10 @@ private:
     /// beside a ghost placed with nothing over it, and the galaxy map open and not yet ready; and, for
     /// ExpectHudOrItsStandIn, the base or the map with nothing of the interface over it; and, for
     /// ExpectHudLayoutOfTheScene, the HUD with a part of the other scene's layout; and, for
-    /// ExpectHudLaidOutForTheScene, the HUD laid out for a page with none open.
+    /// ExpectHudLaidOutForTheScene, the HUD laid out for a page with none open; and, for ExpectTroopStrip, the troop
+    /// strip hidden while a troop is out.
     struct Standings {
-        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless, otherLayout, pagesLayout;
+        Maybe<Standing> bare, pageless, hudBesideGhost, mapUnready, hudless, otherLayout, pagesLayout, stripHidden;
     };
     /// Notes since when `standing` has held while it `holds` (and forgets it once it does not); once it has stood
     /// longer than `longest` seconds, what a failure adds to the state's words: the move since which it stood, and for

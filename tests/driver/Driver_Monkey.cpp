@@ -424,6 +424,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
             ExpectNoWindowLetGo();
             ExpectHudLayoutOfTheScene();
             ExpectHudLaidOutForTheScene();
+            ExpectTroopStrip();
             ExpectBarsOfTheQueues();
             ExpectTrueTexts();
             NoteOpening(reached);
