@@ -4,8 +4,10 @@
 #include <cstdlib>
 
 #include "client/core_bridge/facades/home/SysPluginResource.h"
+#include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "driver/Target.h"
+#include "platform/scene/Lookups.h"
 #include "platform/ui/Root.h"
 
 namespace checks {
@@ -33,6 +35,13 @@ bool SceneChanging(FlowMgr& flow) {
         if (entry && entry->status != FlowMgr::Status::None && entry->status != FlowMgr::Status::Complete) return true;
     }
     return false;
+}
+
+bool ChoosingATroop() {
+    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
+    if (!panel) return false;
+    const Ref<Node> list = engine::FindOptional(panel->GetNode(), "TroopPage/TroopInfoTroopList");
+    return list && IsShown(list);
 }
 
 std::map<int, std::int64_t> Holdings() {

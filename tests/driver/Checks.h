@@ -32,6 +32,9 @@ std::string GreyControlAt(Vec2 point);
 /// Whether the game is between scenes: the loading screen shows, or a scene of the flow's table is on its way in or
 /// out.
 bool SceneChanging(FlowMgr& flow);
+/// Whether the troop panel's list stands open, from which the player chooses the troop or captain that carries an
+/// order: it stands over the map as a page does, and the HUD is laid out for it meanwhile.
+bool ChoosingATroop();
 /// What the player holds of each item and resource, by id.
 std::map<int, std::int64_t> Holdings();
 /// A text of the table as a pattern in which each placeholder ("{0}") catches what filled it.

@@ -1,7 +1,6 @@
 #include <span>
 #include <string_view>
 
-#include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
@@ -50,15 +49,6 @@ Maybe<std::string> LayoutOfTheOtherScene() {
 /// page alone over the map, shows none.
 constexpr std::string_view kGroups[] = {"Main/Player", "Main/Resources", "Main/Bottom", "Main/Left", "Main/Right"};
 
-/// The troop panel's list, from which the player chooses the troop or captain that carries an order: it stands over the
-/// map as a page does, and the HUD is laid out for it meanwhile.
-bool ChoosingATroop() {
-    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
-    if (!panel) return false;
-    const Ref<Node> list = engine::FindOptional(panel->GetNode(), "TroopPage/TroopInfoTroopList");
-    return list && IsShown(list);
-}
-
 std::string PageName(FlowMgr& flow, int scene) {
     const FlowMgr::SceneNameHolder* entry = flow.GetSceneData(scene);
     return entry ? fmt::format("{} ({})", entry->path, scene) : fmt::format("layout {}", scene);
@@ -72,7 +62,8 @@ Maybe<std::string> LaidOutForAPage(FlowMgr& flow, MainUIMgr& hud) {
     const FlowMgr::SceneNameHolder* main = flow.GetSceneData(FlowMgr::GetCurrSceneIdx());
     if (!main || main->status != FlowMgr::Status::Complete || checks::SceneChanging(flow) || flow.PendingLoads() > 0)
         return {};
-    if (FlowMgr::GetCurrUIIdx() != -1 || ChoosingATroop() || TutorialFlowMgr::Instance().RestsBackKey()) return {};
+    if (FlowMgr::GetCurrUIIdx() != -1 || checks::ChoosingATroop() || TutorialFlowMgr::Instance().RestsBackKey())
+        return {};
     if (!hud.LaidOutForTheScene())
         return fmt::format("the HUD is laid out for the page {}", PageName(flow, hud.currentFlow));
     if (hud.currentFlow == MainUIMgr::kPlacementFlow) return {};

@@ -40,11 +40,8 @@ bool BareUnderItsHud(FlowMgr& flow, MainUIMgr& hud) {
         return false;
     if (FlowMgr::GetCurrUIIdx() != -1 || UIManager::Instance().Count() > 0) return false;
     const TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
-    if (tutorial.IsInAnyTutorial() || tutorial.RestsBackKey()) return false;
-    const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance;
-    if (!panel) return false;
-    const Ref<Node> list = engine::FindOptional(panel->GetNode(), "TroopPage/TroopInfoTroopList");
-    return !(list && IsShown(list));
+    return UITroopInfoMain::instance && !tutorial.IsInAnyTutorial() && !tutorial.RestsBackKey() &&
+           !checks::ChoosingATroop();
 }
 
 bool StripShown() {
