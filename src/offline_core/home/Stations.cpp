@@ -65,7 +65,11 @@ void Stations::Restart(int jobId, int outputItem) {
 
 void Stations::Refit(int position, const BuildData* row) {
     const int jobId = kStationJobIds + position;
-    if (const Job* station = The<Queues>().Find(kStationQueue, jobId)) Empty(*station);
+    // What a plant held goes into the purse as its new level starts or it goes, and counts as collected.
+    if (const Job* station = The<Queues>().Find(kStationQueue, jobId)) {
+        const int resource = ResourceOf(*station);
+        if (const int amount = Empty(*station); amount > 0) Announce({DeedKind::StationCollected, resource, amount});
+    }
     if (row && row->m_BuildType >= BuildType::HE3_PLANT) {
         Restart(jobId, kOutputItemIds + row->m_ID);
     } else {

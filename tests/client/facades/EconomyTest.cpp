@@ -1,5 +1,6 @@
 #include "client/content/tables/DataTableManager.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
@@ -106,6 +107,23 @@ TEST_F(Economy, AStationFillsToItsLimitAndPaysOnce) {
     EXPECT_NE(collect(), kResultSuccess);
     EXPECT_EQ(Held(ResourceType::IRON), iron + kFullStore);
     EXPECT_EQ(Held(ResourceType::HE3), helium);
+}
+
+TEST_F(Economy, WhatAPlantPaysOutAsItsUpgradeFinishesCountsAsCollected) {
+    constexpr int kMineSlot = 5;
+    constexpr int kCollectFromPlants = 204;
+    Offline("SetBuilding", BuildType::GOVERNMENT_CENTER, 5);
+    Skip(3600);
+    const Maybe<QuestInfo> quest = SyspluginQuest::GetQuestInfo(kCollectFromPlants);
+    ASSERT_TRUE(quest);
+    const int counted = quest->m_Count;
+    const int iron = Held(ResourceType::IRON);
+    ASSERT_EQ(Upgrade(7, kMineSlot), kResultSuccess);
+    const int paid = iron - Held(ResourceType::IRON);
+    Skip(3600);
+    const int collected = Held(ResourceType::IRON) + paid - iron;
+    ASSERT_GT(collected, 0);
+    EXPECT_EQ(SyspluginQuest::GetQuestInfo(kCollectFromPlants)->m_Count, counted + collected);
 }
 
 TEST_F(Economy, ResearchGoesInOrderSurvivesARestartAndGivesItsBonus) {
