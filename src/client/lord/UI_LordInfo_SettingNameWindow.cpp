@@ -43,7 +43,7 @@ namespace {
 
 constexpr TextId kTitle{200010010}, kTips{200010011}, kConfirm{100004001}, kPlaceholder{100004007};
 constexpr TextId kSameName{199000010}, kBadName{199000011}, kTaken{200010012}, kRenamed{200010013};
-constexpr TextId kTooLong{200010024};
+constexpr TextId kTooLong{200010024}, kTooManyIdeographs{200010025};
 constexpr TextId kEnough{102000003}, kShort{102000005};
 constexpr TextId kNickNameTitle{36}, kNickNameChanged{900329}, kNickNameTips{200010018};
 constexpr int kPriceConstant = 112, kItemConstant = 113;
@@ -60,6 +60,18 @@ constexpr int kGemStore = 4;
 // The wait for the core's check of a typed name, which its answer ends, also one that comes after the window closed,
 // and no other part's.
 TimeoutManager::Waits g_NameChecked;
+
+/// The letters that a name of `limit` holds with the text in it. The ideographs typed, which a name holds no more than
+/// five of, take one letter each and their bytes, and the rest of the room goes by the bytes that the other letters
+/// take, so that a name in Chinese counts against its fifteen letters and ten Hangul syllables fill one.
+int RoomOf(const std::string& text, int limit) {
+    std::u32string others = engine::utf8::Decode(text);
+    const auto ideographs = static_cast<int>(std::erase_if(others, UI_InputController::IsIdeograph));
+    constexpr size_t kIdeographBytes = 3;
+    const size_t kept =
+        kIdeographBytes * static_cast<size_t>(std::min(ideographs, UI_InputController::kMostIdeographs));
+    return std::min(limit, ideographs + engine::names::Room(engine::utf8::Encode(others), kNameBytes - kept));
+}
 
 int Price() {
     return static_cast<int>(SysPluginData::GetModulusValue(kPriceConstant));
@@ -136,9 +148,9 @@ void UI_LordInfo_SettingNameWindow::SetUp(LordInfoChangeItem item) {
     if (!inputController_) return;
     inputController_->SetInputCharacterLimit(kMostTyped, 0);
     inputController_->isEqualCharacterLimit = false;
-    // The counter counts letters against the room that those typed leave: ten Hangul syllables fill a name.
-    inputController_->SetRoom(
-        [limit = Limit()](const std::string& text) { return std::min(limit, engine::names::Room(text, kNameBytes)); });
+    // The counter counts letters against the room that those typed leave: ten Hangul syllables fill a name, and
+    // fifteen letters a name in Chinese.
+    inputController_->SetRoom([limit = Limit()](const std::string& text) { return RoomOf(text, limit); });
     inputController_->SetInputDefultText(Format::GetTextData(kPlaceholder));
     inputController_->Init();
     inputController_->SetOrignalName(nickName ? CurrentNickName() : UI_LordInfo_MainPanel::GetMyNameWithoutGuild());
@@ -215,6 +227,9 @@ void UI_LordInfo_SettingNameWindow::SetConfirm() {
         // The name already borne is refused at once with its reason: the entry has no check to wait for when it
         // equals the name last sent to the core, as it does right after a rename.
         Refuse(kSameName);
+    } else if (TooManyIdeographs()) {
+        Refuse(kTooManyIdeographs, true);
+        m_LastInput.clear();
     } else if (TooLong()) {
         // Refused at once, with no check to wait for; the name that fits again is checked anew.
         Refuse(kTooLong, true);
@@ -258,7 +273,7 @@ void UI_LordInfo_SettingNameWindow::OnCheckNameCB(int result) {
 void UI_LordInfo_SettingNameWindow::SetConfirm2() {
     m_check = false;
     const bool refused = inputController_->CheckInputChangeWithoutIllegalChar();
-    if (!CheckName() || refused) Refuse(TooLong() ? kTooLong : kBadName, TooLong());
+    if (!CheckName() || refused) Refuse(Refusal(), TooManyIdeographs() || TooLong());
     switch (m_result) {
         case GameResult::BASIC_NONE: break;
         case GameResult::BASIC_SUCCESS:
@@ -282,6 +297,14 @@ bool UI_LordInfo_SettingNameWindow::TooLong() const {
     return entry.size() > kNameBytes || static_cast<int>(engine::utf8::Decode(entry).size()) > Limit();
 }
 
+bool UI_LordInfo_SettingNameWindow::TooManyIdeographs() const {
+    return UI_InputController::isChinese(Entry()) > UI_InputController::kMostIdeographs;
+}
+
+TextId UI_LordInfo_SettingNameWindow::Refusal() const {
+    return TooManyIdeographs() ? kTooManyIdeographs : TooLong() ? kTooLong : kBadName;
+}
+
 bool UI_LordInfo_SettingNameWindow::CheckName() const {
     const std::string entry = Entry();
     if (entry.empty() || TooLong()) return false;
@@ -294,6 +317,7 @@ void UI_LordInfo_SettingNameWindow::CheckAllowed() {
     if (std::exchange(m_PressedGrey, false)) return;
     const std::string entry = Entry();
     if (entry == UI_LordInfo_MainPanel::GetMyNameWithoutGuild()) return Msg::Show(kSameName);
+    if (TooManyIdeographs()) return Msg::Show(kTooManyIdeographs);
     if (TooLong()) return Msg::Show(kTooLong);
     if (inputController_->CheckInputChangeWithoutIllegalChar() || !CheckName()) return Msg::Show(kBadName);
     okName_ = entry;
@@ -365,6 +389,7 @@ void UI_LordInfo_SettingNameWindow::CheckAllowedNickName() {
     const std::string entry = Entry();
     const bool refused = inputController_->CheckInputChangeWithoutIllegalChar() || !CheckName();
     if (entry == CurrentNickName()) return Msg::Show(kSameName);
+    if (TooManyIdeographs()) return Msg::Show(kTooManyIdeographs);
     if (TooLong()) return Msg::Show(kTooLong);
     if (refused) return Msg::Show(kBadName);
     okNickName_ = entry;

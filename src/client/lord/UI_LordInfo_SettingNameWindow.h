@@ -45,6 +45,9 @@ public:
     bool CheckName() const;
     /// More letters than Limit, or more than the name's record holds.
     bool TooLong() const;
+    bool TooManyIdeographs() const;
+    /// The reason given for a name that the entry or its length rule refuses.
+    TextId Refusal() const;
     bool IsNickName() const { return lordInfoChangeItem_ == LordInfoChangeItem::NICKNAME; }
     /// 15 letters for a name, 6 for a nickname.
     int Limit() const;

@@ -5,12 +5,6 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 
-namespace {
-
-constexpr int kMostIdeographs = 5;
-
-}  // namespace
-
 REGISTER_COMPONENT(UI_InputController);
 
 void UI_InputController::SetUp(bool _bSetUpInputField) {
@@ -39,8 +33,7 @@ void UI_InputController::SetTitleText(std::string_view text) {
 }
 
 int UI_InputController::isChinese(std::string_view strChinese) {
-    const auto isIdeograph = [](char32_t c) { return c >= 0x4E00 && c < 0x9FFF; };
-    return static_cast<int>(std::ranges::count_if(engine::utf8::Decode(strChinese), isIdeograph));
+    return static_cast<int>(std::ranges::count_if(engine::utf8::Decode(strChinese), IsIdeograph));
 }
 
 int UI_InputController::Length() const {

@@ -35,8 +35,11 @@ public:
     bool CheckInputChangeWithoutIllegalChar();
     bool IsReject() const { return isReject_; }
     const std::string& GetInputText() const { return inputField_->Value(); }
+    static bool IsIdeograph(char32_t c) { return c >= 0x4E00 && c < 0x9FFF; }
     /// The number of CJK ideographs.
     static int isChinese(std::string_view strChinese);
+    /// The most ideographs that a text may hold.
+    static constexpr int kMostIdeographs = 5;
 
     /// The text must fill the limit exactly or, with a minimum, reach that.
     bool isEqualCharacterLimit = false;
