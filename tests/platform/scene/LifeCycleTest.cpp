@@ -32,6 +32,15 @@ public:
         co_await other;
         Note("done");
     }
+    Task Await(TaskHandle other) {
+        co_await other;
+        Note("done");
+    }
+    /// Starts a task of its own on another component, and waits on without it.
+    Task StartAlone(Ref<Probe> other) {
+        other->Start(other->Count(3));
+        co_await Wait::Seconds(9);
+    }
     Task Throw() {
         co_await Wait::Frame();
         throw std::runtime_error("broken");
@@ -177,6 +186,81 @@ TEST(Tasks, EndWithTheirHandleHostOrOwner) {
     TakeTrace();
     RunSeconds(3);
     EXPECT_THAT(g_Trace, testing::IsEmpty());
+}
+
+// A window's task that waits for another, as a list's build or an answer's wait, is stopped with the window: the task
+// it waits for ends with it, whichever way it ends and on whatever host that one runs, and does none of its work after.
+// A task that waits for the stopped one goes on, as after any end of what it waits for.
+TEST(Tasks, ATaskWaitedForEndsWithTheTaskWaitingForIt) {
+    struct Case {
+        const char* how;
+        void (*ends)(engine::Component& boss, TaskHandle& parent, TaskHandle& grandparent);
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"its handle stopped",
+         [](engine::Component&, TaskHandle& parent, TaskHandle&) { parent.Stop(); },
+         {"boss.done"}},
+        {"its host's tasks all stopped",
+         [](engine::Component& boss, TaskHandle&, TaskHandle&) { boss.StopAllTasks(); },
+         {}},
+        {"its host destroyed",
+         [](engine::Component& boss, TaskHandle&, TaskHandle&) { boss.DestroyComponentNow(); },
+         {}},
+        {"the task waiting for it stopped", [](engine::Component&, TaskHandle&, TaskHandle& top) { top.Stop(); }, {}},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.how);
+        const Ref<Node> nodes[] = {Node::Create("boss"), Node::Create("worker")};
+        const auto boss = nodes[0]->AddComponent<Probe>();
+        const auto worker = nodes[1]->AddComponent<Probe>();
+        worker->m_Name = "worker";
+        boss->m_Name = "boss";
+        const TaskHandle child = worker->Start(worker->Count(9));
+        TaskHandle parent = boss->Start(boss->Await(child));
+        TaskHandle grandparent = boss->Start(boss->Await(parent));
+        RunSeconds(1.5);
+        EXPECT_THAT(TakeTrace(), ElementsAre("worker.task", "worker.task"));
+        one.ends(*boss, parent, grandparent);
+        EXPECT_FALSE(child || parent);
+        RunSeconds(3);
+        EXPECT_EQ(TakeTrace(), one.after);
+        EXPECT_FALSE(grandparent);
+        for (const Ref<Node>& node : nodes) node->Destroy();
+        RunFrames();
+    }
+}
+
+// A task waited for by two runs on while either still waits; a task that has finished lets a task that waits for it go
+// on, and one that nothing waits for runs on after the task that started it stopped.
+TEST(Tasks, ATaskWaitedForRunsOnForAnyTaskStillWaiting) {
+    const auto probe = Node::Create("n")->AddComponent<Probe>();
+    const TaskHandle shared = probe->Start(probe->Count(2));
+    TaskHandle first = probe->Start(probe->Await(shared));
+    const TaskHandle second = probe->Start(probe->Await(shared));
+    first.Stop();
+    RunSeconds(2.5);
+    EXPECT_THAT(TakeTrace(), ElementsAre(".task", ".task", ".done"));
+    EXPECT_FALSE(shared || second);
+
+    probe->Start(probe->Await(shared));
+    RunFrames(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre(".done"));
+
+    const auto other = Node::Create("other")->AddComponent<Probe>();
+    other->m_Name = "other";
+    TaskHandle starter = probe->Start(probe->StartAlone(other));
+    EXPECT_THAT(TakeTrace(), ElementsAre("other.task"));
+    starter.Stop();
+    RunSeconds(2.5);
+    EXPECT_THAT(TakeTrace(), ElementsAre("other.task", "other.task"));
+
+    TaskHandle both[2];
+    const TaskHandle abandoned = other->Start(other->Count(9));
+    for (TaskHandle& one : both) one = probe->Start(probe->Await(abandoned));
+    for (TaskHandle& one : both) one.Stop();
+    EXPECT_FALSE(abandoned);
+    TakeTrace();
 }
 
 TEST(Tasks, AnInnerFaultEndsTheWholeTask) {
