@@ -253,8 +253,8 @@ Task GalaxyMain::IAfterInit() {
 
     SetCamStartToZoomTweenDist(DefaultZoom);
     if (INIT_GALAXY_VIEW_MARCH_ID != 0)
-        co_await (m_StartObjectTask = Start(WaitStartObject(INIT_GALAXY_VIEW_MARCH_ID, INIT_GALAXY_VIEW_FREE_GO_STATE,
-                                                            INIT_GALAXY_VIEW_POS)));
+        co_await Start(
+            WaitStartObject(INIT_GALAXY_VIEW_MARCH_ID, INIT_GALAXY_VIEW_FREE_GO_STATE, INIT_GALAXY_VIEW_POS));
 
     if (INIT_GALAXY_VIEW_IS_SHOW_TROOPINFO) {
         if (const Ref<UITroopInfoMain> panel = UITroopInfoMain::instance) {
@@ -267,7 +267,7 @@ Task GalaxyMain::IAfterInit() {
     }
     DetectHomeToGalaxyAndOpenUIScene();
     FollowQuestJump();
-    co_await (m_MapBoundTask = Start(MakeMapBound()));
+    co_await Start(MakeMapBound());
     if (!m_IsInit) FinishStartUp();
 }
 
@@ -404,11 +404,11 @@ void GalaxyMain::RefreshScene() {
     // come and read what the sign-in brought. Stopped there, the map kept no camera, made none of its objects and
     // heard none of the core's news, and a ghost placed as it opened had no page beside it and the HUD away.
     if (m_MainInitTask) return;
-    // The after-start steps and the camera's glides and zooms begin again; a glide or zoom cut short would leave the
-    // flag set, which stops taps and queries for good. What the player asked for meanwhile, as a menu that waits for
-    // its object, a reinforcement or a troop to focus, runs on.
-    for (TaskHandle* task : {&m_AfterInitTask, &m_StartObjectTask, &m_MapBoundTask, &m_CamMoveAndZoomTask,
-                             &m_CamLerpMoveTask, &m_CamZoomTask, &m_CamStartZoomTask})
+    // The after-start steps, with the waits they are in, and the camera's glides and zooms begin again; a glide or
+    // zoom cut short would leave the flag set, which stops taps and queries for good. What the player asked for
+    // meanwhile, as a menu that waits for its object, a reinforcement or a troop to focus, runs on.
+    for (TaskHandle* task :
+         {&m_AfterInitTask, &m_CamMoveAndZoomTask, &m_CamLerpMoveTask, &m_CamZoomTask, &m_CamStartZoomTask})
         task->Stop();
     m_Zooming = false;
     m_AfterInitTask = Start(IAfterInit());

@@ -650,9 +650,6 @@ private:
 
     TaskHandle m_MainInitTask;
     TaskHandle m_AfterInitTask;
-    /// The after-start steps' own waits, which a fresh start stops with them.
-    TaskHandle m_StartObjectTask;
-    TaskHandle m_MapBoundTask;
     TaskHandle m_CamMoveAndZoomTask;
     TaskHandle m_CamLerpMoveTask;
     TaskHandle m_CamZoomTask;

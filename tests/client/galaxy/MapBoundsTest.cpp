@@ -76,6 +76,18 @@ TEST_F(GalaxyScene, EightNoEntryAreasFrameTheMapAndARefreshReplacesThem) {
     galaxy->RefreshScene();
     driver.Wait(2);
     EXPECT_EQ(ChildNames(holder), expected) << "a second run replaces the bounds";
+
+    // A refresh that comes while the bounds are laid, a frame each, stops the laying with the steps that wait for it.
+    const auto laying = [&] {
+        const size_t laid = holder->Children().size();
+        return laid > 0 && laid < expected.size();
+    };
+    galaxy->RefreshScene();
+    for (int frame = 0; frame < 120 && !laying(); ++frame) driver.Frames(1);
+    ASSERT_TRUE(laying()) << "the bounds were never seen half laid";
+    galaxy->RefreshScene();
+    driver.Wait(2);
+    EXPECT_EQ(ChildNames(holder), expected) << "the laying cut short went on beside the new one";
 }
 
 TEST_F(GalaxyScene, TheCameraStopsAtTheMapsEdge) {
