@@ -8,6 +8,7 @@
 #include "client/events/UI_RazeruRera.h"
 #include "client/events/season_pass/SeasonPassPages.h"
 #include "client/hud/MainUIMgr.h"
+#include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/Session.h"
@@ -185,7 +186,8 @@ protected:
 };
 
 // A refusal of the pass's purchase that comes after its veil ran out, and after the purchase lost for it was ordered
-// again, leaves the veil of the order sent since standing: it ended that one's wait too.
+// again, leaves the veil of the order sent since standing: it ended that one's wait too. Nor is it taken for that
+// order's answer, which was then dropped when it came.
 TEST_F(SeasonPassWindow, ALateRefusalOfThePurchaseLeavesTheVeilOfTheOrderSentSince) {
     TimeoutManager& veil = TimeoutManager::Instance();
     const Ref<UI_RazeruRera> window = Open();
@@ -202,6 +204,14 @@ TEST_F(SeasonPassWindow, ALateRefusalOfThePurchaseLeavesTheVeilOfTheOrderSentSin
     ASSERT_TRUE(veil.isCountdown) << "the second order went";
     driver.Wait(sent + 32.5 - engine::Time::Real());
     EXPECT_TRUE(veil.isCountdown) << "the late refusal ended the wait of the order sent since";
+    // The refusal was for the first order: the second, still away, is not called refused, and its own answer, which
+    // comes after, is the one that asks for the payment.
+    EXPECT_FALSE(Host().IsCheckWindowShown()) << "the late refusal was taken for the second order's";
+    ASSERT_TRUE(VYXSDKResponse::instance);
+    EXPECT_FALSE(VYXSDKResponse::instance->OnGooglePaymentCallback) << "a payment was asked before the answer";
+    driver.WaitFor(
+        "the second order's answer to ask for the payment",
+        [] { return bool(VYXSDKResponse::instance->OnGooglePaymentCallback); }, 10);
     window->CloseUI();
     driver.WaitFor("the window to close", [] { return !UI_RazeruRera::instance; }, 15);
 }

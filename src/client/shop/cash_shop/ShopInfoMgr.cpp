@@ -281,7 +281,9 @@ bool ShopInfoMgr::BuySDK(int mallCashPackDataID, Action<int, int> onOrder, Actio
     // Only an order that goes takes the slots: a refused one leaves them to the purchase still waiting for its answer.
     TheSlots().onItemOrder = std::move(onOrder);
     if (onDelivery) TheSlots().onItemBuy[mallCashPackDataID] = std::move(onDelivery);
-    self.m_OrderedPackID = mallCashPackDataID;
+    // An order still unanswered here was taken as lost; its answer, which comes first, is not this one's.
+    if (self.m_Unanswered.size() >= kListedOrders) self.m_Unanswered.pop_front();
+    self.m_Unanswered.push_back(mallCashPackDataID);
     if (self.m_CurrBuyingMallCashPackDataID == 0) self.m_CurrBuyingMallCashPackDataID = mallCashPackDataID;
     self.m_InFlight = true;
     self.m_InFlightSince = engine::Time::Real();
@@ -289,7 +291,8 @@ bool ShopInfoMgr::BuySDK(int mallCashPackDataID, Action<int, int> onOrder, Actio
     const Ref<SysPluginMall> mall = SysPluginMall::Instance();
     if (!mall->Mall_BuySDK(mallCashPackDataID, Action<int, int>::Ownerless(&ShopInfoMgr::OnItemOrder))) {
         // Unsent, the order is answered as one that the lost connection took with it: nothing is being bought.
-        OnItemOrder(GameResult::CONNECTION_LOST, mallCashPackDataID);
+        self.m_Unanswered.pop_back();
+        TakeAnswer(GameResult::CONNECTION_LOST, mallCashPackDataID);
         return false;
     }
     SysPluginMall::Buy_SDK_CB(CoreCallback<&ShopInfoMgr::OnItemBuy>);
@@ -305,9 +308,26 @@ void ShopInfoMgr::BuyNormal(int mallCashPackDataID) {
 
 void ShopInfoMgr::OnItemOrder(int result, int id) {
     engine::Log::Info("The order of pack {} answers {}", id, result);
-    // Each order has one answer, and it is for the page that placed that order, not for whichever ordered last.
-    if (id != std::exchange(Instance().m_OrderedPackID, 0))
+    // Answers come in the order that their orders went: this one is for the oldest order of its pack still unanswered,
+    // and answers that did not come before it never will.
+    std::deque<int>& unanswered = Instance().m_Unanswered;
+    const auto order = std::ranges::find(unanswered, id);
+    if (order == unanswered.end())
         return engine::Log::Info("The answer for pack {} comes while no order of it waits", id);
+    const bool last = std::next(order) == unanswered.end();
+    unanswered.erase(unanswered.begin(), std::next(order));
+    // An order taken as lost, and placed again since, is not the one that its page waits for: its answer ends its own
+    // wait, which its veil running out has ended already, and nothing else.
+    if (!last) {
+        PurchaseWait().EndOne();
+        return engine::Log::Info("The answer for pack {} is that of an order taken as lost", id);
+    }
+    TakeAnswer(result, id);
+}
+
+void ShopInfoMgr::TakeAnswer(int result, int id) {
+    ShopInfoMgr& self = Instance();
+    // Each order has one answer, and it is for the page that placed that order, not for whichever ordered last.
     // The veil stands over everything while the order waits, so a back key held for its answer was meant for the page
     // that placed it: the player has left that page, and no payment is asked for it.
     const bool left = UIManager::Instance().HoldsBack();
@@ -316,15 +336,18 @@ void ShopInfoMgr::OnItemOrder(int result, int id) {
         engine::Log::Info("The page that ordered pack {} is being left; no payment follows", id);
         callback = nullptr;
         // The veil goes with the wait, and the held key then closes the page.
-        PurchaseWait().End();
+        PurchaseWait().EndOne();
+    } else if (!callback) {
+        // No page hears the answer, so nothing else ends the wait of its order.
+        PurchaseWait().EndOne();
     }
     // A refused order charged nothing; an accepted one whose page has closed or is being left meanwhile starts no
     // payment. Either way nothing is being bought any more.
     if (result != kResultSuccess || !callback) {
         if (result == kResultSuccess)
             engine::Log::Info("No page waits for the order of pack {}; no payment follows", id);
-        Instance().m_CurrBuyingMallCashPackDataID = 0;
-        Instance().EndPurchase();
+        self.m_CurrBuyingMallCashPackDataID = 0;
+        self.EndPurchase();
     }
     if (callback) callback(result, id);
 }

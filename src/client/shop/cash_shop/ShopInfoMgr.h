@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <span>
 #include <string>
@@ -159,10 +160,15 @@ private:
     };
 
     void EndPurchase();
+    /// The answer to the last order sent, for the page that placed it.
+    static void TakeAnswer(int result, int id);
+
+    /// Orders whose answers never came are forgotten past this many.
+    static constexpr size_t kListedOrders = 16;
 
     int m_CurrBuyingMallCashPackDataID = 0;
-    /// The pack whose order waits for its answer; 0 when none.
-    int m_OrderedPackID = 0;
+    /// The packs of the orders sent and not answered yet, oldest first: all but the last were taken as lost.
+    std::deque<int> m_Unanswered;
     /// The last request for the mall, until an answer has served it.
     Maybe<MallRequest> m_MallRequest;
     bool m_InFlight = false;

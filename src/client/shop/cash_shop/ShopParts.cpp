@@ -135,7 +135,7 @@ void ShowReward(const std::vector<int>& items, const std::vector<int>& counts) {
 bool OrderPack(int packId, Action<int, int> onOrder, Action<int, int, int> onDelivery) {
     ShopInfoMgr::PurchaseWait().Start(true);
     if (ShopInfoMgr::BuySDK(packId, std::move(onOrder), std::move(onDelivery))) return true;
-    ShopInfoMgr::PurchaseWait().End();
+    ShopInfoMgr::PurchaseWait().EndLast();
     // Another pack's purchase waits for its answer: the tap is told why it buys nothing.
     if (ShopInfoMgr::Instance().IsPurchaseInFlight()) VYXGameSDK::ShowCannotBuyPurchase();
     return false;
@@ -157,7 +157,7 @@ void PayInStore(int packId, Action<const std::string&> onPaid) {
 bool OnOrderAnswer(int result, int id, Maybe<MallCashPackData>& pack, Action<const std::string&> onPaid) {
     if (result != kResultSuccess) {
         VYXGameSDK::ShowCannotBuyPurchase();
-        ShopInfoMgr::PurchaseWait().End();
+        ShopInfoMgr::PurchaseWait().EndOne();
         return false;
     }
     pack = SysPluginMall::GetMallCashPackData(id);
