@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/scrolling/DragRelay.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -25,6 +26,9 @@ namespace {
 enum IconInfo { kNothing = 0, kBuffValue = 1, kDuration = 2, kBareResource = 4 };
 
 constexpr int kLargeFrameShift = 5;
+/// How far a bare resource's count, with no frame to keep inside, may reach past each side of the icon: less than
+/// half the gap between icons in a row.
+constexpr float kBareCountReach = 4;
 
 }  // namespace
 
@@ -41,6 +45,7 @@ void UIItemIcon::SetUp() {
     m_InfoLabel = Child<ui::Label>("InfoLabel");
     m_CountLabel = Child<ui::Label>("CountLabel");
     m_CountLabel->SetActive(false);
+    m_FramedCountWidth = m_CountLabel->Width();
     SetIsSelected(false);
     GetComponent<ButtonEvent>()->RegisterOnClickBtn({this, [this] { m_ClickEvent(); }});
     m_Collider = GetComponent<ui::HitBox>();
@@ -58,7 +63,10 @@ void UIItemIcon::SetItemData(const Maybe<ItemData>& item) {
     SetBgColor(*item);
     SetFrameColor(*item);
     SetOtherItemIcon(bare ? type.m_IconName1.str() : item->m_IconName.str());
+    // A count of five figures and a separator, as "11.000", reads whole under a bare resource at its size.
+    m_CountLabel->SetWidth(m_FramedCountWidth);
     m_CountLabel->SetPivot(bare ? ui::Pivot::Center : ui::Pivot::Right);
+    if (bare) m_CountLabel->SetWidth(GetComponent<ui::Widget>()->Width() + 2 * kBareCountReach);
     ShowInfo(*item, type.m_IconInfo);
 }
 

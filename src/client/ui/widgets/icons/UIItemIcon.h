@@ -44,6 +44,8 @@ private:
     Ref<ui::Sprite> m_BgSprite, m_BgDecoSprite, m_InfoBgSprite, m_FrameSprite, m_SelectedSprite;
     Ref<ui::Picture> m_IconTexture;
     Ref<ui::Label> m_InfoLabel, m_CountLabel;
+    /// The count's width inside the frame.
+    float m_FramedCountWidth = 0;
     Ref<ui::HitBox> m_Collider;
     Action<> m_ClickEvent;
     bool m_IsColliderEnable = false;
