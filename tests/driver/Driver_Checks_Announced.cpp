@@ -58,14 +58,21 @@ void Driver::ExpectAnnouncedTrue() {
     }
     for (Announced::Claim& claim : state.claims) {
         if (claim.held) continue;
-        // The power before the deeds, whichever came first, against all that the windows of those moments told.
+        // The power before the deeds, whichever came first, against all that the windows of those moments told. A
+        // fall of the power before the row showed, as a scene set for a test lowers the command centre again, took
+        // away what came before it: a window shown before the fall does not count against the rise after it.
+        double since = claim.at - kSecondsBefore;
+        for (std::size_t i = 1; i < state.power.size(); ++i) {
+            const auto& [at, seen] = state.power[i];
+            if (at > since && at <= claim.at && seen < state.power[i - 1].second) since = at;
+        }
         std::int64_t least = power;
         for (const auto& [at, seen] : state.power) {
-            if (at >= claim.at - kSecondsBefore && at <= claim.at) least = std::min(least, seen);
+            if (at >= since && at <= claim.at) least = std::min(least, seen);
         }
         std::int64_t told = 0;
         for (const Announced::Claim& other : state.claims) {
-            if (other.at >= claim.at - kSecondsBefore && other.at <= claim.at) told += other.amount;
+            if (other.at >= since && other.at <= claim.at) told += other.amount;
         }
         if (power - least >= told) {
             claim.held = true;

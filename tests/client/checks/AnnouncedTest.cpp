@@ -28,29 +28,60 @@ protected:
     }
 
     static std::int64_t Power() { return core_api::GamePlayer_GetCombatPoint(); }
+
+    /// Sets the command centre's level, and what the power rose by.
+    std::int64_t SetCommandCentre(int level) {
+        const std::int64_t before = Power();
+        driver.Core("SetBuilding", {"111", std::to_string(level)});
+        driver.Frames(2);
+        return Power() - before;
+    }
+    void ExpectHeld() {
+        for (int look = 0; look < 4; ++look) {
+            EXPECT_NO_THROW(driver.ExpectAnnouncedTrue()) << look;
+            driver.Frames(2);
+        }
+    }
+    void ExpectFailsTelling(std::int64_t told) {
+        EXPECT_THAT(
+            [&] {
+                for (int look = 0; look < 4; ++look) driver.ExpectAnnouncedTrue();
+            },
+            ThrowsMessage<JourneyFailure>(HasSubstr(fmt::format("a gain of {} combat power", told))));
+    }
 };
 
 // A window that announces as much power as the core's rose by, the rise shortly before it showed included, holds; one
 // that announces more than came fails within a couple of looks, naming both figures.
 TEST_F(Announced, CombatPowerThatAWindowListsIsWhatThePowerRose) {
     driver.ExpectAnnouncedTrue();
-    const std::int64_t before = Power();
-    driver.Core("SetBuilding", {"111", "5"});
-    driver.Frames(2);
-    const std::int64_t rise = Power() - before;
+    const std::int64_t rise = SetCommandCentre(5);
     ASSERT_GT(rise, 0);
     driver.Wait(1);
     Announce(rise);
-    for (int look = 0; look < 4; ++look) {
-        EXPECT_NO_THROW(driver.ExpectAnnouncedTrue()) << look;
-        driver.Frames(2);
-    }
+    ExpectHeld();
     Announce(300);
-    EXPECT_THAT(
-        [&] {
-            for (int look = 0; look < 4; ++look) driver.ExpectAnnouncedTrue();
-        },
-        ThrowsMessage<JourneyFailure>(HasSubstr(fmt::format("a gain of {} combat power", rise + 300))));
+    ExpectFailsTelling(rise + 300);
+}
+
+// A level announced and then taken away again, as a scene set for a test lowers the command centre, and reached once
+// more: the second window's gain is held to the rise since the power fell, without the first's, whose rise went.
+TEST_F(Announced, ALevelReachedAgainAfterItWentIsHeldToItsOwnRise) {
+    driver.ExpectAnnouncedTrue();
+    const std::int64_t rise = SetCommandCentre(5);
+    ASSERT_GT(rise, 0);
+    Announce(rise);
+    ExpectHeld();
+    ASSERT_LT(SetCommandCentre(1), 0);
+    driver.Wait(1);
+    EXPECT_NO_THROW(driver.ExpectAnnouncedTrue());
+    const std::int64_t again = SetCommandCentre(5);
+    ASSERT_GT(again, rise / 2);
+    Announce(again);
+    ExpectHeld();
+    // Once more is more than came since it fell.
+    Announce(again);
+    ExpectFailsTelling(2 * again);
 }
 
 // A fight that damages the fleet's ships while a level comes lowers the player's power by what they stood for, which
@@ -68,10 +99,7 @@ TEST_F(Announced, ShipsDamagedInAFightAsALevelComesHideNothingOfItsGain) {
     ASSERT_GT(rise, 0);
     ASSERT_LT(Power() - looked, rise) << "the fight has cost power since the last look";
     Announce(rise);
-    for (int look = 0; look < 4; ++look) {
-        EXPECT_NO_THROW(driver.ExpectAnnouncedTrue()) << look;
-        driver.Frames(2);
-    }
+    ExpectHeld();
 }
 
 // The command centre's upgrade that raises the lord a level: both windows list their combat power, and the power rises
