@@ -104,7 +104,7 @@ const Job* Buildings::JobAt(int position) const {
 int Buildings::InstantPrice(int position) const {
     if (const Job* job = JobAt(position)) return The<Queues>().FinishPrice(job->type, job->id);
     const BuildData* next = NextAt(position);
-    return next ? QuoteFor(*next).Credits() : 0;
+    return next ? The<Queues>().AtOnce(kBuildQueue, QuoteFor(*next)).Credits() : 0;
 }
 
 Result Buildings::Build(int position, int rowId, bool withCredits) {
@@ -160,7 +160,8 @@ Result Buildings::Raise(int position, const BuildData* row, bool withCredits) {
     const bool atOnce = withCredits || quote.seconds == 0;
     const Job job{IdleQueue(), kBuildJobIds + position, row->m_ID, 0, quote.seconds, quote.cost, {}};
     if (!atOnce && job.type == 0) return GameResult::BUILD_QUEUE_BUSY;
-    if (!The<Wallet>().Charge(withCredits ? quote.InstantCost() : quote.cost, Cause::kPrice)) {
+    const Goods price = withCredits ? The<Queues>().AtOnce(kBuildQueue, quote).InstantCost() : quote.cost;
+    if (!The<Wallet>().Charge(price, Cause::kPrice)) {
         return withCredits ? GameResult::BUILD_CREDIT_NOT_ENOUGH : GameResult::BUILD_RESOURCE_NOT_ENOUGH;
     }
     // The home scene celebrates an instant level on its own, so no completion is announced for it.

@@ -83,7 +83,8 @@ void Queues::Start(Job job, Time from) {
 }
 
 Result Queues::Order(Job job, bool instant) {
-    if (!The<Wallet>().Charge(instant ? Quote{job.paid, job.duration}.InstantCost() : job.paid, Cause::kPrice)) {
+    if (!The<Wallet>().Charge(instant ? AtOnce(job.type, {job.paid, job.duration}).InstantCost() : job.paid,
+                              Cause::kPrice)) {
         return kNotEnoughResources;
     }
     if (instant) {
@@ -151,6 +152,11 @@ Result Queues::UseSpeedUpItem(int type, int id, int itemId, int count) {
 int Queues::FreeTime(int type) const {
     const auto& freeTime = RulesOf(type).freeTime;
     return freeTime ? freeTime() : 0;
+}
+
+Quote Queues::AtOnce(int type, Quote quote) const {
+    quote.seconds = std::max(0, quote.seconds - FreeTime(type));
+    return quote;
 }
 
 int Queues::FinishPrice(int type, int id) const {

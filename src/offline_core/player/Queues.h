@@ -96,6 +96,8 @@ public:
     /// Finishes the first job of the type if it is within its free time.
     Result FinishFree(int type);
     int FreeTime(int type) const;
+    /// A job of the type not yet started, bought at once: its free time is given as it is to a running job.
+    Quote AtOnce(int type, Quote quote) const;
 
     void Tick() override;
 

@@ -66,7 +66,8 @@ Quote Research::QuoteFor(const TechData& row) const {
 int Research::InstantPrice(const TechData& row) const {
     const Queues& queues = The<Queues>();
     const int queue = QueueOf(row);
-    return queues.Find(queue, row.m_ID) ? queues.FinishPrice(queue, row.m_ID) : QuoteFor(row).Credits();
+    return queues.Find(queue, row.m_ID) ? queues.FinishPrice(queue, row.m_ID)
+                                        : queues.AtOnce(queue, QuoteFor(row)).Credits();
 }
 
 Result Research::CheckPrerequisites(const TechData& row) const {

@@ -1,9 +1,12 @@
 #include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
+#include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/fleet/SysPluginShip.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "core_api/enums/GameResult.h"
+#include "core_api/enums/ResourceType.h"
+#include "core_api/records/HomeRecords.h"
 #include "support/CoreTest.h"
 
 namespace {
@@ -20,6 +23,7 @@ protected:
         return SysPluginHome::GetBuildData(SysPluginHome::GetBuildSlotInfo(1, 1)->data_id)->m_BuildLV;
     }
     static int64_t Iron() { return Hub().Resource->GetResourceValue(kIron); }
+    static int64_t Held(int id) { return Hub().Resource->GetResourceValue(id); }
 
     static int OrderShips(int count) {
         static std::optional<int> result;
@@ -55,6 +59,24 @@ TEST_F(Home, AnUpgradeIsRefusedWhenShortAndElseChargesQueuesAndCompletes) {
     EXPECT_EQ(CentreLevel(), level + 1);
     Restart();
     EXPECT_EQ(CentreLevel(), level + 1);
+}
+
+// A level whose whole time the free finish covers costs no credit for its time, started or not: the instant finish
+// asks for what the free finish would give for nothing only when it is beyond the free time.
+TEST_F(Home, AnInstantUpgradeWithinTheFreeTimeAsksNoCredits) {
+    constexpr int kHundredVipPoints = 1702, kVipPoints = 30;
+    Offline("SetAmount", 1, 2'000'000'000, 2, 2'000'000'000, 3, 2'000'000'000, 4, 2'000'000'000);
+    Offline("Give", kHundredVipPoints, kVipPoints);
+    ASSERT_TRUE(SysPluginVip::VIPAddExp(kHundredVipPoints, kVipPoints, nullptr));
+    Step(2);
+    const int level = CentreLevel();
+    const int64_t credits = Held(ResourceType::CREDIT);
+    ASSERT_LE(SysPluginHome::GetUpgradeTime(1, 1), SysPluginHome::GetBuildFreeTime());
+
+    EXPECT_EQ(SysPluginHome::Home_GetUpgradeDoneCost(1, 1), 0);
+    ASSERT_EQ(Answer([](auto answer) { return SysPluginHome::Home_Upgrade(1, 1, true, answer); }), kResultSuccess);
+    EXPECT_EQ(CentreLevel(), level + 1);
+    EXPECT_EQ(Held(ResourceType::CREDIT), credits);
 }
 
 TEST_F(Home, AFreePlotOfThePlantsTakesAnyKindTheAreaOffersUpToItsLimit) {
