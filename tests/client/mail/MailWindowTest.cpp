@@ -365,3 +365,32 @@ TEST_F(MailWindow, ALetterGoneBeforeItShowsHoldsBackNoLetterAfterIt) {
     ASSERT_EQ(window->Warppers().size(), 1u);
     EXPECT_TRUE(SysPluginMail::IsHasMailID(static_cast<int>(window->Warppers().front()->Report->ID())));
 }
+
+// The player's own guild mail is filed as read: it comes into the open window, beside the letter shown, without the red
+// point of an unread letter, as the guild tab's count and the window opened anew show it; a neighbour's has one.
+TEST_F(MailWindow, ANewLetterComesInReadOnlyWhenItIsThePlayersOwn) {
+    const auto newest = [](const Ref<UIMailMainMgr2>& window) {
+        EXPECT_EQ(window->Warppers().size(), 2u);
+        return window->Warppers().empty() ? nullptr : window->Warppers().front();
+    };
+    EXPECT_TRUE(MailManager::Instance().SendGuildMail("Before", "Hold the line."));
+    Letters(1);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    window->SelectTab(2);
+    driver.Wait(2);
+    EXPECT_TRUE(MailManager::Instance().SendGuildMail("Mine", "Hold the line."));
+    driver.Wait(2);
+    ASSERT_TRUE(newest(window));
+    EXPECT_EQ(newest(window)->Report->GetListTitle(), "Commander2001");
+    EXPECT_TRUE(newest(window)->IsRead);
+    EXPECT_EQ(SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_GUILD), 0);
+
+    window->SelectTab(0);
+    driver.Wait(2);
+    CallOffline("NeighbourLetter", {"0", "Later", "Hello"});
+    driver.Wait(2);
+    ASSERT_TRUE(newest(window));
+    EXPECT_EQ(newest(window)->Report->GetListTitle(), "Later");
+    EXPECT_FALSE(newest(window)->IsRead);
+}

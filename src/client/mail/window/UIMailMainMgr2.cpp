@@ -546,7 +546,8 @@ Task UIMailMainMgr2::_AddMailProcess() {
             if (!gone) co_await Wait::Seconds(0.2);
         }
         if (gone) continue;
-        ReadStateTmp[m_currentLoadingMailID] = false;
+        // A new letter is unread unless the core says otherwise, as of the player's own guild mail.
+        ReadStateTmp.try_emplace(m_currentLoadingMailID, false);
         if (engine::Count(m_WarpperList) > MaxCount) {
             const Warpper oldest = m_WarpperList.back();
             DeleteSingleMail(static_cast<int>(m_currentLoadingMailType), oldest->Report->ID(), nullptr);
@@ -579,7 +580,10 @@ void UIMailMainMgr2::OnGetNewMailFinish(std::span<const int> pairs) {
         return;
     }
     std::vector<uint32_t> ids;
-    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) ids.push_back(static_cast<uint32_t>(pairs[i]));
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        ids.push_back(static_cast<uint32_t>(pairs[i]));
+        ReadStateTmp[ids.back()] = pairs[i + 1] != 0;
+    }
     MailManager::Instance().AddID(self->m_currentLoadingMailType, self->m_currentLoadingMailID);
     const Action<> finished{self, &UIMailMainMgr2::RunTimeAddMailFinish};
     MailManager::Instance().AddGetMailInfoEndCB(finished);
