@@ -394,3 +394,22 @@ TEST_F(MailWindow, ANewLetterComesInReadOnlyWhenItIsThePlayersOwn) {
     EXPECT_EQ(newest(window)->Report->GetListTitle(), "Later");
     EXPECT_FALSE(newest(window)->IsRead);
 }
+
+// Under the system tab, a new letter that takes the list past its hundred rows deletes the oldest row, an operators'
+// letter too, from the box that holds it: each of two new letters takes one old one away.
+TEST_F(MailWindow, ANewLetterPastAHundredRowsDeletesTheOldestFromItsOwnBox) {
+    for (int i = 0; i < 60; ++i) CallOffline("BackStageMail", {"0", "Old " + std::to_string(i), "Hello"});
+    driver.Wait(1);
+    for (int i = 0; i < 60; ++i) CallOffline("SystemMail", {"1"});
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    window->SelectTab(3);
+    driver.Wait(3);
+    ASSERT_EQ(window->Warppers().size(), 120u);
+    CallOffline("SystemMail", {"1"});
+    CallOffline("SystemMail", {"1"});
+    driver.Wait(4);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::SYSTEM_MAIL), 62);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::BACKSTAGE_MAIL), 58);
+    EXPECT_EQ(window->Warppers().size(), 120u);
+}

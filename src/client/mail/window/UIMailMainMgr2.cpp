@@ -549,8 +549,11 @@ Task UIMailMainMgr2::_AddMailProcess() {
         // A new letter is unread unless the core says otherwise, as of the player's own guild mail.
         ReadStateTmp.try_emplace(m_currentLoadingMailID, false);
         if (engine::Count(m_WarpperList) > MaxCount) {
+            // The oldest goes from its own box: an operators' letter under the system tab is not in the system box.
             const Warpper oldest = m_WarpperList.back();
-            DeleteSingleMail(static_cast<int>(m_currentLoadingMailType), oldest->Report->ID(), nullptr);
+            const MailType box = backstage(oldest) ? MailType::BACKSTAGE_MAIL : m_currentLoadingMailType;
+            DeleteSingleMail(static_cast<int>(box), oldest->Report->ID(), nullptr);
+            MailManager::Instance().RemoveID(box, oldest->Report->ID());
         }
     }
     SetupWapperList(static_cast<int>(m_CurrType), true);
