@@ -255,4 +255,27 @@ TEST_F(SeasonPassWindow, ALevelThePointsDoNotReachIsNeverAskedFor) {
     driver.WaitFor("the window to close", [] { return !UI_RazeruRera::instance; });
 }
 
+// The rewards page holds taps while it scrolls to its level's column; the window closed, or turned to its
+// challenges, before the scroll arrives takes that wait away with it, where it stood over the HUD until it ran out.
+TEST_F(SeasonPassWindow, TheScrollToTheLevelLeavesNoWaitWhenItsPageGoesBeforeItArrives) {
+    Offline("Give", kSeasonPoints, 800);
+    driver.Wait(0.5);
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "turned to the challenges");
+        const Ref<UI_RazeruRera> window = Open();
+        ASSERT_LT(0u, window->m_CurLv);
+        window->SetSubPage(1);
+        ASSERT_TRUE(TimeoutManager::Instance().isCountdown) << "the scroll holds taps";
+        if (close) {
+            window->CloseUI();
+        } else {
+            window->SetSubPage(0);
+        }
+        driver.Wait(3);
+        EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "the wait for the scroll stands";
+        if (UI_RazeruRera::instance) UI_RazeruRera::instance->CloseUI();
+        driver.WaitFor("the window to close", [] { return !UI_RazeruRera::instance; }, 15);
+    }
+}
+
 }  // namespace

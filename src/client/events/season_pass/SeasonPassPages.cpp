@@ -72,9 +72,6 @@ void PopHint(const Ref<Node>& at, std::vector<Ref<Node>> lines) {
     PopWindowManager::instance->hintWindow->PopUp(at->Position(), lines, ui::Pivot::Left, true);
 }
 
-// The veil over the rewards page's scroll to its column, which the scroll's end ends, and no other part's wait.
-TimeoutManager::Waits g_Scrolling;
-
 }  // namespace
 
 namespace season_pass_hint {
@@ -121,11 +118,18 @@ void UI_GP_SeasonPage::ShowPage(bool bOpen) {
     m_IsOpen = bOpen;
     if (!bOpen) {
         GetNode()->SetLocalPosition(kOutOfView);
+        // The spring taken back drops the end of the scroll that the page was opened with.
+        m_Scrolling.End();
         if (m_Panel) m_Panel->SpringTo({0, 0}, 10);
         return;
     }
     OnOpened();
     m_RepositionDelay = kRepositionDelay;
+}
+
+// A window closed mid-scroll stops the spring whose end would have ended the wait.
+void UI_GP_SeasonPage::OnDisabled() {
+    m_Scrolling.End();
 }
 
 void UI_GP_SeasonPage::OnFixedStep() {
@@ -147,8 +151,9 @@ void UI_GP_SeasonReward::OnOpened() {
     const float offset = size * static_cast<float>(std::max(std::min(FirstColumnShown(*window), limit) - 1, 0));
     // Taps wait under the veil while the page scrolls to its column, and only then: a season not yet begun, at level
     // 0, opens where it stands.
-    g_Scrolling.Start(true);
-    m_Panel->SpringTo({-offset - 10, 0}, 10, Action<>::Ownerless([] { g_Scrolling.End(); }));
+    m_Scrolling.End();
+    m_Scrolling.Start(true);
+    m_Panel->SpringTo({-offset - 10, 0}, 10, {this, [this] { m_Scrolling.End(); }});
 }
 
 // The page opens on the first level whose reward waits to be collected, so that what the tab's badge counts shows;

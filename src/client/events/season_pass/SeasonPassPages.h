@@ -6,6 +6,7 @@
 
 #include "client/content/tables/rows/EventRows.h"
 #include "client/pve/UI_QuestMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/scene/Component.h"
 
 struct ItemData;
@@ -39,11 +40,14 @@ public:
 
 protected:
     virtual void OnOpened() = 0;
+    void OnDisabled() override;
     void OnFixedStep() override;
     void FindParts(std::string_view panelPath);
 
     Ref<ui::ScrollView> m_Panel;
     Ref<ui::WrapList> m_WrapScript;
+    /// Taps wait under the veil while the rewards page scrolls to its column, and only then.
+    TimeoutManager::Waits m_Scrolling;
     float m_RepositionDelay = 0;
     bool m_IsOpen = false;
     bool m_ListBuilt = false;
