@@ -413,3 +413,22 @@ TEST_F(MailWindow, ANewLetterPastAHundredRowsDeletesTheOldestFromItsOwnBox) {
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::BACKSTAGE_MAIL), 58);
     EXPECT_EQ(window->Warppers().size(), 120u);
 }
+
+// Mail left by the back key as its veil fades in, while a tab's letters are on their way, takes the veil away with it:
+// the late answer found no window to end the wait, and the veil kept the player out of the base until it ran out.
+TEST_F(MailWindow, MailLeftWhileItsLettersComeTakesTheVeilAway) {
+    Letters(1);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    driver.Core("DelayNext", {"3"});
+    window->LoadTab(0);
+    ASSERT_TRUE(veil.isCountdown) << "the load went";
+    driver.Back();
+    driver.WaitFor(
+        "the mail to close",
+        [] { return !UIMailMainMgr2::instance || !UIMailMainMgr2::instance->IsActiveInHierarchy(); }, 2);
+    driver.Wait(5);
+    EXPECT_FALSE(veil.isCountdown) << "the wait of the window left still stands";
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty());
+}

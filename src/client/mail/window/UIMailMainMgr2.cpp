@@ -135,7 +135,11 @@ void UIMailMainMgr2::OnCreated() {
 }
 
 void UIMailMainMgr2::OnDestroyed() {
-    if (instance.Get() == this) instance = nullptr;
+    if (instance.Get() != this) return;
+    instance = nullptr;
+    // A list or a new letter still on its way as the window goes finds none to end its wait: the veil goes with it.
+    g_ListAsked.End();
+    g_NewMailAsked.End();
 }
 
 void UIMailMainMgr2::OnEnabled() {
