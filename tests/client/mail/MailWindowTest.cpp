@@ -432,3 +432,31 @@ TEST_F(MailWindow, MailLeftWhileItsLettersComeTakesTheVeilAway) {
     EXPECT_FALSE(veil.isCountdown) << "the wait of the window left still stands";
     EXPECT_TRUE(TimeoutManager::StandingParts().empty());
 }
+
+// The window's own delete of the oldest row past a hundred is no delete of the player's: no toast tells it, as one
+// tells the player's own delete of a letter.
+TEST_F(MailWindow, TheOldestRowGoneForANewLetterIsNotToldAsTheDeletedMail) {
+    for (int i = 0; i < 60; ++i) CallOffline("BackStageMail", {"0", "Old " + std::to_string(i), "Hello"});
+    driver.Wait(1);
+    for (int i = 0; i < 60; ++i) CallOffline("SystemMail", {"1"});
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    window->SelectTab(3);
+    driver.Wait(3);
+    ASSERT_EQ(window->Warppers().size(), 120u);
+    // Each frame of the next seconds is looked at, as a toast that showed and went would be missed at their end.
+    const auto told = [&] {
+        bool seen = false;
+        for (int i = 0; i < 40 && !seen; ++i) {
+            driver.Wait(0.1);
+            seen = driver.Sees("Mail deleted.");
+        }
+        return seen;
+    };
+    CallOffline("SystemMail", {"1"});
+    EXPECT_FALSE(told());
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::BACKSTAGE_MAIL), 59);
+    window->DeleteSingleMail(static_cast<int>(MailType::SYSTEM_MAIL), window->Warppers().front()->Report->ID(),
+                             nullptr);
+    EXPECT_TRUE(told());
+}

@@ -554,9 +554,10 @@ Task UIMailMainMgr2::_AddMailProcess() {
         ReadStateTmp.try_emplace(m_currentLoadingMailID, false);
         if (engine::Count(m_WarpperList) > MaxCount) {
             // The oldest goes from its own box: an operators' letter under the system tab is not in the system box.
+            // The player did not delete it, so no toast says that mail was deleted.
             const Warpper oldest = m_WarpperList.back();
             const MailType box = backstage(oldest) ? MailType::BACKSTAGE_MAIL : m_currentLoadingMailType;
-            DeleteSingleMail(static_cast<int>(box), oldest->Report->ID(), nullptr);
+            RemoveMails(static_cast<int>(box), {oldest->Report->ID()}, nullptr);
             MailManager::Instance().RemoveID(box, oldest->Report->ID());
         }
     }

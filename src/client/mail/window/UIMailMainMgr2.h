@@ -172,6 +172,7 @@ public:
     /// The ticked mail of the tab, once the player agrees; the open mail stays open unless it is among them.
     void DeleteTickedMail();
     void DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_Array callback);
+    /// The player's delete of the mails, told by a toast once it is asked of the core.
     void DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback);
     void DeleteAllMailByType(int type);
     static void DeleteMail(uint32_t id, int type);
@@ -201,6 +202,9 @@ public:
     Ref<UIMailBuffWindow> ShowBuffWindow(bool show);
 
 private:
+    /// Takes the mails from their box and from the list with no toast of a delete, and answers whether the core was
+    /// asked.
+    bool RemoveMails(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback);
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

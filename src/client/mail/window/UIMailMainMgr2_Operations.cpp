@@ -592,13 +592,17 @@ void UIMailMainMgr2::DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBac
 }
 
 void UIMailMainMgr2::DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
-    if (!SentOrTold(SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback))) return;
+    if (RemoveMails(type, ids, callback)) Msg::Show(kDeleted);
+}
+
+bool UIMailMainMgr2::RemoveMails(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
+    if (!SentOrTold(SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback))) return false;
     for (const uint32_t id : ids) {
         RemoveWarppers(id);
         MailManager::Instance().RemoveID(m_CurrType, id);
     }
     ReloadMail();
-    Msg::Show(kDeleted);
+    return true;
 }
 
 void UIMailMainMgr2::DeleteAllMailByType(int type) {
