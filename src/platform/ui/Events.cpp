@@ -95,6 +95,13 @@ public:
         RouteWheel();
     }
 
+    /// Forgets the last tap and click, so that the next touch is a first one.
+    void ForgetTaps() {
+        m_Tap.Reset();
+        m_Clicked = nullptr;
+        m_ClickTime = 0;
+    }
+
     std::vector<Finger> fingers;
     Finger* current = nullptr;
     Vec2 lastPosition;
@@ -303,6 +310,10 @@ bool Events::IsDragging() {
 
 void Events::CancelClick() {
     if (TheRouter().current) TheRouter().current->mayClick = false;
+}
+
+void Events::ForgetTaps() {
+    TheRouter().ForgetTaps();
 }
 
 void Events::ForgetHovered(const Ref<Node>& gone) {

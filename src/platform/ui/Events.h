@@ -55,6 +55,8 @@ public:
     /// Forgets what the fingers lie over, so that none of them ends in a click or a drop; with `gone`, only the fingers
     /// that pressed or lie over a part of it: a finger elsewhere still lies on what it pressed.
     static void ForgetHovered(const Ref<Node>& gone = nullptr);
+    /// Forgets the last tap and click, so that the next touch is neither a second tap nor a double click.
+    static void ForgetTaps();
     /// What the last touch to lift pressed, when the fingers were forgotten while it was down, so that it took no tap,
     /// and it still lay on top under the finger as it lifted; none once another touch lands
     /// or lifts otherwise.
