@@ -88,7 +88,7 @@ void BlockCommon::DeleteMail(uint32_t id, int mailType, int reportType) {
 
 void BlockCommon::FavoriteMail(uint32_t id, int mailType) {
     const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
-    if (window && window->FavoriteSingleMail(mailType, id, nullptr)) window->BackMainPage();
+    if (window) window->FavoriteSingleMail(mailType, id);
 }
 
 // A result's title

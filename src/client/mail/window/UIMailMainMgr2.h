@@ -176,7 +176,8 @@ public:
     void DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback);
     void DeleteAllMailByType(int type);
     static void DeleteMail(uint32_t id, int type);
-    bool FavoriteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_UInt2 callback);
+    bool FavoriteSingleMail(int type, uint32_t id);
+    static void OnFavoriteMailCallback(int box, uint32_t id);
     static bool FavoriteMail(uint32_t id, int type);
     static void OnDeleteCallback(std::span<const int>);
     static void OnDeleteAllReadMailCallback();

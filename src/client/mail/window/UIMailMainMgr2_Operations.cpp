@@ -7,7 +7,9 @@
 #include "client/battle/stellar_war/StellarWarMain.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
@@ -704,35 +706,38 @@ void UIMailMainMgr2::OnBtnFavoriteClick() {
     }
 }
 
-bool UIMailMainMgr2::FavoriteSingleMail(int, uint32_t id, OnRespNotifyCallBack_UInt2 callback) {
-    // The mail moves to the favourites at once, and nothing waits for the answer: the mail shown next may raise the
-    // veil in the same frame for its own accounts, which this answer has nothing to do with.
-    const bool sent = SysPluginMail::AddFavoriteMail(CurrType(), id, callback);
-    Unawaited(sent);
-    if (!sent) {
-        Msg::Show(kFavouriteFailed);
-        return false;
-    }
+bool UIMailMainMgr2::FavoriteSingleMail(int, uint32_t id) {
+    // The mail leaves its box only once the favourites hold it, under the command wait, which the answer ends, and a
+    // refusal with its notice: a refused keep leaves the mail where it was.
+    const bool sent = SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([&] {
+        return SysPluginMail::AddFavoriteMail(CurrType(), id, CoreCallback<&UIMailMainMgr2::OnFavoriteMailCallback>);
+    });
+    if (!sent) Msg::Show(kFavouriteFailed);
+    return sent;
+}
+
+void UIMailMainMgr2::OnFavoriteMailCallback(int box, uint32_t id) {
+    if (SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
+    MailManager::Instance().RemoveID(static_cast<MailType>(box), id);
+    Msg::Show(kFavouriteAdded);
+    const Ref<UIMailMainMgr2> self = instance;
+    if (!self) return;
     CheckeStateTmp[id] = false;
-    RemoveWarppers(id);
-    MailManager::Instance().RemoveID(m_CurrType, id);
+    self->RemoveWarppers(id);
     if (ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == id) {
         // The body goes with the mail, and its battle number with it.
         ReportWarpper::Currnet = {};
-        SetBattleKey(0);
+        self->SetBattleKey(0);
     }
-    ReloadMail();
-    SetRedPointLater();
-    Msg::Show(kFavouriteAdded);
-    if (!CheckEmpty()) SelectNextMail();
-    return true;
+    self->ReloadMail();
+    self->SetRedPointLater();
+    if (!self->CheckEmpty()) self->SelectNextMail();
+    self->BackMainPage();
 }
 
 bool UIMailMainMgr2::FavoriteMail(uint32_t id, int type) {
     const Ref<UIMailMainMgr2> self = instance;
-    if (!self || !self->FavoriteSingleMail(type, id, nullptr)) return false;
-    self->BackMainPage();
-    return true;
+    return self && self->FavoriteSingleMail(type, id);
 }
 
 void UIMailMainMgr2::OnBtnShareClick() {
