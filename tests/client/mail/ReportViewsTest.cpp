@@ -190,6 +190,26 @@ TEST_F(ReportViews, ASecondBattleOpenedWhileTheFirstIsFetchedShowsOnlyItsBanner)
     driver.Logged("戰報正在生成中");
 }
 
+// Mail left by the back key while a battle's accounts are on their way takes the veil away with it: the late accounts
+// found no window to read them into, and the veil kept the player out of the base until it ran out.
+TEST_F(ReportViews, MailLeftWhileABattlesAccountsComeTakesTheVeilAway) {
+    Offline("WarReport", 4);
+    Offline("WarReport", 2);
+    Open(1);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    driver.Core("DelayNext", {"3", "1"});
+    UIMailMainMgr2::instance->ShowMailDetail(1);
+    ASSERT_TRUE(Body()->IsGettingBattleReport());
+    ASSERT_TRUE(veil.isCountdown) << "the accounts were asked for";
+    driver.Back();
+    driver.WaitFor(
+        "the mail to close",
+        [] { return !UIMailMainMgr2::instance || !UIMailMainMgr2::instance->IsActiveInHierarchy(); }, 2);
+    driver.Wait(5);
+    EXPECT_FALSE(veil.isCountdown) << "the wait for the accounts still stands";
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty());
+}
+
 /// A fight of a battle report, opened.
 class BattleRow : public ReportViews {
 protected:

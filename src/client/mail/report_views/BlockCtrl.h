@@ -79,6 +79,7 @@ private:
 
     void OnStarted() override;
     void OnFrame() override;
+    void OnDestroyed() override;
 
     template <class T>
     Ref<T> Add(BlockID id) {

@@ -176,6 +176,11 @@ void BlockCtrl::SetBaseWarBattleBlock(const Shared<ReportBase>& report) {
     if (!m_BattleReportIdList.empty()) RequestSubBattleReport();
 }
 
+void BlockCtrl::OnDestroyed() {
+    // Accounts still on their way as the mail goes find no window to read them into: the veil goes with it.
+    g_AccountsAsked.End();
+}
+
 void BlockCtrl::RequestSubBattleReport() {
     m_bGetSubBattleReportMail = true;
     g_AccountsAsked.Start(kVeilSeconds, true);
