@@ -198,6 +198,16 @@ TEST_F(GuildFeatures, AReactorUnloadedWhileItsChargePlaysLeavesTheGuildsPagesFre
     EXPECT_FALSE(GuildManager::Instance().IsUILock);
 }
 
+TEST_F(GuildFeatures, AReactorsBackTappedWhileItsBarsRunGoesBackOnceTheyHaveRun) {
+    OpenReactor();
+    GuildManager::Instance().IsUILock = true;
+    driver.Play("tap Top03/Back/Btn\n wait 1");
+    ASSERT_NE(UI_Guild_ReactorMgr::instance_, nullptr);
+    GuildManager::Instance().IsUILock = false;
+    driver.Wait(1);
+    EXPECT_EQ(UI_Guild_ReactorMgr::instance_, nullptr);
+}
+
 TEST_F(GuildFeatures, AReactorButtonThatStillShowsGreyOnceThePageIsFreeTakesNoTap) {
     OpenReactor();
     const Ref<ReactorList> list = UI_Guild_ReactorMgr::instance_->Child<ReactorList>("ReactorList");

@@ -128,7 +128,7 @@ void UI_Guild_ReactorMgr::OnFrame() {
 }
 
 void UI_Guild_ReactorMgr::BackPrevPage_() {
-    if (IsBusy()) return;
+    if (ui_TitleCtrl_ ? ui_TitleCtrl_->StaysWhileBusyOnBack({this, &UI_Guild_ReactorMgr::IsBusy}) : IsBusy()) return;
     PageLeave();
     PageManager::Instance().BackPrevPage();
     FlowMgr::instance->UnLoadScene(Scene::GuildReactor);

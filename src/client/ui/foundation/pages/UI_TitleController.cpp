@@ -149,16 +149,28 @@ void UI_TitleController::PushOnStack() {
 }
 
 bool UI_TitleController::StaysOpenWhileBusy(const Delegate<bool()>& busy) {
+    return StaysWhileBusy_(busy, false);
+}
+
+bool UI_TitleController::StaysWhileBusyOnBack(const Delegate<bool()>& busy) {
+    return StaysWhileBusy_(busy, true);
+}
+
+bool UI_TitleController::StaysWhileBusy_(const Delegate<bool()>& busy, bool back) {
     if (!busy() || SysPluginNet::AnswersAreLost()) return false;
     PushOnStack();
-    // The player asked to leave: once the answer is in, the page closes as asked, rather than wait for another close
-    // that a tutorial's overlay, or the page's own veil, may not let through.
-    if (!closeWaits_) closeWaits_ = Start(CloseOnceFree(busy));
+    // The player asked to leave: once the answer is in, the page closes, or goes back, as asked, rather than wait for
+    // another close that a tutorial's overlay, or the page's own veil, may not let through.
+    if (!closeWaits_) closeWaits_ = Start(CloseOnceFree(busy, back));
     return true;
 }
 
-Task UI_TitleController::CloseOnceFree(Delegate<bool()> busy) {
+Task UI_TitleController::CloseOnceFree(Delegate<bool()> busy, bool back) {
     while (busy() && !SysPluginNet::AnswersAreLost()) co_await Wait::EndOfFrame();
+    if (back && OnBack_) {
+        OnBack_();
+        co_return;
+    }
     OnAfterClose_();
     OnClose_();
 }

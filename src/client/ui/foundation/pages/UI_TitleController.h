@@ -33,11 +33,14 @@ public:
     /// finds it again. A close that it refuses is not dropped: the page is asked to close again as soon as `busy`
     /// no longer holds. Once the connection is lost the answer will not come, and a busy page closes like any other.
     bool StaysOpenWhileBusy(const Delegate<bool()>& busy);
+    /// The same for the page's back: a back refused while `busy` holds goes back as soon as it no longer holds.
+    bool StaysWhileBusyOnBack(const Delegate<bool()>& busy);
 
 private:
     void OnStarted() override;
     void OnEnabled() override { PushOnStack(); }
-    Task CloseOnceFree(Delegate<bool()> busy);
+    bool StaysWhileBusy_(const Delegate<bool()>& busy, bool back);
+    Task CloseOnceFree(Delegate<bool()> busy, bool back);
     void OnDestroyed() override;
     void Init_();
     void FitSafeArea();
