@@ -8,6 +8,7 @@
 #include "client/core_bridge/Debuger.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
 #include "client/core_bridge/facades/player/SysPluginTutorialFlow.h"
 #include "client/events/SvActivityWindow.h"
@@ -433,7 +434,15 @@ void TutorialFlowMgr::ReportFinished(int step) {
     std::vector<Report>& untaken = Instance().m_Untaken;
     const auto kept = std::ranges::find(untaken, step, &Report::step);
     Report& report = kept != untaken.end() ? *kept : untaken.emplace_back(Report{step, 0});
-    report.sent += SysPluginTutorialFlow::FinishTutorial(step, CoreCallback<&OnFinishTutorialCB>) ? 1 : 0;
+    Send(report);
+}
+
+void TutorialFlowMgr::Send(Report& report) {
+    // Nothing waits for the core to take a finished step: the step after it is played all the same, and a refusal
+    // only sends the report again. A wait that another part began meanwhile, as a build's, is none of the report's.
+    const bool sent = SysPluginTutorialFlow::FinishTutorial(report.step, CoreCallback<&OnFinishTutorialCB>);
+    Unawaited(sent);
+    report.sent += sent ? 1 : 0;
 }
 
 void TutorialFlowMgr::ReportUntaken() {
@@ -443,8 +452,7 @@ void TutorialFlowMgr::ReportUntaken() {
     std::erase_if(m_Untaken, [](const Report& report) {
         return SysPluginTutorialFlow::CheckTutorialFnish(report.step) || report.sent >= kMostSends;
     });
-    for (Report& report : m_Untaken)
-        report.sent += SysPluginTutorialFlow::FinishTutorial(report.step, CoreCallback<&OnFinishTutorialCB>) ? 1 : 0;
+    for (Report& report : m_Untaken) Send(report);
 }
 
 void TutorialFlowMgr::OnFinishTutorialCB(int result, int) {

@@ -150,6 +150,8 @@ private:
         int step = 0;
         int sent = 0;
     };
+    /// Sends a finished step's report to the core, and counts the try.
+    static void Send(Report& report);
     /// The groups' last steps reported finished that the core has not yet confirmed.
     std::vector<Report> m_Untaken;
 };
