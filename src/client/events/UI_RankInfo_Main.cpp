@@ -123,6 +123,11 @@ void RankInfoCtrl::GetRankInfoRankDetail_() {
     Start(LoadRankDetailData_());
 }
 
+void RankInfoCtrl::OnDestroyed() {
+    // A category still on its way as the window goes finds no load left to end its wait: the veil goes with it.
+    g_DetailAsked.End();
+}
+
 // Might first, then destroyed troops, each answered before the next is asked; the veil blocks touch meanwhile.
 Task RankInfoCtrl::LoadRankDetailData_() {
     RankMgr& ranks = RankMgr::Instance();

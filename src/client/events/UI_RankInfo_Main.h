@@ -41,6 +41,7 @@ public:
     void InitRankInfoMainItems();
 
 private:
+    void OnDestroyed() override;
     /// Starts the load of the categories without clearing what the data layer holds.
     void GetRankInfoRankDetail_();
     Task LoadRankDetailData_();

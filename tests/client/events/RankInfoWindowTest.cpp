@@ -3,6 +3,8 @@
 #include "client/events/UI_RankInfo_Main.h"
 #include "client/events/ranking/RankInfo_RankItems.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -84,6 +86,22 @@ TEST_F(RankInfoWindow, CardsOpenTheirRankingWhichPagesOnPullsUntilItsLastRow) {
     page->BackToMainScene();
     EXPECT_TRUE(page->MainArea()->IsActiveInHierarchy());
     EXPECT_FALSE(area->IsActiveInHierarchy());
+}
+
+// Rankings left while their first list is on its way take the veil away with them: the late answer found no load
+// left to end the wait, and the veil kept the player out of the lord's page until it ran out.
+TEST_F(RankInfoWindow, RankingsLeftWhileTheirListComesTakeTheVeilAway) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    driver.Core("DelayNext", {"3"});
+    FlowMgr::instance->ShowRankInfoScene();
+    driver.WaitFor("the rankings to ask", [&] { return RankInfoCtrl::Instance && veil.isCountdown; }, 2);
+    FlowMgr::instance->UnLoadScene(Scene::RankInfo);
+    driver.WaitFor(
+        "the rankings to close",
+        [] { return !UI_RankInfo_Main::Instance || !UI_RankInfo_Main::Instance->IsActiveInHierarchy(); }, 2);
+    driver.Wait(5);
+    EXPECT_FALSE(veil.isCountdown) << "the wait of the rankings left still stands";
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty());
 }
 
 // A tab already chosen loads nothing; the other tab reloads both categories for its choice.
