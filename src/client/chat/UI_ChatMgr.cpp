@@ -11,6 +11,7 @@
 #include "client/home/MyHome.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
+#include "client/mail/MailManager.h"
 #include "client/mail/SysPluginMail.h"
 #include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/publisher_sdk/VYXGameSDK.h"
@@ -513,7 +514,17 @@ void UI_ChatMgr::GetReportFromChat(const ChatData& chatData) {
     if (chatData.battleMailD <= 0) return;
     const uint32_t ids[] = {static_cast<uint32_t>(chatData.battleMailD)};
     g_ReportAsked.Start(true);
-    if (!SysPluginMail::GetOtherBattleReport(1, ids, CoreCallback<&UI_ChatMgr::OnSharedReport>)) g_ReportAsked.End();
+    // A refused fetch is never answered: the loaded notice that ends every fetch of mail, refused or not, ends the
+    // wait then.
+    MailManager::Instance().AddGetMailInfoEndCB(&UI_ChatMgr::OnSharedReportLoaded);
+    if (!SysPluginMail::GetOtherBattleReport(1, ids, CoreCallback<&UI_ChatMgr::OnSharedReport>)) {
+        OnSharedReportLoaded();
+    }
+}
+
+void UI_ChatMgr::OnSharedReportLoaded() {
+    MailManager::Instance().RemoveGetMailInfoEndCB(&UI_ChatMgr::OnSharedReportLoaded);
+    g_ReportAsked.End();
 }
 
 // Translation

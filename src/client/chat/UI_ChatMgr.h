@@ -131,6 +131,7 @@ private:
     void ShowLine(const Ref<UI_ChatContent>& cell, int index);
     static void OnComplaintAnswered(bool sent, Maybe<WebRequestReturn> answer);
     static void OnSharedReport(int box, std::span<const int> ids);
+    static void OnSharedReportLoaded();
     std::vector<ChatObjSort> Entries(bool visibleOnly) const;
     /// Shows or hides the column of channel tabs, which only the chat itself has.
     void ShowChannels(bool shown);
