@@ -77,7 +77,8 @@ public:
     Result AnswerApplicant(PlayerId player, bool accept, int rank);
     Result Invite(PlayerId player);
     Result Uninvite(PlayerId player);
-    /// Tells the client whom the player's guild invites, as after an invitation sent or withdrawn.
+    /// Tells the client whom the player's guild invites, as after an invitation sent or withdrawn: nobody when the
+    /// player has no guild.
     void TellInvitees();
     /// Has another guild invite the player.
     void InvitePlayer(Guild& guild);

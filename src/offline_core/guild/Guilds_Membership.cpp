@@ -12,9 +12,12 @@ namespace {
 /// The seconds between the order to disband a guild and its end, which the leader's count-down shows.
 constexpr int kDisbandCountdown = 621;
 
-void ListInvitees(const Guild& guild) {
+/// A player with no guild invites nobody: its list is empty.
+void ListInvitees(const Guild* guild) {
     std::vector<PlayerId> ids;
-    for (const Petition& invitee : guild.invitees) ids.push_back(invitee.player);
+    if (guild) {
+        for (const Petition& invitee : guild->invitees) ids.push_back(invitee.player);
+    }
     Post([ids] { guildNews.invitees.CallNow(static_cast<int>(ids.size()), ids.data()); });
 }
 
@@ -126,7 +129,7 @@ Result Guilds::Invite(PlayerId player) {
     if (Own()->IsFull()) return kGuildIsFull;
     if (FindBy(Own()->invitees, &Petition::player, player)) return kAlreadyAsked;
     Own()->invitees.push_back({.player = player, .sent = Now()});
-    ListInvitees(*Own());
+    ListInvitees(Own());
     return kSuccess;
 }
 
@@ -136,7 +139,7 @@ Result Guilds::Uninvite(PlayerId player) {
 }
 
 void Guilds::TellInvitees() {
-    if (const Guild* own = Own()) ListInvitees(*own);
+    ListInvitees(Own());
 }
 
 void Guilds::InvitePlayer(Guild& guild) {
