@@ -636,6 +636,8 @@ void PopSpeedupContent::OpenLimitConfirm(const std::string& line, Action<> act, 
     if (const Ref<DoubleCheckWindow> dialog = PopWindowManager::instance->doubleCheckWindow) {
         dialog->SetLockBlockClose();
         dialog->RegisterOnClickClose(cancel);
+        // Left unanswered (the back key, or another question in its place), it lets taps beside a row close it again.
+        dialog->RegisterOnDismissed(Action<>::Ownerless([] { EnableDetectPress = true; }));
     }
 }
 
