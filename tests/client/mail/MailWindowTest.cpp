@@ -456,7 +456,6 @@ TEST_F(MailWindow, TheOldestRowGoneForANewLetterIsNotToldAsTheDeletedMail) {
     CallOffline("SystemMail", {"1"});
     EXPECT_FALSE(told());
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::BACKSTAGE_MAIL), 59);
-    window->DeleteSingleMail(static_cast<int>(MailType::SYSTEM_MAIL), window->Warppers().front()->Report->ID(),
-                             nullptr);
+    window->DeleteSingleMail(static_cast<int>(MailType::SYSTEM_MAIL), window->Warppers().front()->Report->ID());
     EXPECT_TRUE(told());
 }

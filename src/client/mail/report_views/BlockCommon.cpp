@@ -80,9 +80,7 @@ void BlockCommon::DeleteMail(uint32_t id, int mailType, int reportType) {
     window->AskToDelete(group ? ids.size() : 1, Action<>::Ownerless([mailType, id, group, ids] {
                             const Ref<UIMailMainMgr2> shown = UIMailMainMgr2::instance;
                             if (!shown) return;
-                            group ? shown->DeleteMultiMail(mailType, ids, nullptr)
-                                  : shown->DeleteSingleMail(mailType, id, nullptr);
-                            shown->BackMainPage();
+                            group ? shown->DeleteMultiMail(mailType, ids) : shown->DeleteSingleMail(mailType, id);
                         }));
 }
 

@@ -25,7 +25,8 @@ class ReportBase;
 class BlockCommon : public BlockInfo {
 public:
     void SetReport(Shared<ReportBase> report, core_api::MailType mailType);
-    /// Deletes the mail, or every loaded report of its kind for mining and transport, and goes back to the list.
+    /// Deletes the mail, or every loaded report of its kind for mining and transport, and goes back to the list once
+    /// the core has taken them away.
     static void DeleteMail(uint32_t id, int mailType, int reportType);
     static void FavoriteMail(uint32_t id, int mailType);
 

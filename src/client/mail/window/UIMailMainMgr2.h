@@ -171,9 +171,10 @@ public:
     void DeleteCurrentMail();
     /// The ticked mail of the tab, once the player agrees; the open mail stays open unless it is among them.
     void DeleteTickedMail();
-    void DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_Array callback);
-    /// The player's delete of the mails, told by a toast once it is asked of the core.
-    void DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback);
+    void DeleteSingleMail(int type, uint32_t id);
+    /// The player's delete of the mails, which leave the list, told by a toast, once the core has taken them away.
+    void DeleteMultiMail(int type, const std::vector<uint32_t>& ids);
+    static void OnDeleteMailsCallback(std::span<const int> ids);
     void DeleteAllMailByType(int type);
     static void DeleteMail(uint32_t id, int type);
     bool FavoriteSingleMail(int type, uint32_t id);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "client/battle/BattleMain.h"
@@ -93,6 +94,10 @@ std::vector<std::vector<uint32_t>> Batches(const std::vector<uint32_t>& ids) {
 
 /// The waits for a delete's answer: it ends them and no other part's, as the list's load ends only its own.
 TimeoutManager::Waits g_DeleteAsked;
+
+/// The mails whose delete from a report's or letter's own page is on its way, with the box that lists them: the answer
+/// takes them from the box also once the window has closed. A refused one stays until it is deleted again.
+std::map<uint32_t, MailType> g_Deleting;
 
 }  // namespace
 
@@ -589,12 +594,45 @@ void UIMailMainMgr2::OnDeleteCallback(std::span<const int> ids) {
     self->SetRedPointLater();
 }
 
-void UIMailMainMgr2::DeleteSingleMail(int type, uint32_t id, OnRespNotifyCallBack_Array callback) {
-    DeleteMultiMail(type, {id}, callback);
+void UIMailMainMgr2::DeleteSingleMail(int type, uint32_t id) {
+    DeleteMultiMail(type, {id});
 }
 
-void UIMailMainMgr2::DeleteMultiMail(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
-    if (RemoveMails(type, ids, callback)) Msg::Show(kDeleted);
+void UIMailMainMgr2::DeleteMultiMail(int type, const std::vector<uint32_t>& ids) {
+    // The mails stay listed, and the open one open, until the core has taken them away: a refused delete, which the
+    // core tells, leaves everything where it was.
+    for (const uint32_t id : ids) g_Deleting[id] = m_CurrType;
+    g_DeleteAsked.Start(true);
+    const OnRespNotifyCallBack_Array answer = CoreCallback<&UIMailMainMgr2::OnDeleteMailsCallback>;
+    if (SentOrTold(SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, answer))) return;
+    g_DeleteAsked.EndLast();
+    for (const uint32_t id : ids) g_Deleting.erase(id);
+}
+
+void UIMailMainMgr2::OnDeleteMailsCallback(std::span<const int> ids) {
+    g_DeleteAsked.EndOne();
+    if (ids.empty()) return;
+    const Ref<UIMailMainMgr2> self = instance;
+    for (const int deleted : ids) {
+        const auto id = static_cast<uint32_t>(deleted);
+        if (const auto listed = g_Deleting.find(id); listed != g_Deleting.end()) {
+            MailManager::Instance().RemoveID(listed->second, id);
+            g_Deleting.erase(listed);
+        }
+        if (!self) continue;
+        CheckeStateTmp.erase(id);
+        self->RemoveWarppers(id);
+        if (ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == id) {
+            ReportWarpper::Currnet = {};
+            self->SetBattleKey(0);
+        }
+    }
+    Msg::Show(kDeleted);
+    if (!self) return;
+    self->ReloadMail();
+    self->SetRedPointLater();
+    if (!self->CheckEmpty() && !ReportWarpper::Currnet) self->SelectNextMail();
+    self->BackMainPage();
 }
 
 bool UIMailMainMgr2::RemoveMails(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
@@ -627,8 +665,7 @@ void UIMailMainMgr2::OnDeleteAllMailByType() {
 void UIMailMainMgr2::DeleteMail(uint32_t id, int type) {
     const Ref<UIMailMainMgr2> self = instance;
     if (!self) return;
-    self->DeleteSingleMail(type, id, nullptr);
-    self->BackMainPage();
+    self->DeleteSingleMail(type, id);
 }
 
 void UIMailMainMgr2::OnBtnDeleteAllReadClick() {
