@@ -54,6 +54,17 @@ protected:
         return titles;
     }
 
+    /// Whether "Mail deleted." shows within the next seconds: each frame is looked at, as a toast that showed and went
+    /// would be missed at their end.
+    bool ToldDeleted() {
+        bool seen = false;
+        for (int i = 0; i < 40 && !seen; ++i) {
+            driver.Wait(0.1);
+            seen = driver.Sees("Mail deleted.");
+        }
+        return seen;
+    }
+
     /// The count on a tab's red point.
     static Ref<ui::Label> TabHint(const Ref<UIMailMainMgr2>& window, std::size_t tab) {
         std::vector<Ref<ui::Label>> hints;
@@ -321,6 +332,24 @@ TEST_F(MailWindow, ADeleteThatWasNotSentLeavesEveryLetterListedAndSaysSo) {
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 3);
 }
 
+// A delete of the whole box that the core refuses leaves every letter listed and says only why; one that it takes
+// empties the list and says so. The list was emptied and the delete told before the answer.
+TEST_F(MailWindow, ARefusedDeleteOfTheWholeBoxLeavesEveryLetterListed) {
+    Letters(3);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_EQ(window->Warppers().size(), 3u);
+    Offline("RefuseNext");
+    window->DeleteAllMailByType(static_cast<int>(MailType::PERSONAL_MAIL));
+    EXPECT_FALSE(ToldDeleted());
+    EXPECT_EQ(window->Warppers().size(), 3u);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 3);
+    window->DeleteAllMailByType(static_cast<int>(MailType::PERSONAL_MAIL));
+    EXPECT_TRUE(ToldDeleted());
+    EXPECT_TRUE(window->Warppers().empty());
+    EXPECT_TRUE(MailManager::Instance().GetIDAry(MailType::PERSONAL_MAIL).empty());
+}
+
 // A new letter whose load the core refused shows all the same, since the box holds it, and so do the letters after it:
 // the window does not wait for an answer that the refusal never brings.
 TEST_F(MailWindow, ANewLettersRefusedLoadHoldsBackNoLetter) {
@@ -444,18 +473,9 @@ TEST_F(MailWindow, TheOldestRowGoneForANewLetterIsNotToldAsTheDeletedMail) {
     window->SelectTab(3);
     driver.Wait(3);
     ASSERT_EQ(window->Warppers().size(), 120u);
-    // Each frame of the next seconds is looked at, as a toast that showed and went would be missed at their end.
-    const auto told = [&] {
-        bool seen = false;
-        for (int i = 0; i < 40 && !seen; ++i) {
-            driver.Wait(0.1);
-            seen = driver.Sees("Mail deleted.");
-        }
-        return seen;
-    };
     CallOffline("SystemMail", {"1"});
-    EXPECT_FALSE(told());
+    EXPECT_FALSE(ToldDeleted());
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::BACKSTAGE_MAIL), 59);
     window->DeleteSingleMail(static_cast<int>(MailType::SYSTEM_MAIL), window->Warppers().front()->Report->ID());
-    EXPECT_TRUE(told());
+    EXPECT_TRUE(ToldDeleted());
 }

@@ -646,20 +646,24 @@ bool UIMailMainMgr2::RemoveMails(int type, const std::vector<uint32_t>& ids, OnR
 }
 
 void UIMailMainMgr2::DeleteAllMailByType(int type) {
-    if (!SentOrTold(SysPluginMail::RemoveAllMail(Box(type), CoreCallback<&UIMailMainMgr2::OnDeleteAllMailByType>)))
-        return;
-    for (const auto& [id, checked] : CheckeStateTmp) MailManager::Instance().RemoveID(Box(type), id);
-    m_WarpperList.clear();
-    ReloadMail();
-    SetRedPointLater();
-    Msg::Show(kDeleted);
+    // The box is emptied, and the delete told, once the core has emptied it: a refusal, which the core tells, is not
+    // answered and leaves every mail listed.
     m_RemovingAllOf = type;
+    SentOrTold(SysPluginMail::RemoveAllMail(Box(type), CoreCallback<&UIMailMainMgr2::OnDeleteAllMailByType>));
 }
 
 void UIMailMainMgr2::OnDeleteAllMailByType() {
     engine::Log::Info("DeleteAllMailByType {}", m_RemovingAllOf);
+    const MailType box = Box(m_RemovingAllOf);
+    for (const uint32_t id : MailManager::Instance().GetIDAry(box)) MailManager::Instance().RemoveID(box, id);
     CheckeStateTmp.clear();
-    if (instance) instance->CheckEmpty();
+    Msg::Show(kDeleted);
+    const Ref<UIMailMainMgr2> self = instance;
+    if (!self || self->m_CurrType != box) return;
+    self->m_WarpperList.clear();
+    self->ReloadMail();
+    self->SetRedPointLater();
+    self->CheckEmpty();
 }
 
 void UIMailMainMgr2::DeleteMail(uint32_t id, int type) {
