@@ -491,6 +491,15 @@ TEST_F(GuildTechTree, HoldingTheResourceButtonRepeatsTheDonationUntilItIsLetGo) 
 
 // A touch on the resource Donate that lands while a donation waits neither donates when the answer lights it under the
 // resting finger, nor holds on to donate again, nor donates as it lifts.
+TEST_F(GuildTechTree, ATechnologysBackTappedWhileThePageIsBusyGoesBackOnceItIsFree) {
+    GuildManager::Instance().IsUILock = true;
+    driver.Play("tap Top04/Back/Btn\n wait 1");
+    ASSERT_NE(UI_Guild_TechMgr::Instance(), nullptr);
+    GuildManager::Instance().IsUILock = false;
+    driver.Wait(1);
+    EXPECT_EQ(UI_Guild_TechMgr::Instance(), nullptr);
+}
+
 TEST_F(GuildTechTree, ADonatePressedGreyDonatesNothingThoughTheAnswerLightsItUnderTheFinger) {
     driver.Core("Give", {"2", "100000"});
     tree->ShowGuildTechInfo(0, Cell(1)->TechID());

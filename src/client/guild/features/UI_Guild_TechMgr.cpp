@@ -79,7 +79,7 @@ bool UI_Guild_TechMgr::IsBusy() const {
 }
 
 void UI_Guild_TechMgr::BackPrevPage_() {
-    if (IsBusy()) return;
+    if (ui_TitleCtrl_ ? ui_TitleCtrl_->StaysWhileBusyOnBack({this, &UI_Guild_TechMgr::IsBusy}) : IsBusy()) return;
     OnClickBackBtn();
     UIGuildMain::ReturnToGuildMain();
     FlowMgr::instance->UnLoadScene(Scene::GuildTech);
