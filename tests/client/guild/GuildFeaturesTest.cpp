@@ -208,6 +208,17 @@ TEST_F(GuildFeatures, AReactorsBackTappedWhileItsBarsRunGoesBackOnceTheyHaveRun)
     EXPECT_EQ(UI_Guild_ReactorMgr::instance_, nullptr);
 }
 
+TEST_F(GuildFeatures, AReactorsHelpTappedWhileItsBarsRunOpensOnceTheyHaveRun) {
+    OpenReactor();
+    const Ref<Node> help = UI_Guild_ReactorMgr::instance_->Child("ReactorInfoWindow");
+    GuildManager::Instance().IsUILock = true;
+    driver.Play("tap Top03/Title/Description/Btn\n wait 1");
+    ASSERT_FALSE(help->IsActive());
+    GuildManager::Instance().IsUILock = false;
+    driver.Wait(1);
+    EXPECT_TRUE(help->IsActive());
+}
+
 TEST_F(GuildFeatures, AReactorButtonThatStillShowsGreyOnceThePageIsFreeTakesNoTap) {
     OpenReactor();
     const Ref<ReactorList> list = UI_Guild_ReactorMgr::instance_->Child<ReactorList>("ReactorList");

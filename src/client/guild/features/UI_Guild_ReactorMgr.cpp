@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
@@ -121,6 +122,7 @@ bool UI_Guild_ReactorMgr::IsBusy() {
 
 void UI_Guild_ReactorMgr::OnFrame() {
     const bool busy = IsBusy();
+    if (!busy && std::exchange(promitWaits_, false)) reactorInfoWindow_->Pop();
     if (busy == shownBusy_) return;
     shownBusy_ = busy;
     reactorEnergy_->ShowBusy(busy);
@@ -142,7 +144,11 @@ void UI_Guild_ReactorMgr::CloseGuildScene_() {
 }
 
 void UI_Guild_ReactorMgr::OnClickPromit_() {
-    if (IsBusy()) return;
+    // A tap while the page is busy is kept: the help opens as soon as the page is free.
+    if (IsBusy()) {
+        promitWaits_ = true;
+        return;
+    }
     reactorInfoWindow_->Pop();
 }
 

@@ -96,7 +96,7 @@ public:
     static inline Ref<UI_Guild_ReactorMgr> instance_;
 
     /// The page takes no tap while a charge or a use waits for its answer, or while its bars or a core's effect play;
-    /// its buttons show it by their grey.
+    /// its buttons show it by their grey, and a back or a help tapped meanwhile is done once the page is free.
     static bool IsBusy();
 
     void SetUp();
@@ -129,6 +129,7 @@ private:
     std::vector<int> itemList_, itemNumList_;
     bool isSingleCharge_ = true;
     bool shownBusy_ = false;
+    bool promitWaits_ = false;
     engine::Tween sequence_;
 
     FIELDS(useCoreFx, reactorUpgradeFx);
