@@ -79,6 +79,7 @@ struct Finger : TouchState {
 class Router {
 public:
     void Step() {
+        EndTakenAway();
         for (const engine::Touch& touch : Input::Touches()) {
             if (touch.fromWheel) continue;
             routeHook(true);
@@ -116,6 +117,26 @@ public:
     Action<bool> routeHook;
 
 private:
+    /// Ends, as cancelled, each finger that Input no longer lists since it was routed: one taken away by
+    /// `Input::ClaimTouch` moves and lifts no more for anyone, and would otherwise stay pressed here.
+    void EndTakenAway() {
+        const auto listed = [](const Finger& finger) {
+            return std::ranges::find(Input::Touches(), finger.id, &engine::Touch::id) != Input::Touches().end();
+        };
+        for (auto finger = fingers.begin(); finger != fingers.end();) {
+            if (listed(*finger)) {
+                ++finger;
+                continue;
+            }
+            routeHook(true);
+            current = &*finger;
+            Release(*finger, true);
+            current = nullptr;
+            routeHook(false);
+            finger = fingers.erase(finger);
+        }
+    }
+
     void Route(const engine::Touch& touch) {
         if (touch.phase == TouchPhase::Began) {
             std::erase_if(fingers, [&](const Finger& old) { return old.id == touch.id; });

@@ -29,6 +29,8 @@ struct TouchState {
 /// the control that the tap clicked, and that one too unless it takes a second tap (`Control::TakesSecondTap`);
 /// elsewhere anything that did not lie there as the tap began. It then presses nothing, and the world behind the
 /// interface does not take it either.
+///
+/// A finger that `Input::ClaimTouch` takes away after it landed ends here as a cancelled touch, in the next routing.
 class Events {
 public:
     /// How far, in interface units, a finger must move before it drags instead of clicking.

@@ -270,6 +270,34 @@ TEST(TouchRouting, TheMouseDoubleClicksAsBefore) {
     root->DestroyNow();
 }
 
+// A finger that Input takes away while it drags a control ends there as a cancelled touch: the control hears its drag
+// and its press end, and the finger lies over nothing from then on, so that a finger landing beside the interface
+// is the only one there and its lift clicks nothing.
+TEST(TouchRouting, AFingerTakenAwayEndsAsCancelled) {
+    const Ref<Node> root = ShowScreen(R"(<Widget name="A" size="60" hit="true"/>)");
+    root->Child("A")->AddComponent<Recorder>();
+    heard.clear();
+    InputFeed::FingerDown(1, kMiddle);
+    RunFrames();
+    InputFeed::FingerMove(1, kMiddle + Vec2(200, 0));
+    RunFrames();
+    ASSERT_TRUE(ui::Events::IsDragging());
+    engine::Input::ClaimTouch(1);
+    RunFrames();
+    EXPECT_EQ(heard, "A.select A.press A.start A.drag200 A.end A.release ");
+    EXPECT_FALSE(ui::Events::IsDragging());
+
+    heard.clear();
+    InputFeed::FingerDown(2, {5, 5});
+    RunFrames();
+    EXPECT_FALSE(ui::Events::IsPointerOverUi()) << "the finger taken away lies over nothing";
+    InputFeed::FingerUp(1, kMiddle);
+    InputFeed::FingerUp(2, {5, 5});
+    RunFrames(2);
+    EXPECT_EQ(heard, "A.deselect ");
+    root->DestroyNow();
+}
+
 }  // namespace
 
 namespace {
