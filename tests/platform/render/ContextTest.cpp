@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -48,7 +49,10 @@ TEST(Context, WorkersDrawABrokenShadesStandInWithoutReportingItAgain) {
     Graphics::Start();
     constexpr int kContexts = 3;
     if (gpu::Context::StartWorkers(kContexts - 1) < kContexts - 1) GTEST_SKIP() << "no further GL contexts";
-    const Material broken(Shader::FromSource("vec4 Shade() { return nonsense; }"), Blend::Opaque);
+    // Each run breaks a shade of its own: one that the process has compiled already is not reported again.
+    static int runs = 0;
+    const Material broken(Shader::FromSource(fmt::format("vec4 Shade() {{ return nonsense{}; }}", ++runs)),
+                          Blend::Opaque);
     {
         const ExpectedError reported("A shader");
         gpu::Pass::ReadyFill(broken, nullptr);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -900,9 +901,12 @@ TEST_F(Pixels, TheGlowWorkedOutAtEachPixelDrawsAsItsPictureDoesAndBindsNoTexture
 }
 
 TEST_F(Pixels, ShadersReadNamedPropertiesAndABrokenOneIsReported) {
-    Stage(
-        R"(<Mesh scale="20"><Material _Ink="#0000FF">uniform vec4 _Ink; vec4 Shade() { return _Ink; }</Material></Mesh>
-             <Mesh scale="20" position="30 0 0"><Material>nonsense</Material></Mesh>)");
+    // Each run breaks a shade of its own: one that the process has compiled already is not reported again.
+    static int runs = 0;
+    Stage(fmt::format(
+        R"(<Mesh scale="20"><Material _Ink="#0000FF">uniform vec4 _Ink; vec4 Shade() {{ return _Ink; }}</Material></Mesh>
+             <Mesh scale="20" position="30 0 0"><Material>nonsense {}</Material></Mesh>)",
+        ++runs));
     const ExpectedError reported("A shader");
     EXPECT_EQ(At(0, 0), kBlue);
     EXPECT_EQ(At(30, 0), (Pixel{255, 0, 255, 255}));
