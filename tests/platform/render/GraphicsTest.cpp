@@ -531,7 +531,8 @@ TEST_F(Pixels, AKeptLayerLooksAsDrawnAndIsDrawnAgainOnlyWhenSomethingChangesOrIt
           vec4 Shade() { return vec4(0.0, _glow, step(_at, uTime), 0.0); }</Material></Mesh>
         <Mesh name="Veil" scale="20" order="-1"><Material depthTest="false" keep="0.5">
           vec4 Shade() { return vec4(0.0, 0.0, 0.5, 0.5); }</Material></Mesh>)");
-    const Ref<Material> layer = stage->Child<MeshView>("Layer")->SharedMaterial();
+    // Its own material: a change of the shared one would stay with the template's equal elements for the process.
+    const Ref<Material> layer = stage->Child<MeshView>("Layer")->OwnMaterial();
     layer->SetFloat("_at", static_cast<float>(Time::Now() + 0.2));
     const Pixel lit{255, 64, 0, 255}, veiled{128, 32, 128, 255};
     const int drawn = KeptLayers::Drawn(), reused = KeptLayers::Reused();

@@ -32,7 +32,8 @@ TEST(StarField, ScatterTexelsAreWhatAShaderReads) {
           }</Material></Mesh></Node>)"})
                                 ->Clone();
     const Image colours = Graphics::Capture();
-    stage->Child<MeshView>("Mesh")->SharedMaterial()->SetFloat("_alpha", 1);
+    // On its own material: a change of the shared one would stay with the template's equal elements for the process.
+    stage->Child<MeshView>("Mesh")->OwnMaterial()->SetFloat("_alpha", 1);
     const Image alphas = Graphics::Capture();
     int wrong = 0;
     for (int y = 0; y < 256; ++y) {
