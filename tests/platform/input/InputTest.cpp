@@ -97,4 +97,8 @@ TEST(Input, KeysAndTextKeepTheirOrder) {
     EXPECT_FALSE(Input::BackPressed()) << "it only ends the typing";
     EXPECT_EQ(KeyNamed("F12"), Key::F12);
     EXPECT_EQ(KeyNamed("f13"), std::nullopt);
+    // No typing and no key held is left to the next test, whose first Escape would be no new press.
+    Input::EndTextEntry();
+    InputFeed::CancelAll();
+    RunFrames();
 }
