@@ -462,9 +462,9 @@ TEST_F(MailWindow, MailLeftWhileItsLettersComeTakesTheVeilAway) {
     EXPECT_TRUE(TimeoutManager::StandingParts().empty());
 }
 
-// The window's own delete of the oldest row past a hundred is no delete of the player's: no toast tells it, as one
-// tells the player's own delete of a letter.
-TEST_F(MailWindow, TheOldestRowGoneForANewLetterIsNotToldAsTheDeletedMail) {
+// The window's own delete of the oldest row past a hundred tells the player, as any delete does: the limit took a
+// letter they had kept.
+TEST_F(MailWindow, TheOldestRowGoneForANewLetterIsToldAsDeleted) {
     for (int i = 0; i < 60; ++i) CallOffline("BackStageMail", {"0", "Old " + std::to_string(i), "Hello"});
     driver.Wait(1);
     for (int i = 0; i < 60; ++i) CallOffline("SystemMail", {"1"});
@@ -473,9 +473,13 @@ TEST_F(MailWindow, TheOldestRowGoneForANewLetterIsNotToldAsTheDeletedMail) {
     window->SelectTab(3);
     driver.Wait(3);
     ASSERT_EQ(window->Warppers().size(), 120u);
+    // Each frame of the next seconds is looked at, as a toast that showed and went would be missed at their end.
+    bool told = false;
     CallOffline("SystemMail", {"1"});
-    EXPECT_FALSE(ToldDeleted());
+    for (int i = 0; i < 40 && !told; ++i) {
+        driver.Wait(0.1);
+        told = driver.Sees("Mail deleted.");
+    }
+    EXPECT_TRUE(told);
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::BACKSTAGE_MAIL), 59);
-    window->DeleteSingleMail(static_cast<int>(MailType::SYSTEM_MAIL), window->Warppers().front()->Report->ID());
-    EXPECT_TRUE(ToldDeleted());
 }

@@ -554,10 +554,11 @@ Task UIMailMainMgr2::_AddMailProcess() {
         ReadStateTmp.try_emplace(m_currentLoadingMailID, false);
         if (engine::Count(m_WarpperList) > MaxCount) {
             // The oldest goes from its own box: an operators' letter under the system tab is not in the system box.
-            // The player did not delete it, so no toast says that mail was deleted.
+            // The player kept it, so the toast tells them it was deleted.
             const Warpper oldest = m_WarpperList.back();
             const MailType box = backstage(oldest) ? MailType::BACKSTAGE_MAIL : m_currentLoadingMailType;
-            RemoveMails(static_cast<int>(box), {oldest->Report->ID()}, nullptr);
+            RemoveMails(static_cast<int>(box), {oldest->Report->ID()},
+                        CoreCallback<&UIMailMainMgr2::OnOldestRowDeleted>);
             MailManager::Instance().RemoveID(box, oldest->Report->ID());
         }
     }

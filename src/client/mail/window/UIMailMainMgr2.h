@@ -175,6 +175,8 @@ public:
     /// The player's delete of the mails, which leave the list, told by a toast, once the core has taken them away.
     void DeleteMultiMail(int type, const std::vector<uint32_t>& ids);
     static void OnDeleteMailsCallback(std::span<const int> ids);
+    /// The oldest row, deleted to make room for a new letter, is told once the core has taken it away.
+    static void OnOldestRowDeleted(std::span<const int> ids);
     void DeleteAllMailByType(int type);
     static void DeleteMail(uint32_t id, int type);
     bool FavoriteSingleMail(int type, uint32_t id);

@@ -635,6 +635,10 @@ void UIMailMainMgr2::OnDeleteMailsCallback(std::span<const int> ids) {
     self->BackMainPage();
 }
 
+void UIMailMainMgr2::OnOldestRowDeleted(std::span<const int> ids) {
+    if (!ids.empty()) Msg::Show(kDeleted);
+}
+
 bool UIMailMainMgr2::RemoveMails(int type, const std::vector<uint32_t>& ids, OnRespNotifyCallBack_Array callback) {
     if (!SentOrTold(SysPluginMail::RemoveMail(Box(type), CountOf(ids), ids, callback))) return false;
     for (const uint32_t id : ids) {
