@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,8 @@ TimeoutManager::Waits g_InvitationsAsked;
 TimeoutManager::Waits g_Inviting;
 /// Another guild's info is asked for unveiled too, by the map: only the answer to a veiled ask ends its wait.
 TimeoutManager::Waits g_GuildInfoAsked;
+/// The guilds of the veiled asks still unanswered, oldest first, one for each of their waits.
+std::deque<int> g_VeiledGuildAsks;
 
 }  // namespace
 
@@ -217,12 +221,27 @@ std::vector<::SearchUserInfo> GuildManager::RecvSearchUserInfoList() {
 }
 
 void GuildManager::QueryGuildInfo(int guildID, bool veiled) {
-    if (veiled) g_GuildInfoAsked.Start(true);
-    if (!SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>) && veiled) g_GuildInfoAsked.End();
+    if (!veiled) {
+        SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>);
+        return;
+    }
+    g_GuildInfoAsked.Start(true);
+    g_VeiledGuildAsks.push_back(guildID);
+    if (SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>)) return;
+    g_VeiledGuildAsks.pop_back();
+    g_GuildInfoAsked.EndLast();
 }
 
 void GuildManager::RecvQueryGuildInfo_(int guildID) {
-    g_GuildInfoAsked.End();
+    // Answers come in the order asked: a veiled ask's answer ends its own wait and those of the veiled asks before it,
+    // whose answers are lost, and so the late answer of one whose veil ran out leaves the wait of an ask sent since.
+    // The answer to an unveiled ask, as the map's, ends none.
+    if (const auto ask = std::ranges::find(g_VeiledGuildAsks, guildID); ask != g_VeiledGuildAsks.end()) {
+        for (auto ended = std::next(ask) - g_VeiledGuildAsks.begin(); ended > 0; --ended) {
+            g_VeiledGuildAsks.pop_front();
+            g_GuildInfoAsked.EndOne();
+        }
+    }
     const Maybe<GuildInfo> guild = SysPluginGuild::GetSearchGuildData(guildID);
     if (!guild) {
         engine::Log::Warning("RecvQueryGuildInfo_ : GuildInfo = null");

@@ -137,6 +137,22 @@ void Core::Post(std::function<void()> delivery) {
     if (m_Connected) m_Outbox.push_back({[delivery = std::move(delivery)](Result) { delivery(); }, {}, true});
 }
 
+bool Core::Inquire(std::function<void()> answer) {
+    const double delay = std::exchange(m_NextInquiryDelay, 0);
+    if (delay <= 0) {
+        Post(std::move(answer));
+        return m_Connected;
+    }
+    if (!m_Connected) return false;
+    // Held back, it waits among the requests; the connection lost or a failed save takes its answer away, as they do
+    // the news.
+    auto deliver = [answer = std::move(answer)](Result result) {
+        if (result == kSuccess) answer();
+    };
+    m_Requests.push_back({[] { return kSuccess; }, std::move(deliver), m_Clock.Precise() + delay, false, true, 0});
+    return true;
+}
+
 void Core::PostAlways(std::function<void()> delivery) {
     m_Outbox.push_back({[delivery = std::move(delivery)](Result) { delivery(); }, {}, false});
 }

@@ -70,6 +70,9 @@ public:
     /// A request that `changes` nothing of the world is answered without saving it.
     bool Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes = true);
     void Post(std::function<void()> delivery);
+    /// A read answered as news, which `answer` gives as it is delivered: with the next pump, or as late as
+    /// `DelayNextInquiry` asked. False, with no answer to come, while nobody is connected.
+    bool Inquire(std::function<void()> answer);
     /// Like `Post`, but also while nobody is connected: for game states and the errors of signing in.
     void PostAlways(std::function<void()> delivery);
 
@@ -95,6 +98,8 @@ public:
         m_NextDelay = seconds;
         m_DelayPassing = passing;
     }
+    /// Holds back the answer to the next inquiry that long, as a slow server's: requests go on as before.
+    void DelayNextInquiry(double seconds) { m_NextInquiryDelay = seconds; }
 
 private:
     struct PendingRequest {
@@ -148,6 +153,7 @@ private:
     std::optional<Result> m_NextRefusal;
     double m_NextDelay = 0;
     int m_DelayPassing = 0;
+    double m_NextInquiryDelay = 0;
     std::int64_t m_RequestsSent = 0;
     std::int64_t m_ChangesAsked = 0;
     std::int64_t m_Saves = 0;

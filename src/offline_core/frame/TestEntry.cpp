@@ -66,6 +66,12 @@ OFFLINE_TEST_ENTRY(DelayNext) {
     Core::Instance().DelayNextRequest(arguments.Int(0), arguments.IntOr(1, 0));
 }
 
+/// DelayNextInquiry seconds: the answer to the next read that is answered as news, as another guild's info, waits
+/// that long.
+OFFLINE_TEST_ENTRY(DelayNextInquiry) {
+    Core::Instance().DelayNextInquiry(arguments.Int(0));
+}
+
 OFFLINE_TEST_ENTRY(DropConnection) {
     Require(Core::Instance().IsConnected(), "there is no connection");
     Core::Instance().DropConnection();

@@ -148,8 +148,7 @@ void FillPath(const Path& path, int* count, std::int16_t* points) {
 }
 
 bool Inquire(std::function<void()> answer) {
-    Post(std::move(answer));
-    return Core::Instance().IsConnected();
+    return Core::Instance().Inquire(std::move(answer));
 }
 
 bool Command(std::function<Result()> work, std::function<void()> done) {

@@ -186,6 +186,38 @@ TEST_F(GuildWindows, AnotherGuildsMembersEndNoWaitButTheirOwn) {
     EXPECT_FALSE(veil.isCountdown);
 }
 
+// Another guild's info asked under the veil, as a lord's page asks after the lord's guild, keeps its veil until its own
+// answer: not the late answer of an ask whose veil ran out, nor the answer to the map's unveiled ask, which ended the
+// waits of every veiled ask.
+TEST_F(GuildWindows, AnotherGuildsInfoKeepsTheVeilUntilItsOwnAnswer) {
+    GuildManager::NewSearchGuilds("", 0);
+    driver.Wait(1);
+    const Maybe<GuildInfo> first = SysPluginGuild::GetSearchGuildDataByIndex(0);
+    const Maybe<GuildInfo> second = SysPluginGuild::GetSearchGuildDataByIndex(1);
+    ASSERT_TRUE(first && second);
+    const int a = static_cast<int>(first->guild_id), b = static_cast<int>(second->guild_id);
+    TimeoutManager& veil = TimeoutManager::Instance();
+
+    driver.Core("DelayNextInquiry", {"5"});
+    GuildManager::QueryGuildInfo(a, true);
+    driver.Wait(4);
+    ASSERT_FALSE(veil.isCountdown) << "the veil ran out";
+    driver.Core("DelayNextInquiry", {"8"});
+    GuildManager::QueryGuildInfo(b, true);
+    driver.Wait(1.5);
+    EXPECT_TRUE(veil.isCountdown) << "the late answer ended the wait of the ask sent since";
+    driver.Wait(10);
+    EXPECT_FALSE(veil.isCountdown);
+
+    driver.Core("DelayNextInquiry", {"2"});
+    GuildManager::QueryGuildInfo(a, true);
+    GuildManager::QueryGuildInfo(b);
+    driver.Wait(1);
+    EXPECT_TRUE(veil.isCountdown) << "the unveiled ask's answer ended the veiled one's wait";
+    driver.Wait(2);
+    EXPECT_FALSE(veil.isCountdown);
+}
+
 TEST_F(GuildWindows, TheDeclarationEditorStopsAt500AndRefusesTheSameText) {
     const Ref<UI_StatementWindow> editor =
         LoadPart("UI/Guild/StatementWindow")->Clone(Host().GetNode())->Child<UI_StatementWindow>(".");
