@@ -31,7 +31,8 @@ bool Lists(const auto& list, auto field, auto id) {
 /// for the list asked for, and no other's, as an upgrade's.
 TimeoutManager::Waits g_InvitationsAsked;
 /// The invitations that the guild sends or withdraws come also as another officer sends or withdraws one, or as the one
-/// invited answers: their news ends only the wait for the player's own.
+/// invited answers: their news ends only the wait for the player's own. Each of the player's own is answered once, in
+/// the order sent, so that the late answer of one whose veil ran out leaves the wait of one sent since.
 TimeoutManager::Waits g_Inviting;
 /// Another guild's info is asked for unveiled too, by the map: only the answer to a veiled ask ends its wait.
 TimeoutManager::Waits g_GuildInfoAsked;
@@ -133,24 +134,24 @@ bool GuildManager::GuildInvite(int64_t playerID) {
     }
     g_Inviting.Start(true);
     if (SysPluginGuild::GuildInvite(playerID)) return true;
-    g_Inviting.End();
+    g_Inviting.EndLast();
     return false;
 }
 
 void GuildManager::OnGuildInviteInfoResp_(int count, const int64_t* playerIDs) {
-    g_Inviting.End();
+    g_Inviting.EndOne();
     if (playerIDs) OnRecvGuildInviteInfo_(CopyList<int64_t>(count, playerIDs));
 }
 
 bool GuildManager::GuildRemoveInvite(int64_t playerID) {
     g_Inviting.Start(true);
     if (SysPluginGuild::GuildRemoveInvite(playerID)) return true;
-    g_Inviting.End();
+    g_Inviting.EndLast();
     return false;
 }
 
 void GuildManager::OnDelGuildInviteResp_(int64_t playerID) {
-    g_Inviting.End();
+    g_Inviting.EndOne();
     OnRecvGuildRemoveInvite_(playerID);
 }
 
