@@ -14,6 +14,8 @@
 #include "client/home/defence/UI_SV_Crest_Defence.h"
 #include "client/home/defence/UI_SV_ForceShield.h"
 #include "client/home/defence/UI_SV_ForceShield_Hero.h"
+#include "client/home/defence/UI_SV_ForceShield_State.h"
+#include "client/shop/cash_shop/UIShopInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/startup/flow/TimeoutManager.h"
@@ -125,6 +127,25 @@ TEST(ForceShield, ALateAnswerLeavesTheVeilOfTheSameOrderSentSince) {
         driver.Wait(10);
         EXPECT_FALSE(veil.isCountdown) << name;
     }
+}
+
+// Extinguish with too few credits leads through the shortage window to the credit store, and the veil raised over the
+// window for the way there goes once the store is up. Its end waited in the defence centre, which every page's close
+// took away as the store came, and the veil stood over the store until it ran out.
+TEST(ForceShield, TheDefenceCentreLeftForTheCreditStoreTakesTheVeilAway) {
+    Driver driver;
+    driver.Play("until \"MainUI Root\"\n wait 1\n core SetAmount 10 0\n core DamageBase 100 600\n wait 1");
+    FlowMgr::instance->LoadScene(Scene::ForceShield);
+    driver.Play("until Panel_UI\n wait 1");
+    ASSERT_TRUE(UI_SV_ForceShield::_Instance);
+    UI_SV_ForceShield::_Instance->ForceShield_State->ClickOutFire();
+    driver.Play("until CreditConfirmWindow\n wait 0.5\n tap \"CreditConfirmWindow > YesButton\"");
+    driver.WaitFor("the store", [] { return !!UIShopInfoMain::Instance; }, 2);
+    EXPECT_FALSE(UI_SV_ForceShield::_Instance) << "the defence centre went as the store came";
+    // Well inside the veil's countdown, which would end any wait at its end.
+    driver.Wait(1);
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "the veil of the way to the store still stands";
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty());
 }
 
 // A captain chosen while the choice before is still away waits for its answer. Closing the window then, once the veil

@@ -176,7 +176,7 @@ Upcall<bool()>& CreditConfirmWindow::PageWaitsForCredits() {
 
 void CreditConfirmWindow::GoToGemStroe() {
     const Ref<FlowMgr> flow = FlowMgr::instance;
-    if (!flow->CheckScene(Scene::ShopInfo)) return;
+    if (!flow->CheckScene(Scene::ShopInfo)) return LowerVeilOver();
     flow->SaveScreen();
     PopWindowManager::instance->CloseAllPop();
     // A page that ran short and waits for the credits stays under the credit store, which goes back to it. A shop open
@@ -186,6 +186,8 @@ void CreditConfirmWindow::GoToGemStroe() {
         flow->CloseAllUI(false);
     else
         flow->CloseUIOver(Scene::ShopInfo);
-    flow->ShowShopInfoScene(kGemStore);
+    // The veil raised for the way to the store goes once the store is up: the page that raised it has gone with every
+    // other page as the store came.
+    flow->ShowShopInfoScene(kGemStore, Action<>(&LowerVeilOver));
     LeavingForStore()();
 }

@@ -42,7 +42,7 @@ public:
     void OnClick_Button_Confirm();
     void OnClose() override;
     /// Raises the network-wait veil over the window for what its confirm leads to, as the gem store that a shortfall
-    /// opens. A close without a confirm ends it, and no other part's wait.
+    /// opens, which ends it once it is up. A close without a confirm ends it, and no other part's wait.
     static void RaiseVeilOver();
     /// Ends the waits that `RaiseVeilOver` began, as once what the confirm led to has come up.
     static void LowerVeilOver();
