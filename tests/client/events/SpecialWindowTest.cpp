@@ -232,6 +232,23 @@ TEST_F(SpecialWindow, ChangingThePageLeavesAnotherPartsWaitStanding) {
     EXPECT_FALSE(veil.isCountdown) << "the pages left a wait of their own standing";
 }
 
+// The check-in page left by the back key as the veil fades in, while it lays its rows out one a frame, takes the veil
+// away with it: the rows that the close cuts off never reach the last, which ends their wait.
+TEST_F(SpecialWindow, TheCheckInLeftWhileItsRowsComeTakesTheVeilAway) {
+    ActivityMgr::Instance().LoadSV_ActivityScene();
+    driver.WaitFor("the rows to begin", [] { return !TimeoutManager::StandingParts().empty(); }, 3);
+    ASSERT_TRUE(UI_SV_Activity::instance);
+    EXPECT_EQ(UI_SV_Activity::instance->CurActTypeKind, UI_SV_Activity::Kind_05);
+    driver.Back();
+    driver.WaitFor(
+        "the window to close",
+        [] { return !UI_SV_Activity::instance || !UI_SV_Activity::instance->IsActiveInHierarchy(); }, 2);
+    // Well inside the veil's countdown, which would end any wait at its end.
+    driver.Wait(1);
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "the wait of the rows cut off still stands";
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty());
+}
+
 TEST_F(SpecialWindow, AClaimWaitsForItsAnswerAnUnreachedOneIsNotSentAndLeavingForgetsIt) {
     driver.Core("Deed", {"4", "1", "150"});
     const Ref<UI_SV_Activity> window = Open();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/galaxy/stellar/GalaxyUIStellarList.h"
 #include "client/startup/flow/Scenes.h"
@@ -35,6 +37,35 @@ TEST_F(StellarList, TheListIsLaidOutWithoutEndingAnotherPartsWait) {
     EXPECT_TRUE(veil.isCountdown) << "the laid out list ended another part's wait";
     another.End();
     EXPECT_FALSE(veil.isCountdown) << "the list's own wait still stands";
+}
+
+// The list left while its cards are laid out, one a frame under the veil, by the back key as the veil fades in or by
+// its close button, takes the veil away with it: the layout that the close cuts off never reaches the end that ends
+// its wait.
+TEST_F(StellarList, TheListLeftWhileItsCardsComeTakesTheVeilAway) {
+    const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
+    driver.Core("OccupyStellar",
+                {std::to_string(home.map_x / 10 * 10 + 200), std::to_string(home.map_y / 10 * 10 + 180), "1"});
+    driver.Core("OccupyStellar", {"6000", "4800", "1"});
+    driver.Wait(1);
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } closes[] = {
+        {"the back key", [&] { driver.Back(); }},
+        {"its close button", [&] { driver.Play("tap \"StellarListWindow > CloseBtn\""); }},
+    };
+    for (const auto& each : closes) {
+        SCOPED_TRACE(each.how);
+        Host().ShowStellarListWindow();
+        for (int frame = 0; frame < 60 && TimeoutManager::StandingParts().empty(); ++frame) driver.Frames(1);
+        each.close();
+        driver.WaitFor("the list to close", [&] { return !Host().StellarListWindow->IsActiveInHierarchy(); }, 2);
+        // Well inside the veil's countdown, which would end any wait at its end.
+        driver.Wait(1);
+        EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "the wait of the cards cut off still stands";
+        EXPECT_TRUE(TimeoutManager::StandingParts().empty());
+    }
 }
 
 TEST_F(StellarList, AnOccupationByTheOwnGuildCountsDownInItsColourAndTheCoordinatesAreShownInTiles) {
