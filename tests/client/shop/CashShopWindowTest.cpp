@@ -7,6 +7,7 @@
 #include "client/publisher_sdk/VYXSDKResponse.h"
 #include "client/shop/cash_shop/ShopInfoMgr.h"
 #include "client/shop/cash_shop/UIShopInfoBannerItem.h"
+#include "client/shop/cash_shop/UIShopInfoBundleItem.h"
 #include "client/shop/cash_shop/UIShopInfoFundItem.h"
 #include "client/shop/cash_shop/UIShopInfoItemDetailsWindow.h"
 #include "client/shop/cash_shop/UIShopInfoMain.h"
@@ -29,6 +30,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Strings.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/layout/Table.h"
 #include "platform/ui/scrolling/ScrollView.h"
 
@@ -393,6 +395,50 @@ TEST_F(CashShopWindow, TheGrowthFundsPageArrowsShowWhileStepsLieTheirWayAndTurnT
     )");
     EXPECT_FLOAT_EQ(list->Fraction().x, 0);
     EXPECT_EQ(shown(), std::pair(false, true));
+}
+
+TEST_F(CashShopWindow, TheBundlesRowFillsThePageOneCardBesideTheHeaderTwoInTheMiddleAndAFullRowFromTheStart) {
+    const Ref<UIShopInfoMainPage> page = Open(ShopInfoEnums::SUPER_VALUE_BUNDLE);
+    const Ref<UIShopInfoSubPageSuperValueBundle> bundles = page->SubPageSuperValueBundle();
+    ASSERT_TRUE(bundles);
+    const Ref<Node> intro = bundles->GetNode()->Find("Intro");
+    const Ref<Node> room = bundles->GetNode()->Find("Static/BgBtn");
+    ASSERT_TRUE(intro && room);
+    struct Lay {
+        bool intro;
+        float before, after;  ///< The room left of the first shown card and right of the last, on the page.
+    };
+    const auto lay = [&](std::vector<int> packs) {
+        ShopInfoMgr::ItemList list;
+        for (const int pack : packs) list.push_back({.m_MallCashPackDataID = pack});
+        bundles->SetBundleList(true, list);
+        driver.Wait(0.2);
+        const Rect view = ui::BoundsOf(room, bundles->GetNode());
+        std::vector<Rect> cards;
+        for (const Ref<UIShopInfoBundleItem>& card : bundles->BundleItems()) {
+            if (card->IsActive()) cards.push_back(ui::BoundsOf(card->GetNode(), bundles->GetNode()));
+        }
+        EXPECT_EQ(cards.size(), packs.size());
+        if (cards.empty()) return Lay{intro->IsActive(), 0, 0};
+        if (intro->IsActive()) EXPECT_LE(ui::BoundsOf(intro, bundles->GetNode()).XMax(), cards.front().x);
+        return Lay{intro->IsActive(), cards.front().x - view.x, view.XMax() - cards.back().XMax()};
+    };
+    // The content's one bundle stands at the row's end, and the page's header and art take the rest.
+    const Lay one = lay({8004});
+    EXPECT_TRUE(one.intro);
+    EXPECT_LT(one.after, 16);
+    EXPECT_GT(one.before, 500);
+    const Lay two = lay({8004, 8011});
+    EXPECT_FALSE(two.intro);
+    EXPECT_NEAR(two.before, two.after, 2);
+    EXPECT_GT(two.before, 100);
+    for (const std::vector<int>& packs : {std::vector{8004, 8011, 8003}, std::vector{8004, 8011, 8003, 8002}}) {
+        const Lay full = lay(packs);
+        EXPECT_FALSE(full.intro) << packs.size();
+        EXPECT_LT(full.before, 16) << packs.size();
+    }
+    // A row that shrinks to one again gives the header back its room.
+    EXPECT_TRUE(lay({8011}).intro);
 }
 
 /// The store knows every product but the smallest pack of credits.

@@ -18,6 +18,7 @@ void UIShopInfoSubPageSuperValueBundle::SetUp() {
     if (!m_ShopInfoBundleItemPrefabObj) m_ShopInfoBundleItemPrefabObj = LoadPart(SHOP_INFO_BUNDLE_ITEM_PREFAB_PATH);
     FindOnce(m_BundleScrollView, GetNode(), "ShopInfoBundleList/ScrollView");
     FindOnce(m_BundleListTable, GetNode(), "ShopInfoBundleList/ScrollView/Table");
+    FindOnce(m_IntroObj, GetNode(), "Intro");
 }
 
 void UIShopInfoSubPageSuperValueBundle::RefreshShop() {
@@ -50,11 +51,26 @@ void UIShopInfoSubPageSuperValueBundle::SetBundleList(bool isSetRepostion, const
     m_ReflashOK = true;
     shop_parts::BringToFront(GetNode());
     for (const Ref<UIShopInfoBundleItem>& card : m_BundleItemList) card->RefreshPurchaseLimit();
+    LayRow();
 }
 
 void UIShopInfoSubPageSuperValueBundle::ScrollViewReposition() {
     if (!m_BundleListTable || !m_BundleScrollView) return;
+    LayRow();
     m_BundleListTable->Reposition();
+    m_BundleScrollView->ResetPosition();
+}
+
+void UIShopInfoSubPageSuperValueBundle::LayRow() {
+    const auto shown = std::ranges::count_if(
+        m_BundleItemList, [](const Ref<UIShopInfoBundleItem>& card) { return card && card->IsActive(); });
+    ShowIfPresent(m_IntroObj, shown == 1);
+    if (!m_BundleScrollView) return;
+    // A row shorter than the view rests where its pivot says: a lone card at the end beside the header, two in the
+    // middle, a full row from the start, where a longer one is dragged from.
+    const ui::Pivot rest = shown == 1 ? ui::Pivot::Right : shown == 2 ? ui::Pivot::Center : ui::Pivot::Left;
+    if (m_BundleScrollView->contentPivot == rest) return;
+    m_BundleScrollView->contentPivot = rest;
     m_BundleScrollView->ResetPosition();
 }
 

@@ -12,7 +12,8 @@ class Table;
 class UIShopInfoBundleItem;
 
 /// The cash shop's page of super-value bundles, a row of bundle cards. After a purchase in a card, once the page is
-/// five seconds old, it asks the mall again and keeps the row where it is.
+/// five seconds old, it asks the mall again and keeps the row where it is. A row that leaves room is laid so that
+/// the page looks whole: one card stands beside the page's own header and art, and two share the middle.
 class UIShopInfoSubPageSuperValueBundle : public engine::Component {
 public:
     static inline Ref<UIShopInfoSubPageSuperValueBundle> Instance;
@@ -33,10 +34,13 @@ private:
     void OnDisabled() override;
     void OnLateFrame() override;
     void ScrollViewReposition();
+    /// Where the shown cards rest in the view, and whether the header stands beside them.
+    void LayRow();
 
     Ref<Node> m_ShopInfoBundleItemPrefabObj;
     Ref<ui::ScrollView> m_BundleScrollView;
     Ref<ui::Table> m_BundleListTable;
+    Ref<Node> m_IntroObj;
     std::vector<Ref<UIShopInfoBundleItem>> m_BundleItemList;
     bool m_ReflashOK = false;
     float m_ReflashUpdateTimer = 0;
