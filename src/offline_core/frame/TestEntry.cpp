@@ -72,9 +72,13 @@ OFFLINE_TEST_ENTRY(DelayNextInquiry) {
     Core::Instance().DelayNextInquiry(arguments.Int(0));
 }
 
+/// DropConnection [seconds]: the connection drops, and the world goes on that long before the client hears of it, as
+/// a connection found dead only at its next word would; what the world does meanwhile reaches no one.
 OFFLINE_TEST_ENTRY(DropConnection) {
     Require(Core::Instance().IsConnected(), "there is no connection");
+    Require(arguments.IntOr(0, 0) >= 0, "time cannot run backwards");
     Core::Instance().DropConnection();
+    if (const int seconds = arguments.IntOr(0, 0); seconds > 0) Core::Instance().Skip(seconds);
 }
 
 /// Seed number: restarts the world's dice.
