@@ -299,6 +299,7 @@ private:
     /// A lost connection loses the requests that waited for their answers: once signed in again, their slots show what
     /// the core has, and a later answer is not taken for theirs.
     void OnGameState(int state);
+    void EndJobsGoneMeanwhile();
     void RenewNameLabel(HomePlace place);
     void SeqChangeNotifyResp(int sequence_type, int sequence_id);
     void SeqCompleteNotifyResp(std::span<const int> triples);

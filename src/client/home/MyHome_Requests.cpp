@@ -124,6 +124,19 @@ void MyHome::OnGameState(int state) {
         pending->clear();
     }
     for (const HomePlace& place : lost) RestoreSlot(place);
+    EndJobsGoneMeanwhile();
+}
+
+void MyHome::EndJobsGoneMeanwhile() {
+    // A job that ran out while the connection was down sent the notice of its end to no one: the queues that the
+    // sign-in brings are all that tell of it, and a bar left for it would stand at 00:00 for good.
+    if (!m_BuildingProgressMgr) return;
+    for (const auto& [type, id] : m_BuildingProgressMgr->JobsShown()) {
+        if (SysPluginSequence::GetSequenceDataByID(type, id)) continue;
+        m_BuildingProgressMgr->RemoveProgress(type, id);
+        if (type == SequenceType::BUILD || type == SequenceType::BUILD2) FinishBuildJob(id);
+    }
+    RefreshAllBuildingState();
 }
 
 bool MyHome::AwaitsBuild(HomePlace place) const {

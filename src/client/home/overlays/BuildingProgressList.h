@@ -18,6 +18,7 @@ public:
 
     bool CheckExists(int seqId) const { return !!GetBuildingProgressBySeqID(seqId); }
     Ref<BuildingProgress> GetBuildingProgressBySeqID(int seqId) const;
+    const std::vector<Ref<BuildingProgress>>& Bars() const { return m_BuildingProgressList; }
 
     /// Starts the turns again at the first bar.
     void ResetAnim();

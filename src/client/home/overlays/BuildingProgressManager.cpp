@@ -66,6 +66,17 @@ bool BuildingProgressManager::ShowsProgress(int seqType, int seqId) const {
     });
 }
 
+std::vector<BuildingProgressManager::Job> BuildingProgressManager::JobsShown() const {
+    std::vector<Job> jobs;
+    for (const auto& [building, list] : m_BuildingProgressListMap) {
+        for (const Ref<BuildingProgress>& bar : list->Bars()) {
+            const Job job{bar->GetSeqType(), bar->GetSeqId()};
+            if (std::ranges::find(jobs, job) == jobs.end()) jobs.push_back(job);
+        }
+    }
+    return jobs;
+}
+
 void BuildingProgressManager::UpdateProgressSeqData(const SequenceData& record) {
     for (const auto& [building, list] : m_BuildingProgressListMap) {
         if (const auto bar = list->GetBuildingProgressBySeqID(record.id)) bar->UpdateData(record);

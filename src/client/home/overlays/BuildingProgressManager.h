@@ -29,6 +29,14 @@ public:
     /// Removes the bars of one job of one kind only, since jobs of two kinds may share an id.
     void RemoveProgress(int seqType, int seqId);
     bool ShowsProgress(int seqType, int seqId) const;
+
+    struct Job {
+        int type = 0;
+        int id = 0;
+        bool operator==(const Job&) const = default;
+    };
+    /// The jobs that bars stand for, each once.
+    std::vector<Job> JobsShown() const;
     void ResetAllProgressAnim();
 
     void FadeIn() { FadeTo(1); }
