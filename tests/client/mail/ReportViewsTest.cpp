@@ -52,6 +52,18 @@ protected:
     }
 
     int Count(Kind kind) const { return Body()->GetBlockCount(kind); }
+
+    /// Opens the second of two battles with its accounts held back for `seconds`, and gives the veil that they keep.
+    const TimeoutManager& OpenBattleWithAccountsHeldBack(const std::string& seconds) {
+        Offline("WarReport", 4);
+        Offline("WarReport", 2);
+        Open(1);
+        driver.Core("DelayNext", {seconds, "1"});
+        UIMailMainMgr2::instance->ShowMailDetail(1);
+        EXPECT_TRUE(Body()->IsGettingBattleReport());
+        EXPECT_TRUE(TimeoutManager::Instance().isCountdown) << "the accounts were asked for";
+        return TimeoutManager::Instance();
+    }
 };
 
 TEST_F(ReportViews, ANoticeShowsItsTextAndAtMostTenOfItsItems) {
@@ -193,20 +205,25 @@ TEST_F(ReportViews, ASecondBattleOpenedWhileTheFirstIsFetchedShowsOnlyItsBanner)
 // Mail left by the back key while a battle's accounts are on their way takes the veil away with it: the late accounts
 // found no window to read them into, and the veil kept the player out of the base until it ran out.
 TEST_F(ReportViews, MailLeftWhileABattlesAccountsComeTakesTheVeilAway) {
-    Offline("WarReport", 4);
-    Offline("WarReport", 2);
-    Open(1);
-    TimeoutManager& veil = TimeoutManager::Instance();
-    driver.Core("DelayNext", {"3", "1"});
-    UIMailMainMgr2::instance->ShowMailDetail(1);
-    ASSERT_TRUE(Body()->IsGettingBattleReport());
-    ASSERT_TRUE(veil.isCountdown) << "the accounts were asked for";
+    const TimeoutManager& veil = OpenBattleWithAccountsHeldBack("3");
     driver.Back();
     driver.WaitFor(
         "the mail to close",
         [] { return !UIMailMainMgr2::instance || !UIMailMainMgr2::instance->IsActiveInHierarchy(); }, 2);
     driver.Wait(5);
     EXPECT_FALSE(veil.isCountdown) << "the wait for the accounts still stands";
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty());
+}
+
+// A battle report deleted while its accounts are on their way takes them with it: the fetch ends as they come, and so
+// does its veil, which else stood until it ran out while the fetch waited for accounts that were gone.
+TEST_F(ReportViews, ABattleDeletedWhileItsAccountsComeTakesTheVeilAway) {
+    const TimeoutManager& veil = OpenBattleWithAccountsHeldBack("2");
+    UIMailMainMgr2::instance->DeleteCurrentMail();
+    driver.WaitFor("the report to go", [] { return UIMailMainMgr2::instance->Warppers().size() == 1; }, 2);
+    ASSERT_TRUE(veil.isCountdown) << "the accounts are still on their way";
+    driver.WaitFor("the veil to go", [&] { return !veil.isCountdown; }, 4);
+    EXPECT_FALSE(Body()->IsGettingBattleReport());
     EXPECT_TRUE(TimeoutManager::StandingParts().empty());
 }
 

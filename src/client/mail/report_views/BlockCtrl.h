@@ -115,6 +115,8 @@ private:
     void RequestSubBattleReport();
     void OnSubBattleReportArrived();
     Task ReadSubBattleReports();
+    /// The fetch is over, its rows read or never to come: the next report can start its own.
+    void EndFetch();
     /// The last batch's rows end in what the battle's plunder was, when it took any.
     void AddBattleRows(bool last);
     void AddPlunder(const BaseWarBattleReportPlayerMail& own);
@@ -124,6 +126,8 @@ private:
     /// Every instance of each kind, in order of creation, with the count in use.
     std::array<Pool, static_cast<std::size_t>(BlockID::Max)> m_BlockPoolDict;
 
+    /// The report whose accounts are fetched.
+    uint32_t m_FetchedReportId = 0;
     std::vector<uint32_t> m_BattleReportIdList;
     std::vector<uint32_t> m_TmpBattleReportIdList;
     int m_TmpLoadSubBattleReportCount = 0;

@@ -171,6 +171,7 @@ void BlockCtrl::SetBaseWarBattleBlock(const Shared<ReportBase>& report) {
     m_TmpLoadSubBattleReportCount = 0;
     m_TmpBattleReportIdIndex = 0;
     if (!CurrentBattleReportReprt) return;
+    m_FetchedReportId = CurrentBattleReportReprt->ID();
     const uint32_t count = CurrentBattleReportReprt->ReportIdCnt();
     for (uint32_t i = 0; i < count; ++i) m_BattleReportIdList.push_back(CurrentBattleReportReprt->GetReportId(i));
     if (!m_BattleReportIdList.empty()) RequestSubBattleReport();
@@ -202,13 +203,25 @@ void BlockCtrl::OnSubBattleReportArrived() {
     if (UIMailMainMgr2::instance) UIMailMainMgr2::instance->Start(ReadSubBattleReports());
 }
 
+void BlockCtrl::EndFetch() {
+    m_bGetSubBattleReportMail = false;
+    g_AccountsAsked.End();
+}
+
 Task BlockCtrl::ReadSubBattleReports() {
     const int64_t self = SysPluginPlayer::GetUserID();
     const std::vector<uint32_t> batch = m_TmpBattleReportIdList;
+    // A report deleted while its accounts were on their way takes them with it: they are never to be read.
+    const uint32_t report = m_FetchedReportId;
+    const auto gone = [report] { return !SysPluginMail::IsHasMailID(static_cast<int>(report)); };
     std::vector<Shared<BaseWarBattleReportPlayerMail>> read;
     for (const uint32_t id : batch) {
         Shared<BaseWarBattleReportPlayerMail> account = SysPluginMail::GetBaseWarBattleReportPlayerMail(id);
         while (!account) {
+            if (gone()) {
+                EndFetch();
+                co_return;
+            }
             co_await Wait::Seconds(kPollSeconds);
             account = SysPluginMail::GetBaseWarBattleReportPlayerMail(id);
         }
@@ -231,7 +244,13 @@ Task BlockCtrl::ReadSubBattleReports() {
     const bool allRead = m_TmpLoadSubBattleReportCount >= engine::Count(m_BattleReportIdList);
     if (allRead || m_TmpLoadSubBattleReportCount >= 2) {
         for (const uint32_t troop : m_TroopIdList) {
-            while (!SysPluginMail::GetBaseWarBattleReportPlayerMailMember(troop)) co_await Wait::Seconds(kPollSeconds);
+            while (!SysPluginMail::GetBaseWarBattleReportPlayerMailMember(troop)) {
+                if (gone()) {
+                    EndFetch();
+                    co_return;
+                }
+                co_await Wait::Seconds(kPollSeconds);
+            }
         }
         const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
         // A battle report opens from the reports tab, or from the favourites once kept there.
@@ -254,8 +273,7 @@ Task BlockCtrl::ReadSubBattleReports() {
         m_TmpBattleReportIdIndex < engine::Count(m_BattleReportIdList)) {
         RequestSubBattleReport();
     } else {
-        m_bGetSubBattleReportMail = false;
-        g_AccountsAsked.End();
+        EndFetch();
     }
 }
 
