@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "client/core_bridge/SysPlugin.h"
@@ -269,6 +271,61 @@ TEST_F(PopUps, APartsWaitsEndNoWaitOfAnothers) {
     own.End();
     EXPECT_TRUE(veil.isCountdown);
     another.End();
+}
+
+// A part that goes while its waits stand, as a page closed while its list is laid out, takes them with it: nothing
+// could end them any more, and the veil goes unless another part's wait stands.
+TEST_F(PopUps, APartThatGoesTakesItsWaitsWithIt) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    auto page = std::make_unique<TimeoutManager::Waits>();
+    page->Start(30, true);
+    page->Start(30, true);
+    page.reset();
+    EXPECT_FALSE(veil.isCountdown) << "the waits of a part that went still stood";
+
+    TimeoutManager::Waits another;
+    another.Start(30, true);
+    page = std::make_unique<TimeoutManager::Waits>();
+    page->Start(30, true);
+    page.reset();
+    EXPECT_TRUE(veil.isCountdown) << "the part that went ended another's wait";
+    another.End();
+    EXPECT_FALSE(veil.isCountdown);
+
+    // A wait begun under a veil that ran out since ends nothing as its part goes.
+    page = std::make_unique<TimeoutManager::Waits>();
+    page->Start(1, true);
+    driver.Wait(1.5);
+    another.Start(30, true);
+    page.reset();
+    EXPECT_TRUE(veil.isCountdown) << "a wait of a veil that ran out ended one begun since";
+    another.End();
+}
+
+// Waits taken over from a part set afresh are the new part's alone: the old one ends none of them, going or not, and
+// the one that took them ends each once; the part set afresh ends its own old waits.
+TEST_F(PopUps, AWaitTakenOverEndsOnce) {
+    static_assert(!std::is_copy_constructible_v<TimeoutManager::Waits> &&
+                  !std::is_copy_assignable_v<TimeoutManager::Waits>);
+    TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits another;
+    TimeoutManager::Waits first;
+    first.Start(30, true);
+    auto taken = std::make_unique<TimeoutManager::Waits>(std::move(first));
+    first.End();
+    first = {};
+    EXPECT_TRUE(veil.isCountdown) << "the part whose waits were taken over ended one of them";
+    another.Start(30, true);
+    TimeoutManager::Waits afresh;
+    afresh.Start(30, true);
+    afresh = std::move(*taken);
+    taken.reset();
+    EXPECT_TRUE(veil.isCountdown) << "the part whose waits were taken over ended one as it went";
+    afresh.End();
+    afresh.End();
+    EXPECT_TRUE(veil.isCountdown) << "the waits taken over ended another part's";
+    another.End();
+    EXPECT_FALSE(veil.isCountdown) << "the part set afresh kept its old wait";
 }
 
 // Of a part's waits for several requests, each answer ends the oldest: one begun before the veil ran out ends nothing

@@ -80,21 +80,30 @@ Action<bool, std::string_view>& TimeoutManager::WaitsHook() {
     return g_WaitsHook;
 }
 
-TimeoutManager::Waits::Waits(const Waits& other)
-    : m_Begun(other.m_Begun), m_OnRunOut(other.m_OnRunOut), m_BegunBy(other.m_BegunBy) {
-    Settle();
+TimeoutManager::Waits::Waits(Waits&& other) noexcept {
+    TakeOver(other);
 }
 
-TimeoutManager::Waits& TimeoutManager::Waits::operator=(const Waits& other) {
-    m_Begun = other.m_Begun;
-    m_OnRunOut = other.m_OnRunOut;
-    m_BegunBy = other.m_BegunBy;
-    Settle();
+TimeoutManager::Waits& TimeoutManager::Waits::operator=(Waits&& other) noexcept {
+    if (&other == this) return *this;
+    if (Stands()) End();
+    TakeOver(other);
     return *this;
 }
 
 TimeoutManager::Waits::~Waits() {
+    // Only a wait of the veil that stands is counted still, and the keeper lives while it stands: the keeper taken
+    // apart ends every wait first.
+    if (Stands()) End();
     Forget(this);
+}
+
+void TimeoutManager::Waits::TakeOver(Waits& other) {
+    m_Begun = std::exchange(other.m_Begun, {});
+    m_OnRunOut = std::move(other.m_OnRunOut);
+    m_BegunBy = other.m_BegunBy;
+    other.Settle();
+    Settle();
 }
 
 bool TimeoutManager::Waits::Stands() const {

@@ -41,9 +41,15 @@ public:
         /// `onRunOut` is what the part does when the countdown runs out over a wait of its own that still stands, as
         /// give its window back: every part whose wait stood is told, each once however many it began.
         explicit Waits(Action<> onRunOut) : m_OnRunOut(std::move(onRunOut)) {}
-        /// Takes the other's waits as they stand, and what it does when they run out, as a part set afresh does.
-        Waits(const Waits& other);
-        Waits& operator=(const Waits& other);
+        /// Takes the other's waits over as they stand, and what it does when they run out, as a part set afresh does;
+        /// the other keeps none, so that only one of them ends each. No two parts share a wait: none is copied.
+        Waits(Waits&& other) noexcept;
+        /// Ends its own waits, as the part that it was is gone, then takes the other's over.
+        Waits& operator=(Waits&& other) noexcept;
+        Waits(const Waits&) = delete;
+        Waits& operator=(const Waits&) = delete;
+        /// Ends the waits that it began under the veil that stands: the part that awaited is gone, and nothing could
+        /// end them any more.
         ~Waits();
 
         /// Sets what the part does when the countdown runs out over its waits, in place of what it did before.
@@ -67,6 +73,7 @@ public:
         bool Stands() const;
         /// Keeps it among the parts to be told while it stands, and out of them once it does not.
         void Settle();
+        void TakeOver(Waits& other);
         void EndBegunUnder(int veil, std::source_location by);
 
         /// The veil that each wait still to end was begun under, oldest first.
