@@ -7,6 +7,7 @@
 #include "client/core_bridge/PlayerData.h"
 #include "client/startup/flow/HudCalls.h"
 #include "client/startup/flow/LoadingCovers.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/red_points/RedPointMgr.h"
 #include "client/startup/sound/SoundMgr.h"
 #include "client/startup/system/MessageBoard.h"
@@ -349,6 +350,7 @@ void FlowMgr::RefreshDepth(Ref<Node> rootObj) {
     instance->m_CurrMaxDepth =
         ui::RestackPanels(rootObj, MarkOverStacked(instance->m_CurrMaxDepth, rootObj, instance->SceneList) + 1);
     UIManager::Instance().Raised(rootObj);
+    TimeoutManager::KeepOver(rootObj);
 }
 
 void FlowMgr::RefreshDepthInPlace(Ref<Node> rootObj) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/content/PersistentInstance.h"
+#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/TimeoutWindow.h"
 #include "platform/ui/PanelOrder.h"
@@ -162,6 +163,12 @@ std::vector<std::string_view> TimeoutManager::StandingParts() {
     for (const Waits* waits : Standing())
         if (waits->Stands()) parts.push_back(waits->m_BegunBy);
     return parts;
+}
+
+void TimeoutManager::KeepOver(const Ref<Node>& stacked) {
+    const Ref<TimeoutWindow> veil = Veil();
+    if (!veil || !veil->Stands() || veil->GetNode()->IsWithin(stacked)) return;
+    FlowMgr::RefreshDepth(veil->GetNode());
 }
 
 void TimeoutManager::SetDepth(int depth) {

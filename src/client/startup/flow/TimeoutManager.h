@@ -29,6 +29,9 @@ public:
     static std::vector<std::string_view> StandingParts();
     /// Renumbers the veil's panels from that depth.
     void SetDepth(int depth);
+    /// Puts the veil that stands back over a window just stacked over all, as a page that raised it as it loaded: the
+    /// veil holds the player's touches back from every window until what it waits for is done.
+    static void KeepOver(const Ref<Node>& stacked);
 
     float timeoutTime = 3;
     bool isCountdown = false;

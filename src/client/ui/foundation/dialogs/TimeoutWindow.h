@@ -24,6 +24,8 @@ public:
 
     Ref<ui::Panel> Panel() const { return panel; }
     bool BlocksBackKey() const;
+    /// Up, or on its way up: not fading out.
+    bool Stands() const { return IsActive() && _tweenState != TimeoutTweenState::FADE_OUT; }
 
 private:
     void OnFrame() override;
