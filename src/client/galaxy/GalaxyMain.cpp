@@ -189,6 +189,7 @@ void GalaxyMain::RegisterPluginCallback() {
     hub.SequenceChangeCallback({this, &GalaxyMain::OnRespSequenceChange});
     hub.SequenceRemoveCallback({this, &GalaxyMain::OnRespSequenceRemove});
     hub.SequenceRemoveDoneCallback({this, &GalaxyMain::OnRespSequenceRemoveDone});
+    UITroopInfoMain::ReadOwnMarchesAgain();
 }
 
 void GalaxyMain::ClearPluginCallback() {

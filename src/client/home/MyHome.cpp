@@ -10,6 +10,7 @@
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/galaxy/FireworkManager.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/guild/territory/GuildTerritoryUIManager.h"
@@ -170,6 +171,7 @@ void MyHome::RegistCallbacks() {
     SysPluginSequence::Instance()->RegistSeqChangeNotify({this, &MyHome::SeqChangeNotifyResp});
     SysPlugin::instance->SequenceChangeCallback({this, &MyHome::OnRespSequenceChange});
     SysPlugin::instance->RegistGameStateChange({this, &MyHome::OnGameState});
+    UITroopInfoMain::ReadOwnMarchesAgain();
 }
 
 void MyHome::ExitHome() {

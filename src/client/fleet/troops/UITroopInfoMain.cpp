@@ -9,6 +9,7 @@
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/home/SysPluginBuff.h"
 #include "client/core_bridge/records/FreeGoInfo.h"
+#include "client/fleet/formation/Format_Manager.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/list/UITroopInfoTroopItem.h"
 #include "client/fleet/troops/list/UITroopInfoTroopList.h"
@@ -39,6 +40,11 @@ constexpr std::string_view kTutorialEmptySlotIcon =
     "TroopPage/TroopInfoTroopList/TroopMenu/Grid/TroopInfoTroopItem(Clone)/IconTroop(Clone)";
 
 }  // namespace
+
+void UITroopInfoMain::ReadOwnMarchesAgain() {
+    Format_Manager::Instance().RefreshSelfMarchIdList();
+    if (instance) instance->ShowTroopInfoList(IconTroopType::QUEUE);
+}
 
 void UITroopInfoMain::SetUp() {
     if (!instance) instance = this;

@@ -35,6 +35,10 @@ public:
         instance->SetCurrIconTroopType(IconTroopType::NULL_);
         instance->ShowTroopInfoList(IconTroopType::QUEUE);
     }
+    /// For the base and the map as they begin to listen to the player's marches: the queue counts them as the core
+    /// holds them now, with those that changed while neither listened, which were told to no one (a hunt's match that
+    /// begins while a battle's replay plays takes its fleet to the hunting ground unheard).
+    static void ReadOwnMarchesAgain();
 
     void SetUp();
     /// Only once both the page and its troop list are found.
