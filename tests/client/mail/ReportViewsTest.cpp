@@ -227,6 +227,25 @@ TEST_F(ReportViews, ABattleDeletedWhileItsAccountsComeTakesTheVeilAway) {
     EXPECT_TRUE(TimeoutManager::StandingParts().empty());
 }
 
+// A battle's accounts that come while another report's body shows belong to their battle: the other body, here a
+// Stellar War report's, stays its own, and the fetch ends so that the battle opens whole again.
+TEST_F(ReportViews, AccountsThatComeUnderAnotherReportsBodyStayOutOfIt) {
+    Offline("WarReport", 2);
+    Offline("StellarWarReport", 1);
+    Open(1);
+    driver.Core("DelayNext", {"1", "1"});
+    UIMailMainMgr2::instance->ShowMailDetail(1);
+    ASSERT_TRUE(Body()->IsGettingBattleReport());
+    UIMailMainMgr2::instance->ShowMailDetail(0);
+    ASSERT_THAT(Kinds(), ElementsAre(Kind::Banner, Kind::StellarWar));
+    driver.WaitFor("the accounts", [this] { return !Body()->IsGettingBattleReport(); }, 4);
+    driver.Wait(0.5);
+    EXPECT_THAT(Kinds(), ElementsAre(Kind::Banner, Kind::StellarWar));
+    EXPECT_FALSE(TimeoutManager::Instance().isCountdown);
+    Read(1);
+    EXPECT_EQ(Count(Kind::BattleStatistics), 1);
+}
+
 /// A fight of a battle report, opened.
 class BattleRow : public ReportViews {
 protected:

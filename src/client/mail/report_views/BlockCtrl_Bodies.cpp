@@ -18,6 +18,7 @@
 #include "client/mail/reports/BaseWarBattleReportReport.h"
 #include "client/mail/reports/GuildMailInfo.h"
 #include "client/mail/reports/MiningReport.h"
+#include "client/mail/reports/ReportWarpper.h"
 #include "client/mail/reports/SystemMailInfo.h"
 #include "client/mail/reports/TransportReport.h"
 #include "client/mail/window/UIMailMainMgr2.h"
@@ -256,16 +257,19 @@ Task BlockCtrl::ReadSubBattleReports() {
         // A battle report opens from the reports tab, or from the favourites once kept there.
         const bool reportTab = window && (window->CurrType() == static_cast<int>(MailType::BATTLE_REPORT) ||
                                           window->CurrType() == static_cast<int>(MailType::FAVORITE_MAIL));
-        if (window && window->CurrentPage() == UIMailMainMgr2::CONTENT && reportTab) {
-            AddBattleRows(allRead);
-            ResetScroll();
-            // The other side's accounts were shown with this batch too; kept, they would be shown again with the next.
-            m_PlayerReportList.clear();
-            m_EnemyReportList.clear();
-        } else {
+        // The rows are the battle's own: another report opened meanwhile keeps its body.
+        const Shared<ReportWarpper> shown = ReportWarpper::Currnet;
+        const bool ownBody = shown && shown->Report && shown->Report->ID() == report;
+        if (!window || window->CurrentPage() != UIMailMainMgr2::CONTENT || !reportTab || !ownBody) {
             // The rows have nowhere to go: the fetch ends, so that the next report can start its own.
-            m_bGetSubBattleReportMail = false;
+            EndFetch();
+            co_return;
         }
+        AddBattleRows(allRead);
+        ResetScroll();
+        // The other side's accounts were shown with this batch too; kept, they would be shown again with the next.
+        m_PlayerReportList.clear();
+        m_EnemyReportList.clear();
         g_AccountsAsked.End();
     }
     co_await Wait::Frame();
