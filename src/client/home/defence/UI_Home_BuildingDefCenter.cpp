@@ -4,11 +4,14 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/TextId.h"
 #include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/ui/foundation/dialogs/CreditConfirmWindow.h"
 #include "client/ui/foundation/pages/UI_TitleController.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
@@ -27,6 +30,12 @@ namespace {
 constexpr TextId kTitle{178};
 constexpr TextId kComingSoon{209700017};
 constexpr const char* kInfo = "Old/InfoMain/";
+constexpr int kFireResource = 225;
+constexpr int kFireAmount = 226;
+
+int Constant(int id) {
+    return static_cast<int>(SysPluginData::GetModulusValue(id));
+}
 
 }  // namespace
 
@@ -106,9 +115,15 @@ void UI_Home_BuildingDefCenter::Fix() {
         SentOrTold(SysPlugin::instance->Home->FixDefenseCenter());
 }
 
+// A fire put out with too few credits shows what is short and offers the gem store, as the base shell's Extinguish
+// does: the core refuses it, and the tap did nothing that the player could see.
 void UI_Home_BuildingDefCenter::OutFire() {
-    if (Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) != 0)
-        SentOrTold(SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&UI_Home_BuildingDefCenter::RespOutFire>));
+    if (Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) == 0) return;
+    const int resource = Constant(kFireResource);
+    const int price = Constant(kFireAmount);
+    if (SysPlugin::instance && SysPlugin::instance->Resource->GetResourceValue(resource) < price)
+        return CreditConfirmWindow::ShowWindow(resource, price, Action<int>::Ownerless([](int) {}));
+    SentOrTold(SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&UI_Home_BuildingDefCenter::RespOutFire>));
 }
 
 void UI_Home_BuildingDefCenter::RespFix(int) {

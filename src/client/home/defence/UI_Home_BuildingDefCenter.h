@@ -8,7 +8,8 @@ class ProgressBar;
 }  // namespace ui
 
 /// The older, plain view of the defence centre: its hit points, how often it has been knocked out, whether it is
-/// whole, damaged or burning, and a timed repair and a put-out-fire button that send at once, with no confirmation.
+/// whole, damaged or burning, and a timed repair and a put-out-fire button that send at once, with no confirmation; a
+/// put-out short of credits shows the shortage and offers the gem store instead.
 class UI_Home_BuildingDefCenter : public engine::Component {
 public:
     static inline Ref<UI_Home_BuildingDefCenter> instance;
