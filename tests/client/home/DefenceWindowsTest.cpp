@@ -85,6 +85,23 @@ Ref<UI_SV_ForceShield> OpenWithTwoCaptains(Driver& driver) {
     return UI_SV_ForceShield::_Instance;
 }
 
+// A captain chosen from the list that cannot be sent, as with the connection gone before the game has heard of it,
+// says so and leaves no wait of its own standing: the tap's wait was begun before the send, and only the answer of a
+// send that went ended it, so the veil stood until its countdown ran out.
+TEST(ForceShield, ACaptainChosenButNotSentLeavesNoWait) {
+    Driver driver;
+    const Ref<UI_SV_ForceShield> window = OpenWithTwoCaptains(driver);
+    ASSERT_TRUE(window);
+    const std::vector<Row>& idle = window->ForceShield_Hero->SortList();
+    ASSERT_FALSE(idle.empty());
+    ASSERT_TRUE(TimeoutManager::StandingParts().empty());
+    driver.Core("DropConnection");
+    window->ForceShield_Hero->SetIdx = 0;
+    window->ForceShield_Hero->OnClickUnit(0, idle[0].ID);
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty())
+        << "a wait stands, begun by " << TimeoutManager::StandingParts().front();
+}
+
 TEST(ForceShield, OneCaptainNeverHoldsBothSlots) {
     Driver driver;
     const Ref<UI_SV_ForceShield> window = OpenWithTwoCaptains(driver);

@@ -241,8 +241,8 @@ Task UI_SV_ForceShield_Hero::HideList() {
     TweenList->Rewind();
 }
 
+// The window raises the veil for the choice as it sends or queues it: one that goes nowhere leaves none standing.
 void UI_SV_ForceShield_Hero::OnClickUnit(int, int id) {
-    UI_SV_ForceShield::AssignWaits.Start(true);
     SetCaption(SetIdx, id);
     Start(HideList());
 }
