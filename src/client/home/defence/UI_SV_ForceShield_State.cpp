@@ -165,14 +165,15 @@ void UI_SV_ForceShield_State::ClickFix() {
 }
 
 void UI_SV_ForceShield_State::ClickOutFire() {
+    // Short, the confirmation leads to the gem store: the way there is veiled, and the panel steps aside until the
+    // store's back button.
+    const bool shortOf = Held(PutOutFire_ResType) < PutOutFire_ResValue;
     CreditConfirmWindow::ShowWindow(PutOutFire_ResType, PutOutFire_ResValue, Action<int>::Ownerless([](int) {
                                         if (UI_SV_ForceShield::_Instance)
                                             UI_SV_ForceShield::_Instance->Forcefield_OutFire();
                                     }),
-                                    kEnough, kShort);
-    if (Held(PutOutFire_ResType) >= PutOutFire_ResValue) return;
-    // The confirmation leads to the gem store: the panel steps aside until the store's back button.
-    CreditConfirmWindow::RaiseVeilOver();
+                                    kEnough, kShort, shortOf);
+    if (!shortOf) return;
     Start(WaitForMall());
     if (FlowMgr::instance) {
         if (FlowMgr::SceneNameHolder* entry = FlowMgr::instance->GetSceneData(FlowMgr::GetCurrUIIdx()))

@@ -42,10 +42,11 @@ TimeoutManager::Waits g_VeilOver;
 REGISTER_COMPONENT(CreditConfirmWindow);
 
 void CreditConfirmWindow::ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode,
-                                     TextId hintNeedCode) {
+                                     TextId hintNeedCode, bool veilConfirm) {
     if (SysPlugin::instance->Resource->GetResourceValue(resType) >= needCnt) ++paymentsAsked_;
     const auto ask = [=](Ref<CreditConfirmWindow> window) {
         window->InitObj();
+        window->m_VeilConfirm = veilConfirm;
         window->AskOrConfirm(window->Fill(resType, needCnt, call, hintEnoughCode, hintNeedCode));
     };
     FlowMgr::instance->ShowScene(Scene::CreditConfirm, Action<Ref<CreditConfirmWindow>>::Ownerless(ask));
@@ -131,6 +132,7 @@ void CreditConfirmWindow::OnClick_Button_Confirm() {
         engine::Preferences::SetInt(PlayerPrefsManager::kCreditPayHintKey, Toggle_TNS_CheckBox->IsOn() ? 0 : 1);
         engine::Preferences::Save();
     }
+    if (std::exchange(m_VeilConfirm, false)) g_VeilOver.Start(true);
     eventCall.CallOnce(0);
     // The payment's request has raised the veil, which stays until its answer: a slow purchase shows that it is on
     // its way, and its Buy cannot be tapped again meanwhile.
@@ -147,10 +149,6 @@ void CreditConfirmWindow::OnClose() {
     TweenWindow::OnClose();
     m_OnClose.CallOnce();
     CloseUI();
-}
-
-void CreditConfirmWindow::RaiseVeilOver() {
-    g_VeilOver.Start(true);
 }
 
 void CreditConfirmWindow::LowerVeilOver() {

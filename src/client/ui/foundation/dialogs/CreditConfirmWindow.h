@@ -28,9 +28,11 @@ public:
     static constexpr TextId kShortBy{102000005};
 
     /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded, the payment is
-    /// in credits and the balance covers the amount.
+    /// in credits and the balance covers the amount. With `veilConfirm` the confirm raises the network-wait veil for
+    /// what it leads to, as the gem store that a shortfall opens, which ends it once it is up: nothing is on its way
+    /// while the player reads the window, and a close without a confirm raises none.
     static void ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode = kSpend,
-                           TextId hintNeedCode = kShortBy);
+                           TextId hintNeedCode = kShortBy, bool veilConfirm = false);
     /// Closes everything and opens the shop at the gems.
     static void GoToGemStroe();
     /// How many payments have been asked since the game started: each ShowWindow whose balance covers the amount, as
@@ -41,12 +43,9 @@ public:
 
     void OnClick_Button_Confirm();
     void OnClose() override;
-    /// Raises the network-wait veil over the window for what its confirm leads to, as the gem store that a shortfall
-    /// opens, which ends it once it is up. A close without a confirm ends it, and no other part's wait.
-    static void RaiseVeilOver();
-    /// Ends the waits that `RaiseVeilOver` began, as once what the confirm led to has come up.
+    /// Ends the waits that a veiled confirm began, as once what it led to has come up.
     static void LowerVeilOver();
-    /// Ends the waits that `RaiseVeilOver` began, unless the payment just confirmed, and unloads the scene.
+    /// Ends the waits that a veiled confirm began, unless the payment just confirmed, and unloads the scene.
     void CloseUI();
 
     /// Set before ShowWindow. Runs once when the window closes in any way but by a tap outside.
@@ -75,4 +74,6 @@ private:
     bool m_Waivable = true;
     /// Set while the window closes behind a confirmed payment, whose request waits under the veil.
     bool m_Confirmed = false;
+    /// Whether the confirm raises the veil for what it leads to.
+    bool m_VeilConfirm = false;
 };
