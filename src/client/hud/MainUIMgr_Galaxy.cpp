@@ -154,6 +154,7 @@ Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
     if (!Obj_GalaxyMenu) return nullptr;
     const FeatureCalls& calls = FeatureCalls::Hooks();
     const Ref<Node> menu = AsComponent(Obj_GalaxyMenu)->GetNode();
+    bool closedShown = false;
     if (menu->IsActive() != bOpen) {
         Debuger::Log(engine::Concat("[MainUIMgr] Galaxy_SetSpacePopUp : ", bOpen));
         // A finger on the menu that goes lifts on what lies there now, and takes no tap. The map closes the menu at
@@ -164,6 +165,7 @@ Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
         const bool shown = menu->IsActiveInHierarchy();
         menu->SetActive(bOpen);
         if (!bOpen && !shown) AsComponent(Obj_GalaxyMenu)->CancelAllCalls();
+        closedShown = !bOpen && shown;
     }
     calls.spaceMenuTutorialCheck(Obj_GalaxyMenu);
 
@@ -172,7 +174,9 @@ Ref<GalaxyUISpacePopUp> MainUIMgr::Galaxy_SetSpacePopUp(bool bOpen) {
         calls.setUpSpaceMenu(Obj_GalaxyMenu);
         for (const Ref<ui::Tweener>& tweener : tweeners) tweener->Replay();
         Format::SortPanelsByDepth(menu, 1);
-    } else if (const Ref<PopWindowManager> host = PopWindowManager::instance; host && host->hintWindow) {
+    } else if (const Ref<PopWindowManager> host = PopWindowManager::instance; closedShown && host && host->hintWindow) {
+        // Only the menu's own hint goes with it: the map turns its zoom behind a page too, as the Captains window,
+        // whose hint the shared window may be showing then.
         host->hintWindow->Close();
     }
     return Obj_GalaxyMenu;
