@@ -30,8 +30,9 @@ struct TypeTexts {
     TextId placeholder, title, hint;
 };
 
+// The name's rule here adds what the input's own check holds besides the founding's: at most five Chinese characters.
 constexpr TypeTexts kNameTexts{UI_InfoChangeWindow::MAX_LIMIT_GUILD_NAME_LENGTH,
-                               UI_InfoChangeWindow::MIN_LIMIT_GUILD_NAME_LENGTH, 815, 208000020, 208000022};
+                               UI_InfoChangeWindow::MIN_LIMIT_GUILD_NAME_LENGTH, 815, 208000020, 454};
 constexpr TypeTexts kTagTexts{UI_InfoChangeWindow::MAX_LIMIT_GUILD_CODE_NAME_LENGTH,
                               UI_InfoChangeWindow::MIN_LIMIT_GUILD_CODE_NAME_LENGTH, 818, 208000019, 208000021};
 
