@@ -39,7 +39,6 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
-#include "platform/ui/Root.h"
 #include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(PopSpeedup);
@@ -48,8 +47,6 @@ namespace {
 
 constexpr TextId kEmptyCaptain{206000068}, kEmptyVip{989}, kEmptyOther{100006034};
 constexpr int kGemStore = 4;
-constexpr int kRowPitch = 150;
-constexpr int kTopRoom = 129;
 constexpr int kResourceLabels = 6;
 // The resource strip shows iron, helium, dark matter and gold, then stars and credits.
 constexpr int kStripResources[kResourceLabels] = {ResourceType::IRON, ResourceType::HE3,  ResourceType::DARMATTER,
@@ -92,9 +89,10 @@ void PopSpeedup::OnCreated() {
     }
     if (!m_InfiniteScrollView) {
         m_InfiniteScrollView = Child<InfiniteScrollView>("Panel_Main/Panel_List");
-        const float screenHeight = ui::Root::ScreenSize().y;
-        m_InfiniteScrollView->poolSize =
-            std::max(1, static_cast<int>(std::ceil((screenHeight - kTopRoom) / kRowPitch)));
+        // A row goes round to the other end only once it has left the view, which shows parts of one row more than
+        // it holds whole: the pool has two rows more than that, as the list asks, or the foot stands blank meanwhile.
+        const float view = m_InfiniteScrollView->ui_ScrollView->GetPanel()->Height();
+        m_InfiniteScrollView->poolSize = static_cast<int>(std::ceil(view / m_InfiniteScrollView->cellHeight)) + 2;
         m_InfiniteScrollView->SetUp(false);
     }
     m_TabCtrl = Find<LeftTabController>("Panel_Main/Panel_Left/TabLeft");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/UIManager.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "client/ui/widgets/lists/InfiniteScrollView.h"
 #include "client/ui/widgets/tabs/HorizontalTab.h"
 #include "client/ui_foundation/RestingFinger.h"
 #include "client/ui_foundation/WindowTest.h"
@@ -401,3 +403,45 @@ TEST_F(SpeedUp, ACaptainsLevelUpWordsRiseBesideTheLevelOverNoOtherText) {
 }
 
 }  // namespace
+
+// The longest list of the pop-up, a building's speed-ups with every kind of them held, is filled from edge to edge of
+// its view while a finger drags it slowly up: a row that leaves at the top comes in again at the foot before the foot
+// shows a gap. The pool held four rows for a view that shows parts of five, and the foot stood blank until the row at
+// the top had gone.
+TEST_F(SpeedUp, ALongListShowsNoGapWhileItIsDragged) {
+    for (int size = 1; size <= 5; ++size) driver.Core("Give", {std::to_string(3200 + size), "3"});
+    const Ref<PopSpeedup> popUp = Open(Action<Ref<PopSpeedup>>::Ownerless(
+        [](Ref<PopSpeedup> page) { page->ShowNormalSpeedUpPage(SequenceType::BUILD, 1, true); }));
+    const Ref<Node> list = popUp->Find("Panel_Main/Panel_List");
+    ASSERT_EQ(list->Child<InfiniteScrollView>(".")->GetDataListDataCount(), 11);
+    const Rect view = list->Child<ui::Element>("ScrollView")->ScreenRect();
+    // Window rectangles run upward: the foot of the view is its lowest edge. The top keeps the table's margin.
+    const auto gapAtFootOrBetween = [&] {
+        std::vector<std::pair<float, float>> spans;
+        for (const Ref<Node>& row : list->Find("ScrollView/Table")->Children()) {
+            if (!row->IsActiveInHierarchy()) continue;
+            const Rect shown = row->Child<ui::Element>(".")->ScreenRect().Intersection(view);
+            if (shown.height > 0) spans.emplace_back(shown.y, shown.YMax());
+        }
+        if (spans.empty()) return view.height;
+        std::ranges::sort(spans);
+        float reached = view.y, gap = 0;
+        for (const auto& [from, to] : spans) {
+            gap = std::max(gap, from - reached);
+            reached = std::max(reached, to);
+        }
+        return gap;
+    };
+    // The finger goes up three pixels a frame, to the middle of the list and short of its end.
+    Vec2 finger = AimAt(list).point;
+    engine::InputFeed::FingerDown(0, finger);
+    for (int step = 0; step < 150; ++step) {
+        finger.y += 3;
+        engine::InputFeed::FingerMove(0, finger);
+        driver.Frames();
+        ASSERT_LE(gapAtFootOrBetween(), 1.f) << "after " << step + 1 << " steps";
+    }
+    // It went on past the height of a view, so that every row came round.
+    EXPECT_LT(list->Child<InfiniteScrollView>(".")->ui_ScrollView->GetPanel()->ClipOffset().y, -view.height);
+    engine::InputFeed::FingerUp(0, finger);
+}
