@@ -227,7 +227,7 @@ void PopSpeedup::GetStoreTypeResItemListCallback(std::span<const int> ids) {
         _instance->listCurrFilterItemID.insert(_instance->listCurrFilterItemID.end(), ids.begin(), ids.end());
 }
 
-void PopSpeedup::UpdateUserData(int sequenceID) {
+void PopSpeedup::UpdateUserData(int sequenceID, bool keepPlace) {
     itemList.clear();
     if (m_TitleCtrl) m_TitleCtrl->RefreshResInfo();
     if (IsStoreCanCompleteGen(currStoreType)) {
@@ -257,7 +257,9 @@ void PopSpeedup::UpdateUserData(int sequenceID) {
                                                                           : kEmptyOther;
         LabelNoItem->SetText(Format::GetTextData(notice));
     }
-    if (m_InfiniteScrollView) m_InfiniteScrollView->GenerateDataList(itemList, {}, false);
+    if (m_InfiniteScrollView) {
+        keepPlace ? m_InfiniteScrollView->UpdateDataList(itemList) : m_InfiniteScrollView->GenerateDataList(itemList);
+    }
     UpdateResource();
 }
 
@@ -300,7 +302,7 @@ void PopSpeedup::RefreshRes() {
 }
 
 void PopSpeedup::RefreshPage() {
-    UpdateUserData(objDeveloping ? objDeveloping->currSequenceID : 0);
+    UpdateUserData(objDeveloping ? objDeveloping->currSequenceID : 0, true);
     if ((_CurState == SINGLE_RES || _CurState == ALL_RES) && objSingleResource) objSingleResource->Refresh();
 }
 

@@ -133,7 +133,9 @@ private:
     void OnResourceTabTapped(int type);
     void SetTitle(int storeType);
     void LoadStoreOffer(int sequenceID);
-    void UpdateUserData(int sequenceID);
+    /// A rebuild for an answer keeps the list where the player has scrolled it; a new page or tab shows it from the
+    /// top.
+    void UpdateUserData(int sequenceID, bool keepPlace = false);
     void UpdateResource();
     void FindResourceStrip();
     void RefreshRes();

@@ -299,7 +299,7 @@ void PopSpeedup::BuyAndUseItemCallback(int result, int, int) {
     }
     PopSpeedup& window = *_instance;
     const int traded = std::exchange(window.currTradeID, -1);
-    window.UpdateUserData(window.objDeveloping ? window.objDeveloping->currSequenceID : 0);
+    window.UpdateUserData(window.objDeveloping ? window.objDeveloping->currSequenceID : 0, true);
     EndUseWait();
     if (IsSuccess(result)) {
         if (const Maybe<TableStoreData> offer = SysPluginShop::GetStoreData(traded)) {

@@ -53,6 +53,17 @@ void InfiniteScrollView::GenerateDataList(std::vector<std::any> dataArray, std::
     CheckScrollViewPosition_(bScrollToBottom);
 }
 
+void InfiniteScrollView::UpdateDataList(std::vector<std::any> dataArray) {
+    const int rowsBefore = maxItemCollectionDataCount_;
+    const int rows = engine::Divide(engine::Count(dataArray) + itemCollectionColumn - 1, itemCollectionColumn);
+    if (rowsBefore == 0 || rows != rowsBefore || dataTracker_.empty()) return GenerateDataList(std::move(dataArray));
+    infDataMgr_->SetUp();
+    AddEntries(std::move(dataArray), {});
+    for (const Row& row : itemCollectionPool_) {
+        if (row->IsActive()) SetDataToItemCollection_(row, row->GetDataIndex());
+    }
+}
+
 void InfiniteScrollView::AppendDataList(std::vector<std::any> dataArray, std::span<const float> heightArray) {
     AddEntries(std::move(dataArray), heightArray);
     CheckScrollViewPosition_(true);

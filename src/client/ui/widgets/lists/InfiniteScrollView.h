@@ -37,6 +37,9 @@ public:
     /// A short list of heights repeats its last.
     void GenerateDataList(std::vector<std::any> dataArray, std::span<const float> heightArray = {},
                           bool bScrollToBottom = false);
+    /// As GenerateDataList, but a list of as many rows as before keeps its place: each row shows its entry anew where
+    /// it stood, also in a list that the pool holds whole, which GenerateDataList shows from its start.
+    void UpdateDataList(std::vector<std::any> dataArray);
     void AppendDataList(std::vector<std::any> dataArray, std::span<const float> heightArray = {});
     void RemoveDataList(int index);
     void ClearDataList();
