@@ -264,12 +264,17 @@ void UIFormatInfoShipList::RefreshAllShipListInfo(bool isSelectEmptyShip) {
     if (m_ShipIDArr && m_ShipCountArr) OnSetShipIDArrOrCountArrCallback(*m_ShipIDArr, *m_ShipCountArr);
     DetectSaveIndexBtn();
     DetectMarchBtnTroopTotalTime();
-    m_NormalSelectShipCount = 0;
+    m_NormalSelectShipCount = ChosenShips();
+    DetectShipCountMarchBtnCtrl();
+}
+
+int UIFormatInfoShipList::ChosenShips() const {
+    int chosen = 0;
     for (const Ref<UIFormatInfoShipItem>& row : m_ShipItemList) {
         const auto& record = row ? row->GetFormatInfoShipItemInfo() : Shared<FormatInfoShipItemInfo>{};
-        if (record && record->m_SelectNum > 0) m_NormalSelectShipCount += record->m_SelectNum;
+        if (record && record->m_SelectNum > 0) chosen += record->m_SelectNum;
     }
-    DetectShipCountMarchBtnCtrl();
+    return chosen;
 }
 
 void UIFormatInfoShipList::ClearTroop() {

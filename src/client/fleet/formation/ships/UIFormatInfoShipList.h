@@ -157,6 +157,8 @@ private:
     void DetectShipCountNotEnoughLabel();
     void DetectRightButtons();
     void RefreshAllHeroListInfo();
+    /// The ships that the rows show chosen.
+    int ChosenShips() const;
     void ClearTroop();
     void TakeSelected(bool isSelectEmptyShip);
     void FillShipArrays();

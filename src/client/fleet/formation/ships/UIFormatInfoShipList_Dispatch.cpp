@@ -17,6 +17,7 @@
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
 #include "client/tutorial/TutorialFlowMgr.h"
+#include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr TextId kSendFailed{201010032};
 constexpr TextId kTargetTeamLimit{201010007};
 constexpr TextId kCaptainStars{204002004};
+constexpr TextId kRallyRoomShrank{201010055};
 constexpr uint8_t kTroopType = 0;
 constexpr uint8_t kPolicy = 1;
 constexpr int kToMovingTarget = 1;
@@ -189,8 +191,16 @@ void UIFormatInfoShipList::CreateRally(int) {
 }
 
 bool UIFormatInfoShipList::JoinRallyCreateTroop() {
+    const int chosen = ChosenShips();
     RefreshAllShipListInfo(false);
     RefreshAllHeroListInfo();
+    // Guild mates may have joined while the player chose, and the refresh cuts the troop to the room that is left.
+    // A full rally has been told and closes the window; a troop cut smaller waits for the player to march again.
+    if (m_RallyMaxShipCount > 0 && m_RallyStartShipCount >= m_RallyMaxShipCount) return true;
+    if (m_NormalSelectShipCount < chosen) {
+        Msg::Show(Format::Text(kRallyRoomShrank, Format::ValueFormat(m_NormalSelectShipCount)));
+        return true;
+    }
     m_TargetDataID = 0;
     if (m_SelectFreeGoInfo) {
         if (TargetType() == ObjectType::USE_MONSTER) {
