@@ -422,6 +422,23 @@ TEST_F(PopUps, ALostConnectionEndsEveryWait) {
     ExpectToEndNoWaitBegunSince(own);
 }
 
+// The answers of the requests sent before the connection was lost never come: the answer to one sent once signed in
+// again ends its own wait, not one taken with the connection.
+TEST_F(PopUps, ALostConnectionLeavesNoWaitForTheFirstAnswerAfterToEnd) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    TimeoutManager::Waits own;
+    own.Start(30, true);
+    own.Start(30, true);
+    driver.Core("DropConnection");
+    driver.WaitFor("the sign-in", [] { return SysPlugin::instance->IsDataComplete(); });
+    driver.WaitFor("the sign-in's veil to go", [&] { return !veil.isCountdown; });
+    EXPECT_EQ(own.Awaited(), 0U);
+    own.Start(30, true);
+    EXPECT_EQ(own.Awaited(), 1U);
+    own.EndOne();
+    EXPECT_FALSE(veil.isCountdown) << "the answer ended the wait of a request that the connection took";
+}
+
 // The game taken apart to start again, as after another account is chosen, takes its waits with it: the veil does not
 // stay over the new start, and a wait of a part that lasts through it ends none begun since.
 TEST_F(PopUps, TheGameStartedAgainEndsEveryWait) {

@@ -56,6 +56,11 @@ void TimeoutManager::CancelTimeout(bool forceCancel, std::source_location by) {
 }
 
 void TimeoutManager::EndEveryWait(std::source_location by) {
+    ++m_Connection;
+    EndAll(by);
+}
+
+void TimeoutManager::EndAll(std::source_location by) {
     m_Waiters = 0;
     m_Owned = 0;
     CloseWhenNoneWaits(by);
@@ -108,7 +113,16 @@ void TimeoutManager::Waits::TakeOver(Waits& other) {
 }
 
 bool TimeoutManager::Waits::Stands() const {
-    return std::find(m_Begun.begin(), m_Begun.end(), TimeoutManager::m_Veil) != m_Begun.end();
+    return std::ranges::find(m_Begun, TimeoutManager::m_Veil, &Begun::veil) != m_Begun.end();
+}
+
+std::size_t TimeoutManager::Waits::Awaited() const {
+    return static_cast<std::size_t>(std::ranges::count(m_Begun, TimeoutManager::m_Connection, &Begun::connection));
+}
+
+void TimeoutManager::Waits::ForgetLost() {
+    // They were begun in order, and the connection only counts up: the lost ones are the oldest.
+    while (!m_Begun.empty() && m_Begun.front().connection != TimeoutManager::m_Connection) m_Begun.pop_front();
 }
 
 void TimeoutManager::Waits::Settle() {
@@ -122,27 +136,30 @@ void TimeoutManager::Waits::Start(float timeoutInterval, bool bBlockTouch, std::
     m_BegunBy = by.function_name();
     // Those begun under a veil that closed since stay listed for their late answers, which end nothing; a few
     // hundred of them are requests whose answers never came.
+    ForgetLost();
     if (m_Begun.size() >= kListed) m_Begun.pop_front();
-    m_Begun.push_back(manager.m_Veil);
+    m_Begun.push_back({manager.m_Veil, manager.m_Connection});
     manager.StartTimeout(timeoutInterval, bBlockTouch);
     ++manager.m_Owned;
     Settle();
 }
 
 void TimeoutManager::Waits::End(std::source_location by) {
-    for (const int veil : std::exchange(m_Begun, {})) EndBegunUnder(veil, by);
+    for (const Begun& begun : std::exchange(m_Begun, {})) EndBegunUnder(begun.veil, by);
 }
 
 void TimeoutManager::Waits::EndOne(std::source_location by) {
+    ForgetLost();
     if (m_Begun.empty()) return;
-    const int veil = m_Begun.front();
+    const int veil = m_Begun.front().veil;
     m_Begun.pop_front();
     EndBegunUnder(veil, by);
 }
 
 void TimeoutManager::Waits::EndLast(std::source_location by) {
+    ForgetLost();
     if (m_Begun.empty()) return;
-    const int veil = m_Begun.back();
+    const int veil = m_Begun.back().veil;
     m_Begun.pop_back();
     EndBegunUnder(veil, by);
 }
@@ -184,7 +201,7 @@ void TimeoutManager::OnFrame() {
     std::vector<Action<>> told;
     for (const Waits* waits : Standing())
         if (waits->Stands() && waits->m_OnRunOut) told.push_back(waits->m_OnRunOut);
-    EndEveryWait({});
+    EndAll({});
     for (const Action<>& tell : told) tell();
 }
 

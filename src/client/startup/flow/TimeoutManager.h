@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <source_location>
 #include <string_view>
@@ -21,7 +22,9 @@ public:
     /// `Waits` still stand, which their answers end, refusals included. Only the keeper begins such waits.
     void CancelUnownedWaits(std::source_location by = std::source_location::current()) { CancelTimeout(true, by); }
     /// Ends every wait, a part's own too, for what takes every answer away: the lost connection, whose answers never
-    /// come, and the game taken apart to start again. The countdown that runs out does the same.
+    /// come, and the game taken apart to start again. The waits begun before end nothing after it, so that the first
+    /// answer once signed in again ends the wait of a request sent since. The countdown that runs out ends every wait
+    /// too, but the late answers of its requests still come.
     void EndEveryWait(std::source_location by = std::source_location::current());
     bool IsTimeoutActing() const;
     /// The parts whose waits keep the veil up, each by the function that began its last wait: for the checks that the
@@ -65,10 +68,14 @@ public:
         void End(std::source_location by = std::source_location::current());
         /// Ends the oldest of them, as the answer to one of several requests comes: answers come in the order that
         /// their requests went. One begun under a veil that ran out since ends nothing, so that its late answer
-        /// leaves standing a wait begun since, as a second request's.
+        /// leaves standing a wait begun since, as a second request's. Those begun before the connection was lost are
+        /// passed over, as their answers never come.
         void EndOne(std::source_location by = std::source_location::current());
         /// Ends the wait begun last, as for a request that could not be sent.
         void EndLast(std::source_location by = std::source_location::current());
+        /// How many of its waits still have answers to come, the latest of them: those begun since the connection was
+        /// last lost and not yet ended. A list kept beside them, one entry a wait, keeps only its last that many.
+        std::size_t Awaited() const;
 
     private:
         friend class TimeoutManager;
@@ -78,9 +85,15 @@ public:
         void Settle();
         void TakeOver(Waits& other);
         void EndBegunUnder(int veil, std::source_location by);
+        /// Drops the waits begun before the connection was lost.
+        void ForgetLost();
 
-        /// The veil that each wait still to end was begun under, oldest first.
-        std::deque<int> m_Begun;
+        struct Begun {
+            int veil;
+            int connection;
+        };
+        /// The veil and the connection that each wait still to end was begun under, oldest first.
+        std::deque<Begun> m_Begun;
         Action<> m_OnRunOut;
         /// The function that began its last wait.
         std::string_view m_BegunBy;
@@ -96,6 +109,8 @@ private:
     void CancelTimeout(bool forceCancel, std::source_location by);
     void OnFrame() override;
     void OnDestroyed() override;
+    /// Ends every wait, as the countdown runs out or every answer is lost.
+    void EndAll(std::source_location by);
     /// One of a part's own waits less.
     void EndOwned(std::source_location by);
     /// The veil closes once no wait is left.
@@ -107,5 +122,7 @@ private:
     /// Counts the veils: it goes up each time the veil closes. The game taken apart to start again makes a new keeper,
     /// which counts on, so that a part's waits begun before are never taken for waits under a veil that stands now.
     static inline int m_Veil = 0;
+    /// Counts the times that every answer was lost, as the connection was; it counts on over a new keeper too.
+    static inline int m_Connection = 0;
     float m_TimeLeft = 0;
 };
