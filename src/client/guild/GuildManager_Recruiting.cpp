@@ -39,6 +39,12 @@ TimeoutManager::Waits g_GuildInfoAsked;
 /// The guilds of the veiled asks still unanswered, oldest first, one for each of their waits.
 std::deque<int> g_VeiledGuildAsks;
 
+/// Keeps of the veiled asks those whose answers are still to come: a lost connection took the answers of those before.
+std::deque<int>& VeiledGuildAsks() {
+    while (g_VeiledGuildAsks.size() > g_GuildInfoAsked.Awaited()) g_VeiledGuildAsks.pop_front();
+    return g_VeiledGuildAsks;
+}
+
 }  // namespace
 
 void GuildManager::ListenToRecruiting() {
@@ -226,10 +232,11 @@ void GuildManager::QueryGuildInfo(int guildID, bool veiled) {
         SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>);
         return;
     }
+    std::deque<int>& asks = VeiledGuildAsks();
     g_GuildInfoAsked.Start(true);
-    g_VeiledGuildAsks.push_back(guildID);
+    asks.push_back(guildID);
     if (SysPluginGuild::QueryGuildInfo(guildID, CoreCallback<&RecvQueryGuildInfo_>)) return;
-    g_VeiledGuildAsks.pop_back();
+    asks.pop_back();
     g_GuildInfoAsked.EndLast();
 }
 
@@ -237,9 +244,10 @@ void GuildManager::RecvQueryGuildInfo_(int guildID) {
     // Answers come in the order asked: a veiled ask's answer ends its own wait and those of the veiled asks before it,
     // whose answers are lost, and so the late answer of one whose veil ran out leaves the wait of an ask sent since.
     // The answer to an unveiled ask, as the map's, ends none.
-    if (const auto ask = std::ranges::find(g_VeiledGuildAsks, guildID); ask != g_VeiledGuildAsks.end()) {
-        for (auto ended = std::next(ask) - g_VeiledGuildAsks.begin(); ended > 0; --ended) {
-            g_VeiledGuildAsks.pop_front();
+    std::deque<int>& asks = VeiledGuildAsks();
+    if (const auto ask = std::ranges::find(asks, guildID); ask != asks.end()) {
+        for (auto ended = std::next(ask) - asks.begin(); ended > 0; --ended) {
+            asks.pop_front();
             g_GuildInfoAsked.EndOne();
         }
     }

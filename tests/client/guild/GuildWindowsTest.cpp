@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/galaxy/territory/GalaxyGuildAreaGridPlane.h"
 #include "client/guild/AllianceInfoWindow.h"
@@ -122,6 +125,16 @@ protected:
             until MainPage/GuildInfo
             tap "Tab/TabLeft > Settings")");
     }
+
+    /// The ids of the first two guilds that a search finds, or none.
+    std::optional<std::pair<int, int>> TwoGuildsFound() {
+        GuildManager::NewSearchGuilds("", 0);
+        driver.Wait(1);
+        const Maybe<GuildInfo> first = SysPluginGuild::GetSearchGuildDataByIndex(0);
+        const Maybe<GuildInfo> second = SysPluginGuild::GetSearchGuildDataByIndex(1);
+        if (!first || !second) return std::nullopt;
+        return std::pair{static_cast<int>(first->guild_id), static_cast<int>(second->guild_id)};
+    }
 };
 
 TEST_F(GuildWindows, TheBigGiftRisesEveryTenGiftLevelsUpToATenthOfTheReactor) {
@@ -190,12 +203,9 @@ TEST_F(GuildWindows, AnotherGuildsMembersEndNoWaitButTheirOwn) {
 // answer: not the late answer of an ask whose veil ran out, nor the answer to the map's unveiled ask, which ended the
 // waits of every veiled ask.
 TEST_F(GuildWindows, AnotherGuildsInfoKeepsTheVeilUntilItsOwnAnswer) {
-    GuildManager::NewSearchGuilds("", 0);
-    driver.Wait(1);
-    const Maybe<GuildInfo> first = SysPluginGuild::GetSearchGuildDataByIndex(0);
-    const Maybe<GuildInfo> second = SysPluginGuild::GetSearchGuildDataByIndex(1);
-    ASSERT_TRUE(first && second);
-    const int a = static_cast<int>(first->guild_id), b = static_cast<int>(second->guild_id);
+    const std::optional<std::pair<int, int>> guilds = TwoGuildsFound();
+    ASSERT_TRUE(guilds);
+    const int a = guilds->first, b = guilds->second;
     TimeoutManager& veil = TimeoutManager::Instance();
 
     driver.Core("DelayNextInquiry", {"5"});
@@ -215,6 +225,42 @@ TEST_F(GuildWindows, AnotherGuildsInfoKeepsTheVeilUntilItsOwnAnswer) {
     driver.Wait(1);
     EXPECT_TRUE(veil.isCountdown) << "the unveiled ask's answer ended the veiled one's wait";
     driver.Wait(2);
+    EXPECT_FALSE(veil.isCountdown);
+}
+
+// An ask whose answer the lost connection took is forgotten: the same guild asked again once signed in keeps its veil
+// until that ask's own answer, which takes it away; and the answer to another guild asked first ends only its own ask,
+// not the one after it whose guild the lost ask had asked for.
+TEST_F(GuildWindows, AGuildAskedAgainAfterALostConnectionHasItsVeilTakenByItsAnswer) {
+    const std::optional<std::pair<int, int>> guilds = TwoGuildsFound();
+    ASSERT_TRUE(guilds);
+    const int a = guilds->first, b = guilds->second;
+    TimeoutManager& veil = TimeoutManager::Instance();
+    const auto askAndLose = [&] {
+        driver.Core("DelayNextInquiry", {"5"});
+        GuildManager::QueryGuildInfo(a, true);
+        driver.Wait(0.5);
+        driver.Core("DropConnection");
+        driver.WaitFor("the sign-in", [] { return SysPlugin::instance->IsDataComplete(); });
+        driver.WaitFor("the sign-in's veil to go", [&] { return !veil.isCountdown; });
+    };
+
+    askAndLose();
+    driver.Core("DelayNextInquiry", {"1"});
+    GuildManager::QueryGuildInfo(a, true);
+    driver.Wait(0.5);
+    EXPECT_TRUE(veil.isCountdown);
+    driver.Wait(1);
+    EXPECT_FALSE(veil.isCountdown) << "the answer ended the wait of the ask that the connection took";
+
+    askAndLose();
+    driver.Core("DelayNextInquiry", {"1"});
+    GuildManager::QueryGuildInfo(b, true);
+    driver.Core("DelayNextInquiry", {"2"});
+    GuildManager::QueryGuildInfo(a, true);
+    driver.Wait(1.5);
+    EXPECT_TRUE(veil.isCountdown) << "the first answer ended the wait of the ask after it";
+    driver.Wait(1);
     EXPECT_FALSE(veil.isCountdown);
 }
 
