@@ -98,7 +98,10 @@ bool CreditConfirmWindow::Fill(int resType, int needCnt, Action<int> call, TextI
     // the settings' "ask before spending credits": a payment in stars or in a guild's credits always asks, and
     // offers no switch whose tick would silence every credit payment after it.
     m_Waivable = resType == ResourceType::CREDIT;
-    if (Obj_TNS_CheckBox) Obj_TNS_CheckBox->SetActive(enough && m_Waivable);
+    // Nothing to pay, as an Instant within the free finish time: there is nothing to ask, and the switch stays as the
+    // player set it.
+    m_Free = needCnt <= 0;
+    if (Obj_TNS_CheckBox) Obj_TNS_CheckBox->SetActive(enough && m_Waivable && !m_Free);
     return enough;
 }
 
@@ -119,7 +122,7 @@ std::string CreditConfirmWindow::ShowCurrency(int resType, int count) {
 // The scene has the box ticked, so that confirming unseen keeps the reminder off. Only a payment goes unasked: a
 // shortfall still says that the credits are short before it offers the store, as the box's words promise no more.
 void CreditConfirmWindow::AskOrConfirm(bool enough) {
-    if (enough && m_Waivable && !LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus())
+    if (m_Free || (enough && m_Waivable && !LinkSystem::instance->m_PlayerPrefsMgr->CreditPayHintStatus()))
         return OnClick_Button_Confirm();
     if (Toggle_TNS_CheckBox) Toggle_TNS_CheckBox->SetOn(false);
     SetActive(true);

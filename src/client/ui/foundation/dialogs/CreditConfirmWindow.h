@@ -27,10 +27,10 @@ public:
     static constexpr TextId kSpend{102000003};
     static constexpr TextId kShortBy{102000005};
 
-    /// `call` runs, with 0, when the player agrees; without asking when they chose not to be reminded, the payment is
-    /// in credits and the balance covers the amount. With `veilConfirm` the confirm raises the network-wait veil for
-    /// what it leads to, as the gem store that a shortfall opens, which ends it once it is up: nothing is on its way
-    /// while the player reads the window, and a close without a confirm raises none.
+    /// `call` runs, with 0, when the player agrees; without asking when the amount is nothing, or when they chose not
+    /// to be reminded, the payment is in credits and the balance covers the amount. With `veilConfirm` the confirm
+    /// raises the network-wait veil for what it leads to, as the gem store that a shortfall opens, which ends it once
+    /// it is up: nothing is on its way while the player reads the window, and a close without a confirm raises none.
     static void ShowWindow(int resType, int needCnt, Action<int> call, TextId hintEnoughCode = kSpend,
                            TextId hintNeedCode = kShortBy, bool veilConfirm = false);
     /// Closes everything and opens the shop at the gems.
@@ -72,6 +72,8 @@ private:
     Action<int> eventCall;
     /// Whether the player's choice not to be reminded covers this payment: only one in credits.
     bool m_Waivable = true;
+    /// Whether the amount is nothing, so that the window confirms unasked.
+    bool m_Free = false;
     /// Set while the window closes behind a confirmed payment, whose request waits under the veil.
     bool m_Confirmed = false;
     /// Whether the confirm raises the veil for what it leads to.
