@@ -1,3 +1,4 @@
+#include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/shop/stores/SV_Crest_Guild_Store.h"
 #include "client/shop/stores/SV_Crest_VIP_Store.h"
@@ -105,6 +106,25 @@ TEST_F(TradeStores, TheGuildStoreLaysOutItsGoodsAndLeavesWithoutEndingAnotherPar
     EXPECT_TRUE(veil.isCountdown) << "leaving the store ended another part's wait";
     another.End();
     EXPECT_FALSE(veil.isCountdown) << "the store's own waits still stand";
+}
+
+// A list answer that comes as the store leaves with its back, its goods still laid out, lays out nothing more: the
+// store waits on nothing while it goes, and the veil is down.
+TEST_F(TradeStores, AListAnswerToALeavingGuildStoreStartsNoWait) {
+    TimeoutManager& veil = TimeoutManager::Instance();
+    FlowMgr::instance->ShowScene<SV_Crest_Guild_Store>(
+        Scene::GuildStore, Action<Ref<SV_Crest_Guild_Store>>::Ownerless([](Ref<SV_Crest_Guild_Store>) {}));
+    driver.WaitFor("the store", [] { return !!SV_Crest_Guild_Store::instance; });
+    driver.Wait(0.5);
+    const Ref<SV_Crest_Guild_Store> store = SV_Crest_Guild_Store::instance;
+    ASSERT_FALSE(store->IsNormal()) << "the goods are still laid out";
+    store->BackPrevPage_();
+    const int goods[] = {kFirstGoods, 0};
+    SV_Crest_Guild_Store::OnRespGuildStore_(SV_Crest_Guild_Store::GUILD_STORE_GET, 0,
+                                            static_cast<int>(SysPlugin::GetServerTime()) + 600, goods);
+    EXPECT_FALSE(veil.isCountdown) << "the leaving store began to lay out its goods again under the veil";
+    driver.Frames(2);
+    EXPECT_FALSE(SV_Crest_Guild_Store::instance) << "the store stayed";
 }
 
 // The VIP store's goods, asked for and laid out as it opens, and a purchase's answer, refused or not, end the store's

@@ -100,14 +100,16 @@ void SV_Crest_Guild_Store::SetUp() {
 
 void SV_Crest_Guild_Store::OnRespGuildStore_(int type, int discount, int resetTime, std::span<const int> array) {
     const Ref<SV_Crest_Guild_Store> store = instance;
-    if (!store) return;
+    // A store on its way out lays out nothing more, and waits on nothing.
+    if (!store || store->m_Leaving) return;
     store->mResetTime = static_cast<uint32_t>(resetTime);
     store->m_Discount = discount;
     if (array.empty()) return;
     if (type == GUILD_STORE_GET) {
         store->mItemArray.assign(array.begin(), array.end());
         store->reFreshList = true;
-        store->Start(store->DelayRefresh());
+        store->m_Refresh.Stop();
+        store->m_Refresh = store->Start(store->DelayRefresh());
         return;
     }
     if (type != GUILD_STORE_BUY) return;
@@ -125,6 +127,7 @@ void SV_Crest_Guild_Store::OnRespGuildStore_(int type, int discount, int resetTi
 }
 
 void SV_Crest_Guild_Store::OnFrame() {
+    if (m_Leaving) return;
     // While the goods are laid out the store waits on nothing but itself, under a veil that holds the back key: the
     // key still leaves it, as it does once the goods are out, unless the key rests, as while a tutorial runs.
     if (_UIMode == MODE_PREPARE && LinkSystem::BackKeyForWindows()) {
@@ -153,7 +156,14 @@ Task SV_Crest_Guild_Store::DelayRefresh() {
     m_ItemList->InitList();
 }
 
+void SV_Crest_Guild_Store::Leave() {
+    m_Leaving = true;
+    m_Refresh.Stop();
+    m_ItemList->Laying().End();
+}
+
 void SV_Crest_Guild_Store::BackPrevPage_() {
+    Leave();
     UIGuildMain::ReturnToGuildMain();
     if (FlowMgr::instance) FlowMgr::instance->UnLoadScene(Scene::GuildStore);
 }
@@ -163,6 +173,7 @@ void SV_Crest_Guild_Store::CloseUI() {
     const Ref<UI_TitleController> title = Find<UI_TitleController>("Panel_Main/Top03");
     const Delegate<bool()> busy{this, [this] { return _UIMode != MODE_NORMAL; }};
     if (title ? title->StaysOpenWhileBusy(busy) : busy()) return;
+    Leave();
     LeaveTradeStore();
 }
 

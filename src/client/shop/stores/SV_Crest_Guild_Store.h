@@ -46,7 +46,11 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void OnFrame() override;
+    /// The store stops its delayed refresh and its laying out and takes no more list answers: it goes.
+    void Leave();
 
+    bool m_Leaving = false;
+    TaskHandle m_Refresh;
     ENUM_Mode _UIMode = MODE_PREPARE;
     Ref<SV_Crest_Guild_Store_RightPart> m_RightPart;
     Ref<SV_Crest_Guild_Store_ItemList> m_ItemList;
