@@ -246,6 +246,9 @@ public:
     /// within a couple of looks, by as great a rise of the player's power in the core (the ships' left out) since
     /// shortly before it showed, all such announcements of those moments together. ExpectTrueTexts asks it.
     void ExpectAnnouncedTrue();
+    /// How long before an announcement shows the gain that it tells of may have come, 10 minutes unless a test that
+    /// cannot wait that long shortens it.
+    void SetAnnouncedLookBack(double seconds) { m_Announced.lookBack = seconds; }
     /// Fails when a page goes on telling of the world otherwise than the core holds it for more than a couple of
     /// looks: a research window's row "in progress" of a job that the queue no longer runs, or with another time left.
     /// ExpectTrueTexts asks it.
@@ -611,6 +614,11 @@ private:
             bool held = false;
         };
         std::vector<Claim> claims;
+        /// The first and the last look of the opening tutorial's latest stretch.
+        double openingFrom = 0;
+        double openingTo = -1;
+        /// A level-up's window waits its turn behind the others, and a new player's behind the welcome gifts.
+        double lookBack = 600;
     };
     Announced m_Announced;
     /// What the player typed, and what the input that was typed on held after each typing or key, are the player's

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "client/lord/levelup/UI_LevelUpInfoItem.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "core_api/Player.h"
 #include "core_api/Ship.h"
 
@@ -13,9 +14,6 @@
 
 namespace {
 
-/// How long before an announcement shows the gain that it tells of may have come: a level-up's window waits its turn
-/// behind the others, and a new player's behind the welcome gifts.
-constexpr double kSecondsBefore = 600;
 constexpr int kLooksToCome = 2;
 
 /// The number that a row of a level-up window shows ("+1,300"), or 0.
@@ -45,9 +43,17 @@ void Driver::ExpectAnnouncedTrue() {
     if (!CoreLibrary::HasEntry("GamePlayer_GetCombatPoint")) return;
     Announced& state = m_Announced;
     const double now = Time::Real();
+    const double lookBack = state.lookBack;
     const std::int64_t power = PowerBesidesShips();
     state.power.emplace_back(now, power);
-    while (state.power.size() > 1 && state.power.front().first < now - 2 * kSecondsBefore) state.power.pop_front();
+    // The opening tutorial holds every level-up's window until it ends, however long it is played.
+    if (TutorialFlowMgr::Instance().IsInStartTutorial()) {
+        if (state.openingTo < state.openingFrom) state.openingFrom = now;
+        state.openingTo = now;
+    }
+    const bool opened = state.openingTo >= state.openingFrom;
+    const double kept = opened ? std::min(now - 2 * lookBack, state.openingFrom) : now - 2 * lookBack;
+    while (state.power.size() > 1 && state.power.front().first < kept) state.power.pop_front();
     // A row seen for the first time makes a claim; one that stays makes none again.
     std::set<const void*> shown;
     for (const Ref<Node>& node : ActiveNodes()) {
@@ -61,7 +67,8 @@ void Driver::ExpectAnnouncedTrue() {
         // The power before the deeds, whichever came first, against all that the windows of those moments told. A
         // fall of the power before the row showed, as a scene set for a test lowers the command centre again, took
         // away what came before it: a window shown before the fall does not count against the rise after it.
-        double since = claim.at - kSecondsBefore;
+        double since = claim.at - lookBack;
+        if (opened && claim.at - state.openingTo <= lookBack) since = std::min(since, state.openingFrom);
         for (std::size_t i = 1; i < state.power.size(); ++i) {
             const auto& [at, seen] = state.power[i];
             if (at > since && at <= claim.at && seen < state.power[i - 1].second) since = at;
@@ -86,7 +93,6 @@ void Driver::ExpectAnnouncedTrue() {
         }
     }
     // A claim is kept while its row shows and for as long as a later one may count it among its moments.
-    std::erase_if(state.claims, [&](const Announced::Claim& c) {
-        return c.held && !shown.contains(c.row) && c.at < now - kSecondsBefore;
-    });
+    std::erase_if(state.claims,
+                  [&](const Announced::Claim& c) { return c.held && !shown.contains(c.row) && c.at < now - lookBack; });
 }

@@ -2,6 +2,7 @@
 
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/levelup/UI_LevelUpInfoItem.h"
+#include "client/tutorial/TutorialFlowMgr.h"
 #include "client/ui_foundation/WindowTest.h"
 #include "core_api/Player.h"
 #include "core_api/Ship.h"
@@ -100,6 +101,29 @@ TEST_F(Announced, ShipsDamagedInAFightAsALevelComesHideNothingOfItsGain) {
     ASSERT_LT(Power() - looked, rise) << "the fight has cost power since the last look";
     Announce(rise);
     ExpectHeld();
+}
+
+// A level reached early in the opening tutorial shows its window only when the tutorial ends, however much longer than
+// the look-back it is played: the window is held to the rise since the tutorial began, and one more is still too much.
+TEST_F(Announced, ALevelReachedInTheOpeningTutorialIsHeldToTheRiseSinceItBegan) {
+    constexpr double kLookBack = 1;
+    driver.SetAnnouncedLookBack(kLookBack);
+    TutorialFlowMgr& tutorial = TutorialFlowMgr::Instance();
+    const TutorialFlowEnums::Section played = tutorial.currTutorialSection;
+    tutorial.currTutorialSection = TutorialFlowEnums::Section::FIRST;
+    driver.ExpectAnnouncedTrue();
+    const std::int64_t rise = SetCommandCentre(5);
+    ASSERT_GT(rise, 0);
+    for (int look = 0; look < 6; ++look) {
+        driver.ExpectAnnouncedTrue();
+        driver.Wait(kLookBack / 2);
+    }
+    tutorial.currTutorialSection = played;
+    driver.ExpectAnnouncedTrue();
+    Announce(rise);
+    ExpectHeld();
+    Announce(300);
+    ExpectFailsTelling(rise + 300);
 }
 
 // The command centre's upgrade that raises the lord a level: both windows list their combat power, and the power rises
