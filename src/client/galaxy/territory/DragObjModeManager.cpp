@@ -593,8 +593,8 @@ void DragObjModeManager::OnUpdate() {
 // covers the map, no finger is down and no answer is awaited.
 void DragObjModeManager::KeepPageOpen(const GalaxyTouch& touch) {
     if (SysPluginNet::AnswersAreLost()) m_PageHeldForAnswer = false;
-    if (!touch.CheckInDragObjectMode() || touch.IsInDraging() || m_PageHeldForAnswer || m_InZoomIn ||
-        m_PlaceAfterZoom || engine::Input::TouchCount() > 0 || UIManager::Instance().Count() > 0 || PageOverTheMap()) {
+    if (!touch.CheckInDragObjectMode() || touch.IsInDraging() || m_InZoomIn || m_PlaceAfterZoom ||
+        engine::Input::TouchCount() > 0 || UIManager::Instance().Count() > 0 || PageOverTheMap()) {
         return;
     }
     const Ref<GalaxyUISpacePopUp> page = GalaxyUISpacePopUp::Instance();

@@ -71,8 +71,8 @@ public:
     void ShowUIAndCreateEditModeBuilding();
     /// The check of one fixed step while a ghost is dragged.
     void OnUpdate();
-    /// While a purchase that the page sent for the placement awaits its answer, the page stays closed; the answer,
-    /// whatever it is, lets it open again.
+    /// While a purchase that the page sent for the placement awaits its answer, the page stays closed, whatever would
+    /// open it (a tap on the map or the ghost); the answer, whatever it is, or its loss lets it open again.
     void HoldPageForAnswer(bool hold) { m_PageHeldForAnswer = hold; }
     /// Whether the confirm button may act; the text id of the refusal otherwise.
     bool CheckCanClickBtn(TextId& refusal);

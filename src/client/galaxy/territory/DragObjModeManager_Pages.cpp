@@ -66,6 +66,8 @@ Ref<GalaxyUISpacePopUp> OpenMenu() {
 }  // namespace
 
 void DragObjModeManager::OpenDragableObjPopupUI(int objDataID, Ref<Node> ghost) {
+    // A tap on the map or the ghost while the teleport's purchase waits would offer the purchase again.
+    if (m_PageHeldForAnswer) return;
     const bool hasCamera = GalaxyMain::instance && GalaxyMain::instance->GetGalaxyCamera();
     const Vec2 point = hasCamera ? MenuPoint(ghost) : Vec2{};
     const Ref<GalaxyUISpacePopUp> menu = OpenMenu();
