@@ -82,6 +82,12 @@ void SysPluginNet::OnError(int code, int reason) {
     if (!SysPlugin::instance) return;
     SysPlugin::instance->Net->StopWaitCmd();
     SysPlugin::ShowResultCode(code, reason == 0 ? "" : SysPlugin::GetLocalTextData(Msg::ResultTextId(reason)));
+    Refusals()(code);
+}
+
+Event<int>& SysPluginNet::Refusals() {
+    static Event<int> refusals;
+    return refusals;
 }
 
 void SysPluginNet::OnConnectionLost() {

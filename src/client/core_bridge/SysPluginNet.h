@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/core_bridge/SysPluginBase.h"
+#include "platform/base/Event.h"
 
 /// The connection: signing in, waiting for commands, and coming back after it was lost.
 class SysPluginNet : public SysPluginBase {
@@ -43,6 +44,10 @@ public:
     /// Whether the game's connection is being restored, so that no answer to a request sent before will come: a
     /// window that waits for one must not hold itself open.
     static bool AnswersAreLost();
+    /// Hears each refusal that the core's error notice brings, by its code, once the player has been told: the only
+    /// answer of a request whose own answer carries no code, as a personal bookmark's add. The notice names no request,
+    /// so a part takes one for its own only while such a request of its own is away.
+    static Event<int>& Refusals();
 
     /// What the features above do when the connection is lost. The tutorial fills it as the library loads.
     struct FeatureHooks {

@@ -1,5 +1,6 @@
 // What this folder does for the folders below it, set as the library loads (docs/architecture.md, "Hooks").
 
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginHunter.h"
 #include "client/galaxy/GalaxyMain.h"
@@ -181,6 +182,7 @@ void HookTheFlow() {
         if (const Ref<GalaxyMain> shown = GalaxyMain::instance) shown->RefreshBookMark();
         GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded();
     };
+    SysPluginNet::Refusals() += &GalaxyUIPlayerEditBookmark::OnRefused;
     galaxy.tutorialCellsQueried = [] {
         if (const Ref<GalaxyMain> shown = GalaxyMain::instance) shown->CheckCreateTutorialObj();
     };

@@ -66,8 +66,9 @@ int GuildLimit(int kind) {
     return static_cast<int>(SysPluginData::GetModulusValue(kGuildLimits.at(kind)));
 }
 
-// The veil over a personal bookmark's add from the editor, which its answer ends, a late one included, and no other
-// part's.
+// The veil over a personal bookmark's add from the editor, which its answer or its refusal ends, a late one included,
+// and no other part's: one wait for each add, the oldest ended first, so that the late answer of an add whose veil ran
+// out leaves standing the wait of one sent since.
 TimeoutManager::Waits g_PersonalAdd;
 
 }  // namespace
@@ -244,15 +245,24 @@ bool GalaxyUIPlayerEditBookmark::AddPersonalBookmark(int kind, const std::string
     // The editor stays behind the network veil until the answer: a refused bookmark keeps the name as typed.
     g_PersonalAdd.Start(true);
     m_AwaitingPersonalAdd = SysPluginGalaxy::AddBookMark(kind, currPos.map_id, currPos.map_x, currPos.map_y, name);
-    if (!m_AwaitingPersonalAdd) g_PersonalAdd.End();
+    if (!m_AwaitingPersonalAdd) g_PersonalAdd.EndLast();
     return m_AwaitingPersonalAdd;
 }
 
 void GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded() {
-    g_PersonalAdd.End();
+    g_PersonalAdd.EndOne();
     const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open;
     if (!editor || !editor->IsActiveInHierarchy() || !std::exchange(editor->m_AwaitingPersonalAdd, false)) return;
     editor->OnClickCloseView();
+}
+
+void GalaxyUIPlayerEditBookmark::OnRefused(int /*result*/) {
+    // An add's answer comes only when it was done: a refused one is answered by the error notice alone, which the
+    // player has just read. The notice names no request, so only one that comes while an add is away is taken for it.
+    if (g_PersonalAdd.Awaited() == 0) return;
+    g_PersonalAdd.EndOne();
+    // The editor stays open with the name as typed, for another OK, and no later answer is its own.
+    if (const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open) editor->m_AwaitingPersonalAdd = false;
 }
 
 void GalaxyUIPlayerEditBookmark::AddGuildBookmark() {

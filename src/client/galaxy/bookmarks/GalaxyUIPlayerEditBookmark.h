@@ -34,6 +34,8 @@ public:
     static void OnRespEditBookMark(int index, int page);
     /// A personal bookmark that this editor asked for was added: the editor closes.
     static void OnPersonalBookmarkAdded();
+    /// A request was refused, which may be a personal bookmark's add that this editor asked for.
+    static void OnRefused(int result);
     static void OnGuildBookmarkUpdateCallback(int type, int mapID, int x, int y);
     static void OnRecvGuildJobModify(int64_t playerID, int64_t armyGroup);
 
