@@ -180,7 +180,6 @@ void HookTheFlow() {
     };
     galaxy.bookmarksChanged = [] {
         if (const Ref<GalaxyMain> shown = GalaxyMain::instance) shown->RefreshBookMark();
-        GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded();
     };
     SysPluginNet::Refusals() += &GalaxyUIPlayerEditBookmark::OnRefused;
     galaxy.tutorialCellsQueried = [] {

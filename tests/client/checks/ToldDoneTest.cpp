@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/captains/HeroInfoMgr.h"
+#include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
@@ -147,7 +148,8 @@ protected:
         SaidDone::SetUp();
         driver.Core("NeighbourLife", {"0"});
         home = *SysPluginGalaxy::GetUserMapInfo();
-        EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
+        EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home",
+                                                 CoreCallback<&SysPluginGalaxy::OnRespAddBookMark>));
         driver.Wait(1);
         driver.Show("UI/Scenes/Galaxy/GalaxyTools");
         tools = Node::FindInWorld("GalaxyTools")->GetComponent<GalaxyUIPlayerTools>();

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginPlayer.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
@@ -23,6 +24,12 @@
 #include "platform/ui/controls/TextInput.h"
 
 namespace {
+
+/// Adds a bookmark at the player's base, answered as any add is.
+bool AddHomeBookmark(int page, const UserMapInfo& home) {
+    return SysPluginGalaxy::AddBookMark(page, home.map_id, home.map_x, home.map_y, "Home",
+                                        CoreCallback<&SysPluginGalaxy::OnRespAddBookMark>);
+}
 
 /// The map's tool scene, over a view of the player's own map.
 class MapTools : public WindowTest {
@@ -175,7 +182,7 @@ TEST_F(MapTools, AMapIsKnownOnceTheListOfOpenMapsHasArrived) {
 }
 
 TEST_F(MapTools, TheBookmarkListRemembersItsTabAndCountsAgainstItsCapacity) {
-    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(1, home.map_id, home.map_x, home.map_y, "Home"));
+    EXPECT_TRUE(AddHomeBookmark(1, home));
     driver.Wait(1);
     tools->ShowBookmarkList(true, 2);
     const Ref<GalaxyUIPlayerBookmarkList> list = tools->bookmarkList;
@@ -197,7 +204,7 @@ TEST_F(MapTools, TheBookmarkListRemembersItsTabAndCountsAgainstItsCapacity) {
 }
 
 TEST_F(MapTools, AnExistingPointIsEditedWithoutTheNoticeAndAskedAboutWithIt) {
-    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
+    EXPECT_TRUE(AddHomeBookmark(0, home));
     driver.Wait(1);
     tools->ShowEditBookmark(home, 1, "Renamed", false, 0);
     const Ref<GalaxyUIPlayerEditBookmark> editor = tools->editBookmark;
@@ -221,7 +228,7 @@ TEST_F(MapTools, AnExistingPointIsEditedWithoutTheNoticeAndAskedAboutWithIt) {
 // A replacement that the lost connection keeps from going out says so, and not that the bookmark was replaced: the
 // bookmark stays as it was.
 TEST_F(MapTools, AReplacementThatWasNotSentKeepsTheBookmarkAndSaysSo) {
-    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
+    EXPECT_TRUE(AddHomeBookmark(0, home));
     driver.Wait(1);
     tools->ShowEditBookmark(home, 2, "Again", true, 0);
     tools->editBookmark->OnClickOK();
@@ -311,7 +318,7 @@ TEST_F(MapTools, TheSearchKeepsItsLevelInsideTheType) {
 }
 
 TEST_F(MapTools, PopUpsLookRightOnBothScreens) {
-    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
+    EXPECT_TRUE(AddHomeBookmark(0, home));
     driver.Wait(1);
     for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{2400, 1080}}) {
         driver.Size(width, height);
@@ -351,7 +358,7 @@ TEST_F(GalaxyScene, TheBackKeyClosesTheCoordinatesSearchAfterTheLiteModeOfferOrA
 // under the mail's page, which hid its buttons and took the back key's first press.
 TEST_F(GalaxyScene, TheBookmarkListComesBackAfterAnEditOnlyOntoTheBareMap) {
     const UserMapInfo home = *SysPluginGalaxy::GetUserMapInfo();
-    EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, home.map_x, home.map_y, "Home"));
+    EXPECT_TRUE(AddHomeBookmark(0, home));
     constexpr std::string_view kEdit = R"(tap IconMark
                                           expect "Bookmarks: 1 / 100"
                                           tap "Home ~ Btn_Edit"

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/PlayerData.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/core_bridge/facades/galaxy/SysPluginMap.h"
@@ -129,7 +130,8 @@ TEST_F(QueryRefresh, AnAnswerShowsEveryChangeOfTheCoreThatAWholeRefreshWould) {
         {"the base burns (fire)", [] { Offline("BurnBase"); }, 2},
         {"a bookmark on a field",
          [&] {
-             EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, field->map_x, field->map_y, "Field"));
+             EXPECT_TRUE(SysPluginGalaxy::AddBookMark(0, home.map_id, field->map_x, field->map_y, "Field",
+                                                      CoreCallback<&SysPluginGalaxy::OnRespAddBookMark>));
              driver.Wait(0.5);
          },
          2},

@@ -244,12 +244,15 @@ Maybe<BookMarkInfo> GalaxyUIPlayerEditBookmark::FindAtPoint() const {
 bool GalaxyUIPlayerEditBookmark::AddPersonalBookmark(int kind, const std::string& name) {
     // The editor stays behind the network veil until the answer: a refused bookmark keeps the name as typed.
     g_PersonalAdd.Start(true);
-    m_AwaitingPersonalAdd = SysPluginGalaxy::AddBookMark(kind, currPos.map_id, currPos.map_x, currPos.map_y, name);
+    m_AwaitingPersonalAdd =
+        SysPluginGalaxy::AddBookMark(kind, currPos.map_id, currPos.map_x, currPos.map_y, name,
+                                     CoreCallback<&GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded>);
     if (!m_AwaitingPersonalAdd) g_PersonalAdd.EndLast();
     return m_AwaitingPersonalAdd;
 }
 
 void GalaxyUIPlayerEditBookmark::OnPersonalBookmarkAdded() {
+    SysPluginGalaxy::OnRespAddBookMark();
     g_PersonalAdd.EndOne();
     const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open;
     if (!editor || !editor->IsActiveInHierarchy() || !std::exchange(editor->m_AwaitingPersonalAdd, false)) return;
@@ -261,8 +264,9 @@ void GalaxyUIPlayerEditBookmark::OnRefused(int /*result*/) {
     // player has just read. The notice names no request, so only one that comes while an add is away is taken for it.
     if (g_PersonalAdd.Awaited() == 0) return;
     g_PersonalAdd.EndOne();
-    // The editor stays open with the name as typed, for another OK, and no later answer is its own.
-    if (const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open) editor->m_AwaitingPersonalAdd = false;
+    // The editor stays open with the name as typed, for another OK; with no add left away, no later answer is its own.
+    const Ref<GalaxyUIPlayerEditBookmark> editor = s_Open;
+    if (editor && g_PersonalAdd.Awaited() == 0) editor->m_AwaitingPersonalAdd = false;
 }
 
 void GalaxyUIPlayerEditBookmark::AddGuildBookmark() {
@@ -315,9 +319,11 @@ void GalaxyUIPlayerEditBookmark::OnClickOK() {
                 if (s_Open) s_Open->m_AwaitingGuildPush = sent;
                 if (!sent) return;
             } else {
-                // The old bookmark goes only where the new one can follow: one that cannot go out keeps it.
+                // The old bookmark goes only where the new one can follow: one that cannot go out keeps it. The
+                // replacement's answer is not the editor's, which waits for its own add alone.
                 if (!SentOrTold(SysPluginGalaxy::DelBookMark(old.id, nullptr))) return;
-                if (!SentOrTold(SysPluginGalaxy::AddBookMark(kind, point.map_id, point.map_x, point.map_y, text)))
+                if (!SentOrTold(SysPluginGalaxy::AddBookMark(kind, point.map_id, point.map_x, point.map_y, text,
+                                                             CoreCallback<&SysPluginGalaxy::OnRespAddBookMark>)))
                     return;
             }
             Msg::Show(kReplaced);

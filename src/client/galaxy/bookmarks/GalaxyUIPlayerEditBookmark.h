@@ -32,7 +32,7 @@ public:
     void OnClickOK();
     void OnClickCloseView(Ref<Node> clicked = nullptr);
     static void OnRespEditBookMark(int index, int page);
-    /// A personal bookmark that this editor asked for was added: the editor closes.
+    /// The answer to a personal bookmark that this editor added: the editor closes.
     static void OnPersonalBookmarkAdded();
     /// A request was refused, which may be a personal bookmark's add that this editor asked for.
     static void OnRefused(int result);

@@ -176,7 +176,11 @@ public:
     static int GetGetBookMarkCount();
     static Maybe<BookMarkInfo> GetBookMarkInfo(int index);
     static Maybe<BookMarkInfo> GetBookMark(int mapId, int x, int y);
-    [[nodiscard]] static bool AddBookMark(int page, int map_id, int map_x, int map_y, const std::string& desc);
+    /// The callback hears that the bookmark was added, and only then: a refusal comes as the core's error notice.
+    [[nodiscard]] static bool AddBookMark(int page, int map_id, int map_x, int map_y, const std::string& desc,
+                                          OnRespNotifyCallBack_Void callback);
+    /// What every add's callback does first: says that the bookmark was added and shows it on the map.
+    static void OnRespAddBookMark();
     /// The callback gets the index that the bookmark had.
     [[nodiscard]] static bool DelBookMark(int id, OnRespNotifyCallBack_Int callback);
     /// The callback gets the bookmark's index and page.
@@ -299,7 +303,6 @@ private:
     static void OnRespUniverseMapInfo(int size);
     static void OnRespConquerNotify(std::span<const int> values);
     static void OnRespQuerySingleObjInfo(int mapX, int mapY);
-    static void OnRespAddBookMark();
     static void OnRespGetSingleRingPoints(std::span<const int> values);
 
     const MapDataAgent* FindWorld(int worldID) const;

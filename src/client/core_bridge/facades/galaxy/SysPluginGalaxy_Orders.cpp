@@ -88,8 +88,9 @@ Maybe<BookMarkInfo> SysPluginGalaxy::GetBookMarkInfo(int index) {
     return CopyRecord(core_api::GamePlayer_GetBookMarkInfo(index));
 }
 
-bool SysPluginGalaxy::AddBookMark(int page, int map_id, int map_x, int map_y, const std::string& desc) {
-    return core_api::GamePlayer_AddBookMark(page, map_id, map_x, map_y, desc.c_str(), CoreCallback<&OnRespAddBookMark>);
+bool SysPluginGalaxy::AddBookMark(int page, int map_id, int map_x, int map_y, const std::string& desc,
+                                  OnRespNotifyCallBack_Void callback) {
+    return core_api::GamePlayer_AddBookMark(page, map_id, map_x, map_y, desc.c_str(), callback);
 }
 
 bool SysPluginGalaxy::DelBookMark(int id, OnRespNotifyCallBack_Int callback) {
