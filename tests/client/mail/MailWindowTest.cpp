@@ -483,3 +483,52 @@ TEST_F(MailWindow, TheOldestRowGoneForANewLetterIsToldAsDeleted) {
     EXPECT_TRUE(told);
     EXPECT_EQ(SysPluginMail::GetMailCount(MailType::BACKSTAGE_MAIL), 59);
 }
+
+// A keep's answer that comes once the player has opened another letter of the tab takes only the kept letter's row
+// away and leaves the letter chosen open: the window moved on to the row at the place of the one chosen, the letter
+// after it.
+TEST_F(MailWindow, AKeepAnsweredAfterAnotherLetterWasChosenLeavesThatLetterOpen) {
+    Letters(3);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    ASSERT_THAT(Titles(window), ElementsAre("Letter 3", "Letter 2", "Letter 1"));
+    window->ShowMailDetail(0);
+    driver.Core("DelayNext", {"3"});
+    window->OnBtnFavoriteClick();
+    window->ShowMailDetail(1);
+    ASSERT_TRUE(ReportWarpper::Currnet);
+    ASSERT_EQ(ReportWarpper::Currnet->Report->GetListTitle(), "Letter 2");
+    driver.WaitFor("the keep's answer", [] { return !SysPluginNet::CommandUnderWay(); }, 6);
+    driver.Wait(0.5);
+    EXPECT_THAT(Titles(window), ElementsAre("Letter 2", "Letter 1"));
+    ASSERT_TRUE(ReportWarpper::Currnet);
+    EXPECT_EQ(ReportWarpper::Currnet->Report->GetListTitle(), "Letter 2");
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::FAVORITE_MAIL), 1);
+}
+
+// Keep tapped while the first keep waits sends nothing and says nothing, and one that cannot go for the lost connection
+// says that the mail could not be kept; neither is a fault of the game, which logged an error for both.
+TEST_F(MailWindow, AKeepThatDoesNotGoLogsNoError) {
+    Letters(2);
+    driver.Wait(1);
+    const Ref<UIMailMainMgr2> window = Open(0);
+    window->ShowMailDetail(0);
+    auto notCalled = std::make_shared<int>(0);
+    const auto hear = Action<const std::string&, int>::Ownerless([notCalled](const std::string& text, int) {
+        *notCalled += text.find("could not be kept") != std::string::npos;
+    });
+    SysPlugin::instance->MessageEvent += hear;
+    driver.Core("DelayNext", {"2"});
+    window->OnBtnFavoriteClick();
+    const std::int64_t asked = Driver::ChangesAsked();
+    window->OnBtnFavoriteClick();
+    EXPECT_EQ(Driver::ChangesAsked(), asked) << "a second keep went";
+    EXPECT_EQ(*notCalled, 0);
+    driver.WaitFor("the keep's answer", [] { return !SysPluginNet::CommandUnderWay(); }, 5);
+    EXPECT_EQ(SysPluginMail::GetMailCount(MailType::FAVORITE_MAIL), 1);
+    window->ShowMailDetail(0);
+    Offline("DropConnection");
+    window->OnBtnFavoriteClick();
+    SysPlugin::instance->MessageEvent -= hear;
+    EXPECT_EQ(*notCalled, 1);
+}

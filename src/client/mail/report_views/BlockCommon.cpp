@@ -1,6 +1,7 @@
 #include "client/mail/report_views/BlockCommon.h"
 
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/mail/ReportUtil.h"
 #include "client/mail/report_views/ReportPlaces.h"
 #include "client/mail/reports/ReportBase.h"
@@ -82,6 +83,11 @@ void BlockCommon::DeleteMail(uint32_t id, int mailType, int reportType) {
                             if (!shown) return;
                             group ? shown->DeleteMultiMail(mailType, ids) : shown->DeleteSingleMail(mailType, id);
                         }));
+}
+
+void BlockCommon::OnFrame() {
+    const bool free = !SysPluginNet::CommandUnderWay();
+    if (m_Favorite && m_Favorite->IsInteractable() != free) m_Favorite->SetInteractable(free);
 }
 
 void BlockCommon::FavoriteMail(uint32_t id, int mailType) {

@@ -34,6 +34,10 @@ public:
     Ref<ui::Button> m_Delete, m_Favorite;
     Ref<ui::Sprite> m_FavIcon;
     FIELDS(m_DateTime, m_Delete, m_Favorite, m_FavIcon);
+
+private:
+    /// Keep shows itself off while an order waits under the command wait, which takes no other.
+    void OnFrame() override;
 };
 
 /// A result's title in the colour of success or failure, over the banner of its style.

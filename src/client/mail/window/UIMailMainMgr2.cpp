@@ -8,6 +8,7 @@
 #include "client/captains/HeroInfoMgr.h"
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/facades/economy/SysPluginRedPoint.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/mail/MailManager.h"
@@ -177,7 +178,8 @@ void UIMailMainMgr2::OnFrame() {
     // Delete also takes the ticked rows, and only a battle at a base can be shared.
     const Warpper open = ReportWarpper::Currnet;
     offer(m_DeleteBtn, open || std::ranges::any_of(m_WarpperList, &ReportWarpper::IsCheck));
-    offer(m_FavoriteBtn, static_cast<bool>(open));
+    // Keep goes under the command wait, and takes no other until its answer, a refusal or a lost connection ends it.
+    offer(m_FavoriteBtn, open && !SysPluginNet::CommandUnderWay());
     offer(m_ShareBtn,
           open && m_CurrType == MailType::BATTLE_REPORT && open->Type == ReportType::PLAYER_BASE_WAR_REPORT_REPORT);
     offer(m_ReplyBtn, static_cast<bool>(open));

@@ -746,18 +746,18 @@ void UIMailMainMgr2::OnBtnFavoriteClick() {
     PlayConfirm();
     const Warpper current = ReportWarpper::Currnet;
     if (!current) return;
-    if (!FavoriteMail(current->Report->ID(), static_cast<int>(current->MType))) {
-        engine::Log::Error("Add FavoriteMail Error!");
-    }
+    FavoriteMail(current->Report->ID(), static_cast<int>(current->MType));
 }
 
 bool UIMailMainMgr2::FavoriteSingleMail(int, uint32_t id) {
     // The mail leaves its box only once the favourites hold it, under the command wait, which the answer ends, and a
-    // refusal with its notice: a refused keep leaves the mail where it was.
+    // refusal with its notice: a refused keep leaves the mail where it was. While that wait stands Keep shows itself
+    // grey, and a tap on it sends nothing and says nothing: the keep on its way tells how it went.
+    if (SysPluginNet::CommandUnderWay()) return false;
     const bool sent = SysPlugin::instance && SysPlugin::instance->Net->SendWaiting([&] {
         return SysPluginMail::AddFavoriteMail(CurrType(), id, CoreCallback<&UIMailMainMgr2::OnFavoriteMailCallback>);
     });
-    if (!sent) Msg::Show(kFavouriteFailed);
+    if (Unsent(sent)) Msg::Show(kFavouriteFailed);
     return sent;
 }
 
@@ -768,14 +768,20 @@ void UIMailMainMgr2::OnFavoriteMailCallback(int box, uint32_t id) {
     const Ref<UIMailMainMgr2> self = instance;
     if (!self) return;
     CheckeStateTmp[id] = false;
+    self->SetRedPointLater();
+    // The answer may come once the player has chosen another tab or mail: only the row of the mail kept goes, and the
+    // pane moves on to the next mail only from the mail kept.
+    const auto kept = [id](const Warpper& warpper) { return warpper->Report->ID() == id; };
+    if (self->m_CurrType != Box(box) || std::ranges::none_of(self->m_WarpperList, kept)) return;
+    const bool open = ReportWarpper::Currnet && kept(ReportWarpper::Currnet);
     self->RemoveWarppers(id);
-    if (ReportWarpper::Currnet && ReportWarpper::Currnet->Report->ID() == id) {
+    if (open) {
         // The body goes with the mail, and its battle number with it.
         ReportWarpper::Currnet = {};
         self->SetBattleKey(0);
     }
     self->ReloadMail();
-    self->SetRedPointLater();
+    if (!open) return;
     if (!self->CheckEmpty()) self->SelectNextMail();
     self->BackMainPage();
 }

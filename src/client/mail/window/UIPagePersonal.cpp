@@ -1,6 +1,7 @@
 #include "client/mail/window/UIPagePersonal.h"
 
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/galaxy/GalaxyMain.h"
 #include "client/hud/MainUIMgr.h"
 #include "client/lord/LordInfoNewMgr.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Listener.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/text/Markup.h"
 
@@ -168,8 +170,21 @@ void UIPagePersonal::OnDelete() {
     if (m_TempReport) UIMailMainMgr2::DeleteMail(m_TempReport->ID(), static_cast<int>(m_TempMType));
 }
 
+void UIPagePersonal::OnFrame() {
+    if (!m_Favorite) return;
+    // The box is ticked while the letter's keep is on its way, and grey while any order waits under the command wait,
+    // which takes no other. Once the wait has ended the box is ticked only in the favourites: a refused keep leaves
+    // the letter where it was, and the box says so.
+    const bool waiting = SysPluginNet::CommandUnderWay();
+    if (const Ref<ui::Widget> look = m_Favorite->GetNode()->GetComponent<ui::Widget>()) look->SetGrey(waiting);
+    if (!waiting && m_Favorite->IsOn() && m_TempMType != MailType::FAVORITE_MAIL) m_Favorite->SetOnQuietly(false);
+}
+
 void UIPagePersonal::OnFavoriteChanged(bool on) {
-    if (!on || !m_TempReport) return;
+    if (!m_TempReport) return;
+    // A tap on the grey box changes nothing.
+    if (SysPluginNet::CommandUnderWay()) return m_Favorite->SetOnQuietly(!on);
+    if (!on) return;
     PlayConfirm();
     if (!UIMailMainMgr2::FavoriteMail(m_TempReport->ID(), static_cast<int>(m_TempMType))) m_Favorite->SetOn(false);
 }

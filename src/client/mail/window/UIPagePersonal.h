@@ -37,6 +37,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnFrame() override;
     void FindParts();
     void SetUpNotice(const ReportBase& mail, uint32_t mailDataId, const std::string& body, MailType MType);
     void FollowLink();
