@@ -532,3 +532,43 @@ TEST_F(MailWindow, AKeepThatDoesNotGoLogsNoError) {
     SysPlugin::instance->MessageEvent -= hear;
     EXPECT_EQ(*notCalled, 1);
 }
+
+// Read all and Clear read whose answers come once the player has chosen another tab change only the rows of the tab
+// they were asked for: the answer marked every row of the tab shown read, or took its read rows off the list, though
+// the core had read or deleted none of them.
+TEST_F(MailWindow, ReadAllAndClearReadAnsweredAfterTheTabChangedLeaveThatTabsRows) {
+    const auto unread = [](const Ref<UIMailMainMgr2>& window) {
+        return std::ranges::count_if(window->Warppers(), [](const auto& warpper) { return !warpper->IsRead; });
+    };
+    const struct {
+        const char* name;
+        std::function<void(const Ref<UIMailMainMgr2>&)> ask;
+    } asks[] = {
+        {"read all", [](const Ref<UIMailMainMgr2>& window) { window->OnBtnReadAllClick(); }},
+        {"clear read", [](const Ref<UIMailMainMgr2>& window) { window->DeleteAllRead(); }},
+    };
+    for (const auto& [name, ask] : asks) {
+        Offline("ClearMail");
+        Letters(2);
+        Offline("WarReport", 2);
+        Offline("WarReport", 2);
+        driver.Wait(1);
+        // The window opens on the reports, one of them unread.
+        const Ref<UIMailMainMgr2> window = Open(1);
+        ASSERT_EQ(window->CurrType(), static_cast<int>(MailType::BATTLE_REPORT)) << name;
+        window->ShowMailDetail(0);
+        driver.Wait(0.5);
+        driver.Core("DelayNext", {"3"});
+        ask(window);
+        window->SelectTab(0);
+        driver.WaitFor("the letters", [&] { return window->IsLoadPageFinish() && window->Warppers().size() == 2; });
+        const auto before = unread(window);
+        ASSERT_GT(before, 0) << name;
+        driver.Wait(4);
+        EXPECT_EQ(window->Warppers().size(), 2u) << name;
+        EXPECT_EQ(unread(window), before) << name;
+        EXPECT_EQ(SysPluginMail::GetMailCount(MailType::PERSONAL_MAIL), 2) << name;
+        MailManager::Instance().CloseMailScene();
+        driver.Wait(1);
+    }
+}

@@ -95,6 +95,10 @@ std::vector<std::vector<uint32_t>> Batches(const std::vector<uint32_t>& ids) {
 /// The waits for a delete's answer: it ends them and no other part's, as the list's load ends only its own.
 TimeoutManager::Waits g_DeleteAsked;
 
+/// The tab of the last Read all and of the last Clear read: an answer that comes once another tab is chosen leaves
+/// that tab's rows, which the core neither read nor deleted, as they are.
+MailType g_ReadingAllOf = MailType::MAX, g_ClearingReadOf = MailType::MAX;
+
 /// The mails whose delete from a report's or letter's own page is on its way, with the box that lists them: the answer
 /// takes them from the box also once the window has closed. A refused one stays until it is deleted again.
 std::map<uint32_t, MailType> g_Deleting;
@@ -690,6 +694,7 @@ void UIMailMainMgr2::OnBtnDeleteAllReadClick() {
 void UIMailMainMgr2::DeleteAllRead() {
     if (std::ranges::none_of(m_WarpperList, &ReportWarpper::IsRead)) return;
     const OnRespNotifyCallBack_Void answer = CoreCallback<&UIMailMainMgr2::OnDeleteAllReadMailCallback>;
+    g_ClearingReadOf = m_CurrType;
     SentOrTold(SysPluginMail::RemoveAllReadMail(m_CurrType, answer));
     if (m_CurrType == MailType::SYSTEM_MAIL)
         SentOrTold(SysPluginMail::RemoveAllReadMail(MailType::BACKSTAGE_MAIL, answer));
@@ -697,7 +702,7 @@ void UIMailMainMgr2::DeleteAllRead() {
 
 void UIMailMainMgr2::OnDeleteAllReadMailCallback() {
     const Ref<UIMailMainMgr2> self = instance;
-    if (!self) return;
+    if (!self || self->m_CurrType != g_ClearingReadOf) return;
     ReportWarpper::Currnet = {};
     int removed = 0;
     for (auto it = self->m_WarpperList.end(); it != self->m_WarpperList.begin();) {
@@ -723,6 +728,7 @@ void UIMailMainMgr2::OnBtnReadAllClick() {
     PlayConfirm();
     if (std::ranges::all_of(m_WarpperList, &ReportWarpper::IsRead)) return;
     const OnRespNotifyCallBack_Void answer = CoreCallback<&UIMailMainMgr2::OnReadAllMailCallback>;
+    g_ReadingAllOf = m_CurrType;
     SentOrTold(SysPluginMail::ReadAllMail(m_CurrType, answer));
     if (m_CurrType == MailType::SYSTEM_MAIL && SysPluginRedPoint::GetRedpointCount(RedpointType::MAIL_BACKSTAGE) > 0) {
         SentOrTold(SysPluginMail::ReadAllMail(MailType::BACKSTAGE_MAIL, answer));
@@ -731,7 +737,7 @@ void UIMailMainMgr2::OnBtnReadAllClick() {
 
 void UIMailMainMgr2::OnReadAllMailCallback() {
     const Ref<UIMailMainMgr2> self = instance;
-    if (!self) return;
+    if (!self || self->m_CurrType != g_ReadingAllOf) return;
     for (const Warpper& warpper : self->m_WarpperList) {
         warpper->IsRead = true;
         ReadStateTmp[warpper->Report->ID()] = true;
