@@ -195,6 +195,9 @@ void SendMailCtrl::AfterSent() {
     if (!window) return;
     if (IsSendEndClose) {
         window->LeaveComposer();
+    } else if (IsReply && !ReportWarpper::Currnet) {
+        // The letter answered left the list as the reply was written, kept in the favourites.
+        window->ShowNextMail();
     } else {
         window->BackMainPage();
     }

@@ -136,7 +136,11 @@ public:
     /// After a send from a composer opened on its own: back the way its title bar's back button goes, to the screen
     /// that opened it, rather than closing every window.
     void LeaveComposer();
+    /// From a reply back to the letter that it answers, or to the next once that letter has left the list, kept in
+    /// the favourites as the reply was written.
     void BackToPersonalMail();
+    /// Opens the mail at the place of the one that left the list, or shows the list empty, on the tab's page.
+    void ShowNextMail();
     void SetUpMainPage_();
     void CloseAllPageFunction();
     void SetMainPageFunction(int mailType, int reportType);

@@ -293,7 +293,13 @@ void UIMailMainMgr2::BackToPersonalMail() {
     SoundMgr::SoundPlay(SoundMgr::BackBtnClick);
     ShowIfPresent(m_BG, true);
     ShowIfPresent(Find("Top/Top04/Close"), true);
+    if (!ReportWarpper::Currnet) return ShowNextMail();
     SwitchPage(PERSONAL);
+}
+
+void UIMailMainMgr2::ShowNextMail() {
+    if (!CheckEmpty()) SelectNextMail();
+    BackMainPage();
 }
 
 void UIMailMainMgr2::CloseAllPage() {
@@ -787,9 +793,9 @@ void UIMailMainMgr2::OnFavoriteMailCallback(int box, uint32_t id) {
         self->SetBattleKey(0);
     }
     self->ReloadMail();
-    if (!open) return;
-    if (!self->CheckEmpty()) self->SelectNextMail();
-    self->BackMainPage();
+    // A reply begun to the letter kept stays as it is written; the next letter shows once the player leaves it.
+    if (!open || self->m_CurrPageID == SEND) return;
+    self->ShowNextMail();
 }
 
 bool UIMailMainMgr2::FavoriteMail(uint32_t id, int type) {

@@ -206,7 +206,11 @@ void UIPagePersonal::ClickReply() {
 
 void UIPagePersonal::BackToPersonalMail() {
     SoundMgr::SoundPlay(SoundMgr::BackBtnClick);
-    if (const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance) window->SwitchPage(UIMailMainMgr2::PERSONAL);
+    const Ref<UIMailMainMgr2> window = UIMailMainMgr2::instance;
+    if (!window) return;
+    // The letter may have left the list as the reply was written, kept in the favourites.
+    if (!ReportWarpper::Currnet) return window->ShowNextMail();
+    window->SwitchPage(UIMailMainMgr2::PERSONAL);
 }
 
 void UIPagePersonal::OnClickTrans_() {
