@@ -227,6 +227,10 @@ private:
     void RefreshRows();
     void RestoreSelection();
     void RemoveWarppers(uint32_t id);
+    /// Lays the list out again once mail has left it, unless a reply begun meanwhile stands over a list left empty,
+    /// which would take the reply away: the reply stays as it is written, and leaving it shows the list. Whether a
+    /// reply stands.
+    bool ReloadUnderReply();
     /// The last batch carries the answer, unless `answered` is false. Whether every batch went: one that did not
     /// stops the rest, has told the player, and leaves its letters listed.
     bool SendBatches(bool group, ReportType reportType, MailType requestType, const std::vector<uint32_t>& ids,

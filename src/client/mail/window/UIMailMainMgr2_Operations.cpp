@@ -297,6 +297,12 @@ void UIMailMainMgr2::BackToPersonalMail() {
     SwitchPage(PERSONAL);
 }
 
+bool UIMailMainMgr2::ReloadUnderReply() {
+    const bool replying = m_CurrPageID == SEND;
+    if (!replying || !GetVisibleWarpper().empty()) ReloadMail();
+    return replying;
+}
+
 void UIMailMainMgr2::ShowNextMail() {
     if (!CheckEmpty()) SelectNextMail();
     BackMainPage();
@@ -598,10 +604,11 @@ void UIMailMainMgr2::OnDeleteCallback(std::span<const int> ids) {
         self->SetupWapperList(static_cast<int>(MailType::BACKSTAGE_MAIL), false);
     }
     Msg::Show(kDeleted);
-    // An open mail that was not deleted stays open.
+    self->SetRedPointLater();
+    // An open mail that was not deleted stays open, and a reply begun to it meanwhile stays as it is written.
+    if (self->m_CurrPageID == SEND) return;
     if (!self->CheckEmpty() && !ReportWarpper::Currnet) self->SelectNextMail();
     self->BackMainPage();
-    self->SetRedPointLater();
 }
 
 void UIMailMainMgr2::DeleteSingleMail(int type, uint32_t id) {
@@ -639,8 +646,8 @@ void UIMailMainMgr2::OnDeleteMailsCallback(std::span<const int> ids) {
     }
     Msg::Show(kDeleted);
     if (!self) return;
-    self->ReloadMail();
     self->SetRedPointLater();
+    if (self->ReloadUnderReply()) return;
     if (!self->CheckEmpty() && !ReportWarpper::Currnet) self->SelectNextMail();
     self->BackMainPage();
 }
@@ -721,9 +728,9 @@ void UIMailMainMgr2::OnDeleteAllReadMailCallback() {
         ++removed;
     }
     if (removed == 0) return;
-    self->ReloadMail();
     Msg::Show(kDeleted);
     Last_Select_Mail_Index = 0;
+    if (self->ReloadUnderReply()) return;
     // The open mail was read, and went with the rest: the pane shows the first that stays, or nothing.
     if (!self->CheckEmpty()) self->SelectNextMail();
 }
@@ -792,9 +799,8 @@ void UIMailMainMgr2::OnFavoriteMailCallback(int box, uint32_t id) {
         ReportWarpper::Currnet = {};
         self->SetBattleKey(0);
     }
-    self->ReloadMail();
-    // A reply begun to the letter kept stays as it is written; the next letter shows once the player leaves it.
-    if (!open || self->m_CurrPageID == SEND) return;
+    // A reply begun meanwhile, also to the letter kept, stays; the next letter shows once the player leaves it.
+    if (self->ReloadUnderReply() || !open) return;
     self->ShowNextMail();
 }
 
