@@ -22,6 +22,10 @@ bool Unsent(bool sent) {
     return !sent && !SysPluginNet::CommandUnderWay();
 }
 
+bool NewsCanCome() {
+    return !SysPluginNet::AnswersAreLost();
+}
+
 bool SentOrTold(bool sent) {
     if (Unsent(sent)) Msg::ShowResult(GameResult::CONNECTION_LOST);
     return sent;

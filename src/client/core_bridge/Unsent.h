@@ -21,3 +21,8 @@ bool SentOrTold(bool sent);
 /// Whether a request was not sent for want of a connection, for a caller that answers itself as the lost connection
 /// would: false too for one that waits behind another under the command wait, whose answer is still to come.
 bool Unsent(bool sent);
+
+/// For an ask whose entry does not say whether it went and whose answer is news, as a list brought up to date: whether
+/// that news can come. None comes while the connection is being restored, whose sign-in drops the news asked for
+/// meanwhile, so that a part raises the network-wait veil for such news only while this holds.
+bool NewsCanCome();

@@ -162,7 +162,9 @@ void GuildManager::OnDelGuildInviteResp_(int64_t playerID) {
 }
 
 void GuildManager::RecvPlayerGuildInviteList() {
-    g_InvitationsAsked.Start(true);
+    // Asked as the answer to an invitation comes, also the one that a lost connection answers: its news would never end
+    // the wait, as the sign-in drops it.
+    if (NewsCanCome()) g_InvitationsAsked.Start(true);
     SysPluginGuild::UpdateGuildApplcationOrInvitation(false);
 }
 
