@@ -149,7 +149,8 @@ public:
     /// Asks for a guild's info; a veiled ask holds the network-wait veil until its answer.
     static void QueryGuildInfo(int guildID, bool veiled = false);
     static void QueryGuildLeaderID(uint32_t guildID);
-    /// Unlike the others, this one reloads only when the core has answered.
+    /// Unlike the others, this one reloads only when the core has answered, but at once while the connection is being
+    /// restored, whose sign-in drops that answer.
     static void RecvPlayerGuildInviteList();
     static void RecvPlayerApplyGuildList();
     static void RecvApplicationInfoList();

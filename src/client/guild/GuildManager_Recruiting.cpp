@@ -39,6 +39,10 @@ TimeoutManager::Waits g_GuildInfoAsked;
 /// The guilds of the veiled asks still unanswered, oldest first, one for each of their waits.
 std::deque<int> g_VeiledGuildAsks;
 
+std::vector<GuildInfo> InvitingGuilds() {
+    return CopyByIndex(SysPluginGuild::GetInvitationGuildCount(), SysPluginGuild::GetInvitationGuildInfoByIndex);
+}
+
 /// Keeps of the veiled asks those whose answers are still to come: a lost connection took the answers of those before.
 std::deque<int>& VeiledGuildAsks() {
     while (g_VeiledGuildAsks.size() > g_GuildInfoAsked.Awaited()) g_VeiledGuildAsks.pop_front();
@@ -162,16 +166,18 @@ void GuildManager::OnDelGuildInviteResp_(int64_t playerID) {
 }
 
 void GuildManager::RecvPlayerGuildInviteList() {
-    // Asked as the answer to an invitation comes, also the one that a lost connection answers: its news would never end
-    // the wait, as the sign-in drops it.
-    if (NewsCanCome()) g_InvitationsAsked.Start(true);
+    // Asked also as the lost connection answers an invitation's answer, which cleared the list: the sign-in drops the
+    // news, so nothing waits for it, and the list is read at once, so that the invitation shows again.
+    if (!NewsCanCome())
+        data.playerGuildInviteList = InvitingGuilds();
+    else
+        g_InvitationsAsked.Start(true);
     SysPluginGuild::UpdateGuildApplcationOrInvitation(false);
 }
 
 void GuildManager::InvitationGuildInfoResp_(int count, const int* guildIDs) {
     g_InvitationsAsked.End();
-    data.playerGuildInviteList =
-        CopyByIndex(SysPluginGuild::GetInvitationGuildCount(), SysPluginGuild::GetInvitationGuildInfoByIndex);
+    data.playerGuildInviteList = InvitingGuilds();
     OnRecvInvitationGuildInfo_(CopyList<int>(count, guildIDs));
     const Ref<UIGuildIntro> intro = Instance().m_UIGuildIntro;
     if (intro && FlowMgr::GetCurrUIIdx() == Scene::GuildIntro) intro->RefreshPlayerGuildInviteList();
@@ -183,10 +189,13 @@ bool GuildManager::IsPlayerGuildInviteExist(uint32_t guildID) {
 
 bool GuildManager::AceptInvitation(uint32_t guildID, bool isAccept) {
     StartWaiting();
+    // An answer that did not go says so and keeps the invitations as they were.
+    if (!SentOrTold(SysPluginGuild::AceptInvitation(guildID, isAccept, CoreCallback<&OnAceptInvitationCallback_>))) {
+        StopUnsentWait();
+        return false;
+    }
     data.playerGuildInviteList.clear();
-    if (SysPluginGuild::AceptInvitation(guildID, isAccept, CoreCallback<&OnAceptInvitationCallback_>)) return true;
-    StopUnsentWait();
-    return false;
+    return true;
 }
 
 void GuildManager::OnAceptInvitationCallback_(int isAccept, int guildID, int result) {

@@ -66,6 +66,7 @@ TEST_F(GuildState, AnOrderThatCannotBeSentSaysSoAndLeavesNoVeil) {
     } orders[] = {
         {"create", [] { GuildManager::CreateGuild(GuildInfo{}); }},
         {"join", [] { GuildManager::JoinGuild(1, "Hello"); }},
+        {"answer an invitation", [] { EXPECT_FALSE(GuildManager::AceptInvitation(1, true)); }},
         {"accept", [] { GuildManager::GuildAcceptJoin(kEnemy, true, 0); }},
         {"expel", [] { GuildManager::KickGuildMember(kLeader); }},
         {"core", [] { GuildManager::UseCore(1, false); }},
@@ -94,6 +95,10 @@ TEST_F(GuildState, AnOrderThatCannotBeSentSaysSoAndLeavesNoVeil) {
     toasts.clear();
     GuildManager::SearchInviteUserInfo();
     EXPECT_FALSE(TimeoutManager::Instance().isCountdown) << "invitation proposals";
+    // An invitation's answer that did not go keeps the invitations that the guild intro shows.
+    GuildManager::data.playerGuildInviteList = {GuildInfo{}};
+    GuildManager::AceptInvitation(1, false);
+    EXPECT_EQ(GuildManager::data.playerGuildInviteList.size(), 1U);
 }
 
 TEST_F(GuildState, ARallyReachesTheCacheAndTheLastListenerOnce) {
