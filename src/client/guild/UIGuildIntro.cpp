@@ -16,6 +16,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/Taps.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -81,8 +82,9 @@ void UIGuildInvitationItem::Answer(bool accept) {
     GuildManager::AceptInvitation(m_GuildInfo.guild_id, accept);
 }
 
-void UIGuildInvitationItem::OnAcceptInvitationCB(int isAccept, int, int) {
-    if (!isAccept) Msg::Show(kDeclined);
+void UIGuildInvitationItem::OnAcceptInvitationCB(int isAccept, int, int resultId) {
+    // A refused or lost decline has said why, and the invitation stands.
+    if (!isAccept && resultId == GameResult::BASIC_SUCCESS) Msg::Show(kDeclined);
     GuildManager::RecvPlayerGuildInviteList();
 }
 

@@ -12,6 +12,7 @@
 #include "client/ui/widgets/buttons/SingleLineButton.h"
 #include "client/ui/widgets/lists/SimpleScrollView.h"
 #include "client/ui/widgets/portraits/PlayerInfo.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/GuildEnums.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
@@ -250,9 +251,10 @@ void UI_Guild_Create_Notice_InvitePage::ClickDeny_(Ref<InviteInfoItem> row) {
     GuildManager::AceptInvitation(row->GetGuildInfo().guild_id, false);
 }
 
-void UI_Guild_Create_Notice_InvitePage::OnAceptInvitationCB_(int isAccept, int, int) {
+void UI_Guild_Create_Notice_InvitePage::OnAceptInvitationCB_(int isAccept, int, int resultID) {
     if (isAccept == 0 && isDeny_) {
-        Msg::Show(kRefused);
+        // A refused or lost decline has said why, and the invitation stands.
+        if (resultID == GameResult::BASIC_SUCCESS) Msg::Show(kRefused);
         isDeny_ = false;
     }
     GuildManager::RecvPlayerGuildInviteList();
