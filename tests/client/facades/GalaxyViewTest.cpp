@@ -188,8 +188,9 @@ TEST_F(GalaxyView, SearchAnswersWithWideValues) {
 }
 
 TEST_F(GalaxyView, BookmarksAreCheckedAndKept) {
-    EXPECT_TRUE(Galaxy::AddBookMark(1, 1, 50, 60, "A name that is far too long to keep"));
-    EXPECT_TRUE(Galaxy::AddBookMark(1, 1, -50, 60, "Off the map"));
+    EXPECT_TRUE(Galaxy::AddBookMark(1, 1, 50, 60, "A name that is far too long to keep",
+                                    CoreCallback<&Galaxy::OnRespAddBookMark>));
+    EXPECT_TRUE(Galaxy::AddBookMark(1, 1, -50, 60, "Off the map", CoreCallback<&Galaxy::OnRespAddBookMark>));
     Step(2);
     EXPECT_THAT(toasts, ElementsAre("Bookmark added.", "There is no open space there."));
     Restart();
