@@ -8,7 +8,8 @@
 
 /// Marks a request whose answer nothing waits for: a report to the core, or a look-up that the next news or opening
 /// asks for again, so that whether it was sent changes nothing that the player sees:
-/// `Unawaited(SysPlugin::SaveStarRating(platform))`.
+/// `Unawaited(SysPlugin::SaveStarRating(platform))`; or an order that raises no veil, which says so when it does not
+/// go: `Unawaited(SentOrTold(...))`.
 void Unawaited(bool sent);
 /// Hears each request marked `Unawaited` that went, as it goes: for the checks that tell what a wait was raised for.
 Action<>& UnawaitedHook();

@@ -24,6 +24,7 @@
 #include "client/home/slots/BuildingData.h"
 #include "client/shop/PopSpeedup.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/startup/system/MessageBoard.h"
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/widgets/buttons/UniversalButton.h"
@@ -129,6 +130,27 @@ TEST_F(HomeWindows, AContractOpensTheSecondQueue) {
     Order(kCommandCentre);
     Order(kEmptyPlot);
     EXPECT_EQ(Queues().GetQueueStatus(Type::Build, 2), Status::NeedHelp);
+}
+
+// A contract bought from the list is used from the purchase's answer, in whatever frame another part raises its veil,
+// as a store that opens; nothing waits for the use, so that part's answer takes its veil away while the use is still on
+// its way, and the veil was none of the use's.
+TEST_F(HomeWindows, AContractBoughtFromTheListIsUsedWithNoVeilOfAnotherPartsRaisedForIt) {
+    driver.Core("SetAmount", {std::to_string(ResourceType::CREDIT), "5000"});
+    driver.Play(
+        "veil-kept\n tap BtnQueue\n tap Build2/Btn\n expect \"Spend * Credits to open*\"\n core DelayNext 2\n tap OK");
+    const std::int64_t bought = Driver::ChangesAsked();
+    TimeoutManager::Waits another;
+    driver.WaitFor("the purchase's answer to send the use", [&] {
+        another.Start(true);
+        return Driver::ChangesAsked() > bought;
+    });
+    EXPECT_NO_THROW({
+        another.End();
+        driver.Frames();
+    });
+    driver.Play("until \"Used Builder Contract.\"\n wait 1");
+    EXPECT_TRUE(Queues().GetQueueAvailable(Type::Build, 2));
 }
 
 TEST_F(HomeWindows, TheWindowRefusesWhileTheQueueIsBusyAndFollowsItsEnd) {

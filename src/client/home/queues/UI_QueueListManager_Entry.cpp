@@ -66,9 +66,10 @@ int Held(int item) {
 }
 
 // The list raises no veil for its use or its purchase, so that their answers end no wait: another part's, as an
-// upgrade's sent meanwhile, keeps its veil.
+// upgrade's sent meanwhile, keeps its veil. Nothing waits for them either, which they say: the use that follows a
+// purchase goes out from its answer, in whatever frame another part's veil rises, and is none of that veil's.
 void UseContracts(int item, int amount) {
-    SentOrTold(SysPluginResource::Instance()->UseItem(item, amount, &Entry::UseItemCallback, 0));
+    Unawaited(SentOrTold(SysPluginResource::Instance()->UseItem(item, amount, &Entry::UseItemCallback, 0)));
 }
 
 void OfferToUseContract() {
@@ -85,8 +86,8 @@ void OfferToBuyContract() {
     const bool affordable = credits >= offer.TradeItemValue;
     const auto buy = Action<>::Ownerless([offer, affordable] {
         if (!affordable) return CreditConfirmWindow::GoToGemStroe();
-        SentOrTold(SysPluginShop::Store_Trade(offer.SellGroup, offer.ID, offer.SellItemValue, 0,
-                                              CoreCallback<&Entry::BuyAndUseItemCallback>));
+        Unawaited(SentOrTold(SysPluginShop::Store_Trade(offer.SellGroup, offer.ID, offer.SellItemValue, 0,
+                                                        CoreCallback<&Entry::BuyAndUseItemCallback>)));
     });
     const std::vector<std::string> lines{
         Format::Text(affordable ? kBuyContract : kCannotAffordContract, Format::ValueFormat(offer.TradeItemValue)),
