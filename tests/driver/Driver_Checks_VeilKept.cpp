@@ -37,6 +37,13 @@ std::int64_t Sent() {
     return sent;
 }
 
+/// The entry that sent a change still awaited, for the failure to name it beside the part that ended the wait.
+std::string SentBy(std::int64_t number) {
+    if (!CoreLibrary::HasEntry("OfflineCore_ChangeSentBy")) return "";
+    const std::string by = core_api::Entry<const char*(std::int64_t)>("OfflineCore_ChangeSentBy")(number);
+    return by.empty() ? "" : fmt::format(", sent by {}", by);
+}
+
 std::vector<std::int64_t> ChangesAwaited() {
     std::vector<std::int64_t> numbers;
     if (!CoreLibrary::HasEntry("OfflineCore_ChangesAwaited")) return numbers;
@@ -60,9 +67,9 @@ void OnWaits(bool begins, std::string_view by) {
         for (const RaisedFor& wait : raisedFor) {
             if (number <= wait.after || number > (wait.upTo == 0 ? sent : wait.upTo)) continue;
             g_Fault = fmt::format(
-                "the network-wait veil closed while the answer to a change that it was raised for (request {}) was "
+                "the network-wait veil closed while the answer to a change that it was raised for (request {}{}) was "
                 "still on its way: {} ended the wait",
-                number, by);
+                number, SentBy(number), by);
             return;
         }
     }

@@ -138,6 +138,15 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineCore_Change
     return text.c_str();
 }
 
+/// For the same check, to name what a veil closed over: the entry that sent the change of that number whose answer is
+/// still on its way, as `GamePlayer_Home_Upgrade`, or "" for one not awaited. Not a test entry, since it answers with
+/// data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineCore_ChangeSentBy(std::int64_t number) {
+    static std::string text;
+    text = offline::Core::Instance().ChangeSentBy(number);
+    return text.c_str();
+}
+
 /// For the driver's check that a grey control does nothing: how many changes of what the player holds the ledger has
 /// noted since the core was made, apart from what the world's clock brought by itself, of each cause in the order of
 /// `economy/Ledger.h`, separated by spaces. Not a test entry, since it answers with data.

@@ -104,7 +104,7 @@ void Core::ForgetTraffic() {
     std::erase_if(m_Outbox, [](const Delivery& delivery) { return delivery.needsConnection; });
 }
 
-bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes) {
+bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes, std::string_view by) {
     ++m_RequestsSent;
     if (changes) ++m_ChangesAsked;
     if (!m_Connected) return false;
@@ -118,7 +118,7 @@ bool Core::Send(std::function<Result()> work, std::function<void(Result)> answer
         delay = std::exchange(m_NextDelay, 0);
     }
     m_Requests.push_back(
-        {std::move(work), std::move(answer), m_Clock.Precise() + delay, changes, delay > 0, m_RequestsSent});
+        {std::move(work), std::move(answer), m_Clock.Precise() + delay, changes, delay > 0, m_RequestsSent, by});
     return true;
 }
 
@@ -131,6 +131,20 @@ std::vector<std::int64_t> Core::ChangesAwaited() const {
         if (delivery.change != 0) numbers.push_back(delivery.change);
     }
     return numbers;
+}
+
+std::string_view Core::ChangeSentBy(std::int64_t number) const {
+    std::string_view by;
+    for (const PendingRequest& request : m_Requests) {
+        if (request.changes && request.number == number) by = request.by;
+    }
+    for (const Delivery& delivery : m_Outbox) {
+        if (delivery.change == number) by = delivery.changeBy;
+    }
+    // "core_api::Bool core_api::GamePlayer_Home_Upgrade(int, int)" names GamePlayer_Home_Upgrade.
+    by = by.substr(0, by.find('('));
+    const std::size_t qualified = by.find_last_of(": ");
+    return qualified == std::string_view::npos ? by : by.substr(qualified + 1);
 }
 
 void Core::Post(std::function<void()> delivery) {
@@ -198,7 +212,8 @@ void Core::WorkOffRequests() {
         Result result = kError;
         engine::Guard("a request", nullptr, [&] { result = request.work(); });
         m_Outbox.insert(m_Outbox.begin() + std::min(answerPlace, std::ssize(m_Outbox)),
-                        {std::move(request.answer), result, true, request.changes ? request.number : 0});
+                        {std::move(request.answer), result, true, request.changes ? request.number : 0,
+                         request.changes ? request.by : std::string_view()});
         // Saving means writing the whole world, which a request that only reads has no need of.
         m_Changed |= request.changes;
         if (request.heldBack) engine::Log::Info("{}", kHeldBackAnswered);

@@ -67,8 +67,10 @@ public:
     /// Moves the clock on and plays the world through that time.
     void Skip(int seconds);
 
-    /// A request that `changes` nothing of the world is answered without saving it.
-    bool Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes = true);
+    /// A request that `changes` nothing of the world is answered without saving it. `by` names the function that sent
+    /// it, as the compiler writes it; it must outlive the core, as a function's name does.
+    bool Send(std::function<Result()> work, std::function<void(Result)> answer, bool changes = true,
+              std::string_view by = {});
     void Post(std::function<void()> delivery);
     /// A read answered as news, which `answer` gives as it is delivered: with the next pump, or as late as
     /// `DelayNextInquiry` asked. False, with no answer to come, while nobody is connected.
@@ -91,6 +93,8 @@ public:
     /// The requests that may change the world whose answer is still on its way, by their number in `RequestsSent`
     /// (the first is 1).
     std::vector<std::int64_t> ChangesAwaited() const;
+    /// The entry that sent a change of those, by its name alone; empty for one not awaited.
+    std::string_view ChangeSentBy(std::int64_t number) const;
 
     void RefuseNextRequest(Result result) { m_NextRefusal = result; }
     /// Holds back the request that comes after `passing` others, as the second of two that one tap sends.
@@ -109,6 +113,7 @@ private:
         bool changes = true;
         bool heldBack = false;
         std::int64_t number = 0;
+        std::string_view by{};
     };
 
     /// A piece of news: an answer, which has a result, or a notification.
@@ -118,6 +123,8 @@ private:
         bool needsConnection = true;
         /// An answer's request, of those that may change the world; else 0.
         std::int64_t change = 0;
+        /// The function that sent that request.
+        std::string_view changeBy{};
     };
 
     void Connect();

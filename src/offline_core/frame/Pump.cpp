@@ -6,12 +6,12 @@
 
 namespace offline {
 
-bool Request(std::function<Result()> work, std::function<void(Result)> answer) {
-    return Core::Instance().Send(std::move(work), std::move(answer));
+bool Request(std::function<Result()> work, std::function<void(Result)> answer, std::source_location by) {
+    return Core::Instance().Send(std::move(work), std::move(answer), true, by.function_name());
 }
 
-bool Read(std::function<Result()> work, std::function<void(Result)> answer) {
-    return Core::Instance().Send(std::move(work), std::move(answer), false);
+bool Read(std::function<Result()> work, std::function<void(Result)> answer, std::source_location by) {
+    return Core::Instance().Send(std::move(work), std::move(answer), false, by.function_name());
 }
 
 void Post(std::function<void()> delivery) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,11 +14,14 @@ namespace offline {
 /// Sends a request: `work` runs in a later pump, the world is saved, and only then `answer` gets the code, ahead of the
 /// notifications that the work posted. A test may refuse the request, in which case `work` never runs. `work` checks
 /// everything before it changes anything, and owns copies of the caller's arrays and texts.
-/// Returns whether the request was sent, which it is not while signed out or disconnected.
-bool Request(std::function<Result()> work, std::function<void(Result)> answer);
+/// Returns whether the request was sent, which it is not while signed out or disconnected. `by` is the entry that
+/// sends it, which the checks name for a change whose answer a veil did not wait for.
+bool Request(std::function<Result()> work, std::function<void(Result)> answer,
+             std::source_location by = std::source_location::current());
 
 /// A request whose `work` only reads the world: answered like one, but the world is not saved for it.
-bool Read(std::function<Result()> work, std::function<void(Result)> answer);
+bool Read(std::function<Result()> work, std::function<void(Result)> answer,
+          std::source_location by = std::source_location::current());
 
 /// An answer that hands the code to `callback`, unless it is null.
 inline std::function<void(Result)> CodeTo(void (*callback)(int)) {
@@ -29,20 +33,23 @@ inline std::function<void(Result)> CodeTo(void (*callback)(int)) {
 }
 
 /// A request whose answer is just the code. `callback` may be null.
-inline bool Request(void (*callback)(int), std::function<Result()> work) {
-    return Request(std::move(work), CodeTo(callback));
+inline bool Request(void (*callback)(int), std::function<Result()> work,
+                    std::source_location by = std::source_location::current()) {
+    return Request(std::move(work), CodeTo(callback), by);
 }
 
 /// A read whose answer is just the code. `callback` may be null.
-inline bool Read(void (*callback)(int), std::function<Result()> work) {
-    return Read(std::move(work), CodeTo(callback));
+inline bool Read(void (*callback)(int), std::function<Result()> work,
+                 std::source_location by = std::source_location::current()) {
+    return Read(std::move(work), CodeTo(callback), by);
 }
 
 /// A request whose work fills in a `Reply` for its answer. A refused request leaves the reply as constructed.
 template <class Reply>
-bool RequestWith(std::function<Result(Reply&)> work, std::function<void(Result, Reply&)> answer) {
+bool RequestWith(std::function<Result(Reply&)> work, std::function<void(Result, Reply&)> answer,
+                 std::source_location by = std::source_location::current()) {
     auto reply = std::make_shared<Reply>();
-    return Request([=] { return work(*reply); }, [=](Result result) { answer(result, *reply); });
+    return Request([=] { return work(*reply); }, [=](Result result) { answer(result, *reply); }, by);
 }
 
 /// Runs `delivery` when the pump next hands out its news: in this pump if one is working, else in the next.

@@ -34,7 +34,8 @@ TEST_F(VeilKept, TheVeilEndedWhileItsChangeIsAwayFailsNamingWhoEndedIt) {
             EndsEveryWait();
             driver.Frames();
         },
-        ThrowsMessage<JourneyFailure>(AllOf(HasSubstr("network-wait veil closed"), HasSubstr("EndsEveryWait"))));
+        ThrowsMessage<JourneyFailure>(AllOf(HasSubstr("network-wait veil closed"),
+                                            HasSubstr("sent by GamePlayer_Home_Upgrade"), HasSubstr("EndsEveryWait"))));
 }
 
 // The veil that closes with the upgrade's answer holds, and so does one raised for nothing that changes the world,

@@ -23,8 +23,9 @@ auto LendRecord(const Thing* thing, Describe describe) -> const decltype(describ
 }
 
 /// A request whose result code goes to a notification.
-inline bool RequestTelling(const Notification<OnRespNotifyCallBack_Int>& news, std::function<Result()> work) {
-    return Request(std::move(work), [&news](Result result) { news.CallNow(result); });
+inline bool RequestTelling(const Notification<OnRespNotifyCallBack_Int>& news, std::function<Result()> work,
+                           std::source_location by = std::source_location::current()) {
+    return Request(std::move(work), [&news](Result result) { news.CallNow(result); }, by);
 }
 
 /// A request that only reads, and whose answer is these values.
