@@ -151,11 +151,14 @@ bool Inquire(std::function<void()> answer) {
     return Core::Instance().Inquire(std::move(answer));
 }
 
-bool Command(std::function<Result()> work, std::function<void()> done) {
-    return Request(std::move(work), [done = std::move(done)](Result result) {
-        if (result != kSuccess) return ReportRefusal(result);
-        if (done) done();
-    });
+bool Command(std::function<Result()> work, std::function<void()> done, std::source_location by) {
+    return Request(
+        std::move(work),
+        [done = std::move(done)](Result result) {
+            if (result != kSuccess) return ReportRefusal(result);
+            if (done) done();
+        },
+        by);
 }
 
 }  // namespace offline

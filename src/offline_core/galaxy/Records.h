@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <source_location>
 
 #include "core_api/FleetRecords.h"
 #include "core_api/records/MarchRecords.h"
@@ -57,6 +58,7 @@ void FillPath(const Path& path, int* count, std::int16_t* points);
 bool Inquire(std::function<void()> answer);
 
 /// A request whose answer has no result code: `done` runs on success, and a refusal goes to the error notice.
-bool Command(std::function<Result()> work, std::function<void()> done = {});
+bool Command(std::function<Result()> work, std::function<void()> done = {},
+             std::source_location by = std::source_location::current());
 
 }  // namespace offline

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <source_location>
 #include <vector>
 
 #include "core_api/Callbacks.h"
@@ -30,16 +31,18 @@ std::function<void(Result)> OrRefusal(std::function<void()> answer) {
     return [answer](Result result) { result == kSuccess ? answer() : ReportRefusal(result); };
 }
 
-bool Attempt(std::function<Result()> work, std::function<void()> answer) {
-    return Request(std::move(work), OrRefusal(std::move(answer)));
+bool Attempt(std::function<Result()> work, std::function<void()> answer,
+             std::source_location by = std::source_location::current()) {
+    return Request(std::move(work), OrRefusal(std::move(answer)), by);
 }
 
-bool Change(OnRespNotifyCallBack_Void callback, std::function<void()> change) {
+bool Change(OnRespNotifyCallBack_Void callback, std::function<void()> change,
+            std::source_location by = std::source_location::current()) {
     const auto work = [change] {
         change();
         return kSuccess;
     };
-    return Attempt(work, [callback] { Call(callback); });
+    return Attempt(work, [callback] { Call(callback); }, by);
 }
 
 /// Every mail is at hand already, so loading some only has to be answered, and changes nothing to save. A refused

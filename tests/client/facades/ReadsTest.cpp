@@ -1,10 +1,14 @@
 #include "client/core_bridge/facades/economy/SysPluginActivity.h"
 #include "core_api/Activity.h"
 #include "core_api/Entry.h"
+#include "core_api/Galaxy.h"
+#include "core_api/Home.h"
 #include "core_api/Mail.h"
 #include "core_api/Mall.h"
+#include "core_api/Resource.h"
 #include "core_api/Stores.h"
 #include "core_api/Tutorial.h"
+#include "core_api/Vip.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Files.h"
 #include "support/CoreTest.h"
@@ -117,6 +121,43 @@ TEST_F(Reads, ANewDayThatAReadFollowedIsKeptThroughAKill) {
     RestartAsAfterAKill();
     EXPECT_FALSE(ClaimCheckIn(1)) << "the day taken before";
     EXPECT_TRUE(ClaimCheckIn(2)) << "the new day";
+}
+
+struct Sender {
+    const char* entry;
+    std::function<bool()> send;
+};
+
+/// The last change sent whose answer is still on its way, by its number.
+std::int64_t LastChangeAwaited() {
+    std::int64_t number = 0;
+    std::istringstream read(core_api::Entry<const char*()>("OfflineCore_ChangesAwaited")());
+    for (std::int64_t next = 0; read >> next;) number = next;
+    return number;
+}
+
+std::string SentBy(std::int64_t number) {
+    return core_api::Entry<const char*(std::int64_t)>("OfflineCore_ChangeSentBy")(number);
+}
+
+// The checks name the entry that sent a change still on its way, whichever of the core's ways of sending it took, and
+// nothing once its answer is in.
+TEST_F(Reads, AChangeOnItsWayIsNamedByTheEntryThatSentIt) {
+    const Sender senders[] = {
+        {"GamePlayer_Home_Upgrade", [] { return core_api::GamePlayer_Home_Upgrade(1, 1, 0, nullptr) != 0; }},
+        {"GamePlayer_AddBookMark", [] { return core_api::GamePlayer_AddBookMark(0, 1, 10, 10, "Here", nullptr) != 0; }},
+        {"GamePlayer_RemoveAllMail", [] { return core_api::GamePlayer_RemoveAllMail(kReports, nullptr) != 0; }},
+        {"GamePlayer_VIPDailyExp", [] { return core_api::GamePlayer_VIPDailyExp(nullptr) != 0; }},
+        {"GamePlayer_UseItem", [] { return core_api::GamePlayer_UseItem(210, 1, nullptr, 0) != 0; }},
+    };
+    for (const Sender& sender : senders) {
+        SCOPED_TRACE(sender.entry);
+        ASSERT_TRUE(sender.send());
+        const std::int64_t number = LastChangeAwaited();
+        EXPECT_EQ(SentBy(number), sender.entry);
+        Step(2);
+        EXPECT_EQ(SentBy(number), "") << "named once answered";
+    }
 }
 
 }  // namespace

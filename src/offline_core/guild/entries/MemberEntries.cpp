@@ -60,9 +60,9 @@ namespace {
 
 /// A request that is answered with two values or, when it is refused, with 0 and the result code.
 bool RequestPair(std::function<void(int64_t, int64_t)> answer, int64_t first, int64_t second,
-                 std::function<Result()> work) {
-    return Request(std::move(work),
-                   [=](Result result) { result == kSuccess ? answer(first, second) : answer(0, result); });
+                 std::function<Result()> work, std::source_location by = std::source_location::current()) {
+    return Request(
+        std::move(work), [=](Result result) { result == kSuccess ? answer(first, second) : answer(0, result); }, by);
 }
 
 auto Telling(const Notification<OnRespNotifyCallBack_2Int64>& news) {

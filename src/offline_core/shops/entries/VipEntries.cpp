@@ -23,7 +23,8 @@ struct PointsAdded {
 };
 
 /// Sends a request that adds points, and answers with what it came to.
-bool RequestPoints(std::function<Result()> work, std::function<void(PointsAdded)> answer) {
+bool RequestPoints(std::function<Result()> work, std::function<void(PointsAdded)> answer,
+                   std::source_location by = std::source_location::current()) {
     return RequestWith<PointsAdded>(
         [work](PointsAdded& added) {
             const int level = Vip::Level();
@@ -32,7 +33,7 @@ bool RequestPoints(std::function<Result()> work, std::function<void(PointsAdded)
             added = {missing - The<Vip>().PointsToTop(), Vip::Level() > level};
             return result;
         },
-        [answer](Result result, PointsAdded& added) { answer(result == kSuccess ? added : PointsAdded{}); });
+        [answer](Result result, PointsAdded& added) { answer(result == kSuccess ? added : PointsAdded{}); }, by);
 }
 
 bool IsPointItem(const ItemData* item) {
