@@ -1,3 +1,5 @@
+#include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/galaxy/GalaxySceneFixture.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/galaxy/map_events/use/UI_USEMonster_Enter.h"
@@ -104,6 +106,25 @@ TEST_F(MonsterEvent, TheMonstersListEndsOnlyTheEntrysOwnWait) {
     EXPECT_TRUE(veil.isCountdown) << "the monsters' list ended another part's wait";
     another.End();
     EXPECT_FALSE(veil.isCountdown) << "the entry's own wait still stands";
+}
+
+// A tap on the entry as the connection is being restored, whose sign-in drops the monsters' list asked for then, opens
+// the window on the monsters that the core holds, and no veil stands over the map for the list that never comes. The
+// connection is lost between two pumps, as when the command wait runs out, so that the tap comes before the sign-in.
+TEST_F(MonsterEvent, TheEntryTappedAsTheConnectionIsRestoredOpensTheWindowWithNoVeilLeft) {
+    driver.Core("MonsterScore", {"100"});
+    driver.Wait(2);
+    SysPlugin::instance->Net->SetReConnect();
+    ASSERT_TRUE(SysPluginNet::AnswersAreLost());
+    Manager().Entry()->OnClickEnter();
+    driver.WaitFor("the sign-in again", [] { return !SysPluginNet::AnswersAreLost(); });
+    const Ref<UI_USEMonster_Main> window = Window();
+    driver.Play("expect Pages/Haunts");
+    EXPECT_EQ(window->Find<UI_USEMonster_HauntsPage>("Pages/Haunts/HauntsPage")->Rows().size(),
+              Manager().Monsters().size());
+    EXPECT_FALSE(Manager().Entry()->CheckInQuery());
+    driver.Wait(1);
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty()) << TimeoutManager::StandingParts().front();
 }
 
 }  // namespace

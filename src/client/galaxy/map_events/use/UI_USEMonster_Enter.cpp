@@ -1,5 +1,6 @@
 #include "client/galaxy/map_events/use/UI_USEMonster_Enter.h"
 
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginUSE.h"
 #include "client/galaxy/map_events/UI_USEMonster_Manager.h"
 #include "client/startup/flow/FlowMgr.h"
@@ -55,7 +56,9 @@ void UI_USEMonster_Enter::OnClickEnter() {
 }
 
 void UI_USEMonster_Enter::SendQueryMsgBeforeOpen() {
-    if (!UI_USEMonster_Manager::Instance().CheckIfMonsterAppear()) return OpenUSEUI();
+    // While the connection is being restored, the sign-in drops the list asked for: the window opens at once on the
+    // monsters that the core holds, and their news reach it once signed in.
+    if (!UI_USEMonster_Manager::Instance().CheckIfMonsterAppear() || !NewsCanCome()) return OpenUSEUI();
     m_QueryDataFlag = true;
     g_InfoAsked.Start(true);
     SysPluginUSE::SendRequestUSEInfo();

@@ -11,7 +11,8 @@ class Sprite;
 }  // namespace ui
 
 /// The main screen's entry of the monster event: the gauge in per cent, or a warning once the monsters are out. A tap
-/// opens the event window, after the core's fresh list when the monsters are out.
+/// opens the event window, after the core's fresh list when the monsters are out (at once while the connection is being
+/// restored, whose sign-in drops that list).
 class UI_USEMonster_Enter : public engine::Component {
 public:
     static constexpr TextId ID_STR_TOKILLMONSTER{202050001}, ID_STR_HASMONSTER{202050002};
