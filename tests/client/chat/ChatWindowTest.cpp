@@ -3,6 +3,7 @@
 #include "client/chat/UI_ChatContent.h"
 #include "client/chat/UI_ChatMgr.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/guild/GuildConsultant.h"
 #include "client/guild/GuildManager.h"
 #include "client/hud/MainUIMgr.h"
@@ -191,6 +192,19 @@ TEST_F(ChatWindow, ASharedReportAnsweredLateEndsNoWaitOfAnotherPart) {
     EXPECT_TRUE(veil.isCountdown) << "the report's late answer ended another part's wait";
     other.End();
     EXPECT_FALSE(veil.isCountdown);
+}
+
+// A channel opened as the connection is being restored, whose sign-in drops the history asked for then, raises no veil
+// that the history would never end. The connection is lost between two pumps, as when the command wait runs out, so
+// that the tap comes before the sign-in.
+TEST_F(ChatWindow, AChannelOpenedAsTheConnectionIsRestoredWaitsForNoHistory) {
+    SysPlugin::instance->Net->SetReConnectInGame();
+    ASSERT_TRUE(SysPluginNet::AnswersAreLost());
+    ASSERT_EQ(WorldLines(), 0);
+    chat->OnRespRightClicked(0, ChatChannel::kWorld);
+    driver.WaitFor("the sign-in again", [] { return !SysPluginNet::AnswersAreLost(); });
+    driver.Wait(0.5);
+    EXPECT_TRUE(TimeoutManager::StandingParts().empty()) << TimeoutManager::StandingParts().front();
 }
 
 TEST_F(ChatWindow, AnOwnLineOfTwoRowsHasARowTallEnoughForItsBubble) {

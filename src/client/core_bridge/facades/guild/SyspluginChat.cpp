@@ -2,6 +2,7 @@
 
 #include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/guild/ChatTags.h"
 #include "client/core_bridge/facades/guild/SysPluginGuild.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
@@ -119,13 +120,15 @@ int SyspluginChat::DiplomaticChat_GetNeedLordLV() {
 }
 
 void SyspluginChat::GetAllMapHistoryChat() {
-    m_HistoryAwaited.Start(true);
+    // Nothing waits for a history asked for as the connection is being restored: the sign-in drops it, and a channel
+    // shown empty asks again.
+    if (NewsCanCome()) m_HistoryAwaited.Start(true);
     WorldChat.clear();
     core_api::GamePlayer_GetMapHistoryChat(kNoChatLine, CoreCallback<&_FirstHistory_RespCallback>);
 }
 
 void SyspluginChat::GetAllGuildChat() {
-    m_HistoryAwaited.Start(true);
+    if (NewsCanCome()) m_HistoryAwaited.Start(true);
     GuildChat.clear();
     core_api::GamePlayer_GetGuildChat(kNoChatLine, CoreCallback<&_FirstHistory_RespCallback>);
 }

@@ -51,7 +51,7 @@ public:
     static bool DiplomaticChat_CheckLordLV();
     static int DiplomaticChat_GetNeedLordLV();
 
-    // These empty the channel's log and ask for its newest page.
+    // These empty the channel's log and ask for its newest page, under the network-wait veil while that page can come.
     void GetAllMapHistoryChat();
     void GetAllGuildChat();
     void GetAllGuildDiplomatic(uint32_t guildID);
