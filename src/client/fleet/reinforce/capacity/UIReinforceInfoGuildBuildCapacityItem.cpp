@@ -1,6 +1,7 @@
 #include "client/fleet/reinforce/capacity/UIReinforceInfoGuildBuildCapacityItem.h"
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"
 #include "client/guild/territory/GuildBuildingUIManager.h"
@@ -47,7 +48,8 @@ void UIReinforceInfoGuildBuildCapacityItem::SetReinforceInfo(const Shared<Reinfo
             SysPlugin::instance->Galaxy->QuerySingleObjInfo(
                 KeyOf(*reinforce), {this, &UIReinforceInfoGuildBuildCapacityItem::OnBuildingRead});
         StartRecount(RecountID());
-        g_LinesWaits.Start(true);
+        // Laid out as the connection is being restored, it waits for no lines: the sign-in drops them.
+        if (NewsCanCome()) g_LinesWaits.Start(true);
         GuildBuildingUIManager::Instance().SetUp(
             UserMapInfo{reinforce->m_TargetMapID, reinforce->m_TargetMapX, reinforce->m_TargetMapY},
             reinforce->m_TargetID, {this, &UIReinforceInfoGuildBuildCapacityItem::OnLinesReady});

@@ -5,7 +5,8 @@
 struct MapObjectData;
 
 /// A guild building's team: the building's name and level, its durability and state, and, but for mining, how full
-/// its team is. It holds the network-wait veil until the building's lines can be read.
+/// its team is. It holds the network-wait veil until the building's lines can be read, unless laid out as the
+/// connection is being restored, whose sign-in drops them.
 class UIReinforceInfoGuildBuildCapacityItem : public ReinforceCapacityItem {
 public:
     static constexpr const char* kRecountID = "CheckReinforceInfoGuildBuildCurrCount";
