@@ -78,14 +78,15 @@ void UI_InfoChangeWindow::OnClickEnterMsg() {
     const std::string text = _InputController->GetInputText();
     const bool name = _InfoChangeType == InfoChangeType::ChangeGuildName;
     // The tag and name go into other players' labels and logs: the characters that the inputs allow, and no others.
-    // A text refused for them says why, ahead of the silent refusal of a length that the counter already shows red.
+    // A text refused for them says why, ahead of the rule of the length.
     const auto kind = name ? GuildNameRules::Kind::GuildName : GuildNameRules::Kind::GuildShortName;
     const int limit = name ? kNameTexts.limit : kTagTexts.limit;
     if (!text.empty() && !GuildNameRules::IsAllowed(kind, text, limit)) {
         return text.size() > static_cast<size_t>(limit) ? Msg::Show(Format::Text(kNoRoom, limit))
                                                         : Msg::Show(kBadCharacters);
     }
-    if (_InputController->IsReject()) return;
+    // What is left to refuse is a text too short, none at all included: the rule under the box says how long.
+    if (_InputController->IsReject()) return Msg::Show((name ? kNameTexts : kTagTexts).hint);
     const GuildInfo guild = GuildManager::GetSelfGuildInfo().Or({});
     if (text == (name ? guild.name.str() : guild.short_name.str())) return Msg::Show(kUnchanged);
     // A new name or tag is paid in credits, which are spent only once the player agrees.
