@@ -7,10 +7,12 @@
 #include "client/captains/recruit/UI_SV_CrestLottery.h"
 #include "client/captains/recruit/UI_SV_CrestLottery_MainPage.h"
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/SysPluginSequence.h"
 #include "client/core_bridge/facades/economy/SyspluginQuest.h"
 #include "client/core_bridge/facades/fleet/SysPluginFormat.h"
 #include "client/core_bridge/facades/home/SysPluginHome.h"
+#include "client/fleet/factory/FactoryPages.h"
 #include "client/fleet/factory/Factory_Ship_New_Page_Ship_Main.h"
 #include "client/fleet/factory/Factory_Ship_New_Panel_Static.h"
 #include "client/fleet/formation/Format_Manager.h"
@@ -89,6 +91,17 @@ bool HasFactory() {
 bool FactoryIdle() {
     return HasFactory() &&
            Factory_Ship_New_Panel_Static::CurrentMode() == Factory_Ship_New_Panel_Static::Mode::MODE_NORMAL;
+}
+/// The yard's order is on its way or its answer is being taken. The shipyard takes orders again once the wait notice
+/// has gone, while the answer may still come; the command wait lasts until it has.
+bool FactoryOrderAwaited() {
+    return TimeoutManager::Instance().IsTimeoutActing() || SysPluginNet::CommandUnderWay() ||
+           (HasFactory() &&
+            Factory_Ship_New_Panel_Static::CurrentMode() != Factory_Ship_New_Panel_Static::Mode::MODE_NORMAL);
+}
+/// The yard's production queue holds a job: the frigates are being built.
+bool FrigatesQueued() {
+    return HasFactory() && static_cast<bool>(SysPluginSequence::GetSequenceData(factory_pages::QueueType()));
 }
 bool HasGalaxy() {
     return static_cast<bool>(GalaxyMain::instance);
@@ -366,6 +379,10 @@ void BuildFrigate(UI_MaskWindow& window, const Ref<Node>&) {
     window.WaitNextStep();
     const Ref<Factory_Ship_New_Panel_Static> factory = Factory_Ship_New_Panel_Static::_instance;
     if (factory && factory->_Ship_Main) factory->_Ship_Main->OnCreate_ByRes();
+    // The tap asked for has landed: its tip goes, and no second tap orders again, while the answer is awaited.
+    ShowIfPresent(window.npcHintObj_, false);
+    window.HoldTouches(true);
+    window.Start(MaskSteps::PassOnOnceOrdered(Ref<UI_MaskWindow>(&window), window.CurrID(), FrigatesQueued));
 }
 void MaskOff() {
     if (Mask()) ShowIfPresent(Mask()->maskObj_, false);
@@ -941,6 +958,23 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
 }
 
+Task MaskSteps::PassOnOnceOrdered(Ref<UI_MaskWindow> window, int step, bool (*ordered)()) {
+    // The answer comes in a later pump, and a late one keeps the yard waiting; a refusal, or a tap that the yard did
+    // not take, leaves it idle with nothing queued, and the step shows again for the player to order once more.
+    constexpr double kLongestAnswer = 30;
+    co_await Wait::Seconds(kRefusalCheck);
+    for (double waited = kRefusalCheck; waited < kLongestAnswer && FactoryOrderAwaited(); waited += kRefusalCheck) {
+        if (!StillAt(window, step)) co_return;
+        co_await Wait::Seconds(kRefusalCheck);
+    }
+    // After a lost connection the login shows the group's first step again, which leads to the order anew.
+    if (!StillAt(window, step) || TutorialFlowMgr::Instance().m_InReConnet) co_return;
+    if (ordered()) co_return FinishAndAdvance(step);
+    engine::Log::Info("[Tutorial] the order of step {} was not taken; the step shows again", step);
+    window->HoldTouches(false);
+    TutorialFlowMgr::Instance().LoadTutorialScene(step, false);
+}
+
 void MaskSteps::HoldWhileScripted(UI_MaskWindow& window, bool (*refused)()) {
     window.ShowWaiting(kWaitForFight);
     window.CurStepCoroutine =
@@ -1367,7 +1401,7 @@ Task MaskSteps::FactoryReady(Ref<UI_MaskWindow> window) {
     }
     if (!window) co_return;
     window->HoldTouches(false);
-    Point(*window, {.target = FactoryBuild, .shown = kMaskOn, .tap = BuildFrigate});
+    Point(*window, {.target = FactoryBuild, .shown = kMaskOn, .tap = BuildFrigate, .advances = false});
 }
 
 // The steps that get ready before they point hold every touch meanwhile, so that a second tap of the step before lands

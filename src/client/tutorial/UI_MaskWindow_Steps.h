@@ -97,6 +97,9 @@ struct MaskSteps {
     /// again.
     static void HoldWhileScripted(UI_MaskWindow& window, bool (*refused)());
     static Task ShowAgainUnlessScripted(Ref<UI_MaskWindow> window, int step, bool (*refused)());
+    /// After a tap that sends an order whose answer ends the step: once no answer is awaited, the step passes on when
+    /// `ordered` tells that the order was taken, and shows again, for the player to tap once more, when it was not.
+    static Task PassOnOnceOrdered(Ref<UI_MaskWindow> window, int step, bool (*ordered)());
     static void QuestReward(UI_MaskWindow& window, int step);
 
     static Task WaitFor(bool (*subject)(), float budget);
