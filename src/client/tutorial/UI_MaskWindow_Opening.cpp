@@ -622,7 +622,8 @@ const std::map<int, StepPlan>& Plans() {
           .waitTip = kWaitForQueue,
           .target = UpgradeButton,
           .shown = kMaskOn,
-          .tap = PressUpgrade}},
+          .tap = PressUpgrade,
+          .advances = false}},
         {26,
          {.entry = kNoRing,
           .await = HasHud,
@@ -926,6 +927,37 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
         }
         co_await Wait::Seconds(kRefusalCheck);
     }
+    constexpr double kAnswer = 1, kLongestAnswer = 15;
+    // The upgrade window of a standing building closes as its button is pressed, also when the upgrade is refused. Once
+    // the answer has come, the step passes on if the building rose or is rising; if not, the step of its menu shows
+    // again, and leads to the upgrade anew.
+    struct StandingUpgrade {
+        int step;
+        int position;
+    };
+    constexpr std::array<StandingUpgrade, 1> kStandingUpgrades{{{24, 3}}};
+    if (const auto upgrade = std::ranges::find(kStandingUpgrades, step, &StandingUpgrade::step);
+        upgrade != kStandingUpgrades.end()) {
+        const int position = upgrade->position;
+        const auto awaited = [place = HomePlace::OfPosition(position)] {
+            return TimeoutManager::Instance().IsTimeoutActing() ||
+                   (MyHome::instance && MyHome::instance->AwaitsBuild(place));
+        };
+        co_await Wait::Seconds(kAnswer);
+        for (double waited = 0; waited < kLongestAnswer && awaited(); waited += kRefusalCheck) {
+            co_await Wait::Seconds(kRefusalCheck);
+        }
+        if (!StillAt(window, step) || HasUpgradeWindow() || TutorialFlowMgr::Instance().m_InReConnet) co_return;
+        int area = 0, slot = 0;
+        if (!IsStillFirstLevel(position) ||
+            (MyHome::instance && MyHome::instance->IsBuildingUnderUpgrade_ByBuildPos(position, area, slot)))
+            co_return FinishAndAdvance(step);
+        engine::Log::Info("[Tutorial] the upgrade of step {} did not start; the menu opening it shows again", step);
+        window->RestoreHole();
+        window->RestoreTip();
+        TutorialFlowMgr::Instance().LoadTutorialScene(step - 1, false);
+        co_return;
+    }
     // The panel that builds on an empty slot closes as its button is pressed, also when the build is refused. Once the
     // answer has come with the slot still empty, the step before, which opens the panel, shows again.
     struct EmptySlotBuild {
@@ -935,7 +967,6 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     // The workstation, the frigate yard and the officers' club.
     constexpr std::array<EmptySlotBuild, 3> kEmptySlotBuilds{
         {{10, kWorkstationPosition}, {34, kYardPosition}, {54, kClubPosition}}};
-    constexpr double kAnswer = 1, kLongestAnswer = 15;
     const auto build = std::ranges::find(kEmptySlotBuilds, step, &EmptySlotBuild::step);
     if (build == kEmptySlotBuilds.end()) co_return;
     const int position = build->position;

@@ -123,7 +123,8 @@ struct MaskSteps {
     /// reveal is over the hall, the step shows again.
     static Task ShowAgainWithoutReveal(Ref<UI_MaskWindow> window, int step);
     /// After a press of a build or upgrade button, points at it again when its window is still there: the base was
-    /// busy and refused, and the player may try again.
+    /// busy and refused, and the player may try again. A refusal that closed the window leads to the build or upgrade
+    /// anew; the upgrade of the second standing building passes its step on only once it has started.
     static Task RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> button, Ref<UIBuildingUpgrade> opened);
 };
 
