@@ -11,6 +11,8 @@ namespace {
 constexpr int kOpeningSection = 1;
 /// The ids of the scripted pirates: the hero's march is 1, and ids below a thousand are never a real march's.
 constexpr std::int64_t kScriptedPirates[] = {2, 3};
+/// Their rows of `ObjectData`, in the same order.
+constexpr int kScriptedPirateRows[] = {19499, 19500};
 
 }  // namespace
 
@@ -37,6 +39,11 @@ bool Tutorial::LeavesEmpty(int position) {
 
 bool Tutorial::IsScriptedFoe(std::int64_t marchId) const {
     return CurrentGroup() != 0 && std::ranges::count(kScriptedPirates, marchId) > 0;
+}
+
+int Tutorial::ScriptedFoeRow(std::int64_t marchId) {
+    const auto found = std::ranges::find(kScriptedPirates, marchId);
+    return found == std::end(kScriptedPirates) ? 0 : kScriptedPirateRows[found - std::begin(kScriptedPirates)];
 }
 
 bool Tutorial::Beat(std::int64_t marchId) {

@@ -46,6 +46,8 @@ public:
     /// Whether the march is one of the pirates that the opening tutorial scripts on the galaxy map, while it runs.
     /// The client plays their fights out with the tutorial's own reports, so the core has no march of that id.
     bool IsScriptedFoe(std::int64_t marchId) const;
+    /// The row of `ObjectData` that a scripted pirate stands for: its fleet, its level and its spoils.
+    static int ScriptedFoeRow(std::int64_t marchId);
     /// Notes the fight against a scripted pirate as won; false when it was already, so that it counts once.
     bool Beat(std::int64_t marchId);
 

@@ -1,13 +1,13 @@
 #include "client/core_bridge/facades/economy/SysPluginStore.h"
 #include "client/core_bridge/facades/fleet/SysPluginCaptain.h"
 #include "client/core_bridge/facades/galaxy/SysPluginGalaxy.h"
+#include "client/mail/SysPluginMail.h"
 #include "core_api/Resource.h"
 #include "core_api/enums/FreeGoState.h"
 #include "core_api/enums/ResourceType.h"
 #include "support/CoreTest.h"
 
 using testing::Contains;
-using testing::IsEmpty;
 
 namespace {
 
@@ -44,12 +44,27 @@ protected:
 TEST_F(TutorialCoreRules, AnOrderAgainstAScriptedPirateIsTheTutorialsOwnFightUntilTheTutorialIsOver) {
     Offline("Troop", 30);
     SendAgainstTheSecondPirate();
-    EXPECT_THAT(toasts, IsEmpty());
+    EXPECT_THAT(toasts, testing::ElementsAre("You have new mail.")) << "the fight's report, and no refusal";
     EXPECT_FALSE(HasOwnMarch()) << "the tutorial's reports tell the fight; the troop stays at home";
 
     Offline("TutorialsPlayed", 1);
     SendAgainstTheSecondPirate();
     EXPECT_THAT(toasts, Contains("The target is no longer there."));
+}
+
+TEST_F(TutorialCoreRules, AScriptedPirateBeatenPaysTheSpoilsOfItsLevelOnceAndLeavesAReportOfTheFightWon) {
+    Offline("Troop", 30);
+    const auto amount = [](int resource) { return core_api::GamePlayer_GetResourceValue(resource); };
+    const auto reports = [] { return SysPluginMail::GetMailCount(core_api::MailType::BATTLE_REPORT); };
+    const int64_t helium = amount(ResourceType::HE3), gold = amount(ResourceType::GOLD);
+    const int filed = reports();
+    // The second pirate is of the second level of pirates: 1,400 helium-3 and iron, 280 gold.
+    for (int time = 0; time < 2; ++time) {
+        SendAgainstTheSecondPirate();
+        EXPECT_EQ(amount(ResourceType::HE3), helium + 1400) << "order " << time + 1;
+        EXPECT_EQ(amount(ResourceType::GOLD), gold + 280) << "order " << time + 1;
+        EXPECT_EQ(reports(), filed + 1) << "order " << time + 1;
+    }
 }
 
 TEST_F(TutorialCoreRules, TheTutorialsFreeDrawFindsTheCaptainItsStoryPromisesAndIsStillFreeWhenTheStepComesAgain) {

@@ -332,7 +332,9 @@ public:
     // Roaming targets.
 
     void SetUSEMonsterSurvivalTime();
-    static Maybe<ObjectData> GetTutorialOData();
+    /// The row that a pirate of the opening tutorial's scripted fight stands for: the march's own, which is one of
+    /// the tutorial's rows, or else the one of the step that the tutorial has reached.
+    static Maybe<ObjectData> GetTutorialOData(const MarchObjectData& march);
     /// "hh:mm:ss" until the end, the hours within the day; "00:00:00" and `ended` once it has passed.
     static std::string SurvivalText(int64_t nowSeconds, uint32_t endSeconds, bool& ended);
 

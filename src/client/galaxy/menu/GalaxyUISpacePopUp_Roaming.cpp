@@ -38,7 +38,11 @@ std::string GalaxyUISpacePopUp::SurvivalText(int64_t nowSeconds, uint32_t endSec
     return Format::Countdown(static_cast<double>(left));
 }
 
-Maybe<ObjectData> GalaxyUISpacePopUp::GetTutorialOData() {
+Maybe<ObjectData> GalaxyUISpacePopUp::GetTutorialOData(const MarchObjectData& march) {
+    // The tapped pirate's own row, whose fleet and spoils are those of its fight: the second pirate is tapped while
+    // its step is still the one before, so the step alone would show the first pirate's.
+    if (march.owner_id == kTutorialPirateEarly || march.owner_id == kTutorialPirateLate)
+        return SysPluginGalaxy::GetObjectData(static_cast<int>(march.owner_id));
     const int id = TutorialFlowMgr::Instance().currID >= kTutorialLateStep ? kTutorialPirateLate : kTutorialPirateEarly;
     return SysPluginGalaxy::GetObjectData(id);
 }
@@ -61,7 +65,7 @@ void GalaxyUISpacePopUp::ShowAttackPirate(Ref<GalaxyMarchController> galaxyMC) {
     if (!galaxyMC) return;
     const MarchObjectData& march = galaxyMC->GetMarchObjectData();
     SelObjTableData = TutorialFlowMgr::Instance().IsInStartTutorial()
-                          ? GetTutorialOData()
+                          ? GetTutorialOData(march)
                           : SysPluginGalaxy::GetObjectData(static_cast<int>(march.owner_id));
     if (!SelObjTableData) return engine::Log::Error("NO DATA");
     const ObjectData row = *SelObjTableData;

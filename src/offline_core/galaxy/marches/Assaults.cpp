@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "offline_core/captains/Captains.h"
 #include "offline_core/economy/Items.h"
@@ -12,6 +13,7 @@
 #include "offline_core/galaxy/marches/Marches.h"
 #include "offline_core/home/Defence.h"
 #include "offline_core/mail/WarReports.h"
+#include "offline_core/player/Player.h"
 
 namespace offline {
 
@@ -185,6 +187,26 @@ void Reported(March& attacker, BattleOutcome& outcome) {
 }
 
 }  // namespace
+
+void WinScriptedFight(const Fleet& fleet, const Target& pirate) {
+    March raider;
+    // The hero's id of the scripted fight: no march sits inside it, so the report counts no helpers.
+    raider.id = kScriptedHero;
+    raider.owner = The<Player>().Id();
+    raider.fleet = fleet;
+    raider.target = pirate;
+    raider.state = FreeGoState::IN_BARBARIAN;
+    // The pirate fights to its last ship, as the tutorial's reports show it.
+    Fleet defenders = FleetOfObject(pirate.dataId);
+    for (Squadron& squadron : defenders.ships) squadron.launched = std::exchange(squadron.count, 0);
+    BattleOutcome outcome{.attacker = raider, .defenders = defenders, .held = defenders, .won = true};
+    if (const LevelData* level = LevelOfObject(pirate.dataId)) {
+        for (const Stack& stack : Draw(level->m_DropSuccess)) Add(outcome.gained, stack);
+    }
+    outcome.ownGained = outcome.gained;
+    The<Wallet>().Grant(outcome.gained, Cause::kYield);
+    FileBattleReport(raider, outcome);
+}
 
 /// The attacks on pirates, their bases, other players' fleets and their bases.
 class Assaults : public Domain {

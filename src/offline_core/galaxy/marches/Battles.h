@@ -152,6 +152,13 @@ private:
     std::vector<std::function<void(const BattleOutcome&)>> m_Listeners;
 };
 
+/// The id that a fight decided before it is fought gives its attacker: the opening tutorial's hero.
+constexpr ObjectId kScriptedHero = 1;
+/// A fight whose end is known before it is fought, as the opening tutorial's against its scripted pirates, which the
+/// client plays out with the tutorial's own reports: the fleet wins, and is paid and told as for a pirate beaten on
+/// the map.
+void WinScriptedFight(const Fleet& fleet, const Target& pirate);
+
 /// The player has moved against another: the peace shield falls and war fever sets in.
 void ProvokeWar();
 

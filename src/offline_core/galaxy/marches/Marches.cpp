@@ -6,6 +6,7 @@
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/map/Neighbours.h"
+#include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Routes.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tutorial/Tutorial.h"
@@ -111,10 +112,20 @@ Result Marches::OrderTroop(int troopId, const Order& order, Goods load) {
     March* march = FindTroop(The<Player>().Id(), troopId);
     const Troop* troop = The<Troops>().Find(troopId);
     if (!march && !troop) return kInvalid;
-    // The tutorial's fights against its scripted pirates are told by its own reports; the troop stays as it is. The
-    // quests and the lord's record count each of those wins, as they count any pirate beaten.
+    // The tutorial's fights against its scripted pirates are played out by its own reports; the troop stays as it
+    // is. Each is won once: its spoils are paid and its report filed as for any pirate beaten, and the quests and the
+    // lord's record count it.
     if (order.march != 0 && The<Tutorial>().IsScriptedFoe(order.march)) {
-        if (The<Tutorial>().Beat(order.march)) offline::Announce(Deed{DeedKind::PirateBeaten, kScriptedPirateLevel});
+        if (The<Tutorial>().Beat(order.march)) {
+            const Cell home = The<Neighbours>().Home();
+            const Target pirate{.id = order.march,
+                                .type = ObjectType::BARBARIAN,
+                                .dataId = Tutorial::ScriptedFoeRow(order.march),
+                                .map = home.map,
+                                .spot = home.ToSpot()};
+            WinScriptedFight(troop ? FleetOf(*troop) : march->fleet, pirate);
+            offline::Announce(Deed{DeedKind::PirateBeaten, kScriptedPirateLevel});
+        }
         return kSuccess;
     }
     if (march) return Give(*march, order);
