@@ -428,7 +428,9 @@ void UI_USEMonster_HauntsPage::ResetBuffData() {
          {std::pair{cycle->HauntBuff1, buffLabel1}, std::pair{cycle->HauntBuff2, buffLabel2}}) {
         const Designer_BuffData& buff = DataTableManager::GetBuffData(buffID);
         if (buff.ID == 0) continue;
-        SetTextIfPresent(label, Format::Text(TextId{buff.DescriptionID}, buff.ContinueValue, buff.ResultTypeValue1,
+        // How long the bonus lasts, "1h", where the table counts it in seconds.
+        const std::string lasts = Format::WholeDuration(buff.ContinueValue);
+        SetTextIfPresent(label, Format::Text(TextId{buff.DescriptionID}, lasts, buff.ResultTypeValue1,
                                              buff.ResultTypeValue2, buff.Probability));
     }
 }

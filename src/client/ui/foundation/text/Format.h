@@ -115,6 +115,9 @@ public:
     static std::string ProcessDataTimeString(uint32_t totalTimeSec);
     /// One unit only.
     static std::string SecondsFormat1(int sec);
+    /// How long something lasts, in the largest unit that writes it whole: "1h", "90m", "2d". One that no unit writes
+    /// whole reads as SecondsFormat1 writes it.
+    static std::string WholeDuration(int sec);
     /// "100:00:00".
     static std::string SecondsFormat2(int sec);
     /// The time left to a moment as "26:05:07", whole hours and no days; "00:00:00" once it has passed.

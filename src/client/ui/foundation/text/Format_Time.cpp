@@ -91,6 +91,13 @@ std::string Format::SecondsFormat1(int sec) {
     return sec < kMinute ? Text(kSeconds, sec) : Text(kMinutes, sec / kMinute);
 }
 
+std::string Format::WholeDuration(int sec) {
+    if (sec <= 0) return SecondsFormat1(sec);
+    if (sec % kDay == 0) return Text(kDays, sec / kDay);
+    if (sec % kHour == 0) return Text(kHours, sec / kHour);
+    return sec % kMinute == 0 ? Text(kMinutes, sec / kMinute) : SecondsFormat1(sec);
+}
+
 std::string Format::SecondsFormat2(int sec) {
     return TwoDigits(sec / kHour) + ":" + ConvertToShortTimeFormat(sec);
 }
