@@ -769,6 +769,20 @@ const std::map<int, StepPlan>& Plans() {
     return plans;
 }
 
+// The answer to a build or an upgrade at a position of the base, which may come late: it is awaited while the veil's
+// wait stands or the base still awaits the build there, a second at least and 15 more at most.
+Task AnswerOfBuildAt(int position) {
+    constexpr double kAnswer = 1, kLongestAnswer = 15;
+    const auto awaited = [place = HomePlace::OfPosition(position)] {
+        return TimeoutManager::Instance().IsTimeoutActing() ||
+               (MyHome::instance && MyHome::instance->AwaitsBuild(place));
+    };
+    co_await Wait::Seconds(kAnswer);
+    for (double waited = 0; waited < kLongestAnswer && awaited(); waited += MaskSteps::kRefusalCheck) {
+        co_await Wait::Seconds(MaskSteps::kRefusalCheck);
+    }
+}
+
 }  // namespace
 
 const StepPlan* MaskSteps::PlanOf(int id) {
@@ -927,7 +941,6 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
         }
         co_await Wait::Seconds(kRefusalCheck);
     }
-    constexpr double kAnswer = 1, kLongestAnswer = 15;
     // The upgrade window of a standing building closes as its button is pressed, also when the upgrade is refused. Once
     // the answer has come, the step passes on if the building rose or is rising; if not, the step of its menu shows
     // again, and leads to the upgrade anew.
@@ -939,14 +952,7 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     if (const auto upgrade = std::ranges::find(kStandingUpgrades, step, &StandingUpgrade::step);
         upgrade != kStandingUpgrades.end()) {
         const int position = upgrade->position;
-        const auto awaited = [place = HomePlace::OfPosition(position)] {
-            return TimeoutManager::Instance().IsTimeoutActing() ||
-                   (MyHome::instance && MyHome::instance->AwaitsBuild(place));
-        };
-        co_await Wait::Seconds(kAnswer);
-        for (double waited = 0; waited < kLongestAnswer && awaited(); waited += kRefusalCheck) {
-            co_await Wait::Seconds(kRefusalCheck);
-        }
+        co_await AnswerOfBuildAt(position);
         if (!StillAt(window, step) || HasUpgradeWindow() || TutorialFlowMgr::Instance().m_InReConnet) co_return;
         int area = 0, slot = 0;
         if (!IsStillFirstLevel(position) ||
@@ -970,15 +976,8 @@ Task MaskSteps::RepointIfRefused(Ref<UI_MaskWindow> window, int step, Ref<Node> 
     const auto build = std::ranges::find(kEmptySlotBuilds, step, &EmptySlotBuild::step);
     if (build == kEmptySlotBuilds.end()) co_return;
     const int position = build->position;
-    // An answer may come late; only one that came and left the slot empty was a refusal.
-    const auto awaited = [place = HomePlace::OfPosition(position)] {
-        return TimeoutManager::Instance().IsTimeoutActing() ||
-               (MyHome::instance && MyHome::instance->AwaitsBuild(place));
-    };
-    co_await Wait::Seconds(kAnswer);
-    for (double waited = 0; waited < kLongestAnswer && awaited(); waited += kRefusalCheck) {
-        co_await Wait::Seconds(kRefusalCheck);
-    }
+    // Only an answer that came and left the slot empty was a refusal.
+    co_await AnswerOfBuildAt(position);
     // After a lost connection the login shows the group's first step again, which leads to the build anew.
     if (!window || window->CurrID() != step || HasUpgradeWindow() || Holds(position) ||
         TutorialFlowMgr::Instance().m_InReConnet)
