@@ -249,6 +249,10 @@ public:
     /// How long before an announcement shows the gain that it tells of may have come, 10 minutes unless a test that
     /// cannot wait that long shortens it.
     void SetAnnouncedLookBack(double seconds) { m_Announced.lookBack = seconds; }
+    /// Fails when a fight that the core records as won by the player, against a target whose card on the map promised
+    /// its spoils (a pirate fleet, a monster, a pirate base, with spoils that are sure), is not followed within a
+    /// couple of looks by the ledger's gains of each thing promised, as many as the card read. ExpectTrueTexts asks it.
+    void ExpectSpoilsPromised();
     /// Fails when a page goes on telling of the world otherwise than the core holds it for more than a couple of
     /// looks: a research window's row "in progress" of a job that the queue no longer runs, or with another time left.
     /// ExpectTrueTexts asks it.
@@ -621,6 +625,27 @@ private:
         double lookBack = 600;
     };
     Announced m_Announced;
+    /// Remembers what the map's card shows open of its target's spoils, when they are a promise.
+    void ReadSpoilsPromised();
+    struct Spoils {
+        struct Promise {
+            std::string card, where;
+            int row = 0;
+            std::vector<std::pair<int, std::int64_t>> spoils;
+            double at = 0;
+        };
+        /// The latest card read of each target, by its id on the map.
+        std::map<std::int64_t, Promise> promised;
+        /// The promises of the fights won, until their spoils have come.
+        struct Due {
+            Promise promise;
+            double at = 0;
+            int look = 0;
+            int looks = 0;
+        };
+        std::vector<Due> due;
+    };
+    Spoils m_Spoils;
     /// What the player typed, and what the input that was typed on held after each typing or key, are the player's
     /// own texts, shown as they were typed: an input's text may have been typed in pieces, or in part over a selection.
     void NoteTyped(std::string_view text);

@@ -247,6 +247,7 @@ void Driver::ExpectTrueTexts() {
         m_Intended.clear();
         m_Said.clear();
         m_Announced = {};
+        m_Spoils = {};
     }
     // A countdown that has been seen to go down stops for no longer: the screen's clock goes on meanwhile.
     constexpr double kLongestStill = 12;
@@ -375,6 +376,7 @@ void Driver::ExpectTrueTexts() {
     ExpectBadgesTrue();
     ExpectToldDone(countingTexts);
     ExpectArrivalsTold(allTexts, boardGems);
+    ExpectSpoilsPromised();
     ExpectSaidDone(allTexts);
     ExpectAnnouncedTrue();
     ExpectPagesTrue();

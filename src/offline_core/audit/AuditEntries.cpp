@@ -8,6 +8,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Marches.h"
+#include "offline_core/galaxy/marches/Victories.h"
 #include "offline_core/mail/Mailbox.h"
 #include "offline_core/player/Player.h"
 
@@ -194,4 +195,15 @@ extern "C" __attribute__((visibility("default"))) const char* OfflineGalaxy_Star
     for (const March* march : The<Marches>().Inside(cell.Key())) stationed += march->fleet.Ships();
     text = fmt::format("{} {}", guard, stationed);
     return text.c_str();
+}
+
+/// For the driver's check that a fight won pays what the target's card promised: the fights that the player has won
+/// since the last call, one a line, "target row": the target's id on the map (a march's id, or a cell's key) and its
+/// row of `ObjectData`. The text lasts until the next call. Not a test entry, since it answers with data.
+extern "C" __attribute__((visibility("default"))) const char* OfflineGalaxy_Won() {
+    static std::string lines;
+    lines.clear();
+    for (const offline::Victory& won : offline::The<offline::Victories>().Take())
+        lines += fmt::format("{} {}\n", won.target, won.dataId);
+    return lines.c_str();
 }

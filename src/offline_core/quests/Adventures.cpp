@@ -10,6 +10,7 @@
 #include "offline_core/galaxy/map/Charts.h"
 #include "offline_core/galaxy/map/MapObjects.h"
 #include "offline_core/galaxy/marches/Fleet.h"
+#include "offline_core/galaxy/marches/Victories.h"
 #include "offline_core/tables/Constants.h"
 
 namespace offline {
@@ -32,6 +33,10 @@ int QueueOf(const PveStageData& stage) {
 void EndBattle(const Job& job) {
     if (job.data.at(0) != 0) {
         The<Quests>().CountBattleWon(job.value);
+        // Won at the stage's outpost or settlement, whose spoils come with its quest's claim.
+        const PveStageData* stage = StageOfQuest(static_cast<int>(job.value));
+        if (const ObjectData* point = stage ? PointOf(*stage) : nullptr)
+            The<Victories>().Note({.id = PlaceOf(*stage).Key(), .type = point->m_Type, .dataId = point->m_ID});
     } else if (job.type == SequenceType::PVE) {
         The<Quests>().Abandon(job.value);
     }

@@ -8,6 +8,7 @@
 #include "offline_core/galaxy/map/Neighbours.h"
 #include "offline_core/galaxy/marches/Battles.h"
 #include "offline_core/galaxy/marches/Routes.h"
+#include "offline_core/galaxy/marches/Victories.h"
 #include "offline_core/player/Player.h"
 #include "offline_core/tutorial/Tutorial.h"
 #include "platform/base/RecordJson.h"
@@ -123,6 +124,7 @@ Result Marches::OrderTroop(int troopId, const Order& order, Goods load) {
                                 .dataId = Tutorial::ScriptedFoeRow(order.march),
                                 .map = home.map,
                                 .spot = home.ToSpot()};
+            The<Victories>().Note(pirate);
             WinScriptedFight(troop ? FleetOf(*troop) : march->fleet, pirate);
             offline::Announce(Deed{DeedKind::PirateBeaten, kScriptedPirateLevel});
         }
