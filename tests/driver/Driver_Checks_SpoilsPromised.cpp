@@ -48,9 +48,10 @@ Maybe<CardTarget> PromisingTarget(const GalaxyUISpacePopUp& card) {
     const ObjectData& row = *card.SelObjTableData;
     const GalaxyUISpacePopUp::BtnList& buttons = card.tempShowPopType;
     const bool fleet = buttons == card.PopUpType_AttackPirate || buttons == card.PopUpType_AttackUSEMonster;
-    const bool base =
-        buttons == card.PopUpType_SameServer_PirateBase || buttons == card.PopUpType_DiffServer_PirateBase;
-    if (!fleet && !base) return {};
+    // A card seen from another map or server offers no attack and shows no buttons, as other cards may not: it is
+    // read once the player is where the target can be attacked.
+    const bool base = buttons == card.PopUpType_SameServer_PirateBase;
+    if (buttons.empty() || (!fleet && !base)) return {};
     if (fleet && !card.m_GalaxyMarchCtrl) return {};
     const Maybe<LevelData> level = SysPluginData::GetLevelData(row.m_Variable.at(0));
     if (!level || level->m_DropSuccess <= 0) return {};
