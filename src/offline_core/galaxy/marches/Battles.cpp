@@ -350,6 +350,13 @@ void Battles::FightRound(March& attacker, const AssaultRules& rules) {
 }
 
 void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won, bool lastBlow) {
+    Conclude(attacker, rules, std::move(defenders), std::move(held), won, lastBlow);
+    StopFighting(attacker);
+    The<Marches>().SendHome(attacker);
+}
+
+void Battles::Conclude(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won,
+                       bool lastBlow) {
     const Target target = attacker.target;
     Fleet attackers = attacker.fleet;
     for (const March* helper : The<Marches>().Inside(attacker.id)) {
@@ -396,7 +403,6 @@ void Battles::Finish(March& attacker, const AssaultRules& rules, Fleet defenders
         for (March* helper : The<Marches>().Inside(target.id)) The<Marches>().SendHome(*helper);
     }
     for (March* helper : The<Marches>().Inside(attacker.id)) The<Marches>().SendHome(*helper);
-    The<Marches>().SendHome(attacker);
 }
 
 void Battles::EndOtherFights(const March& victor, const Fleet& defenders, const Fleet& held) {
@@ -412,6 +418,25 @@ void Battles::EndOtherFights(const March& victor, const Fleet& defenders, const 
 }
 
 void Battles::Disengage(March& attacker) {
+    if (!attacker.attacking) return;
+    // An attack called off once rounds were fought, by an order home or to stay where it is, ends unwon as one whose
+    // target gets away: the report tells what both sides lost until then, and the ships towed home are in the docks.
+    if (attacker.count > 0) CallOff(attacker);
+    StopFighting(attacker);
+}
+
+void Battles::CallOff(March& attacker) {
+    const auto rules = m_Assaults.find(attacker.order.state);
+    if (rules == m_Assaults.end()) return;
+    const Target target = attacker.target;
+    March* defender = The<Marches>().Find(target.id);
+    Fleet* left = GoneFleetOf(target.id);
+    Fleet& theirFleet = defender ? defender->fleet : left ? *left : GarrisonOf(target);
+    const Side theirs(target.id, theirFleet, defender);
+    Conclude(attacker, rules->second, theirs.Combined(), theirs.Own(), false, true);
+}
+
+void Battles::StopFighting(March& attacker) {
     if (!std::exchange(attacker.attacking, false)) return;
     m_Fights.erase({attacker.foe, attacker.id});
     if (attacker.target.type == ObjectType::PLAYER_BASE) The<Neighbours>().Edit(attacker.target.owner);

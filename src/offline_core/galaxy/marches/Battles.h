@@ -130,12 +130,20 @@ private:
 
     void Engage(March& attacker, const AssaultRules& rules);
     void FightRound(March& attacker, const AssaultRules& rules);
+    /// Ends the fight, files its report and sends the attacker home.
     void Finish(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won,
                 bool lastBlow = true);
+    /// What ending a fight does but for the attacker's going home: the spoils, the report, the helpers sent home.
+    void Conclude(March& attacker, const AssaultRules& rules, Fleet defenders, Fleet held, bool won, bool lastBlow);
     /// The other fleets fighting a target that a fight has just beaten: those that fought end with it, those that
     /// had not yet fired turn back.
     void EndOtherFights(const March& victor, const Fleet& defenders, const Fleet& held);
+    /// The attacker takes another order, or is removed: a fight that it has begun ends there.
     void Disengage(March& attacker);
+    /// Ends unwon, and reports, the fight of an attacker that leaves it for another order.
+    void CallOff(March& attacker);
+    /// Takes the attacker out of its fight and lets its target go on.
+    void StopFighting(March& attacker);
     Fleet& GarrisonOf(const Target& target);
     /// A neighbour's garrison long out of a fight is whole again but for the ships that are out.
     void Rebuild(Garrison& garrison, PlayerId neighbour);
