@@ -94,6 +94,12 @@ int Credits() {
     return SysPluginResource::Instance()->GetResourceValue(ResourceType::CREDIT);
 }
 
+/// Whether a rename's refusal is about the name itself; any other (too few credits, not possible now, the lost
+/// connection) is told in its own words, not blamed on the name.
+bool RefusedTheName(int result) {
+    return result == GameResult::BASIC_INVALID || result == GameResult::LORD_NAME_SAME;
+}
+
 bool LiveCheckIsOpen() {
     return DataTableManager::GetLevelFlagData(LevelFlagENUM::M7_ChangeName);
 }
@@ -376,8 +382,10 @@ void UI_LordInfo_SettingNameWindow::OnSetNameCB(int result) {
             LordInfoNewMgr::Instance->Leave();
     } else if (result == GameResult::LORD_NAME_EXIST) {
         Msg::Show(kTaken);
-    } else {
+    } else if (RefusedTheName(result)) {
         Msg::Show(LordInfoMgr::GetMyNameWithoutGuild() == okName_ ? kSameName : kBadName);
+    } else {
+        Msg::ShowResult(result);
     }
     OnRefreshName_();
 }
@@ -401,8 +409,10 @@ void UI_LordInfo_SettingNameWindow::CheckAllowedNickName() {
 void UI_LordInfo_SettingNameWindow::OnSetNickNameCB(int result) {
     if (result == GameResult::CHECK_SUCCESS || result == GameResult::BASIC_SUCCESS) {
         Msg::Show(Format::Text(kNickNameChanged, okNickName_));
-    } else {
+    } else if (RefusedTheName(result)) {
         Msg::Show(CurrentNickName() == okNickName_ ? kSameName : kBadName);
+    } else {
+        Msg::ShowResult(result);
     }
     LordInfoMgr::Instance().GetMyLordInfoData();
     OnRefreshNickName_();
