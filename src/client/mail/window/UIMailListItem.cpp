@@ -98,6 +98,7 @@ void UIMailListItem::RefreshView() {
     SetTextIfPresent(m_Deadline, warpper->Report->GetDeadline());
     SetTextIfPresent(m_Pos, "");
     SetShowExpire(SysPluginMail::IsShowExpireTime(warpper->MType));
+    FitDescription();
     SetRead(warpper->IsRead);
     BindCheck(warpper);
     SetSelect(warpper->Equals(ReportWarpper::Currnet));
@@ -183,6 +184,25 @@ void UIMailListItem::SetSelect(bool selected) {
 
 void UIMailListItem::SetRead(bool read) {
     ShowIfPresent(m_RedPoint, !read);
+}
+
+// The subject's line ends where the days-kept note's words begin, however long either is in the player's language; a
+// row without the note gives the subject the whole line.
+void UIMailListItem::FitDescription() {
+    if (!m_Description) return;
+    const Ref<Node> node = m_Description->GetNode();
+    if (m_DescriptionRoom < 0) m_DescriptionRoom = m_Description->Width();
+    const float left = node->LocalPosition().x - ui::PivotFraction(m_Description->Pivot()).x * m_Description->Width();
+    float room = m_DescriptionRoom;
+    if (m_Deadline && m_Deadline->GetNode()->IsActive()) {
+        constexpr float kGap = 8;
+        const Ref<Node> note = m_Deadline->GetNode();
+        const float right =
+            note->LocalPosition().x + (1 - ui::PivotFraction(m_Deadline->Pivot()).x) * m_Deadline->Width();
+        const float words = std::min(m_Deadline->Measure().x, m_Deadline->Width());
+        room = std::min(room, right - words - kGap - left);
+    }
+    m_Description->SetWidth(std::max(room, 0.f));
 }
 
 void UIMailListItem::SetShowExpire(bool shown) {

@@ -39,11 +39,14 @@ private:
     /// The date reads as an age ("5 min ago"), which grows while the list stays open.
     void OnLateFrame() override;
     void FindParts();
+    void FitDescription();
     void ShowFrom(const ReportWarpper& warpper);
     void BindCheck(const Shared<ReportWarpper>& warpper);
 
     Ref<Node> m_LordIconPos;
     Ref<ui::Label> m_Title, m_Description, m_Date, m_Deadline, m_Pos;
+    /// The subject's width in the template: all the line that it has beside the date's column and the check box.
+    float m_DescriptionRoom = -1;
     Ref<ui::Sprite> m_Icon, m_RedPoint, m_Background, m_SelectIndicate;
     Color m_SelectColor = Color::Rgba(0x9FE3F2FF);
     Color m_UnSelectColor = Color::Rgba(0x1B2A45E0);
