@@ -147,6 +147,11 @@ void UI_SV_Activity::InitActivity() {
     for (const ActivityData& data : ActivityMgr::Instance().activityDataList)
         if (GetsTab(data)) m_CurActivityDataList.push_back(data);
     if (m_CurActivityDataList.empty()) return;
+    // A jump to an event (a task's or a showcase row's Go) opens the window on that event's page.
+    if (FlowMgr::QuestGotoType == FlowMgr::GotoActivity) {
+        Selected() = FlowMgr::QuestGotoRef;
+        FlowMgr::ClearGoToPara();
+    }
     if (Selected() < 1 || GetActivityListIdxByID(Selected()) < 0) Selected() = m_CurActivityDataList.front().m_ID;
 }
 
