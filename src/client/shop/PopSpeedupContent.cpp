@@ -51,7 +51,8 @@ REGISTER_COMPONENT(PopSpeedupContent, {"OnClickUseStackItem", &PopSpeedupContent
 namespace {
 
 constexpr TextId kUse{102002001}, kBuyAndUse{102002003}, kInstant{100004008}, kConfirmTitle{100005002};
-constexpr TextId kFree{210900006}, kFreeFinishTime{503000206};
+// The word on a button that costs nothing; the shop's badges of extra credits have a word of their own.
+constexpr TextId kFree{210900094}, kFreeFinishTime{503000206};
 constexpr TextId kUseSeveral{102002002}, kCancel{100004002}, kGiftBoxHint{320};
 constexpr TextId kOverflow{206000017}, kCapNeedsStars{206000005}, kCapHighest{206000079}, kShieldWhileOut{201000017};
 constexpr TextId kNotEnoughStars{900102}, kSpend{102000003}, kShortBy{102000005};

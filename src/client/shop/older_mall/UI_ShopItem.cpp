@@ -36,7 +36,8 @@ REGISTER_COMPONENT(UI_ShopItem);
 
 namespace {
 
-constexpr TextId kBonus{100002002}, kFree{210900006}, kLimit{210900007};
+// kExtra is the word under a badge's rate of extra credits, kFree the price of a pack that costs nothing.
+constexpr TextId kBonus{100002002}, kExtra{210900006}, kFree{210900094}, kLimit{210900007};
 constexpr TextId kEndsIn{100000023};
 constexpr TextId kCardSoldOut{900643}, kSoldOut{900658}, kBuy{203070004}, kPrice{100002006}, kBought{203070007};
 constexpr TextId kSoldOutButton{200020009};
@@ -170,7 +171,8 @@ void UI_ShopItem::InitItem() {
         SetTextIfPresent(_resNum, Format::LongValueFormat(static_cast<int64_t>(pack.m_GetGem)));
     }
     if (bonus) {
-        SetTextIfPresent(_discountLabel, Format::Text(kBonus, pack.m_BonusGemRate) + "\n" + Format::GetTextData(kFree));
+        SetTextIfPresent(_discountLabel,
+                         Format::Text(kBonus, pack.m_BonusGemRate) + "\n" + Format::GetTextData(kExtra));
     }
     if (_resTable) _resTable->Reposition();
     if (_items) {
