@@ -129,7 +129,7 @@ Attempt TryUpgrade(Driver& driver, engine::Random& random, const std::string& to
                        [&] { return driver.Sees(kAskToPay) || driver.Sees(reached); });
         bool remindOff = false;
         if (driver.Sees(kAskToPay)) {
-            if ((remindOff = random.Chance(0.25f))) driver.Tap("Do not remind me again");
+            if ((remindOff = random.Chance(0.25f))) driver.Tap("Obj_TNS_CheckBox");
             driver.Tap("OK");
         }
         driver.Expect(reached);

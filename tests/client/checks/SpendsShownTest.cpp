@@ -118,7 +118,7 @@ TEST_F(SpendsShown, APriceOnTheButtonTouchedAsItsPageCameUpIsShown) {
         until "Buy and Use"
         tap @892,306
         until "CreditConfirmWindow > YesButton"
-        tap "Do not remind me again"
+        tap Obj_TNS_CheckBox
         tap "CreditConfirmWindow > YesButton"
         absent CreditConfirmWindow
         back
