@@ -2,10 +2,13 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
 
+#include "client/core_bridge/CoreLibrary.h"
 #include "client/core_bridge/facades/home/SysPluginResource.h"
 #include "client/fleet/troops/UITroopInfoMain.h"
 #include "client/startup/flow/FlowMgr.h"
+#include "core_api/Entry.h"
 #include "driver/Target.h"
 #include "platform/scene/Lookups.h"
 #include "platform/ui/Root.h"
@@ -35,6 +38,13 @@ bool SceneChanging(FlowMgr& flow) {
         if (entry && entry->status != FlowMgr::Status::None && entry->status != FlowMgr::Status::Complete) return true;
     }
     return false;
+}
+
+bool AnswerOnItsWay() {
+    if (!CoreLibrary::HasEntry("OfflineCore_Requests")) return true;
+    std::int64_t sent = 0, awaited = 0;
+    std::istringstream(core_api::Entry<const char*()>("OfflineCore_Requests")()) >> sent >> awaited;
+    return awaited != 0;
 }
 
 bool ChoosingATroop() {

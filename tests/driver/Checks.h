@@ -35,6 +35,8 @@ bool SceneChanging(FlowMgr& flow);
 /// Whether the troop panel's list stands open, from which the player chooses the troop or captain that carries an
 /// order: it stands over the map as a page does, and the HUD is laid out for it meanwhile.
 bool ChoosingATroop();
+/// Whether a request that the client sent to the core, or its answer, is on its way, one that the faults hold back too.
+bool AnswerOnItsWay();
 /// What the player holds of each item and resource, by id.
 std::map<int, std::int64_t> Holdings();
 /// A text of the table as a pattern in which each placeholder ("{0}") catches what filled it.

@@ -120,6 +120,7 @@ constexpr Command kCommands[] = {
     {"lookups", [](Driver& d, Step) { d.ExpectNoMissedLookups(); }},
     {"veil-kept", [](Driver&, Step) { Driver::WatchVeil(true); }},
     {"veil-awaits", [](Driver&, Step) { Driver::WatchIdleVeil(true); }},
+    {"purchase-awaits", [](Driver&, Step) { Driver::WatchPurchases(true); }},
 
     {"shot NAME", [](Driver& d, Step s) { d.Shot(s.arguments[0]); }},
     {"draw smoothed|software|compared", &Draw},

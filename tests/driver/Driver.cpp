@@ -122,6 +122,7 @@ Driver::Driver(GameOptions options)
 Driver::~Driver() {
     WatchVeil(false);
     WatchIdleVeil(false);
+    WatchPurchases(false);
     engine::Lookups::Watch(false);
     if (m_Looks != Looks::Smoothed) engine::Graphics::Quality() = {};
 }
@@ -216,6 +217,7 @@ void Driver::Frames(int count) {
         m_Game->Step();
         ExpectVeilKept();
         ExpectVeilAwaitsAnswer();
+        ExpectPurchaseOnItsWay();
         DrawPlayedFrame();
         m_Visits.Note();
         if (m_TapAwaited) WatchTap();

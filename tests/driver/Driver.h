@@ -223,6 +223,13 @@ public:
     /// nor answer was on its way, held back by the faults or not, and names the parts whose waits stand: a wait that
     /// its answer never ended keeps the player out until the countdown runs out and blames the connection.
     void ExpectVeilAwaitsAnswer();
+    /// Has the check below watch the shop's purchases from here on, or no longer (as `purchase-awaits` asks).
+    static void WatchPurchases(bool watched);
+    /// Fails when the shop has held a real-money purchase as under way for more than a moment while no order, payment
+    /// nor delivery of it was on its way: the request, or its answer, with the core (held back by the faults or not),
+    /// or the store asking the player or taking the payment. Every store price then refuses, with "Purchases are not
+    /// possible at the moment.", a purchase that nothing can end.
+    void ExpectPurchaseOnItsWay();
     /// Fails when a window that the last release of the window stack let go without its close still shows, off the
     /// stack, a few seconds after the release: the sign-in again left it with no back key to leave it.
     void ExpectNoWindowLetGo() const;

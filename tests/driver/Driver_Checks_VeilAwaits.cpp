@@ -1,13 +1,11 @@
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "client/core_bridge/CoreLibrary.h"
 #include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/PopWindowManager.h"
 #include "client/ui/foundation/dialogs/TimeoutWindow.h"
-#include "core_api/Entry.h"
+#include "driver/Checks.h"
 #include "driver/Driver.h"
 #include "platform/base/Format.h"
 #include "platform/base/Strings.h"
@@ -27,14 +25,6 @@ bool g_Watched = false;
 /// Since when the veil has stood with no answer on its way, while it does.
 Maybe<double> g_IdleSince;
 
-/// Whether a request that the client sent, or its answer, is on its way, a request held back by the faults too.
-bool AnswerOnItsWay() {
-    if (!CoreLibrary::HasEntry("OfflineCore_Requests")) return true;
-    std::int64_t sent = 0, awaited = 0;
-    std::istringstream(core_api::Entry<const char*()>("OfflineCore_Requests")()) >> sent >> awaited;
-    return awaited != 0;
-}
-
 /// Whether the network-wait veil stands and takes the player's touches.
 bool VeilBlocks() {
     if (!TimeoutManager::Instance().isCountdown) return false;
@@ -53,7 +43,7 @@ void Driver::WatchIdleVeil(bool watched) {
 
 void Driver::ExpectVeilAwaitsAnswer() {
     if (!g_Watched) return;
-    if (!VeilBlocks() || AnswerOnItsWay()) return g_IdleSince.Reset();
+    if (!VeilBlocks() || checks::AnswerOnItsWay()) return g_IdleSince.Reset();
     const double now = Time::Now();
     if (!g_IdleSince) g_IdleSince = now;
     if (now - *g_IdleSince <= kGrace) return;

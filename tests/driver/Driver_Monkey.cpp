@@ -323,6 +323,7 @@ void Driver::Monkey(std::uint64_t seed, int count, bool faults) {
     m_HoldsTaps = true;
     WatchVeil(true);
     WatchIdleVeil(true);
+    WatchPurchases(true);
     try {
         if (resumed) {
             WaitFor("the sign-in", [] { return SysPlugin::instance && SysPlugin::instance->IsDataComplete(); });
