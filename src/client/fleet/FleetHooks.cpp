@@ -15,6 +15,7 @@
 #include "client/fleet/rally/UIRallyInfoMain.h"
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/reinforce/UIReinforceInfoMain.h"
+#include "client/fleet/reinforce/UIReinforceInfoTroopMine.h"
 #include "client/fleet/repair/Factory_Repair.h"
 #include "client/fleet/troop_scene/UI_Format_Mgr.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"
@@ -157,6 +158,7 @@ void HookTheHud() {
     withGuild.Add(4, [] { RallyInfoMgr::Instance().SetUp(); });
     withGuild.Add(5, [] { ReinforceInfoMgr::Instance().SetUp(); });
     withGuild.Add(6, [] { TroopDetailsMgr::Instance().SetUp(); });
+    SysPluginNet::Refusals() += &UIReinforceInfoTroopMine::OnRefused;
 
     SysPluginSequence::FeatureHooks& jobs = SysPluginSequence::Hooks();
     jobs.shipsBuilt = &Factory_Mgr::ShowCompleteMsg;

@@ -314,8 +314,10 @@ public:
 
     void SetFreeGo(const FreeGoInfo& freeGoInfo);
     void SetFreeGoInCamp(const MarchObjectData& selfMarchObjData, float currMapX, float currMapY);
-    void SetFreeGoInHome(int64_t marchID);
-    void SetFreeGoInHome(const MarchObjectData& selfMarchObjData);
+    /// Calls the player's march home, with or without the map; returns whether the order went (one that did not has
+    /// said so).
+    static bool SetFreeGoInHome(int64_t marchID);
+    static bool SetFreeGoInHome(const MarchObjectData& selfMarchObjData);
     Ref<GalaxyUITroopInfo> GenerateTroopInfo();
     void OnClickTroopInfoCampBtn(Ref<GalaxyMarchController> marchCtrl);
     void OnClickTroopInfoAttackBtn(Ref<GalaxyMarchController> marchCtrl);

@@ -87,18 +87,19 @@ void GalaxyMain::SetFreeGoInCamp(const MarchObjectData& selfMarchObjData, float 
     if (m_MapObjCreater) m_MapObjCreater->RefreshMarchObject(record, false);
 }
 
-void GalaxyMain::SetFreeGoInHome(int64_t marchID) {
+bool GalaxyMain::SetFreeGoInHome(int64_t marchID) {
     const auto own = Format_Manager::Instance().GetSelfMarchObjDataArray();
-    if (!own) return;
+    if (!own) return false;
     for (const Maybe<MarchObjectData>& march : *own)
         if (march && march->ID == marchID) return SetFreeGoInHome(*march);
+    return false;
 }
 
-void GalaxyMain::SetFreeGoInHome(const MarchObjectData& selfMarchObjData) {
+bool GalaxyMain::SetFreeGoInHome(const MarchObjectData& selfMarchObjData) {
     const Maybe<UserMapInfo> base = SysPluginGalaxy::GetUserMapInfo();
-    if (!base) return;
-    SentOrTold(SysPluginGalaxy::FreeGoStatic(selfMarchObjData.troop_id, FreeGoState::GO_HOME, base->map_id,
-                                             static_cast<float>(base->map_x), static_cast<float>(base->map_y)));
+    if (!base) return false;
+    return SentOrTold(SysPluginGalaxy::FreeGoStatic(selfMarchObjData.troop_id, FreeGoState::GO_HOME, base->map_id,
+                                                    static_cast<float>(base->map_x), static_cast<float>(base->map_y)));
 }
 
 Ref<GalaxyUITroopInfo> GalaxyMain::GenerateTroopInfo() {

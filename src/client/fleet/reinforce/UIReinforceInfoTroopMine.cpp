@@ -3,7 +3,6 @@
 #include "client/fleet/reinforce/ReinforceInfoMgr.h"
 #include "client/fleet/troops/TroopDetailsMgr.h"
 #include "client/galaxy/GalaxyMain.h"
-#include "client/startup/flow/FlowMgr.h"
 #include "client/ui/widgets/Parts.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/tween/Tween.h"
@@ -82,6 +81,7 @@ void UIReinforceInfoTroopMine::SyncTeam() {
     if (m_IsReinforceJoiner && !ReinforceInfoMgr::Instance().IsMineJoinReinforce(
                                    m_ReinforceID, m_ReinforceInfo->m_TargetID, m_ReinforceInfo->m_TargetObjType)) {
         Tweens::Kill(kSyncID);
+        m_Recall.End();
         return TroopDetailsMgr::UnloadReinforceScene();
     }
     if (!m_MovObjIDs.empty())
@@ -123,8 +123,18 @@ void UIReinforceInfoTroopMine::ShowSubItem(bool shown) {
 }
 
 void UIReinforceInfoTroopMine::GoHome(int64_t marchID, int) {
-    if (const Ref<GalaxyMain> galaxy = GalaxyMain::instance) galaxy->SetFreeGoInHome(marchID);
-    if (FlowMgr::instance) FlowMgr::instance->BackToMainScene(true);
+    if (m_Recall.Awaited() > 0) return;
+    // The section stays until the troop has left the team (`SyncTeam`), so that a recall that the core refuses or the
+    // lost connection takes is not taken for one that went.
+    m_Recall.Start(true);
+    s_Recalling = this;
+    if (!GalaxyMain::SetFreeGoInHome(marchID)) m_Recall.EndLast();
+}
+
+void UIReinforceInfoTroopMine::OnRefused(int) {
+    const Ref<UIReinforceInfoTroopMine> section = s_Recalling;
+    if (!section || section->m_Recall.Awaited() == 0) return;
+    section->m_Recall.EndOne();
 }
 
 void UIReinforceInfoTroopMine::OnDisabled() {

@@ -5,6 +5,7 @@
 #include "client/core_bridge/records/FreeGoInfo.h"
 #include "client/fleet/reinforce/ReinforceInfo.h"
 #include "client/fleet/troops/details/TroopDetailsGroup.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "platform/base/Maybe.h"
 #include "platform/scene/Component.h"
 
@@ -18,7 +19,8 @@ class UITroopDetailsTapToJoinItem;
 
 /// The player's own place in a team at a base: a row to tap to join, or the own troop with its ships and a button
 /// to call it home, or word that the team is full. While it shows, it asks the core every second to bring the
-/// members' ships up to date.
+/// members' ships up to date. A recall waits under the network-wait veil: the section closes once the troop has left
+/// the team, and a refused recall leaves it open, its button offering the recall again.
 class UIReinforceInfoTroopMine : public engine::Component {
 public:
     static constexpr const char* kSyncID = "Sequence2";
@@ -30,6 +32,8 @@ public:
     void SetFreeGoInfo(const Shared<FreeGoInfo>& order) { m_SelectFreeGoInfo = order; }
     void DetectReinforceTroopMine(int reinforceID);
     bool IsReinforceJoiner() const { return m_IsReinforceJoiner; }
+    /// The core's error notice, the only answer of a refused recall.
+    static void OnRefused(int result);
 
 private:
     void OnDisabled() override;
@@ -57,4 +61,8 @@ private:
     Shared<FreeGoInfo> m_SelectFreeGoInfo;
     Maybe<TroopDetailsGroup> m_TroopDetailsGroup;
     Action<> OnClickJoinReinforceCallback;
+    /// The recall on its way, whose answer is the troop leaving the team, or the error notice.
+    TimeoutManager::Waits m_Recall;
+    /// The section whose recall is on its way, for the error notice, which names no request.
+    static inline Ref<UIReinforceInfoTroopMine> s_Recalling;
 };

@@ -266,5 +266,5 @@ void GalaxyUISpacePopUp::OnClickMiningCore() {
 
 void GalaxyUISpacePopUp::OnClickReturnBase() {
     CloseMenu();
-    if (GalaxyMain::instance && SelObjMapData) GalaxyMain::instance->SetFreeGoInHome(SelObjMapData->occupant_id);
+    if (GalaxyMain::instance && SelObjMapData) GalaxyMain::SetFreeGoInHome(SelObjMapData->occupant_id);
 }
