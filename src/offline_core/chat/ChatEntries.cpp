@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "offline_core/chat/Chat.h"
 #include "offline_core/frame/TestEntry.h"
 #include "offline_core/guild/entries/Entries.h"
@@ -15,8 +17,8 @@ void AskForPage(Room room, int lastId, OnRespNotifyCallBack_Int3 reader) {
     Inquire([=] { The<Chat>().ReadPage(room, lastId, reader); });
 }
 
-bool Send(int channel, GuildId other, const char* message) {
-    return Command([=, text = CopyIn(message)] { return The<Chat>().Send(Room::Of(channel, other), text); });
+bool Send(int channel, GuildId other, const char* message, std::source_location by = std::source_location::current()) {
+    return Command([=, text = CopyIn(message)] { return The<Chat>().Send(Room::Of(channel, other), text); }, {}, by);
 }
 
 }  // namespace

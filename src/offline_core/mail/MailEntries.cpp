@@ -70,16 +70,20 @@ std::vector<int> IdsIn(int box, auto matches) {
     return ids;
 }
 
-bool Remove(int box, std::vector<int> ids, OnRespNotifyCallBack_Array callback) {
+bool Remove(int box, std::vector<int> ids, OnRespNotifyCallBack_Array callback,
+            std::source_location by = std::source_location::current()) {
     const auto work = [=] {
         Mails().Remove(box, ids);
         return kSuccess;
     };
     // A refused delete is answered with no letter gone, so that the box can show again what it still holds.
-    return Request(std::move(work), [=](Result result) {
-        if (result != kSuccess) ReportRefusal(result);
-        CallWithList(callback, result == kSuccess ? ids : std::vector<int>{});
-    });
+    return Request(
+        std::move(work),
+        [=](Result result) {
+            if (result != kSuccess) ReportRefusal(result);
+            CallWithList(callback, result == kSuccess ? ids : std::vector<int>{});
+        },
+        by);
 }
 
 Mail Letter(int64_t addressee, const char* title, const char* text) {

@@ -1,4 +1,5 @@
 #include <optional>
+#include <source_location>
 #include <vector>
 
 #include "core_api/Callbacks.h"
@@ -58,7 +59,8 @@ void DoneStatus(int type, int* done, int* total, int* questId) {
     Store(questId, status.current);
 }
 
-bool RequestReward(Result (Quests::*claim)(int, Goods&), int key, OnRespNotifyCallBack_2IntArray answer) {
+bool RequestReward(Result (Quests::*claim)(int, Goods&), int key, OnRespNotifyCallBack_2IntArray answer,
+                   std::source_location by = std::source_location::current()) {
     return RequestWith<Goods>([=](Goods& gained) { return (The<Quests>().*claim)(key, gained); },
                               [=](Result result, Goods& gained) {
                                   if (result != kSuccess) {
@@ -68,7 +70,8 @@ bool RequestReward(Result (Quests::*claim)(int, Goods&), int key, OnRespNotifyCa
                                   std::vector<int> pairs;
                                   for (const Stack& stack : gained) pairs.insert(pairs.end(), {stack.id, stack.amount});
                                   Call(answer, key, static_cast<int>(pairs.size()), pairs.data());
-                              });
+                              },
+                              by);
 }
 
 }  // namespace

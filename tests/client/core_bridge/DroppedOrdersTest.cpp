@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <initializer_list>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/core_bridge/SysPlugin.h"
+#include "core_api/Entry.h"
 #include "driver/Driver.h"
 #include "driver/Journey.h"
+#include "platform/base/Files.h"
 
 namespace {
 
@@ -21,8 +28,10 @@ constexpr const char* kResourcesAsTheyWere = "core RequireAmount 1 20000 20000\n
 
 /// An order that the client sends, from where a player gives it: `setup` leads there, `order` gives it, and
 /// `untouched` passes only when the order was not carried out (nothing charged, nothing gained, the job as it was).
+/// `entry` is the core's entry that the order sends, whose answer the drop takes.
 struct Order {
     const char* name;
+    const char* entry;
     const char* setup;
     const char* order;
     const char* untouched;
@@ -33,40 +42,310 @@ void PrintTo(const Order& order, std::ostream* out) {
 }
 
 const Order kOrders[] = {
-    {"Upgrade", "tap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"", "tap UpgradeBtn", kResourcesAsTheyWere},
-    {"SpeedUpOnARunningJob",
+    {"Upgrade", "GamePlayer_Home_Upgrade", "tap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"",
+     "tap UpgradeBtn", kResourcesAsTheyWere},
+    {"SpeedUpOnARunningJob", "GamePlayer_UseSpeedItem",
      "tap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap UpgradeBtn\nwait 1\ntap Admin_Touch1\n"
      "tap \"BuildingMenu > MenuBtn(Clone)#2\"\nexpect \"Speed-up (1 min) ~ Confirm\"",
      "tap \"Speed-up (1 min) ~ Confirm\"", "core RequireAmount 3101 15 15"},
-    {"CaptainSummon", "core SetAmount 7304 30\ntap Grid/Captain/Btn\nuntil MainDetails/Intro/Name/NameLabel",
-     "tap @932,588", "core RequireAmount 7304 30 30"},
-    {"WelcomeGiftDay", "tap Gifts\nexpect \"NoviceRewards > Label_Title\" \"Day 1\"",
+    {"CaptainSummon", "GamePlayer_CaptainUnlock",
+     "core SetAmount 7304 30\ntap Grid/Captain/Btn\nuntil MainDetails/Intro/Name/NameLabel", "tap @932,588",
+     "core RequireAmount 7304 30 30"},
+    {"WelcomeGiftDay", "GamePlayer_RewardActivity", "tap Gifts\nexpect \"NoviceRewards > Label_Title\" \"Day 1\"",
      "tap \"ItemDayReward01 > Content\"", "core RequireAmount 10 500 500"},
-    {"ItemFromTheBag",
+    {"ItemFromTheBag", "GamePlayer_UseItem",
      "core SetAmount 1101 5\nwait 1\ntap Grid/Inventory/Btn\nexpect \"Panel_Right > Name\" \"1,000 Helium-3\"",
      "tap \"ItemPackage > Use\"", "core RequireAmount 1101 5 5"},
-    // The store's payment is carried out before the list of packs is asked again: the drop takes that list.
-    {"PurchaseInTheStore", "tap Shop\ntap \"$0.99\"\nexpect \"DoubleCheckWindow > Buy\"",
+    // The store's payment is carried out before the list of packs is asked again: the drop takes that list, and no
+    // change is left on its way (the payment's entry is `PurchaseOrder`'s).
+    {"PurchaseInTheStore", "", "tap Shop\ntap \"$0.99\"\nexpect \"DoubleCheckWindow > Buy\"",
      "tap \"DoubleCheckWindow > Buy\"\nwait 1", "core RequireAmount 10 500 500"},
-    {"PurchaseOrder", "tap Shop", "tap \"$0.99\"", "core RequireAmount 10 500 500"},
-    {"Research",
+    {"PurchaseOrder", "GamePlayer_BuySDK", "tap Shop", "tap \"$0.99\"", "core RequireAmount 10 500 500"},
+    {"Research", "GamePlayer_TechResearch",
      "tap Admin_Touch4\ntap \"BuildingMenu > Btn03\"\nuntil Tech_Tree_Page\nwait 1\ntap \"Modular Construction\"\n"
      "until ResearchWindow/Content",
      "tap \"ResearchWindow > NormalButton/UniversalButton\"", kResourcesAsTheyWere},
-    {"FrigateBuild",
+    {"FrigateBuild", "GamePlayer_BuildShip",
      "drag @500,400 -300 0 0.4\nwait 1\ntap Military_Touch1\nwait 1\ntap \"BuildingMenu > 3/Btn03\"\n"
      "until Panel_Page_Ship_Main/Unit_Info\nwait 3",
      "tap Btn_Done/UniversalButton", kResourcesAsTheyWere},
-    {"March",
+    {"March", "GamePlayer_MakeTroopFreeGo",
      "tap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 2\ntap \"Cell 263,301\"\ntap Collect\ntap IconEmpty(Clone)\n"
      "tap \"Fleet Formation\"\nwait 1",
      "tap March", "absent \"1 / 2\""},
-    {"MoveBaseToAnotherGalaxy",
+    {"MoveBaseToAnotherGalaxy", "GamePlayer_ReqCrossMapMove",
      "core Give 215 1\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ntap \"Star Map\"\ntap Btn_Universe\nwait 2\n"
      "tap \"Perseus Drift\"\nwait 1\ntap \"AreaRow(Clone) > MoveButton > UniversalButton\"\nwait 1\n"
      "tap \"BtnCheck > UniversalButton\"",
      "tap YESButton", "core RequireAmount 215 1 1"},
+    // A troop stationed with a guild mate, called home from its row of the Reinforce window.
+    {"RecallFromAMatesBase", "GamePlayer_FreeGo_Static",
+     "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ndrag @700,420 300 -200\nwait 2\n"
+     "tap \"Cell 254,295 > GalaxyCollider\"\ntap Reinforce\nuntil \"Tap to join\"\ntap \"Tap to join\"\n"
+     "until \"Choose the troop that carries the order.\"\ntap IconEmpty(Clone)\ntap \"Fleet Formation\"\nuntil March\n"
+     "tap March\nuntil \"TroopInfoQueueList > IconTroop(Clone)\"\nwait 1m\ntap \"Cell 254,295 > GalaxyCollider\"\n"
+     "tap Reinforce\nuntil \"TroopDetailsExpandItem(Clone) > BackBtn(Clone)\"",
+     "tap \"TroopDetailsExpandItem(Clone) > BackBtn(Clone)\"",
+     "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
 };
+
+/// The core's orders that no row plays yet. Each leaves this list as it gets its row; an order of the core in neither
+/// fails `DroppedOrdersTable.HoldsEveryOrderOfTheCore`, so that a new one is played through a drop from the start.
+constexpr std::string_view kNotYetPlayed[] = {
+    "GamePlayer_AbortPveRaceQuest",
+    "GamePlayer_AceptInvitation",
+    "GamePlayer_AddBookMark",
+    "GamePlayer_AddFavoriteMail",
+    "GamePlayer_AddGuildBookmark",
+    "GamePlayer_AddHelp",
+    "GamePlayer_BuildSpaceBase",
+    "GamePlayer_Buy",
+    "GamePlayer_CancelBuildShip",
+    "GamePlayer_CancelFixShip",
+    "GamePlayer_CancelHunter",
+    "GamePlayer_CanelDrawingTechResearch",
+    "GamePlayer_CanelDrawingTechUpQuality",
+    "GamePlayer_CanelTechResearch",
+    "GamePlayer_CaptainAddExp",
+    "GamePlayer_CaptainItemTrade",
+    "GamePlayer_CaptainRankUp",
+    "GamePlayer_CaptainSkillLvUp",
+    "GamePlayer_CaptainSkillWakeUp",
+    "GamePlayer_ChangeGuildTeamLeader",
+    "GamePlayer_Chat",
+    "GamePlayer_ClearGuildBookmark",
+    "GamePlayer_CreateAlliance",
+    "GamePlayer_CreateGuildBuilding",
+    "GamePlayer_CreateRally",
+    "GamePlayer_CreateTroop",
+    "GamePlayer_DailyTargetReward",
+    "GamePlayer_DelApplication",
+    "GamePlayer_DelBookMark",
+    "GamePlayer_DelBrokenShip",
+    "GamePlayer_DelGuildInvite",
+    "GamePlayer_DeleteBattleMailType",
+    "GamePlayer_DeleteGuildBookmark",
+    "GamePlayer_DeleteQuest",
+    "GamePlayer_DestroyGuildBuilding",
+    "GamePlayer_DiplomaticChat",
+    "GamePlayer_DismissGuild",
+    "GamePlayer_DismissGuildCancel",
+    "GamePlayer_DismissRally",
+    "GamePlayer_DoPveRaceQuest",
+    "GamePlayer_Donate",
+    "GamePlayer_DrawingTechResearch",
+    "GamePlayer_DrawingTechUpQuality",
+    "GamePlayer_EditBookMark",
+    "GamePlayer_EditTroop",
+    "GamePlayer_EvolveShip",
+    "GamePlayer_Exchange",
+    "GamePlayer_FillEnergy",
+    "GamePlayer_FinishTutorial",
+    "GamePlayer_FixAllDefCenter",
+    "GamePlayer_FixDefenseCenter",
+    "GamePlayer_FixShip",
+    "GamePlayer_Forcefield_Fix",
+    "GamePlayer_Forcefield_Outfire",
+    "GamePlayer_Forcefield_SetHero",
+    "GamePlayer_FreeGo_CheckTerrory",
+    "GamePlayer_FreeGo_Moving",
+    "GamePlayer_FreeGo_Tranform",
+    "GamePlayer_GatherStation",
+    "GamePlayer_GetFirstBuyReward",
+    "GamePlayer_GetGuildTreasure",
+    "GamePlayer_GetKillTheMonsterReward",
+    "GamePlayer_GuildAcceptJoin",
+    "GamePlayer_GuildAssignChief",
+    "GamePlayer_GuildChangeArmyGroup",
+    "GamePlayer_GuildChangeChief",
+    "GamePlayer_GuildChangeHead",
+    "GamePlayer_GuildChangeIcon",
+    "GamePlayer_GuildChangeLanguage",
+    "GamePlayer_GuildChangeName",
+    "GamePlayer_GuildChangeShortName",
+    "GamePlayer_GuildHeadChangeChief",
+    "GamePlayer_GuildInvite",
+    "GamePlayer_GuildJoin",
+    "GamePlayer_GuildKickMember",
+    "GamePlayer_GuildKickTeamMember",
+    "GamePlayer_GuildQuit",
+    "GamePlayer_GuildStoreBuy",
+    "GamePlayer_HelpAll",
+    "GamePlayer_HelpOne",
+    "GamePlayer_Home_Build",
+    "GamePlayer_Home_Cancel",
+    "GamePlayer_Home_Remove",
+    "GamePlayer_JoinRally",
+    "GamePlayer_JoinRallyCreateTroop",
+    "GamePlayer_KickRallyMember",
+    "GamePlayer_LordUnlock",
+    "GamePlayer_MakeTroop",
+    "GamePlayer_MarkMail",
+    "GamePlayer_MerchantBuy",
+    "GamePlayer_MerchantRefresh",
+    "GamePlayer_MonthReward",
+    "GamePlayer_MountBase",
+    "GamePlayer_MountShip",
+    "GamePlayer_MultiEnterPoint",
+    "GamePlayer_NextQuest",
+    "GamePlayer_PutOutDefenseCenterFire",
+    "GamePlayer_Qrn_ReqSpaceBaseEnterPoint",
+    "GamePlayer_QuestAllRewards",
+    "GamePlayer_QuestReward",
+    "GamePlayer_ReadAllMail",
+    "GamePlayer_RemoveAllMail",
+    "GamePlayer_RemoveAllReadMail",
+    "GamePlayer_RemoveMail",
+    "GamePlayer_RemoveTroop",
+    "GamePlayer_ReqHaveSawNewCommanderHead",
+    "GamePlayer_ReqMoveMapPlayer2",
+    "GamePlayer_ReqUpdatePushList",
+    "GamePlayer_RequestRepairGuildBuilding",
+    "GamePlayer_RequestRewardRazeruRera",
+    "GamePlayer_RewardDaily",
+    "GamePlayer_RewardRankingScore",
+    "GamePlayer_SaveReadContractVersion",
+    "GamePlayer_SaveStarRating",
+    "GamePlayer_SearchObj",
+    "GamePlayer_SendGuildMail",
+    "GamePlayer_SendPersonalMail",
+    "GamePlayer_SequenceFreeDone",
+    "GamePlayer_SequenceSpeedDone",
+    "GamePlayer_SetAutoReload",
+    "GamePlayer_SetDefTroopPolicy",
+    "GamePlayer_SetGuildDeclaration",
+    "GamePlayer_SetGuildMemberType",
+    "GamePlayer_SetLanguage",
+    "GamePlayer_SetLord",
+    "GamePlayer_SetLordName",
+    "GamePlayer_SetNeedApplication",
+    "GamePlayer_SetTroopName",
+    "GamePlayer_SettingDefTroop",
+    "GamePlayer_StartPveQuest",
+    "GamePlayer_StartPveRaceQuest",
+    "GamePlayer_StellarEnterPoint",
+    "GamePlayer_StoreTrade",
+    "GamePlayer_SupportDefense",
+    "GamePlayer_TakeBubble",
+    "GamePlayer_TakeTerritoryEarning",
+    "GamePlayer_TechEnterPoint",
+    "GamePlayer_TestFixAllShips",
+    "GamePlayer_TransportRes",
+    "GamePlayer_TroopRemoveShip",
+    "GamePlayer_UseCore",
+    "GamePlayer_UseGiftBox",
+    "GamePlayer_UseMeritLottery",
+    "GamePlayer_VIPAddExp",
+    "GamePlayer_VIPDailyExp",
+    "GamePlayer_VIPReward",
+};
+
+bool IsNamePart(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// The name of the function whose parameters open before `at`, or nothing when `at` stands in no parameter list.
+std::string FunctionAround(const std::string& text, std::size_t at) {
+    int depth = 0;
+    for (std::size_t i = at; i-- > 0;) {
+        const char c = text[i];
+        if (c == ')') ++depth;
+        if (c == '(' && depth-- == 0) {
+            std::size_t begin = i;
+            while (begin > 0 && IsNamePart(text[begin - 1])) --begin;
+            return text.substr(begin, i - begin);
+        }
+        if (depth == 0 && (c == ';' || c == '{' || c == '}')) break;
+    }
+    return "";
+}
+
+bool CallsAny(std::string_view body, const std::set<std::string>& helpers) {
+    for (const std::string& helper : helpers) {
+        for (std::size_t at = body.find(helper); at != std::string_view::npos; at = body.find(helper, at + 1)) {
+            const char before = at == 0 ? ' ' : body[at - 1];
+            const char after = at + helper.size() < body.size() ? body[at + helper.size()] : ' ';
+            // A member of the same name, as a chat room's Send, sends nothing.
+            if (!IsNamePart(before) && before != '.' && before != '>' && (after == '(' || after == '<')) return true;
+        }
+    }
+    return false;
+}
+
+std::set<std::string> DeclaredEntries() {
+    const engine::Path folder = engine::Path(FARHOLD_SOURCE_DIR) / "src/core_api";
+    std::set<std::string> names;
+    for (const std::string& file : engine::ListFiles(folder)) {
+        std::istringstream lines(engine::ReadFile(folder / file));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("CORE_ENTRY(")) continue;
+            std::size_t begin = line.find(',') + 1;
+            while (begin < line.size() && line[begin] == ' ') ++begin;
+            std::size_t end = begin;
+            while (end < line.size() && IsNamePart(line[end])) ++end;
+            names.insert(line.substr(begin, end - begin));
+        }
+    }
+    return names;
+}
+
+/// The entries that change the world, as the offline core defines them: those that send a request (`offline::Request`
+/// or a helper that passes on the entry that called it, by its `std::source_location`), not those that only read.
+std::set<std::string> ChangeEntries() {
+    const engine::Path folder = engine::Path(FARHOLD_SOURCE_DIR) / "src/offline_core";
+    std::vector<std::string> texts;
+    for (const std::string& file : engine::ListFiles(folder))
+        if (file.ends_with(".cpp") || file.ends_with(".h")) texts.push_back(engine::ReadFile(folder / file));
+    std::set<std::string> helpers{"Request", "RequestWith"};
+    constexpr std::string_view kPassedOn = "std::source_location by";
+    for (const std::string& text : texts) {
+        for (std::size_t at = text.find(kPassedOn); at != std::string::npos; at = text.find(kPassedOn, at + 1))
+            if (const std::string helper = FunctionAround(text, at); !helper.empty()) helpers.insert(helper);
+    }
+    // These answer from the world as it stands and change nothing.
+    helpers.erase("Read");
+    helpers.erase("Inquire");
+    const std::set<std::string> declared = DeclaredEntries();
+    std::set<std::string> changes;
+    for (const std::string& text : texts) {
+        // A definition begins a line: "core_api::Bool core_api::GamePlayer_Home_Upgrade(int id, ...) {".
+        std::string entry;
+        std::size_t bodyBegin = 0;
+        const auto close = [&](std::size_t end) {
+            if (!entry.empty() && CallsAny(std::string_view(text).substr(bodyBegin, end - bodyBegin), helpers))
+                changes.insert(entry);
+        };
+        for (std::size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+            const std::size_t end = std::min(text.find('\n', line), text.size());
+            const std::string_view row = std::string_view(text).substr(line, end - line);
+            if (row.empty() || !IsNamePart(row[0]) || row.ends_with(";")) continue;
+            std::string named;
+            for (std::size_t at = row.find("core_api::"); at != std::string_view::npos;
+                 at = row.find("core_api::", at + 1)) {
+                std::size_t nameEnd = at + 10;
+                while (nameEnd < row.size() && IsNamePart(row[nameEnd])) ++nameEnd;
+                const std::string name(row.substr(at + 10, nameEnd - at - 10));
+                if (nameEnd < row.size() && row[nameEnd] == '(' && declared.contains(name)) named = name;
+            }
+            if (named.empty()) continue;
+            close(line);
+            entry = named;
+            bodyBegin = line + row.find(named) + named.size();
+            if (text.find('\n', line) == std::string::npos) break;
+        }
+        close(text.size());
+    }
+    return changes;
+}
+
+/// The core's entries that sent the changes whose answers are on their way.
+std::vector<std::string> ChangesSentBy() {
+    std::vector<std::string> entries;
+    std::istringstream awaited(core_api::Entry<const char*()>("OfflineCore_ChangesAwaited")());
+    for (std::int64_t number = 0; awaited >> number;)
+        entries.emplace_back(core_api::Entry<const char*(std::int64_t)>("OfflineCore_ChangeSentBy")(number));
+    return entries;
+}
 
 class DroppedOrders : public testing::TestWithParam<Order> {
 protected:
@@ -89,6 +368,9 @@ TEST_P(DroppedOrders, IsDoneOrSaysItWasNot) {
     driver.Play(GetParam().setup);
     driver.Core("DelayNext", {"3"});
     driver.Play(GetParam().order);
+    if (*GetParam().entry)
+        EXPECT_THAT(ChangesSentBy(), testing::Contains(GetParam().entry))
+            << "the order sent other changes than its row says";
     driver.Core("DropConnection");
     bool toldNotDone = false;
     for (int frame = 0; frame < 300; ++frame) {
@@ -106,5 +388,26 @@ TEST_P(DroppedOrders, IsDoneOrSaysItWasNot) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, DroppedOrders, testing::ValuesIn(kOrders),
                          [](const testing::TestParamInfo<Order>& info) { return std::string(info.param.name); });
+
+// Every order that the client can send to the core is played through a slow answer and a drop, or waits in the list
+// of those still to be played; that list names only orders of the core that have no row.
+TEST(DroppedOrdersTable, HoldsEveryOrderOfTheCore) {
+    const std::set<std::string> changes = ChangeEntries();
+    // The reading of the core's sources finds orders, and leaves out what only reads.
+    ASSERT_TRUE(changes.contains("GamePlayer_Home_Upgrade"));
+    ASSERT_TRUE(changes.contains("GamePlayer_FreeGo_Static"));
+    ASSERT_FALSE(changes.contains("GamePlayer_GetUniverseMapInfo"));
+    std::set<std::string> played;
+    for (const Order& order : kOrders)
+        if (*order.entry) played.insert(order.entry);
+    for (const std::string& entry : changes) {
+        EXPECT_TRUE(played.contains(entry) || std::ranges::count(kNotYetPlayed, entry) == 1)
+            << entry << " is an order of the core that no row of kOrders plays through a drop";
+    }
+    for (const std::string_view entry : kNotYetPlayed) {
+        EXPECT_TRUE(changes.contains(std::string(entry))) << entry << " is no order of the core";
+        EXPECT_FALSE(played.contains(std::string(entry))) << entry << " has its row, and leaves kNotYetPlayed";
+    }
+}
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "core_api/Map.h"
 #include "offline_core/galaxy/GalaxyResults.h"
 #include "offline_core/galaxy/GalaxyTables.h"
@@ -46,11 +48,14 @@ Result CheckTerritory(Cell cell) {
     return OwnGuild() != 0 ? kSuccess : kOutOfTerritory;
 }
 
-bool RequestMove(std::function<Result()> move) {
-    return Request(std::move(move), [](Result result) {
-        const Cell answer = result == kSuccess ? The<Neighbours>().Home() : Cell{-1, result, 0};
-        The<Teleports>().answered.CallNow(answer.map, answer.x, answer.y);
-    });
+bool RequestMove(std::function<Result()> move, std::source_location by = std::source_location::current()) {
+    return Request(
+        std::move(move),
+        [](Result result) {
+            const Cell answer = result == kSuccess ? The<Neighbours>().Home() : Cell{-1, result, 0};
+            The<Teleports>().answered.CallNow(answer.map, answer.x, answer.y);
+        },
+        by);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "core_api/GuildFleets.h"
 #include "offline_core/Rows.h"
 #include "offline_core/galaxy/marches/Marches.h"
@@ -47,9 +49,10 @@ TroopOrder TroopOf(int shipCount, const int* ships, const int* counts, int capta
             CopyIn(captainCount, captains)};
 }
 
-bool RequestJoin(int rally, OnRespNotifyCallBack_Int2 answer, std::function<Result(const Order&)> join) {
+bool RequestJoin(int rally, OnRespNotifyCallBack_Int2 answer, std::function<Result(const Order&)> join,
+                 std::source_location by = std::source_location::current()) {
     return Request([=] { return FindRally(rally) ? join(Rallies::JoinOrder(*FindRally(rally))) : kRallyGone; },
-                   [=](Result result) { Call(answer, rally, result); });
+                   [=](Result result) { Call(answer, rally, result); }, by);
 }
 
 RallyInfo InfoOf(const Rally& rally) {
