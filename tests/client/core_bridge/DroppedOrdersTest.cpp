@@ -78,6 +78,13 @@ const Order kOrders[] = {
      "tap \"Perseus Drift\"\nwait 1\ntap \"AreaRow(Clone) > MoveButton > UniversalButton\"\nwait 1\n"
      "tap \"BtnCheck > UniversalButton\"",
      "tap YESButton", "core RequireAmount 215 1 1"},
+    {"VipPointsOfTheDay", "GamePlayer_VIPDailyExp", "tap Vip/Btn\nexpect \"Top04 > Label_Title\" \"VIP\"\nwait 1",
+     "tap \"FreePoints > RewardOff > Icon\"",
+     "until HeliumPlant\nwait 3\ntap Vip/Btn\nwait 1\nexpect \"Info > Exp\" \"0 / 200\""},
+    {"ChatLine", "GamePlayer_Chat",
+     "tap OpenChatBtn\nuntil \"Mako Drake\"\ntap Bottom/MoveObj/Input\ntype \"Hold the northern gate\"",
+     "tap Btn_Enter",
+     "until HeliumPlant\nwait 3\ntap OpenChatBtn\nuntil \"Mako Drake\"\nwait 2\nabsent \"Hold the northern gate\""},
     // A troop stationed with a guild mate, called home from its row of the Reinforce window.
     {"RecallFromAMatesBase", "GamePlayer_FreeGo_Static",
      "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ndrag @700,420 300 -200\nwait 2\n"
@@ -112,7 +119,7 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_CaptainSkillLvUp",
     "GamePlayer_CaptainSkillWakeUp",
     "GamePlayer_ChangeGuildTeamLeader",
-    "GamePlayer_Chat",
+
     "GamePlayer_ClearGuildBookmark",
     "GamePlayer_CreateAlliance",
     "GamePlayer_CreateGuildBuilding",
@@ -236,7 +243,7 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_UseGiftBox",
     "GamePlayer_UseMeritLottery",
     "GamePlayer_VIPAddExp",
-    "GamePlayer_VIPDailyExp",
+
     "GamePlayer_VIPReward",
 };
 

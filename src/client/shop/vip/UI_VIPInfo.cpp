@@ -10,6 +10,7 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
@@ -416,16 +417,17 @@ void UI_VIPInfo::GetFreeVipPointReward() {
 }
 
 void UI_VIPInfo::GetVipDailyExpCallback(int addExp, int levelUp) {
+    // A refusal brings nothing, and the day's points stay to be taken: it is told, also once the lost connection has
+    // closed the window, as the answer that it gives names no code.
+    if (levelUp != 1 && addExp < 1) {
+        if (Msg::ToldLostThisFrame()) return;
+        return Msg::ShowResult(SysPluginNet::AnswersAreLost() ? GameResult::CONNECTION_LOST : GameResult::BASIC_FAIL);
+    }
     const Ref<UI_VIPInfo> window = instance;
     if (!window) return;
     if (levelUp == 1) {
         window->ReadVipInfo();
         return window->UpdateAllUI();
-    }
-    // A refusal brings nothing, and the day's points stay to be taken: it is told, unless the lost connection was.
-    if (addExp < 1) {
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
-        return;
     }
     window->CurrExp += static_cast<uint32_t>(addExp);
     window->UpdateAllUI();
