@@ -85,6 +85,24 @@ const Order kOrders[] = {
      "tap OpenChatBtn\nuntil \"Mako Drake\"\ntap Bottom/MoveObj/Input\ntype \"Hold the northern gate\"",
      "tap Btn_Enter",
      "until HeliumPlant\nwait 3\ntap OpenChatBtn\nuntil \"Mako Drake\"\nwait 2\nabsent \"Hold the northern gate\""},
+    {"VipDailyGift", "GamePlayer_VIPReward",
+     "core AddVipPoints 1000\nwait 3\ntap \"Tap anywhere to close\"\nwait 1\ntap Vip/Btn\nwait 1\n"
+     "expect \"Free > BtnReceive\" \"Collect\"",
+     "tap \"Free > BtnReceive\"",
+     "until HeliumPlant\nwait 3\ntap Vip/Btn\nwait 1\nexpect \"Free > BtnReceive\" \"Collect\""},
+    {"MailDelete", "GamePlayer_RemoveMail",
+     "core NeighbourLetter 1 \"First letter\" \"One\"\nwait 2\ntap Grid/Mail/Btn\ntap Personal\nexpect \"First "
+     "letter\"",
+     "tap Delete", "until HeliumPlant\nwait 3\ntap Grid/Mail/Btn\ntap Personal\nexpect \"First letter\""},
+    {"QuestClaim", "GamePlayer_QuestReward",
+     "core SetBuilding 101 2\nwait 2\nexpect \"Quest_Done > Btn_ReceivingGifts\"",
+     "tap \"Quest_Done > Btn_ReceivingGifts\"",
+     "until HeliumPlant\nwait 3\nexpect \"Quest_Done > Btn_ReceivingGifts\""},
+    {"GuildExchange", "GamePlayer_Exchange",
+     "core SetAmount 1 3000 2 10000\nwait 2\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
+     "tap Settings\ntap \"Guild Hall\"\ntap ShopButton\nuntil ChangeHouse/Container\nwait 1\ntap \"Exchange#1\"\nwait "
+     "1",
+     "tap \"Pop > CenterLabel#2\"", "core RequireAmount 1 3000 3000\ncore RequireAmount 2 10000 10000"},
     // A troop stationed with a guild mate, called home from its row of the Reinforce window.
     {"RecallFromAMatesBase", "GamePlayer_FreeGo_Static",
      "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ndrag @700,420 300 -200\nwait 2\n"
@@ -145,7 +163,7 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_EditBookMark",
     "GamePlayer_EditTroop",
     "GamePlayer_EvolveShip",
-    "GamePlayer_Exchange",
+
     "GamePlayer_FillEnergy",
     "GamePlayer_FinishTutorial",
     "GamePlayer_FixAllDefCenter",
@@ -198,11 +216,11 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_PutOutDefenseCenterFire",
     "GamePlayer_Qrn_ReqSpaceBaseEnterPoint",
     "GamePlayer_QuestAllRewards",
-    "GamePlayer_QuestReward",
+
     "GamePlayer_ReadAllMail",
     "GamePlayer_RemoveAllMail",
     "GamePlayer_RemoveAllReadMail",
-    "GamePlayer_RemoveMail",
+
     "GamePlayer_RemoveTroop",
     "GamePlayer_ReqHaveSawNewCommanderHead",
     "GamePlayer_ReqMoveMapPlayer2",
@@ -244,7 +262,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_UseMeritLottery",
     "GamePlayer_VIPAddExp",
 
-    "GamePlayer_VIPReward",
 };
 
 bool IsNamePart(char c) {
