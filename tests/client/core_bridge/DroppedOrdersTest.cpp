@@ -103,6 +103,23 @@ const Order kOrders[] = {
      "tap Settings\ntap \"Guild Hall\"\ntap ShopButton\nuntil ChangeHouse/Container\nwait 1\ntap \"Exchange#1\"\nwait "
      "1",
      "tap \"Pop > CenterLabel#2\"", "core RequireAmount 1 3000 3000\ncore RequireAmount 2 10000 10000"},
+    {"Build", "GamePlayer_Home_Build", "drag @300,480 520 0 0.4\ntap Workstation_Touch2\ntap \"Side > Helium-3 Plant\"",
+     "tap BuildBtn", "drag @300,480 520 0 0.4\ntap Workstation_Touch2\nexpect \"Side > Helium-3 Plant\""},
+    {"HelpEveryone", "GamePlayer_HelpAll",
+     "core GuildFeatures\ncore HelpRequest 0 3\ncore HelpRequest 2 2\nwait 1\nexpect Right/Help/Btn",
+     "tap Right/Help/Btn",
+     "until HeliumPlant\nwait 3\ntap-if \"Tap anywhere to close\"\nwait 1\nexpect Right/Help/Btn"},
+    {"ReportKept", "GamePlayer_AddFavoriteMail",
+     "core NeighbourLife 0\ncore WarReport 2\nuntil \"You have new mail.\"\nwait 2\ntap Mail\nuntil Main/TabTop\ntap "
+     "Tab1\n"
+     "tap \"Cell > Title\"\nexpect \"BattleStatistics_0 > Enemy > Lord > Name\" \"Borin Thorne\"",
+     "tap Keep", "until HeliumPlant\nwait 3\ntap Mail\nuntil Main/TabTop\ntap Tab1\nexpect \"Cell > Title\""},
+    {"ForceFieldCaptain", "GamePlayer_Forcefield_SetHero",
+     "tap Admin_Touch16\ntap \"BuildingMenu > 4/Btn03\"\nwait 1\ntap "
+     "\"HeroStage/IconHero/Empty/Hero1/IconEmpty\"\nwait 1",
+     "tap unit_5",
+     "until HeliumPlant\nwait 3\ntap Admin_Touch16\ntap \"BuildingMenu > 4/Btn03\"\nwait 1\n"
+     "expect \"HeroStage/Name/Hero1/Label_Name\" \"-\""},
     // A troop stationed with a guild mate, called home from its row of the Reinforce window.
     {"RecallFromAMatesBase", "GamePlayer_FreeGo_Static",
      "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ndrag @700,420 300 -200\nwait 2\n"
@@ -120,7 +137,7 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_AbortPveRaceQuest",
     "GamePlayer_AceptInvitation",
     "GamePlayer_AddBookMark",
-    "GamePlayer_AddFavoriteMail",
+
     "GamePlayer_AddGuildBookmark",
     "GamePlayer_AddHelp",
     "GamePlayer_BuildSpaceBase",
@@ -171,7 +188,7 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_FixShip",
     "GamePlayer_Forcefield_Fix",
     "GamePlayer_Forcefield_Outfire",
-    "GamePlayer_Forcefield_SetHero",
+
     "GamePlayer_FreeGo_CheckTerrory",
     "GamePlayer_FreeGo_Moving",
     "GamePlayer_FreeGo_Tranform",
@@ -195,9 +212,9 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_GuildKickTeamMember",
     "GamePlayer_GuildQuit",
     "GamePlayer_GuildStoreBuy",
-    "GamePlayer_HelpAll",
+
     "GamePlayer_HelpOne",
-    "GamePlayer_Home_Build",
+
     "GamePlayer_Home_Cancel",
     "GamePlayer_Home_Remove",
     "GamePlayer_JoinRally",
