@@ -1,6 +1,7 @@
 #include "client/core_bridge/Msg.h"
 
 #include "client/core_bridge/SysPlugin.h"
+#include "client/core_bridge/SysPluginNet.h"
 #include "client/ui/foundation/text/Format.h"
 #include "platform/base/Format.h"
 #include "platform/base/Log.h"
@@ -41,6 +42,11 @@ void Msg::ShowRefusal(TextId refusal, int result) {
 
 void Msg::ShowRefusal(const std::string& refusal, int result) {
     if (!ShowIfLost(result)) Show(refusal);
+}
+
+void Msg::ShowNotDone() {
+    if (ToldLostThisFrame()) return;
+    ShowResult(SysPluginNet::AnswersAreLost() ? GameResult::CONNECTION_LOST : GameResult::BASIC_FAIL);
 }
 
 bool Msg::ShowIfLost(int result) {

@@ -21,6 +21,9 @@ public:
     /// Whether the lost connection's words were shown at this frame: an answer that the connection took, whose refusal
     /// was told just before it, is told once.
     static bool ToldLostThisFrame();
+    /// Says that an order whose answer names no code was not done: that the connection was lost, when its loss took
+    /// the answer, else that it was not possible. The lost connection is told once a frame.
+    static void ShowNotDone();
 
     static TextId ResultTextId(int result);
 };

@@ -41,7 +41,7 @@ void MeritLotteryStoreManager::OnGetMeritLotteryStoreCB_(int result) {
     g_ListAsked.End();
     if (result == kResultSuccess) return OnQueryMeritLotteryStoreComplete();
     // Pools that the game would not list leave the store with nothing to show, and say so.
-    if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+    Msg::ShowNotDone();
 }
 
 int MeritLotteryStoreManager::GetMeritLotteryStoreCount() const {
@@ -79,7 +79,7 @@ void MeritLotteryStoreManager::OnUseMeritLotteryCB_(int size, const int* array) 
     if (std::exchange(drawAwaited_, false) && SysPlugin::instance) SysPlugin::instance->Net->StopWaitCmd();
     // A draw that the game refused brings nothing, and says so.
     if (!array || size < 2) {
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        Msg::ShowNotDone();
         return;
     }
     const std::vector<int> values = CopyList<int>(size, array);

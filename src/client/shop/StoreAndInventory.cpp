@@ -362,7 +362,7 @@ void StoreAndInventory::UseGiftBoxCallback(std::span<const int> answer) {
     if (instance) instance->Mode = UI_Mode::MODE_PREPARE;
     if (answer.empty()) {
         // Refused: nothing was opened, which it says.
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        Msg::ShowNotDone();
         return;
     }
     SysPluginResource::ShowUsed(answer[0], answer.size() > 1 ? answer[1] : 1);

@@ -120,6 +120,16 @@ const Order kOrders[] = {
      "tap unit_5",
      "until HeliumPlant\nwait 3\ntap Admin_Touch16\ntap \"BuildingMenu > 4/Btn03\"\nwait 1\n"
      "expect \"HeroStage/Name/Hero1/Label_Name\" \"-\""},
+    {"GuildGiftBox", "GamePlayer_UseCore",
+     "tap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap \"GiftBtn > Btn\"\n"
+     "until GiftContent/Info/BoxCountLabel",
+     "tap \"Box1 > Collect\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
+     "tap \"GiftBtn > Btn\"\nuntil GiftContent/Info/BoxCountLabel\nexpect GiftContent/Info/BoxCountLabel \"Boxes: 3 / "
+     "50\""},
+    {"RecruitFreeDraw", "GamePlayer_UseMeritLottery", "core SetBuilding 112 1\nwait 2\nplace recruitment\nwait 1",
+     "tap \"ObjectB > Free/Btn/UniversalButton\"",
+     "until HeliumPlant\nwait 3\nplace recruitment\nwait 1\nexpect \"ObjectB > *Free draws: 1 / 1\""},
     // A troop stationed with a guild mate, called home from its row of the Reinforce window.
     {"RecallFromAMatesBase", "GamePlayer_FreeGo_Static",
      "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ndrag @700,420 300 -200\nwait 2\n"
@@ -274,9 +284,9 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TestFixAllShips",
     "GamePlayer_TransportRes",
     "GamePlayer_TroopRemoveShip",
-    "GamePlayer_UseCore",
+
     "GamePlayer_UseGiftBox",
-    "GamePlayer_UseMeritLottery",
+
     "GamePlayer_VIPAddExp",
 
 };

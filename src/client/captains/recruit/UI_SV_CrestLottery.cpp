@@ -153,7 +153,7 @@ void UI_SV_CrestLottery::OnMeritLotteryCB_(int size, const int* array) {
         window->_UIMode._Mode = UI_Mode::MODE_NORMAL;
         g_DrawAsked.EndOne();
         RestoreTutorialOverlay();
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        Msg::ShowNotDone();
         return;
     }
     std::vector<int> itemIDs, itemNums;
@@ -179,7 +179,7 @@ void UI_SV_CrestLottery::RevealAfterClose_(int size, const int* array) {
     g_DrawAsked.EndOne();
     RestoreTutorialOverlay();
     if (!array || size < 2) {
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        Msg::ShowNotDone();
         return;
     }
     // The window was closed while the answer was on its way: the draw is paid and its rewards are in, so its reveal

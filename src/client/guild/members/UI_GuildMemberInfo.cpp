@@ -170,7 +170,7 @@ void GuildMemberItem::EndLookup_() {
 
 void GuildMemberItem::FailLookup_() {
     EndLookup_();
-    if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+    Msg::ShowNotDone();
 }
 
 void GuildMemberItem::OnMemberDetail_() {

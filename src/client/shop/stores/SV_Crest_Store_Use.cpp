@@ -261,7 +261,7 @@ void SV_Crest_Store::UseGiftBoxCallback(std::span<const int> answer) {
     if (answer.empty()) {
         // Refused: nothing was opened, which it says, and the same boxes may be tried again at once.
         if (instance) instance->m_UseHeldUntil = 0;
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        Msg::ShowNotDone();
         return;
     }
     // Several boxes opened at once are counted, as other items used together are.

@@ -10,7 +10,6 @@
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPlugin.h"
 #include "client/core_bridge/SysPluginData.h"
-#include "client/core_bridge/SysPluginNet.h"
 #include "client/core_bridge/Unsent.h"
 #include "client/core_bridge/facades/economy/SysPluginMall.h"
 #include "client/core_bridge/facades/economy/SysPluginVip.h"
@@ -419,10 +418,7 @@ void UI_VIPInfo::GetFreeVipPointReward() {
 void UI_VIPInfo::GetVipDailyExpCallback(int addExp, int levelUp) {
     // A refusal brings nothing, and the day's points stay to be taken: it is told, also once the lost connection has
     // closed the window, as the answer that it gives names no code.
-    if (levelUp != 1 && addExp < 1) {
-        if (Msg::ToldLostThisFrame()) return;
-        return Msg::ShowResult(SysPluginNet::AnswersAreLost() ? GameResult::CONNECTION_LOST : GameResult::BASIC_FAIL);
-    }
+    if (levelUp != 1 && addExp < 1) return Msg::ShowNotDone();
     const Ref<UI_VIPInfo> window = instance;
     if (!window) return;
     if (levelUp == 1) {

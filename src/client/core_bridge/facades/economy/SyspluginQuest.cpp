@@ -194,7 +194,7 @@ void SyspluginQuest::OnRespQuestReward(int, std::span<const int> gained) {
     if (tutorial.inOpeningTutorial() && !tutorial.overlayShown()) return;
     // A claim that the game refused brings nothing, as with Collect all.
     if (gained.empty()) {
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        Msg::ShowNotDone();
         return;
     }
     SendAllGetRewardQuestAd();
@@ -204,7 +204,7 @@ void SyspluginQuest::OnRespQuestReward(int, std::span<const int> gained) {
 void SyspluginQuest::OnRespQuestAllReward(int, std::span<const int> gained) {
     // A claim that the game refused brings nothing, and its refusal's code may be one that no message tells.
     if (gained.empty()) {
-        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(GameResult::BASIC_FAIL);
+        Msg::ShowNotDone();
         return;
     }
     SendAllGetRewardQuestAd();
