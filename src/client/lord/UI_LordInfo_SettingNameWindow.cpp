@@ -49,7 +49,7 @@ constexpr TextId kNickNameTitle{36}, kNickNameChanged{900329}, kNickNameTips{200
 constexpr int kPriceConstant = 112, kItemConstant = 113;
 constexpr int kRenameItemIcon = 61, kNickNameItem = 62;
 constexpr int kRenameTutorialSection = 4, kRenameTutorialStep = 123;
-constexpr int kWidth = 700, kHeight = 350;
+constexpr int kWidth = 700, kHeight = 400;
 constexpr size_t kShortestPlainName = 3;
 /// The name's record holds this many bytes, and a letter beyond A to Z takes two to four of them.
 constexpr size_t kNameBytes = 31;
