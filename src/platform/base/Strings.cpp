@@ -112,6 +112,16 @@ bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+/// The text with the markup tags at its end left out: what the player reads before a particle.
+std::u32string_view Shown(std::u32string_view text) {
+    while (!text.empty() && text.back() == U']') {
+        const size_t open = text.rfind(U'[');
+        if (open == std::u32string_view::npos || !IsMarkupTag(utf8::Encode(text.substr(open)))) break;
+        text = text.substr(0, open);
+    }
+    return text;
+}
+
 /// The syllable that a number at the end of the text is read with, as a particle after it hears it: "100" ends in
 /// 백, "12" in 이, "1.5" in 오; 0 when the text does not end in a number.
 char32_t SpokenEnd(std::u32string_view text) {
@@ -137,14 +147,26 @@ char32_t SpokenEnd(std::u32string_view text) {
 
 }  // namespace
 
+bool IsMarkupTag(std::string_view text) {
+    if (text.size() < 3 || text.front() != '[' || text.back() != ']') return false;
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    if (inner == "-" || inner == "b" || inner == "u" || inner == "s" || inner == "/b" || inner == "/u" ||
+        inner == "/s" || inner == "/url" || inner.starts_with("url=")) {
+        return true;
+    }
+    if (inner.size() != 6 && inner.size() != 8) return false;
+    return inner.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+}
+
 std::string ChooseKoreanParticles(std::string_view text) {
     if (text.find('(') == std::string_view::npos) return std::string(text);
     const std::u32string decoded = utf8::Decode(text);
     std::u32string chosen;
     chosen.reserve(decoded.size());
     for (size_t at = 0; at < decoded.size();) {
-        const char32_t last = chosen.empty() ? 0 : chosen.back();
-        const char32_t before = IsDigit(last) ? SpokenEnd(chosen) : last;
+        const std::u32string_view shown = Shown(chosen);
+        const char32_t last = shown.empty() ? 0 : shown.back();
+        const char32_t before = IsDigit(last) ? SpokenEnd(shown) : last;
         const ParticlePair* found = nullptr;
         if (before >= kFirstSyllable && before <= kLastSyllable) {
             for (const ParticlePair& pair : kParticlePairs) {

@@ -37,10 +37,14 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 std::string PadLeft(std::string_view text, int width, char fill = ' ');
 std::string PadRight(std::string_view text, int width, char fill = ' ');
 
+/// Whether the text is one whole tag of a label's markup: "[b]", "[-]", "[FFD700]", "[url=...]" and their ends.
+bool IsMarkupTag(std::string_view text);
+
 /// Korean writes a particle one way after a syllable that ends in a consonant and another after a vowel, and a text
 /// filled in at run time gives both, "을(를)". Each such pair after a Hangul syllable becomes the one form that fits
 /// it, and after a number the one that fits the syllable it is read with ("100을", as 백); after anything else (a Latin
-/// name, a sign) the pair stays as written.
+/// name, a sign) the pair stays as written. Markup tags between the word and the pair ("[FFD700]사령부[-]을(를)") are
+/// not read, as the player does not see them. For Korean texts only.
 std::string ChooseKoreanParticles(std::string_view text);
 
 /// Lets a std::unordered_map with string keys be searched by string_view: give it this and std::equal_to<>.

@@ -1,5 +1,6 @@
 #include "platform/ui/Typewriter.h"
 
+#include "platform/base/Strings.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Label.h"
 
@@ -11,17 +12,6 @@ namespace {
 
 constexpr size_t kLongestTag = 10;
 
-bool IsTag(std::string_view text) {
-    if (text.size() < 3 || text.front() != '[' || text.back() != ']') return false;
-    const std::string_view inner = text.substr(1, text.size() - 2);
-    if (inner == "-" || inner == "b" || inner == "u" || inner == "s" || inner == "/b" || inner == "/u" ||
-        inner == "/s" || inner == "/url" || inner.starts_with("url=")) {
-        return true;
-    }
-    if (inner.size() != 6 && inner.size() != 8) return false;
-    return inner.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
-}
-
 }  // namespace
 
 size_t Typewriter::NextStop(std::string_view text, size_t at) {
@@ -29,7 +19,7 @@ size_t Typewriter::NextStop(std::string_view text, size_t at) {
     if (text[at] == '[') {
         const size_t close = text.find(']', at);
         if (close != std::string_view::npos && close - at <= kLongestTag + 1 &&
-            IsTag(text.substr(at, close - at + 1))) {
+            engine::IsMarkupTag(text.substr(at, close - at + 1))) {
             return close + 1;
         }
     }

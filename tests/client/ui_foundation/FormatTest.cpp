@@ -75,6 +75,38 @@ TEST(Format, NumbersTakeTheMarksOfThePlayersLanguage) {
     SysPlugin::Sys_SetLanguage("EN");
 }
 
+// A Korean text gives both forms of a particle after a place, "{0}을(를)", and the fill writes the one that the word
+// put there takes, as it is read: after a coloured name its last syllable, after a number the syllable it is read
+// with. A Latin word or a sign keeps both, and so does every other language's text.
+TEST(Format, AKoreanParticleTakesTheFormOfTheWordFilledInBeforeIt) {
+    struct Case {
+        const char *language, *pattern, *word, *filled;
+    };
+    const Case cases[] = {
+        {"KR", "{0}을(를) 업그레이드합니다.", "사령부", "사령부를 업그레이드합니다."},
+        {"KR", "{0}을(를) 업그레이드합니다.", "헬륨 공장", "헬륨 공장을 업그레이드합니다."},
+        {"KR", "{0}이(가) 도착했습니다.", "함대", "함대가 도착했습니다."},
+        {"KR", "{0}은(는) 강해집니다.", "기지", "기지는 강해집니다."},
+        {"KR", "{0}와(과) 싸웁니다.", "해적", "해적과 싸웁니다."},
+        {"KR", "{0}으로(로) 이동", "서울", "서울로 이동"},
+        {"KR", "{0}(으)로 불립니다.", "별", "별로 불립니다."},
+        {"KR", "[FFD700]{0}[-]을(를) 얻었습니다.", "크레딧", "[FFD700]크레딧[-]을 얻었습니다."},
+        {"KR", "{0}이(가) 공격했습니다.", "[b]김철수[/b]", "[b]김철수[/b]가 공격했습니다."},
+        {"KR", "경험치 {0}을(를) 얻었습니다.", "1,000", "경험치 1,000을 얻었습니다."},
+        {"KR", "{0}이(가) 남았습니다.", "3", "3이 남았습니다."},
+        {"KR", "{0}이(가) 공격했습니다.", "Vega", "Vega이(가) 공격했습니다."},
+        {"KR", "{0}을(를) 얻었습니다.", "50%", "50%을(를) 얻었습니다."},
+        {"KR", "[FFD700]{0}[-]을(를) 얻었습니다.", "[x]", "[FFD700][x][-]을(를) 얻었습니다."},
+        {"JP", "{0}을(를)", "사령부", "사령부을(를)"},
+        {"EN", "{0}이(가) 집(으)로", "함대", "함대이(가) 집(으)로"},
+    };
+    for (const Case& c : cases) {
+        SysPlugin::Sys_SetLanguage(c.language);
+        EXPECT_EQ(Format::Fill(c.pattern, c.word), c.filled) << c.language << " " << c.pattern << " " << c.word;
+    }
+    SysPlugin::Sys_SetLanguage("EN");
+}
+
 TEST(Format, TextsWithoutAHub) {
     ExpectAll({
         {Format::GetTextData(20), "SysPlugin is NULL"},

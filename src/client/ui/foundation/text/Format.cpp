@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kNothing = "--";
 constexpr char32_t kIdeographicSpace = 0x3000;
+constexpr std::string_view kKorean = "KR";
 
 /// Counting from 1; empty outside the list.
 std::string Nth(std::span<const std::string_view> names, int number) {
@@ -119,7 +120,8 @@ std::string Format::FillList(std::string_view pattern, std::span<const engine::F
     try {
         // A number that a table's text writes by a specifier is grouped as the player's language groups it, and a
         // Korean particle takes the form that the word filled in before it asks for.
-        return engine::ChooseKoreanParticles(engine::ComposeList(NumbersInLanguage(pattern, args), args));
+        std::string filled = engine::ComposeList(NumbersInLanguage(pattern, args), args);
+        return SysPlugin::Sys_GetLanguage() == kKorean ? engine::ChooseKoreanParticles(filled) : filled;
     } catch (const engine::ParseError& error) {
         engine::Log::Error("The text \"{}\" cannot be filled: {}", pattern, error.what());
         return std::string(pattern);
