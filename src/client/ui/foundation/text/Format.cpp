@@ -121,7 +121,10 @@ std::string Format::FillList(std::string_view pattern, std::span<const engine::F
         // A number that a table's text writes by a specifier is grouped as the player's language groups it, and a
         // Korean particle takes the form that the word filled in before it asks for.
         std::string filled = engine::ComposeList(NumbersInLanguage(pattern, args), args);
-        return SysPlugin::Sys_GetLanguage() == kKorean ? engine::ChooseKoreanParticles(filled) : filled;
+        std::string chosen = engine::ChooseKoreanParticles(filled);
+        // Only a Korean text's pairs are chosen, and the language is asked for only where there is a pair to choose.
+        if (chosen == filled || SysPlugin::Sys_GetLanguage() != kKorean) return filled;
+        return chosen;
     } catch (const engine::ParseError& error) {
         engine::Log::Error("The text \"{}\" cannot be filled: {}", pattern, error.what());
         return std::string(pattern);
