@@ -1,7 +1,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <thread>
 #include <vector>
 
 #include "harness/ExpectedError.h"
@@ -64,6 +71,47 @@ TEST(Context, WorkersDrawABrokenShadesStandInWithoutReportingItAgain) {
     gpu::Pass::OnEveryContext(kContexts, [&](int index) { gpu::Pass::Fill(targets.at(index), broken, nullptr); });
     for (int index = 0; index < kContexts; ++index)
         EXPECT_EQ(pictures.at(index).Read().At(1, 2), (Pixel{255, 0, 255, 255})) << "context " << index;
+}
+
+constexpr int kEndingWorkers = 2;
+/// How many workers' threads have freed what they kept for themselves, as a thread's records go when it ends.
+std::atomic<int> workersEnded = 0;
+
+/// Starts workers, has each keep a record of its thread that takes a while to free as the thread ends, as the GL
+/// libraries keep theirs, and ends the process: once the workers are stopped, every thread's record must be freed.
+[[noreturn]] void EndTheProcessWithWorkers() {
+    // Registered before the workers' stop, so it runs after it, and ends the process there: what the harness would
+    // tear down after it belongs to the test that started this one.
+    std::atexit([] {
+        const int ended = workersEnded.load();
+        if (ended != kEndingWorkers)
+            std::fprintf(stderr, "%d of %d workers had ended when their stop returned\n", ended, kEndingWorkers);
+        std::_Exit(ended == kEndingWorkers ? 0 : 1);
+    });
+    static pthread_key_t record;
+    pthread_key_create(&record, [](void*) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ++workersEnded;
+    });
+    Graphics::Start();
+    // The test skips as it learns so.
+    if (gpu::Context::StartWorkers(kEndingWorkers) < kEndingWorkers) std::_Exit(0);
+    static int kept = 0;
+    gpu::Pass::OnEveryContext(kEndingWorkers + 1, [](int index) {
+        if (index > 0) pthread_setspecific(record, &kept);
+    });
+    std::exit(0);
+}
+
+// As the process ends, the workers' threads are waited for until they have ended, before the libraries' own teardown
+// frees what is left of every thread's records: a worker that was still ending then had its records freed twice.
+TEST(Context, TheWorkersThreadsHaveEndedBeforeTheLibrariesLetGoAtTheEnd) {
+    // In a process of its own, started afresh: nothing may stop the workers before the check that follows their stop is
+    // set, which the end then runs after it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(EndTheProcessWithWorkers(), testing::ExitedWithCode(0), "");
+    Graphics::Start();
+    if (gpu::Context::StartWorkers(kEndingWorkers) < kEndingWorkers) GTEST_SKIP() << "no further GL contexts";
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ struct Crew {
     std::mutex mutex;
     std::condition_variable wake, done, turn;
     std::vector<std::unique_ptr<Worker>> workers;
+    /// The workers' threads, which only the first context's thread starts and joins.
+    std::vector<std::thread> threads;
     std::function<void(int)> job;
     unsigned long round = 0;
     /// The contexts that take part in this round, and the pieces their work is handed over in: context k hands over
@@ -81,7 +83,6 @@ struct Crew {
     bool refused = false;
     /// Set as the process ends; each worker then lets go of its context and stops.
     bool stopping = false;
-    int stopped = 0;
 };
 
 Crew& TheCrew() {
@@ -137,18 +138,23 @@ void Work(int index, Worker& worker, unsigned long seen) {
     SDL_GL_MakeCurrent(worker.window, nullptr);
     // SDL frees a thread's own records (here the current window and context) only for the threads it started.
     SDL_TLSCleanup();
-    const std::scoped_lock lock(crew.mutex);
-    ++crew.stopped;
-    crew.done.notify_all();
 }
 
 /// Run as the process ends, before the driver's own teardown, which would pull the contexts from under the workers.
+/// Each worker's thread is waited for until it has ended, not just until it has let go of its context: as a thread
+/// ends, the GL libraries free the records that they keep for it, and their own teardown frees those of every thread
+/// that has not ended by then, so a worker still ending as that teardown began had them freed twice, aborting the
+/// process at its end.
 void StopWorkers() {
     Crew& crew = TheCrew();
-    std::unique_lock lock(crew.mutex);
-    crew.stopping = true;
-    crew.wake.notify_all();
-    crew.done.wait(lock, [&] { return crew.stopped == static_cast<int>(crew.workers.size()); });
+    {
+        const std::scoped_lock lock(crew.mutex);
+        crew.stopping = true;
+        crew.wake.notify_all();
+    }
+    for (std::thread& thread : crew.threads) {
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+    }
 }
 
 /// A hidden window and a context that shares the first one's objects, made on this thread and left current on none.
@@ -286,7 +292,7 @@ int Context::StartWorkers(int count) {
             crew.workers.push_back(std::move(worker));
             round = crew.round;
         }
-        std::thread([index, &started, round] { Work(index, started, round); }).detach();
+        crew.threads.emplace_back([index, &started, round] { Work(index, started, round); });
         // Registered once the driver is loaded, so that it runs before the driver's own handlers.
         static const bool stopsAtExit = std::atexit(StopWorkers) == 0;
         (void)stopsAtExit;
