@@ -80,7 +80,10 @@ void UI_Home_BuildingDefCenter::Refresh() {
     SetTextAt(GetNode(), info + "HP/Label_Value",
               Format::ValueToString(hp, true) + "/" + Format::ValueToString(hpmax, true));
     SetTextAt(GetNode(), info + "FireCount/LabelCnt", std::to_string(PlayerData::GetDefCenterFireCount()) + "/3");
-    SetTextAt(GetNode(), info + "Shield/Label_Value", Format::ValueToString(PlayerData::GetDefCenterMaxShield(), true));
+    // The force field as it stands, as its own page reads it: the maximum alone read as a full shield.
+    SetTextAt(GetNode(), info + "Shield/Label_Value",
+              Format::ValueToString(SysPluginHome::Forcefield_GetValue(), true) + "/" +
+                  Format::ValueToString(PlayerData::GetDefCenterMaxShield(), true));
     const int shown = StateSprite(HP->Value(), PlayerData::GetDefCenterFireTimeOut());
     for (int sprite = 1; sprite <= 3; ++sprite)
         ShowAt(GetNode(), Format::Fill("{0}State/Sprite_{1}", info, sprite), sprite == shown);
@@ -96,8 +99,20 @@ void UI_Home_BuildingDefCenter::Refresh() {
     const bool burning = Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) != 0;
     SetSpriteAt(GetNode(), info + "Fire_Btn", burning ? "btn_red" : "btn_gray");
     if (BtnFire) BtnFire->SetInteractable(burning);
+    RefreshPrice();
     if (!ready && !IsCallPending(&UI_Home_BuildingDefCenter::UpdateSeconds))
         CallRepeating(1, 1, &UI_Home_BuildingDefCenter::UpdateSeconds);
+    // The durability burns down and recovers by the second while the panel is open, as the page under it shows.
+    if (!IsCallPending(&UI_Home_BuildingDefCenter::Refresh)) CallRepeating(1, 1, &UI_Home_BuildingDefCenter::Refresh);
+}
+
+void UI_Home_BuildingDefCenter::RefreshPrice() {
+    const int resource = Constant(kFireResource);
+    const int price = Constant(kFireAmount);
+    const std::string label = std::string(kInfo) + "Fire_Btn/Label_Cnt";
+    SetTextAt(GetNode(), label, Format::ValueToString(price, true));
+    const bool enough = SysPlugin::instance && SysPlugin::instance->Resource->GetResourceValue(resource) >= price;
+    SetTextColorAt(GetNode(), label, enough ? Format::GetResTypeColor(resource) : Format::GetResRedColor());
 }
 
 void UI_Home_BuildingDefCenter::UpdateSeconds() {
@@ -115,14 +130,17 @@ void UI_Home_BuildingDefCenter::Fix() {
         SentOrTold(SysPlugin::instance->Home->FixDefenseCenter());
 }
 
-// A fire put out with too few credits shows what is short and offers the gem store, as the base shell's Extinguish
-// does: the core refuses it, and the tap did nothing that the player could see.
+// Putting out the fire costs credits: the credit confirmation asks with its price, as every credit spend of the game
+// and the base shell's Extinguish do, and with too few it shows what is short and offers the gem store instead.
 void UI_Home_BuildingDefCenter::OutFire() {
     if (Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) == 0) return;
-    const int resource = Constant(kFireResource);
-    const int price = Constant(kFireAmount);
-    if (SysPlugin::instance && SysPlugin::instance->Resource->GetResourceValue(resource) < price)
-        return CreditConfirmWindow::ShowWindow(resource, price, Action<int>::Ownerless([](int) {}));
+    CreditConfirmWindow::ShowWindow(Constant(kFireResource), Constant(kFireAmount),
+                                    {this, [this](int) { ConfirmOutFire(); }});
+}
+
+void UI_Home_BuildingDefCenter::ConfirmOutFire() {
+    // The fire may have burnt out while the confirmation was read.
+    if (Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) == 0) return Refresh();
     SentOrTold(SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&UI_Home_BuildingDefCenter::RespOutFire>));
 }
 

@@ -8,8 +8,8 @@ class ProgressBar;
 }  // namespace ui
 
 /// The older, plain view of the defence centre: its hit points, how often it has been knocked out, whether it is
-/// whole, damaged or burning, and a timed repair and a put-out-fire button that send at once, with no confirmation; a
-/// put-out short of credits shows the shortage and offers the gem store instead.
+/// whole, damaged or burning, a timed repair that sends at once, and a put-out-fire button that shows its price in
+/// credits and asks with the credit confirmation before it sends; short of credits it offers the gem store instead.
 class UI_Home_BuildingDefCenter : public engine::Component {
 public:
     static inline Ref<UI_Home_BuildingDefCenter> instance;
@@ -17,6 +17,8 @@ public:
     void Refresh();
     void Fix();
     void OutFire();
+    /// The credit confirmation's agreement to put the fire out.
+    void ConfirmOutFire();
     void OnClose();
     void OnClickRuby();
     void UpdateSeconds();
@@ -36,6 +38,8 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     int CoolDown() const;
+    /// Writes the put-out-fire price on its button, red while the credits held fall short of it.
+    void RefreshPrice();
 
     FIELDS(HP, FireCount, BtnFix, BtnFire);
 };
