@@ -33,7 +33,8 @@ std::string BuffText(const BuffData& buff) {
 }
 
 /// A level's buff at `index` of one of its lists, with the values that it adds to the buff at the same place of the
-/// level before: the rows are totals, and the summary tells what the new level brought, as the upgrade page did.
+/// level before: the rows are totals, and the summary tells what the new level brought, as the upgrade page did. A buff
+/// that the level leaves as it was brings nothing, and is none: "Troops +0" is no gain to announce.
 template <size_t Size>
 Maybe<BuffData> GainedBuff(const std::array<int, Size>& now, const std::array<int, Size>* before, size_t index) {
     const int id = now.at(index);
@@ -45,6 +46,8 @@ Maybe<BuffData> GainedBuff(const std::array<int, Size>& now, const std::array<in
         if (buff->m_ContinueType == 0) buff->m_ContinueValue -= earlier->m_ContinueValue;
         buff->m_ResultTypeValue1 -= earlier->m_ResultTypeValue1;
         buff->m_ResultTypeValue2 -= earlier->m_ResultTypeValue2;
+        const bool sameTime = buff->m_ContinueType != 0 || buff->m_ContinueValue == 0;
+        if (sameTime && buff->m_ResultTypeValue1 == 0 && buff->m_ResultTypeValue2 == 0) return std::nullopt;
     }
     return buff;
 }
