@@ -12,6 +12,7 @@
 #include "client/research/UI_Tech_Mgr.h"
 #include "client/startup/flow/FlowMgr.h"
 #include "client/startup/flow/Scenes.h"
+#include "client/startup/flow/TimeoutManager.h"
 #include "client/ui/foundation/text/Format.h"
 #include "core_api/enums/GameResult.h"
 #include "platform/base/Format.h"
@@ -33,6 +34,18 @@ constexpr int kFirstStationPage = 31;
 constexpr int kLastStationPage = 35;
 constexpr int kFirstHomeTab = 101;
 constexpr int kSecondHomeTab = 102;
+
+// The veil over a research started, which its answer ends, a refusal or a late one included: the window that sent it
+// has closed, and until the answer the tree would read the level as not begun and take a second request.
+TimeoutManager::Waits g_ResearchSent;
+
+/// Sends a research under the veil; one that could not be sent lets the player go on at once.
+bool SentUnderVeil(int id, OnRespNotifyCallBack_Int2 answer) {
+    g_ResearchSent.Start(true);
+    if (SysPluginTech::TechResearch(id, answer, false)) return true;
+    g_ResearchSent.EndLast();
+    return false;
+}
 
 void AppendOnce(std::vector<int>& list, int value) {
     if (std::ranges::find(list, value) == list.end()) list.push_back(value);
@@ -218,7 +231,7 @@ bool TechnologyManager::isResearching(SequenceType::Type seqType) {
 }
 
 bool TechnologyManager::TechResearch(int ID) {
-    return SysPluginTech::TechResearch(ID, CoreCallback<&ShowTechResearchResult>, false);
+    return SentUnderVeil(ID, CoreCallback<&ShowTechResearchResult>);
 }
 
 bool TechnologyManager::TechQuickResearch(int ID) {
@@ -233,7 +246,7 @@ bool TechnologyManager::TechQuickResearch(int ID, Action<int, int> onAnswer) {
 }
 
 bool TechnologyManager::TechFreeResearch(int ID) {
-    return SysPluginTech::TechResearch(ID, CoreCallback<&ShowFreeResearchResult>, false);
+    return SentUnderVeil(ID, CoreCallback<&ShowFreeResearchResult>);
 }
 
 bool TechnologyManager::CancelTechResearch(int ID) {
@@ -264,6 +277,7 @@ bool TechnologyManager::CheckSuccess(int result) {
 }
 
 void TechnologyManager::ShowTechResearchResult(int tech_id, int result) {
+    g_ResearchSent.EndOne();
     if (CheckSuccess(result)) TechResearchcb(tech_id, result);
 }
 
@@ -273,6 +287,7 @@ void TechnologyManager::ShowQuickResearchResult(int tech_id, int result) {
 }
 
 void TechnologyManager::ShowFreeResearchResult(int tech_id, int result) {
+    g_ResearchSent.EndOne();
     if (!CheckSuccess(result)) return;
     if (const Maybe<TechData> tech = GetTechDataByID(tech_id)) {
         Msg::Show(
