@@ -159,8 +159,13 @@ void PopSpeedup::ActiveCloseBtn_(bool isActive) {
 
 void PopSpeedup::LeftTabEnable(bool enable) {
     ShowIfPresent(Find("Panel_Main/Panel_Left"), enable);
-    m_InfiniteScrollView->GetNode()->SetLocalPosition({enable ? 65.f : 0.f, 97, 0});
-    if (progressBarPoint) progressBarPoint->SetLocalPosition({enable ? 64.1f : 0.f, 171.2f, 0});
+    // The tabs move the list and the bar aside; their heights are the layout's, which follows the window's height.
+    const auto aside = [](const Ref<Node>& node, float x) {
+        const Vec3 at = node->LocalPosition();
+        node->SetLocalPosition({x, at.y, at.z});
+    };
+    aside(m_InfiniteScrollView->GetNode(), enable ? 65.f : 0.f);
+    if (progressBarPoint) aside(progressBarPoint, enable ? 64.1f : 0.f);
 }
 
 void PopSpeedup::SetLeftTab(const std::vector<int>& types) {
