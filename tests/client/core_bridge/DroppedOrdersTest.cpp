@@ -145,6 +145,22 @@ const Order kOrders[] = {
     // The guild's orders of help, buildings, store and bookmarks.
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
     // The orders of the mail, the quests and the events.
+    {"DailySupplies", "GamePlayer_RewardDaily",
+     "tap Admin_Touch15\ntap \"BuildingMenu > Btn01\"\nuntil \"Panel_Resource > Item_Left\"\nwait 1",
+     "tap \"Item_Left > SingleLineButton\"",
+     "until HeliumPlant\nwait 3\ntap Admin_Touch15\ntap \"BuildingMenu > Btn01\"\nuntil \"Panel_Resource > "
+     "Item_Left\"\nexpect \"Item_Left > CenterLabel\" Collect"},
+    {"DailyQuestsCollectAll", "GamePlayer_QuestAllRewards",
+     "core Deed 2 0 3\ncore Deed 4 0 100\nwait 1\ntap \"Quest_Done > Sprite_Base\"\nuntil \"Activity:*\"\nwait 1",
+     "tap \"Wid_Bottom > Btn_GainAllReward\"",
+     "until HeliumPlant\nwait 3\ntap \"Quest_Done > Sprite_Base\"\nuntil \"Activity:*\"\nwait 1\n"
+     "expect \"Wid_Upper > Lbl_DQ_Activity\" \"Activity: 0\""},
+    {"DailyChest", "GamePlayer_DailyTargetReward",
+     "core Deed 2 0 3\ncore Deed 4 0 100\nwait 1\ntap \"Quest_Done > Sprite_Base\"\nuntil \"Activity:*\"\n"
+     "tap \"Wid_Bottom > Btn_GainAllReward\"\nwait 1.5\ntap \"GetReward > Bg\"\nwait 0.5",
+     "tap \"Chest1 > Texture_DQR\"",
+     "until HeliumPlant\nwait 3\ntap \"Quest_Done > Sprite_Base\"\nuntil \"Activity:*\"\nwait 1\n"
+     "expect \"TabLeft > Daily ~ LabelRedPoint\" \"2\""},
 };
 
 /// The core's orders that no row plays yet. Each leaves this list as it gets its row; an order of the core in neither
@@ -278,16 +294,13 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TransportRes",
     "GamePlayer_TroopRemoveShip",
     // The orders of the mail, the quests and the events.
-    "GamePlayer_DailyTargetReward",
     "GamePlayer_DeleteBattleMailType",
     "GamePlayer_DeleteQuest",
     "GamePlayer_MarkMail",
     "GamePlayer_NextQuest",
-    "GamePlayer_QuestAllRewards",
     "GamePlayer_ReadAllMail",
     "GamePlayer_RemoveAllMail",
     "GamePlayer_RemoveAllReadMail",
-    "GamePlayer_RewardDaily",
     "GamePlayer_RewardRankingScore",
     "GamePlayer_SendPersonalMail",
 };
