@@ -143,6 +143,20 @@ const Order kOrders[] = {
     // The orders of the captains, the lord, the settings and the stores.
     // The guild's orders of members, ranks and settings.
     // The guild's orders of help, buildings, store and bookmarks.
+    {"GuildStoreBuy", "GamePlayer_GuildStoreBuy",
+     "core SetAmount 9 1000\nwait 1\ntap Grid/Guild/Btn\ntap ShopBtn\nuntil \"101001/Labels/Label_Count\" \"20 left\"\n"
+     "wait 0.5\ntap \"Buy > UniversalButton\"\nexpect CreditConfirmWindow",
+     "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 9 1000 1000"},
+    {"GuildTechDonation", "GamePlayer_Donate",
+     "core GuildFeatures\ncore Give 1 100000\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
+     "until MainPage/GuildInfo\ntap Btns/TechnologyBtn/Btn\nuntil Process/ProgressLabel\ntap \"Shared Cranes\"\n"
+     "until \"UnLock > DonateCountLabel\" \"Donations left 20/20\"",
+     "tap \"ResourceDonateButton/UniversalButton\"",
+     "until HeliumPlant\nwait 3\ntap-if \"Tap anywhere to close\"\nwait 1\ntap "
+     "\"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
+     "tap Btns/TechnologyBtn/Btn\nuntil Process/ProgressLabel\ntap \"Shared Cranes\"\n"
+     "until \"UnLock > DonateCountLabel\" \"Donations left *\"\nexpect \"UnLock > DonateCountLabel\" \"Donations left "
+     "20/20\""},
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
     // The orders of the mail, the quests and the events.
     {"DailySupplies", "GamePlayer_RewardDaily",
@@ -252,11 +266,9 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DeleteGuildBookmark",
     "GamePlayer_DestroyGuildBuilding",
     "GamePlayer_DiplomaticChat",
-    "GamePlayer_Donate",
     "GamePlayer_FillEnergy",
     "GamePlayer_GetGuildTreasure",
     "GamePlayer_GuildKickTeamMember",
-    "GamePlayer_GuildStoreBuy",
     "GamePlayer_HelpOne",
     "GamePlayer_RequestRepairGuildBuilding",
     "GamePlayer_SendGuildMail",
