@@ -147,6 +147,15 @@ const Order kOrders[] = {
      "core SetAmount 9 1000\nwait 1\ntap Grid/Guild/Btn\ntap ShopBtn\nuntil \"101001/Labels/Label_Count\" \"20 left\"\n"
      "wait 0.5\ntap \"Buy > UniversalButton\"\nexpect CreditConfirmWindow",
      "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 9 1000 1000"},
+    {"GuildBigGift", "GamePlayer_GetGuildTreasure",
+     "tap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap Settings\ntap \"Guild Hall\"\n"
+     "tap ReactorButton\nuntil ReactorInfo/Level/ValueLabel\ntap \"Use all\"\nwait 3\ntap \"Charge x4\"\n"
+     "until \"The reactor is full. Your reward is ready to claim.\"\nleave\n"
+     "tap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap \"GiftBtn > Btn\"\n"
+     "until GiftReceiveBtn",
+     "tap GiftReceiveBtn",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
+     "tap \"GiftBtn > Btn\"\nwait 1\nexpect GiftReceiveBtn"},
     {"GuildTechDonation", "GamePlayer_Donate",
      "core GuildFeatures\ncore Give 1 100000\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
      "until MainPage/GuildInfo\ntap Btns/TechnologyBtn/Btn\nuntil Process/ProgressLabel\ntap \"Shared Cranes\"\n"
@@ -267,7 +276,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DestroyGuildBuilding",
     "GamePlayer_DiplomaticChat",
     "GamePlayer_FillEnergy",
-    "GamePlayer_GetGuildTreasure",
     "GamePlayer_GuildKickTeamMember",
     "GamePlayer_HelpOne",
     "GamePlayer_RequestRepairGuildBuilding",
