@@ -156,6 +156,10 @@ const Order kOrders[] = {
      "tap GiftReceiveBtn",
      "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
      "tap \"GiftBtn > Btn\"\nwait 1\nexpect GiftReceiveBtn"},
+    {"GuildReactorCharge", "GamePlayer_FillEnergy",
+     "core SetAmount 9 1000\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
+     "tap Settings\ntap \"Guild Hall\"\ntap ReactorButton\nuntil ReactorInfo/Level/ValueLabel\ntap \"Use all\"\nwait 3",
+     "tap \"Charge x4\"", "core RequireAmount 9 1000 1000"},
     {"GuildTechDonation", "GamePlayer_Donate",
      "core GuildFeatures\ncore Give 1 100000\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
      "until MainPage/GuildInfo\ntap Btns/TechnologyBtn/Btn\nuntil Process/ProgressLabel\ntap \"Shared Cranes\"\n"
@@ -275,7 +279,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DeleteGuildBookmark",
     "GamePlayer_DestroyGuildBuilding",
     "GamePlayer_DiplomaticChat",
-    "GamePlayer_FillEnergy",
     "GamePlayer_GuildKickTeamMember",
     "GamePlayer_HelpOne",
     "GamePlayer_RequestRepairGuildBuilding",
