@@ -160,6 +160,10 @@ const Order kOrders[] = {
      "core SetAmount 9 1000\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
      "tap Settings\ntap \"Guild Hall\"\ntap ReactorButton\nuntil ReactorInfo/Level/ValueLabel\ntap \"Use all\"\nwait 3",
      "tap \"Charge x4\"", "core RequireAmount 9 1000 1000"},
+    {"GuildMail", "GamePlayer_SendGuildMail",
+     "tap Grid/Guild/Btn\nuntil MainPage/GuildInfo\ntap MailBtn\nuntil \"Write a mail\"\ntap \"send > Title\"\n"
+     "type Meeting\ntap \"send > Message\"\ntype \"Rally at dawn\"",
+     "tap Send", "until HeliumPlant\nwait 3\ntap Grid/Mail/Btn\ntap Guild\nwait 1\nabsent \"Cell > Title\""},
     {"GuildTechDonation", "GamePlayer_Donate",
      "core GuildFeatures\ncore Give 1 100000\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
      "until MainPage/GuildInfo\ntap Btns/TechnologyBtn/Btn\nuntil Process/ProgressLabel\ntap \"Shared Cranes\"\n"
@@ -172,6 +176,11 @@ const Order kOrders[] = {
      "20/20\""},
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
     // The orders of the mail, the quests and the events.
+    {"LetterReply", "GamePlayer_SendPersonalMail",
+     "core NeighbourLetter 0 \"Welcome, neighbour\" \"Call if pirates come.\"\nwait 2\ntap Mail\ntap Personal\n"
+     "tap Reply\ntap \"send > Message\"\ntype \"Thank you.\"",
+     "tap \"btn_send > UniversalButton\"",
+     "until HeliumPlant\nwait 3m\ntap Mail\ntap Personal\nwait 1\nabsent \"Re: Welcome*\""},
     {"DailySupplies", "GamePlayer_RewardDaily",
      "tap Admin_Touch15\ntap \"BuildingMenu > Btn01\"\nuntil \"Panel_Resource > Item_Left\"\nwait 1",
      "tap \"Item_Left > SingleLineButton\"",
@@ -282,7 +291,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_GuildKickTeamMember",
     "GamePlayer_HelpOne",
     "GamePlayer_RequestRepairGuildBuilding",
-    "GamePlayer_SendGuildMail",
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
     "GamePlayer_AbortPveRaceQuest",
     "GamePlayer_AddBookMark",
@@ -325,7 +333,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_RemoveAllMail",
     "GamePlayer_RemoveAllReadMail",
     "GamePlayer_RewardRankingScore",
-    "GamePlayer_SendPersonalMail",
 };
 
 bool IsNamePart(char c) {
