@@ -181,6 +181,11 @@ const Order kOrders[] = {
      "tap Reply\ntap \"send > Message\"\ntype \"Thank you.\"",
      "tap \"btn_send > UniversalButton\"",
      "until HeliumPlant\nwait 3m\ntap Mail\ntap Personal\nwait 1\nabsent \"Re: Welcome*\""},
+    {"MailClearRead", "GamePlayer_RemoveAllReadMail",
+     "core NeighbourLetter 1 \"First letter\" \"One\"\nwait 2\ntap Grid/Mail/Btn\ntap Personal\nexpect \"First "
+     "letter\"\nwait 1\ntap \"Clear read\"\nexpect \"DoubleCheckWindow > YESButton\"",
+     "tap \"DoubleCheckWindow > YESButton\"",
+     "until HeliumPlant\nwait 3\ntap Grid/Mail/Btn\ntap Personal\nexpect \"First letter\""},
     {"DailySupplies", "GamePlayer_RewardDaily",
      "tap Admin_Touch15\ntap \"BuildingMenu > Btn01\"\nuntil \"Panel_Resource > Item_Left\"\nwait 1",
      "tap \"Item_Left > SingleLineButton\"",
@@ -331,7 +336,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_NextQuest",
     "GamePlayer_ReadAllMail",
     "GamePlayer_RemoveAllMail",
-    "GamePlayer_RemoveAllReadMail",
     "GamePlayer_RewardRankingScore",
 };
 
