@@ -186,6 +186,11 @@ const Order kOrders[] = {
      "letter\"\nwait 1\ntap \"Clear read\"\nexpect \"DoubleCheckWindow > YESButton\"",
      "tap \"DoubleCheckWindow > YESButton\"",
      "until HeliumPlant\nwait 3\ntap Grid/Mail/Btn\ntap Personal\nexpect \"First letter\""},
+    {"MailReadAll", "GamePlayer_ReadAllMail",
+     "core NeighbourLetter 1 \"First letter\" \"One\"\ncore NeighbourLetter 1 \"Second letter\" \"Two\"\nwait 2\n"
+     "tap Grid/Mail/Btn\ntap Personal\nexpect \"Tab0 > Redpoint\"\nwait 1",
+     "tap \"Read all\"",
+     "until HeliumPlant\nwait 3\ntap Grid/Mail/Btn\ntap Personal\nwait 1\nexpect \"Tab0 > Redpoint\""},
     {"DailySupplies", "GamePlayer_RewardDaily",
      "tap Admin_Touch15\ntap \"BuildingMenu > Btn01\"\nuntil \"Panel_Resource > Item_Left\"\nwait 1",
      "tap \"Item_Left > SingleLineButton\"",
@@ -334,7 +339,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DeleteQuest",
     "GamePlayer_MarkMail",
     "GamePlayer_NextQuest",
-    "GamePlayer_ReadAllMail",
     "GamePlayer_RemoveAllMail",
     "GamePlayer_RewardRankingScore",
 };
