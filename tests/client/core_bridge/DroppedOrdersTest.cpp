@@ -191,6 +191,16 @@ const Order kOrders[] = {
      "tap Grid/Mail/Btn\ntap Personal\nexpect \"Tab0 > Redpoint\"\nwait 1",
      "tap \"Read all\"",
      "until HeliumPlant\nwait 3\ntap Grid/Mail/Btn\ntap Personal\nwait 1\nexpect \"Tab0 > Redpoint\""},
+    {"MailDeleteGroup", "GamePlayer_DeleteBattleMailType",
+     "core NeighbourLife 0\ncore SetBuilding 111 5\ncore GiveShips 2001 200\ncore GiveShips 1001 1000\n"
+     "tap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ndrag @568,320 250 200\nwait 1\n"
+     "tap \"Cell 252,305 > GalaxyCollider\"\ntap Mine\ntap IconEmpty(Clone)\ntap \"Fleet Formation\"\ntap March\nwait "
+     "3\n"
+     "tap \"Cell 252,305 > GalaxyCollider\"\ntap Mine\ntap IconEmpty(Clone)\ntap \"Fleet Formation\"\ntap March\n"
+     "wait 5m\ntap Mail\nuntil Main/TabTop\ntap Tab1\nwait 1\ntap \"Cell > Title\"\nwait 2\n"
+     "tap \"Function > Delete\"\nexpect \"DoubleCheckWindow > YESButton\"",
+     "tap \"DoubleCheckWindow > YESButton\"",
+     "until Galaxy_Camera\nwait 3\ntap Mail\nuntil Main/TabTop\ntap Tab1\nwait 1\nexpect \"Cell > Title\""},
     {"DailySupplies", "GamePlayer_RewardDaily",
      "tap Admin_Touch15\ntap \"BuildingMenu > Btn01\"\nuntil \"Panel_Resource > Item_Left\"\nwait 1",
      "tap \"Item_Left > SingleLineButton\"",
@@ -335,10 +345,10 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TransportRes",
     "GamePlayer_TroopRemoveShip",
     // The orders of the mail, the quests and the events.
-    "GamePlayer_DeleteBattleMailType",
     "GamePlayer_DeleteQuest",
     "GamePlayer_MarkMail",
     "GamePlayer_NextQuest",
+    // No window sends it: nothing calls the mail window's delete of a whole box.
     "GamePlayer_RemoveAllMail",
     "GamePlayer_RewardRankingScore",
 };
