@@ -143,6 +143,14 @@ const Order kOrders[] = {
     // The orders of the captains, the lord, the settings and the stores.
     // The guild's orders of members, ranks and settings.
     // The guild's orders of help, buildings, store and bookmarks.
+    {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
+     "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
+     "UpgradeBtn\n"
+     "until \"BuildingProgressManager > *:*\"\ntap BtnQueue\nwait 1\nexpect \"Hint/Frame/Table/Build1/Btn/Icon\" "
+     "Icon_Help03",
+     "tap \"Hint/Frame/Table/Build1/Btn\"",
+     "until HeliumPlant\nwait 3\ntap-if \"Tap anywhere to close\"\nwait 1\ntap-unless BtnQueue Hint/BlockBoard\n"
+     "wait 1\nexpect \"Hint/Frame/Table/Build1/Btn/Icon\" Icon_Help03"},
     {"GuildStoreBuy", "GamePlayer_GuildStoreBuy",
      "core SetAmount 9 1000\nwait 1\ntap Grid/Guild/Btn\ntap ShopBtn\nuntil \"101001/Labels/Label_Count\" \"20 left\"\n"
      "wait 0.5\ntap \"Buy > UniversalButton\"\nexpect CreditConfirmWindow",
@@ -301,7 +309,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_SetNeedApplication",
     // The guild's orders of help, buildings, store and bookmarks.
     "GamePlayer_AddGuildBookmark",
-    "GamePlayer_AddHelp",
     "GamePlayer_ChangeGuildTeamLeader",
     "GamePlayer_ClearGuildBookmark",
     "GamePlayer_CreateGuildBuilding",
