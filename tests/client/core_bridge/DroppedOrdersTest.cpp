@@ -316,6 +316,7 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DestroyGuildBuilding",
     "GamePlayer_DiplomaticChat",
     "GamePlayer_GuildKickTeamMember",
+    // No window sends it: the help list's rows of guild mates bear no Help of their own.
     "GamePlayer_HelpOne",
     "GamePlayer_RequestRepairGuildBuilding",
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
@@ -352,8 +353,10 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TransportRes",
     "GamePlayer_TroopRemoveShip",
     // The orders of the mail, the quests and the events.
+    // No window sends it: a quest's Abort shows on no tab of the quests' window.
     "GamePlayer_DeleteQuest",
     "GamePlayer_MarkMail",
+    // No window sends it: nothing of the client calls it.
     "GamePlayer_NextQuest",
     // No window sends it: nothing calls the mail window's delete of a whole box.
     "GamePlayer_RemoveAllMail",
