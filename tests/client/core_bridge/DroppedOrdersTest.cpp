@@ -141,6 +141,10 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"MerchantBuy", "GamePlayer_MerchantBuy",
+     "core BuildAll 5\nwait 3\nleave\ncore SetAmount 1 1000000\nwait 1\n"
+     "tap Admin_Touch10\nwait 1\ntap \"MenuBtn(Clone)\"\nuntil \"Travelling Merchant\"",
+     "tap \"Btn_Buy/UniversalButton#2\"\ntap-if Confirm", "core RequireAmount 1 1000000 1004000"},
     // The guild's orders of members, ranks and settings.
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
@@ -269,7 +273,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_FinishTutorial",
     "GamePlayer_GetFirstBuyReward",
     "GamePlayer_LordUnlock",
-    "GamePlayer_MerchantBuy",
     "GamePlayer_MerchantRefresh",
     "GamePlayer_MonthReward",
     "GamePlayer_ReqHaveSawNewCommanderHead",
