@@ -145,6 +145,12 @@ const Order kOrders[] = {
      "core BuildAll 5\nwait 3\nleave\ncore SetAmount 1 1000000\nwait 1\n"
      "tap Admin_Touch10\nwait 1\ntap \"MenuBtn(Clone)\"\nuntil \"Travelling Merchant\"",
      "tap \"Btn_Buy/UniversalButton#2\"\ntap-if Confirm", "core RequireAmount 1 1000000 1004000"},
+    {"MerchantRefresh", "GamePlayer_MerchantRefresh",
+     "core BuildAll 5\nwait 3\nleave\nwait 1\ntap Admin_Touch10\nwait 1\ntap \"MenuBtn(Clone)\"\n"
+     "until \"Travelling Merchant\"\nexpect \"5 / 5\"",
+     "tap \"Free refresh*\"",
+     "until HeliumPlant\nwait 3\ntap Admin_Touch10\nwait 1\ntap \"MenuBtn(Clone)\"\nuntil \"Travelling Merchant\"\n"
+     "expect \"5 / 5\""},
     // The guild's orders of members, ranks and settings.
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
@@ -273,7 +279,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_FinishTutorial",
     "GamePlayer_GetFirstBuyReward",
     "GamePlayer_LordUnlock",
-    "GamePlayer_MerchantRefresh",
     "GamePlayer_MonthReward",
     "GamePlayer_ReqHaveSawNewCommanderHead",
     "GamePlayer_ReqUpdatePushList",
