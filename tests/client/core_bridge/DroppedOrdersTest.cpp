@@ -141,6 +141,9 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"ShopDailyGift", "GamePlayer_Buy", "tap Shop\ntap MallBtn\nexpect \"Buy ~ Free\"", "tap \"Buy ~ Free\"",
+     "until HeliumPlant\nwait 3\ntap Shop\ntap MallBtn\nexpect \"Buy ~ Free\"\nabsent \"Bought 1 of 1 until the "
+     "reset.\""},
     {"MerchantBuy", "GamePlayer_MerchantBuy",
      "core BuildAll 5\nwait 3\nleave\ncore SetAmount 1 1000000\nwait 1\n"
      "tap Admin_Touch10\nwait 1\ntap \"MenuBtn(Clone)\"\nuntil \"Travelling Merchant\"",
@@ -270,7 +273,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TechEnterPoint",
     "GamePlayer_TestFixAllShips",
     // The orders of the captains, the lord, the settings and the stores.
-    "GamePlayer_Buy",
     "GamePlayer_CaptainAddExp",
     "GamePlayer_CaptainItemTrade",
     "GamePlayer_CaptainRankUp",
