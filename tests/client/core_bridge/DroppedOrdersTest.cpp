@@ -141,6 +141,12 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"CaptainSkillTraining", "GamePlayer_CaptainSkillLvUp",
+     "core Give 7304 30\ntap Grid/Captain/Btn\nuntil MainDetails/Intro/Name/NameLabel\ntap @932,588\n"
+     "until IntroDetails/Intro/NameLabel \"Jun Okada\"\nback\nuntil MainDetails/Intro/Name/NameLabel \"Jun Okada\"\n"
+     "tap \"Btns/SkillUpgradeBtn > UniversalButton\"\nuntil SkillUpgradeDetails/Medal/MedalLabel\n"
+     "expect SkillUpgradeDetails/Medal/MedalLabel \"* 30 / 10\"",
+     "tap \"SkillUpgradeDetails > SkillUpgradeBtn > UniversalButton\"", "core RequireAmount 7304 30 30"},
     {"ShopDailyGift", "GamePlayer_Buy", "tap Shop\ntap MallBtn\nexpect \"Buy ~ Free\"", "tap \"Buy ~ Free\"",
      "until HeliumPlant\nwait 3\ntap Shop\ntap MallBtn\nexpect \"Buy ~ Free\"\nabsent \"Bought 1 of 1 until the "
      "reset.\""},
@@ -276,7 +282,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_CaptainAddExp",
     "GamePlayer_CaptainItemTrade",
     "GamePlayer_CaptainRankUp",
-    "GamePlayer_CaptainSkillLvUp",
     "GamePlayer_CaptainSkillWakeUp",
     "GamePlayer_FinishTutorial",
     "GamePlayer_GetFirstBuyReward",
