@@ -141,6 +141,13 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"CaptainPromotion", "GamePlayer_CaptainRankUp",
+     "core GiveCaptain 9 20\ncore Give 7703 10 7405 30\ntap Grid/Captain\nuntil MainDetails/Intro/Name/NameLabel\n"
+     "tap ComboBoxList\ntap \"Menu > Level\"\nwait 1.2\ntap \"OpenTable > FormatInfoHeroItem#2\"\n"
+     "until MainDetails/Intro/Name/NameLabel \"Admiral Thorne\"\ntap StarUpgradeBtn\n"
+     "until StarUpgradeDetails/Banner/StarList\ntap \"AutoAddBtn > UniversalButton\"\n"
+     "expect StarHint3/StarHintLabel3 \"0+600/1,500\"",
+     "tap \"DevelopBtn > UniversalButton\"", "core RequireAmount 7703 10 10\ncore RequireAmount 7405 30 30"},
     {"CaptainSkillTraining", "GamePlayer_CaptainSkillLvUp",
      "core Give 7304 30\ntap Grid/Captain/Btn\nuntil MainDetails/Intro/Name/NameLabel\ntap @932,588\n"
      "until IntroDetails/Intro/NameLabel \"Jun Okada\"\nback\nuntil MainDetails/Intro/Name/NameLabel \"Jun Okada\"\n"
@@ -281,7 +288,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     // The orders of the captains, the lord, the settings and the stores.
     "GamePlayer_CaptainAddExp",
     "GamePlayer_CaptainItemTrade",
-    "GamePlayer_CaptainRankUp",
     "GamePlayer_CaptainSkillWakeUp",
     "GamePlayer_FinishTutorial",
     "GamePlayer_GetFirstBuyReward",
