@@ -141,6 +141,11 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"CaptainExperienceItem", "GamePlayer_CaptainAddExp",
+     "core SetAmount 7202 2\nwait 1\ntap Grid/Captain\nuntil MainDetails/Intro/Name/NameLabel\n"
+     "tap SummonBtn/UniversalButton\nuntil IntroDetails/Intro/NameLabel\nback\nuntil MainDetails/Intro/Name/NameLabel\n"
+     "tap UseExpBtn\nuntil \"1,000 Captain XP ~ UniversalButton\"\nwait 1",
+     "tap \"1,000 Captain XP ~ UniversalButton\"", "core RequireAmount 7202 2 2"},
     {"CaptainPromotion", "GamePlayer_CaptainRankUp",
      "core GiveCaptain 9 20\ncore Give 7703 10 7405 30\ntap Grid/Captain\nuntil MainDetails/Intro/Name/NameLabel\n"
      "tap ComboBoxList\ntap \"Menu > Level\"\nwait 1.2\ntap \"OpenTable > FormatInfoHeroItem#2\"\n"
@@ -286,7 +291,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TechEnterPoint",
     "GamePlayer_TestFixAllShips",
     // The orders of the captains, the lord, the settings and the stores.
-    "GamePlayer_CaptainAddExp",
     "GamePlayer_CaptainItemTrade",
     "GamePlayer_CaptainSkillWakeUp",
     "GamePlayer_FinishTutorial",
