@@ -141,6 +141,13 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"CaptainMedalExchange", "GamePlayer_CaptainItemTrade",
+     "core GiveCaptain 9 20\ncore Give 7703 10 7405 30\ntap Grid/Captain\nuntil MainDetails/Intro/Name/NameLabel\n"
+     "tap ComboBoxList\ntap \"Menu > Level\"\nwait 1.2\ntap \"OpenTable > FormatInfoHeroItem#2\"\n"
+     "until MainDetails/Intro/Name/NameLabel \"Admiral Thorne\"\ntap \"Btns/SkillUpgradeBtn > UniversalButton\"\n"
+     "until SkillUpgradeDetails/Medal/MedalLabel\ntap Exchange/ExchangeBtn\n"
+     "until HeroMedalExchangeWindow/Content/ExchangeInfo/ExchangeCountLabel 0\ntap AddCountBtn",
+     "tap \"ConfirmBtn > UniversalButton\"", "core RequireAmount 7405 30 30"},
     {"CaptainExperienceItem", "GamePlayer_CaptainAddExp",
      "core SetAmount 7202 2\nwait 1\ntap Grid/Captain\nuntil MainDetails/Intro/Name/NameLabel\n"
      "tap SummonBtn/UniversalButton\nuntil IntroDetails/Intro/NameLabel\nback\nuntil MainDetails/Intro/Name/NameLabel\n"
@@ -291,7 +298,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TechEnterPoint",
     "GamePlayer_TestFixAllShips",
     // The orders of the captains, the lord, the settings and the stores.
-    "GamePlayer_CaptainItemTrade",
     "GamePlayer_CaptainSkillWakeUp",
     "GamePlayer_FinishTutorial",
     "GamePlayer_GetFirstBuyReward",
