@@ -243,12 +243,14 @@ void PopSpeedup::UseItemCallback(int result, int, int, std::span<const int>) {
     if (_instance) _instance->AfterUseAnswer();
 }
 
-void PopSpeedup::UseVIPCallback(int addValue, int, int itemID) {
+void PopSpeedup::UseVIPCallback(int addValue, int levelled, int itemID) {
     if (_instance) _instance->LockedForResp = false;
     EndUseWait();
     if (_instance) _instance->AfterUseAnswer();
-    // The answer carries no result: points were added only when some came.
-    if (addValue > 0) ToastItemUsed(itemID);
+    // The answer carries no result: points were added only when some came. One that brings none, a refusal or an
+    // answer that the lost connection took, leaves the item held, and says so, also once the page has gone.
+    if (addValue > 0) return ToastItemUsed(itemID);
+    if (levelled != 1) Msg::ShowNotDone();
 }
 
 void PopSpeedup::UseCaptainExpCallback(int result, int captainID, int itemID) {

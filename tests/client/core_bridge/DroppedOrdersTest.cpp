@@ -141,6 +141,10 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"VipPointsItem", "GamePlayer_VIPAddExp",
+     "core SetAmount 1701 2\nwait 1\ntap Vip/Btn\nexpect \"Top04 > Label_Title\" \"VIP\"\nwait 1\n"
+     "tap Info/Btn_AddPoint\nwait 1\nexpect \"10 VIP Points\"",
+     "tap Confirm", "core RequireAmount 1701 2 2"},
     {"CaptainMedalExchange", "GamePlayer_CaptainItemTrade",
      "core GiveCaptain 9 20\ncore Give 7703 10 7405 30\ntap Grid/Captain\nuntil MainDetails/Intro/Name/NameLabel\n"
      "tap ComboBoxList\ntap \"Menu > Level\"\nwait 1.2\ntap \"OpenTable > FormatInfoHeroItem#2\"\n"
@@ -313,7 +317,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_StoreTrade",
     "GamePlayer_TakeBubble",
     "GamePlayer_UseGiftBox",
-    "GamePlayer_VIPAddExp",
     // The guild's orders of members, ranks and settings.
     "GamePlayer_AceptInvitation",
     "GamePlayer_CreateAlliance",
