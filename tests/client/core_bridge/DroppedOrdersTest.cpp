@@ -141,6 +141,10 @@ const Order kOrders[] = {
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
     // The orders of the captains, the lord, the settings and the stores.
+    {"SupplyCrateFromTheBag", "GamePlayer_UseGiftBox",
+     "core SetAmount 2021 2\nwait 1\ntap Grid/Inventory/Btn\ntap \"Type_4 > TabButton_02\"\ntap \"*_02021_*\"\n"
+     "expect \"ItemPackage > Use\"",
+     "tap \"ItemPackage > Use\"", "core RequireAmount 2021 2 2"},
     {"VipPointsItem", "GamePlayer_VIPAddExp",
      "core SetAmount 1701 2\nwait 1\ntap Vip/Btn\nexpect \"Top04 > Label_Title\" \"VIP\"\nwait 1\n"
      "tap Info/Btn_AddPoint\nwait 1\nexpect \"10 VIP Points\"",
@@ -316,7 +320,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_SetLordName",
     "GamePlayer_StoreTrade",
     "GamePlayer_TakeBubble",
-    "GamePlayer_UseGiftBox",
     // The guild's orders of members, ranks and settings.
     "GamePlayer_AceptInvitation",
     "GamePlayer_CreateAlliance",
