@@ -188,6 +188,30 @@ const Order kOrders[] = {
      "until HeliumPlant\nwait 3\ntap Admin_Touch10\nwait 1\ntap \"MenuBtn(Clone)\"\nuntil \"Travelling Merchant\"\n"
      "expect \"5 / 5\""},
     // The guild's orders of members, ranks and settings.
+    {"GuildFounding", "GamePlayer_CreateAlliance",
+     "core Guildless\ncore SetAmount 10 1000\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
+     "until IntroInfo/JoinBtn\ntap CreateBtn\nuntil CreateInfo\ntap ShortName/Btn\ntype \"ABC\"\ntap ConfirmBtn\n"
+     "tap Name/Btn\ntype \"Hello\"\ntap ConfirmBtn\ntap CreateBtn\nuntil \"Confirm Payment\"",
+     "tap YesButton", "core RequireAmount 10 1000 1000"},
+    {"InvitationAccepted", "GamePlayer_AceptInvitation",
+     "core Guildless\ncore Invitation 2\nwait 2\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
+     "until \"IntroInfo/Invitation/Label\" \"Invitations (1)\"\nwait 1",
+     "tap \"Grid > AcceptBtn\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
+     "until \"IntroInfo/Invitation/Label\" \"Invitations (1)\""},
+    {"GuildJoin", "GamePlayer_GuildJoin",
+     "core Guildless\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil IntroInfo/JoinBtn\ntap JoinBtn\n"
+     "until \"GuildListPage/Info/Content/Btn/UniversalButton\"\nwait 1",
+     "tap \"GuildListPage/Info/Content/Btn/UniversalButton\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil IntroInfo/JoinBtn"},
+    {"ApplicantAccepted", "GamePlayer_GuildAcceptJoin",
+     "core GuildJob -1 1\ncore Applicant \"Hello\"\ntap Grid/Guild/Btn\nuntil MainPage/GuildInfo\ntap Settings\n"
+     "tap \"Guild Hall\"\ntap \"TabRight > Btn#1\"\ntap Applications\nuntil \"Hello ~ AcceptBtn\"\ntap \"Hello ~ "
+     "AcceptBtn\"\n"
+     "until Confirm",
+     "tap Confirm",
+     "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\nuntil MainPage/GuildInfo\ntap Settings\ntap \"Guild Hall\"\n"
+     "tap \"TabRight > Btn#1\"\ntap Applications\nuntil \"Hello ~ AcceptBtn\""},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -321,13 +345,10 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_StoreTrade",
     "GamePlayer_TakeBubble",
     // The guild's orders of members, ranks and settings.
-    "GamePlayer_AceptInvitation",
-    "GamePlayer_CreateAlliance",
     "GamePlayer_DelApplication",
     "GamePlayer_DelGuildInvite",
     "GamePlayer_DismissGuild",
     "GamePlayer_DismissGuildCancel",
-    "GamePlayer_GuildAcceptJoin",
     "GamePlayer_GuildAssignChief",
     "GamePlayer_GuildChangeArmyGroup",
     "GamePlayer_GuildChangeChief",
@@ -338,7 +359,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_GuildChangeShortName",
     "GamePlayer_GuildHeadChangeChief",
     "GamePlayer_GuildInvite",
-    "GamePlayer_GuildJoin",
     "GamePlayer_GuildKickMember",
     "GamePlayer_GuildQuit",
     "GamePlayer_SetGuildDeclaration",
