@@ -212,6 +212,34 @@ const Order kOrders[] = {
      "tap Confirm",
      "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\nuntil MainPage/GuildInfo\ntap Settings\ntap \"Guild Hall\"\n"
      "tap \"TabRight > Btn#1\"\ntap Applications\nuntil \"Hello ~ AcceptBtn\""},
+    {"GuildQuit", "GamePlayer_GuildQuit",
+     "tap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap \"Tab/TabLeft > Settings\"\ntap "
+     "Grid_Btns/Btn5\nexpect \"DoubleCheckWindow > OK\"",
+     "tap \"DoubleCheckWindow > OK\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"},
+    {"GuildDisband", "GamePlayer_DismissGuild",
+     "core GuildJob -1 1\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap \"Disband Guild\"\n"
+     "expect \"DoubleCheckWindow > OK\"",
+     "tap \"DoubleCheckWindow > OK\"",
+     "until HeliumPlant\nwait 15\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"},
+    {"GuildInvite", "GamePlayer_GuildInvite",
+     "core GuildJob -1 1\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap Invite\n"
+     "until \"Orrin Reyes ~ UniversalButton\" Invite",
+     "tap \"Orrin Reyes ~ UniversalButton\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap Invite\n"
+     "until \"Orrin Reyes ~ UniversalButton\" Invite"},
+    {"GuildKick", "GamePlayer_GuildKickMember",
+     "core GuildJob -1 1\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap GuildHallBtn\ntap \"TabRight > Fleet#2\"\n"
+     "until TotalMember/Label\nreveal \"Lyra Reyes\"\ntap \"Lyra Reyes ~ SingleLineButton\"\n"
+     "until KickButton/SingleLineButton\nwait 0.5\ntap KickButton/SingleLineButton\nexpect \"DoubleCheckWindow > OK\"",
+     "tap \"DoubleCheckWindow > OK\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap GuildHallBtn\ntap \"TabRight > Fleet#2\"\n"
+     "until TotalMember/Label\nreveal \"Lyra Reyes\""},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -347,7 +375,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     // The guild's orders of members, ranks and settings.
     "GamePlayer_DelApplication",
     "GamePlayer_DelGuildInvite",
-    "GamePlayer_DismissGuild",
     "GamePlayer_DismissGuildCancel",
     "GamePlayer_GuildAssignChief",
     "GamePlayer_GuildChangeArmyGroup",
@@ -358,9 +385,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_GuildChangeName",
     "GamePlayer_GuildChangeShortName",
     "GamePlayer_GuildHeadChangeChief",
-    "GamePlayer_GuildInvite",
-    "GamePlayer_GuildKickMember",
-    "GamePlayer_GuildQuit",
     "GamePlayer_SetGuildDeclaration",
     "GamePlayer_SetGuildMemberType",
     "GamePlayer_SetNeedApplication",
