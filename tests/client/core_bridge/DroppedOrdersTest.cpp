@@ -240,6 +240,30 @@ const Order kOrders[] = {
      "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
      "\"Tab/TabLeft > Settings\"\ntap GuildHallBtn\ntap \"TabRight > Fleet#2\"\n"
      "until TotalMember/Label\nreveal \"Lyra Reyes\""},
+    {"GuildRename", "GamePlayer_GuildChangeName",
+     "core GuildJob -1 1\ncore SetAmount 10 1000\nwait 1\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
+     "@TabRight/Content/Grid/Fleet#3\ntap GuildNameBtn\n"
+     "tap \"Enter the new guild name\"\ntype \"Quiet Harbour\"\ntap \"EnterBtn > OK\"\n"
+     "expect \"CreditConfirmWindow > YesButton\"",
+     "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 10 1000 1000"},
+    {"GuildNewTag", "GamePlayer_GuildChangeShortName",
+     "core GuildJob -1 1\ncore SetAmount 10 1000\nwait 1\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
+     "@TabRight/Content/Grid/Fleet#3\ntap GuildCodeNameBtn\n"
+     "tap \"Enter the new guild tag\"\ntype \"ZQX\"\ntap \"EnterBtn > OK\"\n"
+     "expect \"CreditConfirmWindow > YesButton\"",
+     "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 10 1000 1000"},
+    {"MemberToAnotherGroup", "GamePlayer_GuildChangeArmyGroup",
+     "core GuildJob -1 1\ncore SetAmount 10 1000\nwait 1\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
+     "\"TabRight > Fleet#2\"\nuntil TotalMember/Label\nreveal \"Lyra Reyes\"\ntap \"Lyra Reyes ~ "
+     "SingleLineButton\"\nuntil ChangeArmyButton/SingleLineButton\nwait 0.5\ntap "
+     "ChangeArmyButton/SingleLineButton\nuntil GuildChangeArmyWindow/Panel/Content/WindowFrame\nwait 0.5\ntap "
+     "\"GuildChangeArmyWindow > Rank 3\"",
+     "tap \"GuildChangeArmyWindow > Button/SingleLineButton\"",
+     "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap \"TabRight > "
+     "Fleet#2\"\nuntil TotalMember/Label\nreveal \"Lyra Reyes\"\ntap \"Lyra Reyes ~ SingleLineButton\"\nuntil "
+     "ChangeArmyButton/SingleLineButton\nwait 0.5\ntap ChangeArmyButton/SingleLineButton\nuntil "
+     "GuildChangeArmyWindow/Panel/Content/WindowFrame\nwait 0.5\ntap \"GuildChangeArmyWindow > Rank 2\"\n"
+     "tap \"GuildChangeArmyWindow > Button/SingleLineButton\"\nuntil \"The member is in that group already.\""},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -377,13 +401,10 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DelGuildInvite",
     "GamePlayer_DismissGuildCancel",
     "GamePlayer_GuildAssignChief",
-    "GamePlayer_GuildChangeArmyGroup",
     "GamePlayer_GuildChangeChief",
     "GamePlayer_GuildChangeHead",
     "GamePlayer_GuildChangeIcon",
     "GamePlayer_GuildChangeLanguage",
-    "GamePlayer_GuildChangeName",
-    "GamePlayer_GuildChangeShortName",
     "GamePlayer_GuildHeadChangeChief",
     "GamePlayer_SetGuildDeclaration",
     "GamePlayer_SetGuildMemberType",
