@@ -264,6 +264,25 @@ const Order kOrders[] = {
      "ChangeArmyButton/SingleLineButton\nwait 0.5\ntap ChangeArmyButton/SingleLineButton\nuntil "
      "GuildChangeArmyWindow/Panel/Content/WindowFrame\nwait 0.5\ntap \"GuildChangeArmyWindow > Rank 2\"\n"
      "tap \"GuildChangeArmyWindow > Button/SingleLineButton\"\nuntil \"The member is in that group already.\""},
+    {"GuildInviteWithdrawn", "GamePlayer_DelGuildInvite",
+     "core GuildJob -1 1\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap Invite\ntap \"Orrin Reyes ~ UniversalButton\"\n"
+     "until \"Orrin Reyes ~ UniversalButton\" Withdraw\nwait 1",
+     "tap \"Orrin Reyes ~ UniversalButton\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap Invite\nuntil \"Orrin Reyes ~ UniversalButton\" Withdraw"},
+    {"GuildDisbandStopped", "GamePlayer_DismissGuildCancel",
+     "core GuildJob -1 1\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\ntap \"Disband Guild\"\n"
+     "tap \"DoubleCheckWindow > OK\"\nuntil \"TimerWindow > MsgLabel\"\nwait 1",
+     "back", "until HeliumPlant\nwait 15\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil IntroInfo/JoinBtn"},
+    {"ChiefAssigned", "GamePlayer_GuildAssignChief",
+     "core GuildJob -1 1\nwait 1\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
+     "@TabRight/Content/Grid/Fleet#2\ntap \"No chief yet: tap to assign one\"\ntap \"Nyx Vale ~ CheckBox\"\nexpect "
+     "Confirm",
+     "tap Confirm",
+     "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
+     "@TabRight/Content/Grid/Fleet#2\ntap \"No chief yet: tap to assign one\"\nexpect \"Nyx Vale ~ CheckBox\""},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -398,9 +417,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TakeBubble",
     // The guild's orders of members, ranks and settings.
     "GamePlayer_DelApplication",
-    "GamePlayer_DelGuildInvite",
-    "GamePlayer_DismissGuildCancel",
-    "GamePlayer_GuildAssignChief",
     "GamePlayer_GuildChangeChief",
     "GamePlayer_GuildChangeHead",
     "GamePlayer_GuildChangeIcon",
