@@ -283,6 +283,12 @@ const Order kOrders[] = {
      "tap Confirm",
      "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
      "@TabRight/Content/Grid/Fleet#2\ntap \"No chief yet: tap to assign one\"\nexpect \"Nyx Vale ~ CheckBox\""},
+    {"ApplicationWithdrawn", "GamePlayer_DelApplication",
+     "core Guildless\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil IntroInfo/JoinBtn\ntap "
+     "JoinBtn\nwait 1\ntap \"[CRC] Crimson Comet\"\ntap Apply\nuntil \"*Applied*\"\nwait 1\nexpect Withdraw",
+     "tap Withdraw",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil IntroInfo/JoinBtn\ntap "
+     "JoinBtn\nwait 1\ntap \"[CRC] Crimson Comet\"\nexpect Withdraw"},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -416,7 +422,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_StoreTrade",
     "GamePlayer_TakeBubble",
     // The guild's orders of members, ranks and settings.
-    "GamePlayer_DelApplication",
     "GamePlayer_GuildChangeChief",
     "GamePlayer_GuildChangeHead",
     "GamePlayer_GuildChangeIcon",
