@@ -289,6 +289,18 @@ const Order kOrders[] = {
      "tap Withdraw",
      "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil IntroInfo/JoinBtn\ntap "
      "JoinBtn\nwait 1\ntap \"[CRC] Crimson Comet\"\nexpect Withdraw"},
+    {"MemberRankChanged", "GamePlayer_SetGuildMemberType",
+     "core GuildJob -1 1\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\n"
+     "tap \"Tab/TabLeft > Members\"\nuntil GuildMember/Owner/LabelName\nreveal \"Lyra Reyes\"\ntap \"Lyra Reyes\"\n"
+     "until HintGuildCommandObject#3\ntap \"Change Rank\"\nuntil \"GuildOwner > LabelTitle\" \"Change Rank\"\nwait "
+     "0.5\n"
+     "tap \"Class_icon_guildrank_r3 > BgSprite\"",
+     "tap \"GuildOwner > BtnCheck/UniversalButton\"",
+     "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap \"TabRight > "
+     "Fleet#2\"\nuntil TotalMember/Label\nreveal \"Lyra Reyes\"\ntap \"Lyra Reyes ~ SingleLineButton\"\nuntil "
+     "ChangeArmyButton/SingleLineButton\nwait 0.5\ntap ChangeArmyButton/SingleLineButton\nuntil "
+     "GuildChangeArmyWindow/Panel/Content/WindowFrame\nwait 0.5\ntap \"GuildChangeArmyWindow > Rank 2\"\n"
+     "tap \"GuildChangeArmyWindow > Button/SingleLineButton\"\nuntil \"The member is in that group already.\""},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -428,7 +440,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_GuildChangeLanguage",
     "GamePlayer_GuildHeadChangeChief",
     "GamePlayer_SetGuildDeclaration",
-    "GamePlayer_SetGuildMemberType",
     "GamePlayer_SetNeedApplication",
     // The guild's orders of help, buildings, store and bookmarks.
     "GamePlayer_AddGuildBookmark",
