@@ -123,6 +123,7 @@ void GuildManager::SetGuildChangeLanguage(int language) {
 }
 
 void GuildManager::OnGuildChangeLanguageResp_(int result) {
+    TellRefusal(result);
     TellLeader(OnRecvGuildChangeLanguage_, result);
 }
 
@@ -131,6 +132,7 @@ void GuildManager::SetGuildChangeIcon(int count, std::span<const uint16_t> parts
 }
 
 void GuildManager::OnGuildChangeIconResp_(int result) {
+    TellRefusal(result);
     if (result == GameResult::BASIC_SUCCESS) Msg::Show(kNewFlag);
     TellLeader(OnRecvGuildChangeIcon_, result);
 }

@@ -301,6 +301,19 @@ const Order kOrders[] = {
      "ChangeArmyButton/SingleLineButton\nwait 0.5\ntap ChangeArmyButton/SingleLineButton\nuntil "
      "GuildChangeArmyWindow/Panel/Content/WindowFrame\nwait 0.5\ntap \"GuildChangeArmyWindow > Rank 2\"\n"
      "tap \"GuildChangeArmyWindow > Button/SingleLineButton\"\nuntil \"The member is in that group already.\""},
+    {"GuildNewFlag", "GamePlayer_GuildChangeIcon",
+     "core GuildJob -1 1\ncore SetAmount 10 1000\nwait 1\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\n"
+     "tap @TabRight/Content/Grid/Fleet#3\ntap GuildFlagBtn\nuntil BtnColor\ntap BtnColor\nwait 0.5\n"
+     "tap HintColor/Table/Cell6\ntap @60,200\nabsent HintColor/Table/Cell6\ntap \"GuildIconWindow > ConfirmButton\"\n"
+     "expect \"CreditConfirmWindow > YesButton\"",
+     "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 10 1000 1000"},
+    {"GuildLanguage", "GamePlayer_GuildChangeLanguage",
+     "core GuildJob -1 1\nwait 1\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
+     "@TabRight/Content/Grid/Fleet#3\ntap GuildLanguageBtn\nwait 1\ntap Japanese",
+     "tap OK",
+     "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
+     "@TabRight/Content/Grid/Fleet#3\ntap GuildLanguageBtn\nwait 1\ntap English\ntap OK\nexpect \"Nothing has "
+     "changed.\""},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -436,8 +449,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     // The guild's orders of members, ranks and settings.
     "GamePlayer_GuildChangeChief",
     "GamePlayer_GuildChangeHead",
-    "GamePlayer_GuildChangeIcon",
-    "GamePlayer_GuildChangeLanguage",
     "GamePlayer_GuildHeadChangeChief",
     "GamePlayer_SetGuildDeclaration",
     "GamePlayer_SetNeedApplication",
