@@ -449,6 +449,7 @@ constexpr std::string_view kNotYetPlayed[] = {
     // The guild's orders of members, ranks and settings.
     "GamePlayer_GuildChangeChief",
     "GamePlayer_GuildChangeHead",
+    // No window sends it: a chief is handed over by the chief, and assigned in the guild hall.
     "GamePlayer_GuildHeadChangeChief",
     "GamePlayer_SetGuildDeclaration",
     "GamePlayer_SetNeedApplication",
