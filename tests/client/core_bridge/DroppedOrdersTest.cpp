@@ -314,6 +314,15 @@ const Order kOrders[] = {
      "until HeliumPlant\nwait 3\ntap Grid/Guild/Btn\ntap Settings\ntap \"Guild Hall\"\ntap "
      "@TabRight/Content/Grid/Fleet#3\ntap GuildLanguageBtn\nwait 1\ntap English\ntap OK\nexpect \"Nothing has "
      "changed.\""},
+    {"LeadershipHandedOver", "GamePlayer_GuildChangeHead",
+     "core GuildJob -1 1\nwait 1\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Members\"\nuntil GuildMember/Owner/LabelName\n"
+     "reveal \"Lyra Reyes\"\ntap \"Lyra Reyes\"\nuntil HintGuildCommandObject#3\ntap \"Change Rank\"\n"
+     "until \"GuildOwner > LabelTitle\" \"Change Rank\"\nwait 0.5\ntap Leader\n"
+     "tap \"GuildOwner > BtnCheck/UniversalButton\"\nexpect \"DoubleCheckWindow > OK\"",
+     "tap \"DoubleCheckWindow > OK\"",
+     "until HeliumPlant\nwait 3\ntap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap "
+     "\"Tab/TabLeft > Settings\"\nexpect \"Disband Guild\""},
     // The guild's orders of help, buildings, store and bookmarks.
     {"AskHelpFromTheQueues", "GamePlayer_AddHelp",
      "core BuildAll 5\nwait 3\nback\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > MenuBtn(Clone)#2\"\ntap "
@@ -448,7 +457,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_TakeBubble",
     // The guild's orders of members, ranks and settings.
     "GamePlayer_GuildChangeChief",
-    "GamePlayer_GuildChangeHead",
     // No window sends it: a chief is handed over by the chief, and assigned in the guild hall.
     "GamePlayer_GuildHeadChangeChief",
     "GamePlayer_SetGuildDeclaration",
