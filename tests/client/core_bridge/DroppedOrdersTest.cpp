@@ -364,6 +364,15 @@ const Order kOrders[] = {
      "until \"UnLock > DonateCountLabel\" \"Donations left *\"\nexpect \"UnLock > DonateCountLabel\" \"Donations left "
      "20/20\""},
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
+    {"BookmarkAdd", "GamePlayer_AddBookMark",
+     "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ntap \"Cell 263,301 > GalaxyCollider\"\n"
+     "tap \"Type1 > Btn_Mark\"\nexpect \"Personal Bookmark\"",
+     "tap \"Pop_Editbookmark > OK\"", "tap IconMark\nexpect \"Bookmarks: 0 / 100\""},
+    {"BookmarkDelete", "GamePlayer_DelBookMark",
+     "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ntap \"Cell 263,301 > GalaxyCollider\"\n"
+     "tap \"Type1 > Btn_Mark\"\ntap \"Pop_Editbookmark > OK\"\nuntil \"Bookmark added.\"\nwait 2\ntap IconMark\n"
+     "expect \"Bookmarks: 1 / 100\"",
+     "tap \"Helium-3 Cloud ~ Btn_Delete\"", "tap IconMark\nexpect \"Bookmarks: 1 / 100\"\nexpect \"Helium-3 Cloud\""},
     // The orders of the mail, the quests and the events.
     {"LetterReply", "GamePlayer_SendPersonalMail",
      "core NeighbourLetter 0 \"Welcome, neighbour\" \"Call if pirates come.\"\nwait 2\ntap Mail\ntap Personal\n"
@@ -475,11 +484,9 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_RequestRepairGuildBuilding",
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
     "GamePlayer_AbortPveRaceQuest",
-    "GamePlayer_AddBookMark",
     "GamePlayer_CancelHunter",
     "GamePlayer_CreateRally",
     "GamePlayer_CreateTroop",
-    "GamePlayer_DelBookMark",
     "GamePlayer_DismissRally",
     "GamePlayer_DoPveRaceQuest",
     "GamePlayer_EditBookMark",
