@@ -364,6 +364,15 @@ const Order kOrders[] = {
      "until \"UnLock > DonateCountLabel\" \"Donations left *\"\nexpect \"UnLock > DonateCountLabel\" \"Donations left "
      "20/20\""},
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
+    {"TerritoryClaim", "GamePlayer_TakeTerritoryEarning",
+     "wait 1h\ntap-if \"Tap anywhere to close\"\ncore GuildFeatures\ncore GuildBuilding 1 20301 -20 -15\nwait 1\n"
+     "tap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap Btns/TerritoryBtn/Btn\n"
+     "until Panel_Main/Top/Label_Resource\nwait 1.5\nexpect \"Resource_1001/Resource1001/Btn/Label\" \"7*\"",
+     "tap \"Btn_Claim/UniversalButton\"",
+     "until HeliumPlant\nwait 3\ntap-if \"Tap anywhere to close\"\nwait 1\ntap "
+     "\"Main/Bottom/Menu/TableHome/Grid/Guild\"\n"
+     "until MainPage/GuildInfo\ntap Btns/TerritoryBtn/Btn\nuntil Panel_Main/Top/Label_Resource\nwait 1.5\n"
+     "expect \"Resource_1001/Resource1001/Btn/Label\" \"7*\""},
     {"BookmarkAdd", "GamePlayer_AddBookMark",
      "core NeighbourLife 0\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ntap \"Cell 263,301 > GalaxyCollider\"\n"
      "tap \"Type1 > Btn_Mark\"\nexpect \"Personal Bookmark\"",
@@ -510,7 +519,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_StartPveQuest",
     "GamePlayer_StartPveRaceQuest",
     "GamePlayer_StellarEnterPoint",
-    "GamePlayer_TakeTerritoryEarning",
     "GamePlayer_TransportRes",
     "GamePlayer_TroopRemoveShip",
     // The orders of the mail, the quests and the events.
