@@ -364,6 +364,11 @@ const Order kOrders[] = {
      "until \"UnLock > DonateCountLabel\" \"Donations left *\"\nexpect \"UnLock > DonateCountLabel\" \"Donations left "
      "20/20\""},
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
+    {"TransportToAMate", "GamePlayer_TransportRes",
+     "core NeighbourLife 0\ncore SetBuilding 111 5\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\n"
+     "drag @600,300 420 -260\nwait 3\ntap \"Cell 254,295 > GalaxyCollider\"\ntap \"Btns > Transport\"\n"
+     "expect TitleBg01/TitleLabel Transport\ntap Row1/Number02\ntype 10000\nkey enter",
+     "tap \"TransportButton > UniversalButton\"", "core RequireAmount 1 20000 20000"},
     {"TerritoryClaim", "GamePlayer_TakeTerritoryEarning",
      "wait 1h\ntap-if \"Tap anywhere to close\"\ncore GuildFeatures\ncore GuildBuilding 1 20301 -20 -15\nwait 1\n"
      "tap \"Main/Bottom/Menu/TableHome/Grid/Guild\"\nuntil MainPage/GuildInfo\ntap Btns/TerritoryBtn/Btn\n"
@@ -519,7 +524,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_StartPveQuest",
     "GamePlayer_StartPveRaceQuest",
     "GamePlayer_StellarEnterPoint",
-    "GamePlayer_TransportRes",
     "GamePlayer_TroopRemoveShip",
     // The orders of the mail, the quests and the events.
     // No window sends it: a quest's Abort shows on no tab of the quests' window.
