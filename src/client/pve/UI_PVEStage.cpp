@@ -27,6 +27,7 @@
 #include "client/ui/widgets/Parts.h"
 #include "client/ui/widgets/buttons/ButtonController.h"
 #include "core_api/enums/FreeGoState.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/SequenceType.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/ComponentType.h"
@@ -238,7 +239,12 @@ void UI_PVEStage::OnClickStart() {
     SentOrTold(SysPluginPVE::StartPveQuest(quest, CoreCallback<&UI_PVEStage::OnRespStartPveQuest>));
 }
 
-void UI_PVEStage::OnRespStartPveQuest(int, int) {
+void UI_PVEStage::OnRespStartPveQuest(int result, int) {
+    // A stage that did not start spent no points, and says so rather than that it began.
+    if (result != kResultSuccess) {
+        if (!Msg::ToldLostThisFrame()) Msg::ShowResult(result);
+        return;
+    }
     const Maybe<SequenceData> job = SysPluginSequence::GetSequenceData(SequenceType::PVE);
     if (job && SequenceTimer::instance) {
         SequenceTimer::instance->Add(static_cast<float>(int64_t{job->time} - SysPlugin::CurrentTime()), nullptr,

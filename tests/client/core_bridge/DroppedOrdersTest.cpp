@@ -364,6 +364,17 @@ const Order kOrders[] = {
      "until \"UnLock > DonateCountLabel\" \"Donations left *\"\nexpect \"UnLock > DonateCountLabel\" \"Donations left "
      "20/20\""},
     // The map's orders: marches, troops, rallies, bookmarks and the campaign.
+    {"CampaignStageStart", "GamePlayer_StartPveQuest",
+     "tap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\ntap \"QuickTools > PVE > Btn\"\n"
+     "until \"Cell > Label_Title\" \"Sector 1-1\"\ntap \"Sector 1-1 ~ Go\"\nwait 3\ntap \"Cell 262,312 > "
+     "GalaxyCollider\"\n"
+     "until \"Sector 1-1 Outpost\"\ntap Adventure\nuntil \"Story/LabelTitle\" \"Sector 1-1\"\nwait 1\ntap Troop\nwait "
+     "2\n"
+     "tap Auto\nwait 1\ntap Done\nwait 2\nback\nuntil \"Story/LabelTitle\" \"Sector 1-1\"\n"
+     "expect Info/LabelPowerValue 60",
+     "tap BtnStart",
+     "wait 3\ntap \"Cell 262,312 > GalaxyCollider\"\nuntil \"Sector 1-1 Outpost\"\ntap Adventure\n"
+     "until \"Story/LabelTitle\" \"Sector 1-1\"\nexpect Info/LabelPowerValue 60"},
     {"TransportToAMate", "GamePlayer_TransportRes",
      "core NeighbourLife 0\ncore SetBuilding 111 5\ntap Bottom/Galaxy/Btn\nuntil Galaxy_Camera\nwait 3\n"
      "drag @600,300 420 -260\nwait 3\ntap \"Cell 254,295 > GalaxyCollider\"\ntap \"Btns > Transport\"\n"
@@ -521,7 +532,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_RequestRewardRazeruRera",
     "GamePlayer_SearchObj",
     "GamePlayer_SetTroopName",
-    "GamePlayer_StartPveQuest",
     "GamePlayer_StartPveRaceQuest",
     "GamePlayer_StellarEnterPoint",
     "GamePlayer_TroopRemoveShip",
