@@ -140,6 +140,21 @@ const Order kOrders[] = {
      "tap \"TroopDetailsExpandItem(Clone) > BackBtn(Clone)\"",
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
+    {"BuildCancel", "GamePlayer_Home_Cancel",
+     "drag @300,480 520 0 0.4\ntap Workstation_Touch2\ntap \"Side > Helium-3 Plant\"\ntap BuildBtn\nwait 1\n"
+     "tap Workstation_Touch2\nuntil \"Panel > ProcessTitleLabel\" \"Work in progress\"\ntap Cancel_btn\n"
+     "until \"Stop this work?*\"",
+     "tap \"DoubleCheckWindow > YESButton/UniversalButton\"",
+     "until HeliumPlant\nwait 3\ndrag @300,480 520 0 0.4\ntap Workstation_Touch2\n"
+     "until \"Panel > ProcessTitleLabel\" \"Work in progress\""},
+    // The research's cost stays spent while the research goes on, or once it is done with the mates' help.
+    {"ResearchCancel", "GamePlayer_CanelTechResearch",
+     "tap Admin_Touch4\ntap \"BuildingMenu > Btn03\"\nuntil Tech_Tree_Page\nwait 1\ntap \"Modular Construction\"\n"
+     "until ResearchWindow/Content\ntap \"ResearchWindow > NormalButton/UniversalButton\"\nwait 1\n"
+     "tap Admin_Touch4\ntap \"BuildingMenu > Btn03\"\nuntil Tech_Tree_Page\nwait 1\ntap \"Modular Construction\"\n"
+     "until ConditionRootObj/UIProcess\n"
+     "tap \"ResearchWindow > CancelButton/UniversalButton\"\nuntil \"DoubleCheckWindow > Cancel the work?\"",
+     "tap \"DoubleCheckWindow > YESButton/UniversalButton\"", "core RequireAmount 1 0 19999"},
     // The orders of the captains, the lord, the settings and the stores.
     {"SupplyCrateFromTheBag", "GamePlayer_UseGiftBox",
      "core SetAmount 2021 2\nwait 1\ntap Grid/Inventory/Btn\ntap \"Type_4 > TabButton_02\"\ntap \"*_02021_*\"\n"
@@ -451,7 +466,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_CancelFixShip",
     "GamePlayer_CanelDrawingTechResearch",
     "GamePlayer_CanelDrawingTechUpQuality",
-    "GamePlayer_CanelTechResearch",
     "GamePlayer_DelBrokenShip",
     "GamePlayer_DrawingTechResearch",
     "GamePlayer_DrawingTechUpQuality",
@@ -461,7 +475,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_FixShip",
     "GamePlayer_Forcefield_Fix",
     "GamePlayer_Forcefield_Outfire",
-    "GamePlayer_Home_Cancel",
     "GamePlayer_Home_Remove",
     "GamePlayer_MountBase",
     "GamePlayer_MountShip",
