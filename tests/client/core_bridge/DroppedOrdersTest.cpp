@@ -140,6 +140,25 @@ const Order kOrders[] = {
      "tap \"TroopDetailsExpandItem(Clone) > BackBtn(Clone)\"",
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
+    {"ShipBuildCancel", "GamePlayer_CancelBuildShip",
+     "drag @500,400 -300 0 0.4\nwait 1\ntap Military_Touch1\nwait 1\ntap \"BuildingMenu > 3/Btn03\"\n"
+     "until Panel_Page_Ship_Main/Unit_Info\nwait 3\ntap \"Scrollview > Btn#4\"\nwait 2\ntap \"Unit_00001 > Btn\"\nwait "
+     "1\n"
+     "tap \"Proc/Content/Btn_Done/UniversalButton\"\nwait 2\ntap \"Developing_Tip_New/Developing/Close\"\nwait 1",
+     "tap \"DoubleCheckWindow > YESButton\"",
+     "until HeliumPlant\nwait 5\ntap Military_Touch1\nwait 1\nexpect \"BuildingMenu > 4/Btn04\""},
+    {"ShipRepair", "GamePlayer_FixShip",
+     "core GiveShips 1001 4 6\nwait 1\ntap Military_Touch3\ntap \"BuildingMenu > 3/Btn03\"\n"
+     "until List_To_Repair/Ton/Label_Ton\nwait 1\ntap Max/UniversalButton",
+     "tap Btn_Res/UniversalButton", kResourcesAsTheyWere},
+    {"ShipRepairCancel", "GamePlayer_CancelFixShip",
+     "core GiveShips 1001 4 6\nwait 1\ntap Military_Touch3\ntap \"BuildingMenu > 3/Btn03\"\n"
+     "until List_To_Repair/Ton/Label_Ton\nwait 1\ntap Max/UniversalButton\ntap Btn_Res/UniversalButton\n"
+     "until HeliumPlant\ntap Military_Touch3\ntap \"BuildingMenu > 4/Btn03\"\nuntil Mode_2/Label_Select \"6/*\"\n"
+     "wait 1\ntap BtnCancel/UniversalButton\nexpect \"Cancel the repair?\"",
+     "tap YESButton",
+     "until HeliumPlant\nwait 3\ntap Military_Touch3\ntap \"BuildingMenu > 4/Btn03\"\nuntil Mode_2/Label_Select "
+     "\"6/*\""},
     {"BuildCancel", "GamePlayer_Home_Cancel",
      "drag @300,480 520 0 0.4\ntap Workstation_Touch2\ntap \"Side > Helium-3 Plant\"\ntap BuildBtn\nwait 1\n"
      "tap Workstation_Touch2\nuntil \"Panel > ProcessTitleLabel\" \"Work in progress\"\ntap Cancel_btn\n"
@@ -462,8 +481,6 @@ const Order kOrders[] = {
 constexpr std::string_view kNotYetPlayed[] = {
     // The home's orders: buildings, ships, research, defences.
     "GamePlayer_BuildSpaceBase",
-    "GamePlayer_CancelBuildShip",
-    "GamePlayer_CancelFixShip",
     "GamePlayer_CanelDrawingTechResearch",
     "GamePlayer_CanelDrawingTechUpQuality",
     "GamePlayer_DelBrokenShip",
@@ -472,7 +489,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_EvolveShip",
     "GamePlayer_FixAllDefCenter",
     "GamePlayer_FixDefenseCenter",
-    "GamePlayer_FixShip",
     "GamePlayer_Forcefield_Fix",
     "GamePlayer_Forcefield_Outfire",
     "GamePlayer_Home_Remove",
