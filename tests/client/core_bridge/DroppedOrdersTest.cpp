@@ -140,6 +140,21 @@ const Order kOrders[] = {
      "tap \"TroopDetailsExpandItem(Clone) > BackBtn(Clone)\"",
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
+    {"ForceFieldRepair", "GamePlayer_Forcefield_Fix",
+     "core DamageBase 1000\ntap Admin_Touch16\ntap \"BuildingMenu > 4/Btn03\"\nwait 1\nexpect Label_HP \"2,000/3,000\"",
+     "tap Fix/UniversalButton",
+     "until HeliumPlant\nwait 3\ntap Admin_Touch16\ntap \"BuildingMenu > 4/Btn03\"\nwait 1\nexpect Label_HP "
+     "\"2,000/3,000\""},
+    {"DefenceCentreRepair", "GamePlayer_FixDefenseCenter",
+     "core DamageBase 2000\ntap Admin_Touch2\ntap \"BuildingMenu > Btn03\"\ntap Repairs\n"
+     "expect \"InfoMain > HP > Label_Value\" 3,0*/5,000\nexpect Fix_ByTime/Label_Time1 00:00",
+     "tap Fix_ByTime",
+     "until HeliumPlant\nwait 3\ntap Admin_Touch2\ntap \"BuildingMenu > Btn03\"\ntap Repairs\n"
+     "expect Fix_ByTime/Label_Time1 00:00"},
+    {"DefenceCentreExtinguish", "GamePlayer_PutOutDefenseCenterFire",
+     "core DamageBase 100 600\ntap Admin_Touch2\ntap \"BuildingMenu > Btn03\"\ntap Repairs\nexpect \"State > "
+     "Sprite_3\"",
+     "tap Fire_Btn", "core RequireAmount 10 500 500"},
     {"ShipBuildCancel", "GamePlayer_CancelBuildShip",
      "drag @500,400 -300 0 0.4\nwait 1\ntap Military_Touch1\nwait 1\ntap \"BuildingMenu > 3/Btn03\"\n"
      "until Panel_Page_Ship_Main/Unit_Info\nwait 3\ntap \"Scrollview > Btn#4\"\nwait 2\ntap \"Unit_00001 > Btn\"\nwait "
@@ -488,13 +503,10 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DrawingTechUpQuality",
     "GamePlayer_EvolveShip",
     "GamePlayer_FixAllDefCenter",
-    "GamePlayer_FixDefenseCenter",
-    "GamePlayer_Forcefield_Fix",
     "GamePlayer_Forcefield_Outfire",
     "GamePlayer_Home_Remove",
     "GamePlayer_MountBase",
     "GamePlayer_MountShip",
-    "GamePlayer_PutOutDefenseCenterFire",
     "GamePlayer_SequenceFreeDone",
     "GamePlayer_SequenceSpeedDone",
     "GamePlayer_SetAutoReload",

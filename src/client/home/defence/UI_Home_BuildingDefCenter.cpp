@@ -16,6 +16,7 @@
 #include "client/ui/foundation/text/Format.h"
 #include "client/ui/foundation/text/NumberToString.h"
 #include "client/ui/widgets/Parts.h"
+#include "core_api/enums/GameResult.h"
 #include "platform/base/Log.h"
 #include "platform/scene/ComponentType.h"
 #include "platform/ui/Listener.h"
@@ -144,13 +145,16 @@ void UI_Home_BuildingDefCenter::ConfirmOutFire() {
     SentOrTold(SysPluginHome::PutOutDefenseCenterFire(CoreCallback<&UI_Home_BuildingDefCenter::RespOutFire>));
 }
 
-void UI_Home_BuildingDefCenter::RespFix(int) {
+void UI_Home_BuildingDefCenter::RespFix(int result) {
     engine::Log::Debug("RespFix");
+    if (result != kResultSuccess) Msg::ShowResult(result);
     if (instance) instance->Refresh();
 }
 
+// The answer names no result: a fire that still burns once it has come was not put out, and the player hears so.
 void UI_Home_BuildingDefCenter::RespOutFire() {
     engine::Log::Debug("RespOutFire");
+    if (Format::TimeLeft(PlayerData::GetDefCenterFireTimeOut()) != 0) Msg::ShowNotDone();
     if (instance) instance->Refresh();
 }
 
