@@ -334,7 +334,10 @@ void PopSpeedup::SequenceSpeedDone() {
         kSpend, kShortBy);
 }
 
-void PopSpeedup::SequenceSpeedDoneCallback(int) {
+void PopSpeedup::SequenceSpeedDoneCallback(int result) {
+    // A finish that the core refused, or whose answer the lost connection took, leaves the job running: it is told,
+    // and the window that asked for it stays as it was.
+    if (result != GameResult::BASIC_SUCCESS) return Msg::ShowRefusal(kErrorCode, result);
     if (!_instance || !_instance->GemUsedSpeedUpCallback) return;
     const Action<> done = std::exchange(_instance->GemUsedSpeedUpCallback, nullptr);
     done();

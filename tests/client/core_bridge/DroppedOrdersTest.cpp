@@ -140,6 +140,15 @@ const Order kOrders[] = {
      "tap \"TroopDetailsExpandItem(Clone) > BackBtn(Clone)\"",
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
+    {"InstantFinish", "GamePlayer_SequenceSpeedDone",
+     "core BuildAll 8\ncore Give 3 100000\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > 3/Btn02\"\ntap UpgradeBtn\n"
+     "wait 1\ntap Admin_Touch1\ntap \"BuildingMenu > 3/Btn02\"\nexpect \"itemCollection000 > Text_Results\" Instant\n"
+     "tap \"itemCollection000 > UniversalButton\"\nexpect \"CreditConfirmWindow > DescriptionLabel\"",
+     "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 10 500 500"},
+    {"ForceFieldExtinguish", "GamePlayer_Forcefield_Outfire",
+     "core BurnBase\ntap Admin_Touch16\ntap \"BuildingMenu > 4/Btn03\"\nwait 1\ntap Ruby/UniversalButton\n"
+     "expect CreditConfirmWindow",
+     "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 10 500 500"},
     {"ForceFieldRepair", "GamePlayer_Forcefield_Fix",
      "core DamageBase 1000\ntap Admin_Touch16\ntap \"BuildingMenu > 4/Btn03\"\nwait 1\nexpect Label_HP \"2,000/3,000\"",
      "tap Fix/UniversalButton",
@@ -503,12 +512,10 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_DrawingTechUpQuality",
     "GamePlayer_EvolveShip",
     "GamePlayer_FixAllDefCenter",
-    "GamePlayer_Forcefield_Outfire",
     "GamePlayer_Home_Remove",
     "GamePlayer_MountBase",
     "GamePlayer_MountShip",
     "GamePlayer_SequenceFreeDone",
-    "GamePlayer_SequenceSpeedDone",
     "GamePlayer_SetAutoReload",
     "GamePlayer_SetDefTroopPolicy",
     "GamePlayer_SettingDefTroop",
