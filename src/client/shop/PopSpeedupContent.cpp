@@ -6,6 +6,7 @@
 
 #include "client/captains/HeroInfoMgr.h"
 #include "client/content/PlayerPrefsManager.h"
+#include "client/core_bridge/CoreCalls.h"
 #include "client/core_bridge/Msg.h"
 #include "client/core_bridge/SysPluginData.h"
 #include "client/core_bridge/SysPluginSequence.h"
@@ -33,6 +34,7 @@
 #include "client/ui/widgets/counts/UI_Slider_Count.h"
 #include "client/ui/widgets/lists/InfiniteItemCollection.h"
 #include "client/ui/widgets/lists/ShownWhole.h"
+#include "core_api/enums/GameResult.h"
 #include "core_api/enums/ResourceType.h"
 #include "platform/base/Checked.h"
 #include "platform/scene/ComponentType.h"
@@ -757,5 +759,10 @@ void PopSpeedupContent::OnClickCompleteFree() {
     if (!btnUseGemCtrl_ || !btnUseGemCtrl_->OnClickBtn) return;
     btnUseGemCtrl_->OnClickBtn = nullptr;
     btnUseGemCtrl_->SetStatus(ButtonEnum::GRAY);
-    SentOrTold(SysPluginSequence::SequenceFreeDone(sequenceType, nullptr));
+    SentOrTold(SysPluginSequence::SequenceFreeDone(sequenceType, CoreCallback<&PopSpeedupContent::OnCompleteFreeResp>));
+}
+
+// A free finish that the core refused, or whose answer the lost connection took, leaves the job running, and says so.
+void PopSpeedupContent::OnCompleteFreeResp(int result) {
+    if (result != GameResult::BASIC_SUCCESS) Msg::ShowResult(result);
 }

@@ -98,6 +98,7 @@ private:
     static bool Waits();
     void OpenLimitConfirm(const std::string& line, Action<> act, bool offerNoShow);
     static void OnCancelPopWindow();
+    static void OnCompleteFreeResp(int result);
     Action<> UseAction() const;
     int OwnedCount() const;
 

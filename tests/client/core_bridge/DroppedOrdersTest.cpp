@@ -140,6 +140,11 @@ const Order kOrders[] = {
      "tap \"TroopDetailsExpandItem(Clone) > BackBtn(Clone)\"",
      "wait 2m\nexpect \"TroopInfoQueueList > IconTroop(Clone)\""},
     // The home's orders: buildings, ships, research, defences.
+    {"FreeFinish", "GamePlayer_SequenceFreeDone",
+     "core AddVipPoints 200\nuntil \"Tap anywhere to close\"\ntap \"Tap anywhere to close\"\nwait 1\ntap Admin_Touch1\n"
+     "tap \"BuildingMenu > Btn02\"\ntap \"InfoPage > Upgrade\"\nwait 2\ntap Admin_Touch1\nwait 1\ntap @568,410\n"
+     "until \"Building Speed-up\"\nexpect \"Btn_UseGem > Free\"",
+     "tap \"Btn_UseGem > Free\"", "until HeliumPlant\ntap Admin_Touch1\nexpect \"BuildingMenu > *Lv.1*\""},
     {"InstantFinish", "GamePlayer_SequenceSpeedDone",
      "core BuildAll 8\ncore Give 3 100000\nwait 1\ntap Admin_Touch1\ntap \"BuildingMenu > 3/Btn02\"\ntap UpgradeBtn\n"
      "wait 1\ntap Admin_Touch1\ntap \"BuildingMenu > 3/Btn02\"\nexpect \"itemCollection000 > Text_Results\" Instant\n"
@@ -515,7 +520,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_Home_Remove",
     "GamePlayer_MountBase",
     "GamePlayer_MountShip",
-    "GamePlayer_SequenceFreeDone",
     "GamePlayer_SetAutoReload",
     "GamePlayer_SetDefTroopPolicy",
     "GamePlayer_SettingDefTroop",
