@@ -180,6 +180,15 @@ const Order kOrders[] = {
      "core GiveShips 1001 4 6\nwait 1\ntap Military_Touch3\ntap \"BuildingMenu > 3/Btn03\"\n"
      "until List_To_Repair/Ton/Label_Ton\nwait 1\ntap Max/UniversalButton",
      "tap Btn_Res/UniversalButton", kResourcesAsTheyWere},
+    {"ShipScrap", "GamePlayer_DelBrokenShip",
+     "core GiveShips 1001 4 6\nwait 1\ntap Military_Touch3\ntap \"BuildingMenu > 3/Btn03\"\n"
+     "until List_To_Repair/Ton/Label_Ton\nwait 1\nexpect \"Ships to repair: 6 / *\"\ntap \"itemCollection000 > "
+     "Btn_Scrap\"\n"
+     "tap Btn_Plus\ntap Btn_Plus\nexpect Pop/Ship_Ton/Label_ShipCnt 2/6",
+     "tap Delete_Confirm/SingleLineButton",
+     "until HeliumPlant\nwait 3\ntap Military_Touch3\ntap \"BuildingMenu > 3/Btn03\"\nuntil "
+     "List_To_Repair/Ton/Label_Ton\n"
+     "expect \"Ships to repair: 6 / *\""},
     {"ShipRepairCancel", "GamePlayer_CancelFixShip",
      "core GiveShips 1001 4 6\nwait 1\ntap Military_Touch3\ntap \"BuildingMenu > 3/Btn03\"\n"
      "until List_To_Repair/Ton/Label_Ton\nwait 1\ntap Max/UniversalButton\ntap Btn_Res/UniversalButton\n"
@@ -512,7 +521,6 @@ constexpr std::string_view kNotYetPlayed[] = {
     "GamePlayer_BuildSpaceBase",
     "GamePlayer_CanelDrawingTechResearch",
     "GamePlayer_CanelDrawingTechUpQuality",
-    "GamePlayer_DelBrokenShip",
     "GamePlayer_DrawingTechResearch",
     "GamePlayer_DrawingTechUpQuality",
     "GamePlayer_EvolveShip",
