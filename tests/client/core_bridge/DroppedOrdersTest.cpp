@@ -167,8 +167,8 @@ const Order kOrders[] = {
      "expect Fix_ByTime/Label_Time1 00:00"},
     {"DefenceCentreExtinguish", "GamePlayer_PutOutDefenseCenterFire",
      "core DamageBase 100 600\ntap Admin_Touch2\ntap \"BuildingMenu > Btn03\"\ntap Repairs\nexpect \"State > "
-     "Sprite_3\"",
-     "tap Fire_Btn", "core RequireAmount 10 500 500"},
+     "Sprite_3\"\ntap Fire_Btn\nexpect \"CreditConfirmWindow > DescriptionLabel\" \"Spend 50 Credits?\"\nwait 1",
+     "tap \"CreditConfirmWindow > YesButton\"", "core RequireAmount 10 500 500"},
     {"ShipBuildCancel", "GamePlayer_CancelBuildShip",
      "drag @500,400 -300 0 0.4\nwait 1\ntap Military_Touch1\nwait 1\ntap \"BuildingMenu > 3/Btn03\"\n"
      "until Panel_Page_Ship_Main/Unit_Info\nwait 3\ntap \"Scrollview > Btn#4\"\nwait 2\ntap \"Unit_00001 > Btn\"\nwait "
